@@ -1,0 +1,60 @@
+// The window as Compute sees it. The Qt main window implements it with its
+// widgets; qvx and the tests implement it in memory. Nothing here knows a
+// widget toolkit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_record.h"
+
+enum class InputField : int16_t { FirstDate, DateDiff, SecondDate };
+
+enum class MessageButtons : int16_t { Ok, YesNo };  // Yes/No boxes default to No
+enum class MessageIcon : int16_t { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer : int16_t { Ok, Yes, No };
+
+// The answer of the dialog that asks which field to clear.
+enum class ClearChoice : int16_t { FirstDate, DateDiff, SecondDate, Cancel };
+
+class ComputeWindow {
+public:
+    virtual ~ComputeWindow() = default;
+
+    // txbFirstDate, txbDateDiff, txbSecondDate.
+    virtual std::string FieldText(InputField field) const = 0;
+    virtual void SetFieldText(InputField field, std::string_view text) = 0;
+
+    // The CalendarKind of the first (1) or second (any other value) field.
+    virtual CalendarKind GetCal(int16_t firstOrSecond) const = 0;
+    virtual DateFormat UsersDateFormat() const = 0;
+
+    // Check box values, 0 or 1.
+    virtual int16_t IncludeFirstDateValue() const = 0;  // chkIncludeFirstDate
+    virtual int16_t IncludeWeekendsValue() const = 0;   // chkIncludeWeekends
+    virtual int16_t VerboseValue() const = 0;           // chkVerbose
+    virtual int16_t HyphenValue() const = 0;            // chkHyphen
+
+    virtual bool DaysSelected() const = 0;              // optDays (else optMonths)
+    virtual bool FirstDateIsLpmSelected() const = 0;    // optFirstDateIsLPM
+    virtual void SelectDays() = 0;                      // selects optDays, as a click would
+
+    // txbOutput: append at the end, its length in characters, the caret.
+    virtual void AppendOutput(std::string_view text) = 0;
+    virtual int64_t OutputLength() const = 0;
+    virtual void SetOutputInsertionPoint(int64_t position) = 0;
+
+    // A modal message box; returns when the user has answered.
+    virtual MessageAnswer ShowMessage(std::string_view title, std::string_view text,
+                                      MessageButtons buttons, MessageIcon icon) = 0;
+
+    // The caption of cmdCompute in the interface language (message titles).
+    virtual std::string ComputeCaption() const = 0;
+
+    // Moves the focus to the next field to fill, or to cmdCompute.
+    virtual void SetTheFocus() = 0;
+
+    // Shows frmClearOneTextBox modally and returns the option chosen.
+    virtual ClearChoice AskWhichFieldToClear() = 0;
+};

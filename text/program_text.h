@@ -1,0 +1,25 @@
+// The program's own side of the numbered texts: loading the text file at
+// start-up and fetching one text in the text language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Language in which numbered texts are fetched: 0 English, 1 German,
+// 2 Spanish.
+extern int16_t intTextLanguage;
+
+// Loads the file name from the folder of the running executable (or from
+// folder when given). Returns the library's result: above 0 on success.
+int32_t LoadProgramText(std::string_view fileName, std::string_view folder = {});
+
+// The message shown when loading fails with result r (path is the full path
+// that was tried).
+std::string ProgramTextLoadMessage(int32_t r, std::string_view path);
+
+// Text number in intTextLanguage; "" when missing or stored as "~".
+std::string GetProgramText(int16_t number);
+
+// Folder of the running executable, without a trailing "/".
+std::string ExecutableFolder();

@@ -1,0 +1,18 @@
+// The program text library: loads a numbered text file once and hands out
+// texts by number and language.
+#pragma once
+
+#include <cstdint>
+
+// Loads the file at path (NUL-terminated); flags must be 0. A result above
+// 0 means the texts are loaded. 0 nothing read; -1 cannot open; -2, -8
+// memory exhausted; -3 too much text; -4 loaded text unusable; -6 empty
+// file; -7 read error; below -1500 duplicate number and language at line
+// -(r + 1500); -1500 to -1001 text too long at line -(r + 1000); -1000 to
+// -501 missing text at line -(r + 500).
+int32_t lt(const char* path, int32_t flags);
+
+// Copies text number in language (0 English, 1 German, 2 Spanish) into
+// buffer, never more than size characters. Returns the number of characters
+// of the text, or 0 or less when there is none. mode must be 1.
+int32_t gt(int32_t number, int32_t language, char* buffer, int32_t size, int32_t mode);

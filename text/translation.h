@@ -1,0 +1,21 @@
+// The built-in English/German translation table with month and weekday
+// names. Items are known by their English text; Spanish slots are empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Fills the table (and sets intTextLanguage to English). Called once at
+// start-up before any caption is set.
+void FillTranslationTable();
+
+// The item's text in language (0 English, 1 German, 2 Spanish); "" for an
+// unknown item, an empty slot, a language outside 0..2, or before the
+// table is filled.
+const std::string& Translate(std::string_view english, int16_t language);
+
+// Month 1..12 in language 0..5; day 0 Sunday .. 6 Saturday (7 is empty) in
+// language 0..2. "" for an empty slot or an index outside the ranges.
+const std::string& MonthNames(int16_t language, int16_t month);
+const std::string& DayNames(int16_t language, int16_t day);
