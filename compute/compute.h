@@ -1,0 +1,90 @@
+// Compute: what the Compute button does with the three input fields, the
+// reading of each field, the day and month arithmetic and the result
+// lines, written against the window interface of compute_window.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/date_record.h"
+#include "compute/compute_window.h"
+
+// The state one Compute works on and leaves for the next: the two date
+// records with their texts, the date difference, and the options copied
+// from the window's controls at the start of every computation.
+struct ComputeState {
+    EuroDate recFirstDate;
+    EuroDate recSecondDate;
+    int32_t lngDateDiff = 0;
+    std::string strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
+    std::string strSecondDateWithCal;
+
+    bool blnDateFormatIsYMD = true;
+    bool blnDateFormatIsDMY = false;
+    bool blnDateFormatIsMDY = false;
+    CalendarKind intFirstCal = CE;
+    CalendarKind intSecondCal = CE;
+    int16_t intIncludeFirstDate = 0;
+    int16_t intIncludeWeekends = 1;
+    int16_t intVerbose = 1;
+    int16_t intHyphen = 1;
+    bool blnNoDateDiffandSameCal = false;
+};
+
+// The click of cmdCompute (and Enter in an input field).
+void cmdCompute_Click(ComputeWindow& w, ComputeState& s);
+
+// Asks which field to clear when all three hold text and empties it;
+// false when the user cancelled.
+bool AskWhichFieldToClear(ComputeWindow& w);
+
+// Copies the options of the window into s.
+void CaptureOptions(const ComputeWindow& w, ComputeState& s);
+// A single date with both fields in the same form: the reports give the
+// weekday instead of converting.
+void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s);
+
+// One computation on the first date, difference and second date texts
+// (trimmed); every step reports to the window.
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
+                   std::string second);
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
+                     std::string second);
+
+// Field readers: true when the text was read; the text, the field, the
+// record and its text with form are then canonical. On failure the
+// validation message has been shown.
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text);
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text);
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text);
+
+// Result reports.
+void DisplayDateDiff(ComputeWindow& w, ComputeState& s);
+void DisplayFirstDate(ComputeWindow& w, ComputeState& s);
+void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
+// "day"/"days", "month"/"months" in intLanguage (German not lower-cased).
+const std::string& DayOrDays(int32_t lngNumDays);
+const std::string& MonthOrMonths(int32_t lngNumMonths);
+void AppendWeekday(ComputeWindow& w, const EuroDate& d);
+void AppendCountingNotes(ComputeWindow& w, const ComputeState& s);
+
+// Day and month arithmetic on s.recFirstDate.Jdn (J1), s.recSecondDate.Jdn
+// (J2) and s.lngDateDiff (N). false after ReportResultOutOfRange.
+bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);
+bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s);
+bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s);
+// dest becomes source moved by months; a year beyond MaxAbsYear or a day
+// number beyond the limits is reported out of range (false).
+bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDate& dest,
+               bool leapWeekMonthDates);
+// The "Out of Range" line and message 9.
+void ReportResultOutOfRange(ComputeWindow& w);
+
+// The counting rules alone, on day numbers, for the arithmetic above and
+// its tests. false when an intermediate or the result leaves the limits.
+bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate,
+                      int16_t includeWeekends, int32_t& n);
+bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
+                   int32_t& j2);
+bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
+                    int32_t& j1);

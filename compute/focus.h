@@ -1,0 +1,13 @@
+// Where the keyboard focus goes after an action: the next field to fill,
+// or cmdCompute once two fields hold text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+enum class FocusTarget : int16_t { FirstDate, DateDiff, SecondDate, Compute };
+
+// A field holds text when its text is not empty (blanks count). The window
+// applies the result only after start-up and while it is enabled.
+FocusTarget NextFocusTarget(std::string_view firstDate, std::string_view dateDiff,
+                            std::string_view secondDate);
