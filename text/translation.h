@@ -2,12 +2,23 @@
 // names. Items are known by their English text; Spanish slots are empty.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The interface language: 0 English, 1 German, 2 Spanish. Starts as
+// English; the settings file may set another value.
+extern int16_t intLanguage;
+
+// One item: a text per language index 0 to 2.
+struct TranslatedText {
+  std::array<std::string, 3> text;
+};
 
 // Fills the table (and sets intTextLanguage to English). Called once at
-// start-up before any caption is set.
+// start-up before any caption is set; calling it again changes nothing.
 void FillTranslationTable();
 
 // The item's text in language (0 English, 1 German, 2 Spanish); "" for an
@@ -19,3 +30,7 @@ const std::string& Translate(std::string_view english, int16_t language);
 // language 0..2. "" for an empty slot or an index outside the ranges.
 const std::string& MonthNames(int16_t language, int16_t month);
 const std::string& DayNames(int16_t language, int16_t day);
+
+// The English texts of all items, in table order; empty before the table
+// is filled.
+const std::vector<std::string>& TranslationItems();
