@@ -13,7 +13,8 @@ struct LeapWeekDate {
     int16_t Week = 0;     // 1..53 (week date)
     int16_t Weekday = 0;  // 1 Monday .. 7 Sunday
     int32_t Jdn = 0;
-    int16_t Status = 0;   // 0 valid, -2 month out of range, -3 day or weekday out of range
+    int16_t Status = 0;   // 0 valid, -2 month out of range, -3 day or weekday out of range,
+                          // -1 a day number beyond 32 bits
 };
 
 inline constexpr int32_t LeapWeekEpoch = 1'721'419;  // Monday, week 1, day 1 of year 1
@@ -33,6 +34,12 @@ int16_t ValidateLeapWeekDate(LeapWeekDate& d);
 
 // Years of 10000 and more in magnitude are grouped as the user's locale
 // (LC_NUMERIC) groups digits; a nonzero suffix appends " LPW" / " LPM".
+// The grouping is read once from std::locale("") (plain digits when that
+// fails); SetGroupingLocale replaces it with the named locale's, "" going
+// back to the user's. False when the locale does not exist (plain digits).
+bool SetGroupingLocale(const std::string& name);
+// The number grouped as the current grouping locale groups digits.
+std::string GroupDigitsByLocale(int64_t value);
 std::string FormatLpw(const LeapWeekDate& d, int16_t suffix);
 std::string FormatLpm(const LeapWeekDate& d, int16_t suffix);
 // 1 read, 0 not a valid date, -1 year out of range.

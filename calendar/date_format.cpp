@@ -1,0 +1,52 @@
+#include "calendar/date_format.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "calendar/engine.h"
+
+std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
+                           std::string_view thousSep, int16_t suffix) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", d.Day);
+    const std::string day = buf;
+    std::snprintf(buf, sizeof buf, "%02d", d.Month);
+    const std::string month = buf;
+    std::string year = std::to_string(d.Year);
+    // A separator that is also the date separator would make the text
+    // unreadable (12.345.05.17), so such a year stays ungrouped.
+    const bool clash = !thousSep.empty() && !dateSep.empty() && thousSep[0] == dateSep[0];
+    if ((d.Year > 9999 || d.Year < -9999) && !clash) year = SeparateThousands(year, thousSep);
+    const std::string sep(dateSep);
+    std::string out;
+    if (format == YMD) {
+        out = year + sep + month + sep + day;
+    } else {
+        if (d.Year < 0) year = "(" + year + ")";
+        out = format == DMY ? day + sep + month + sep + year : month + sep + day + sep + year;
+    }
+    if (suffix != 0) {
+        if (d.Calendar == LetterJulian)
+            out += " JC";
+        else if (d.Calendar == LetterGregorian)
+            out += " CE";
+    }
+    return out;
+}
+
+std::string SeparateThousands(const std::string& number, std::string_view separator) {
+    if (separator.empty()) return number;
+    char out[20];
+    std::memset(out, ' ', sizeof out);
+    const int32_t result = separate_thousands(number.c_str(), static_cast<unsigned char>(separator[0]), out);
+    // A text the engine cannot group is shown as it came rather than lost.
+    if (result != 0) return number;
+    std::string text(out, sizeof out);
+    TruncateAtNul(text);
+    return text;
+}
+
+void TruncateAtNul(std::string& text) {
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) text.erase(nul);
+}

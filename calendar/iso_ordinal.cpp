@@ -1,0 +1,188 @@
+#include "calendar/iso_ordinal.h"
+
+#include <cstdio>
+
+#include "calendar/text_utils.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+int32_t ClampToInt32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return int32_t(v);
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+
+// The year part of an ISO week text: blanks around it allowed, an optional
+// sign, then digits only.
+bool IsIsoYearPart(std::string_view s) {
+    const std::string t = Trim(s);
+    std::string_view v(t);
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) v.remove_prefix(1);
+    return AllDigits(v);
+}
+
+}  // namespace
+
+void JdnToIsoWeekDate(IsoWeekDate& iso) {
+    int32_t weekday = DayOfWeek(iso.Jdn);
+    if (weekday == 0) weekday = 7;
+    // The ISO year is the year of the Thursday of the same week.
+    EuroDate thursday;
+    thursday.Calendar = LetterGregorian;
+    thursday.Jdn = ClampToInt32(int64_t(iso.Jdn) + 4 - weekday);
+    JdnToEuroDate(thursday);
+    iso.Year = thursday.Year;
+    iso.Weekday = weekday;
+    iso.Week = int32_t((int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+}
+
+int32_t IsoWeek1Monday(int32_t year) {
+    EuroDate jan1;
+    jan1.Year = year;
+    jan1.Month = 1;
+    jan1.Day = 1;
+    jan1.Calendar = LetterGregorian;
+    const int64_t j = EuroDateToJdn(jan1);
+    const int64_t w = DayOfWeek(int32_t(j));
+    // Week 1 holds the year's first Thursday.
+    return ClampToInt32(w <= 4 ? j - (w - 1) : j + (8 - w));
+}
+
+void IsoWeekDateToJdn(IsoWeekDate& iso) {
+    iso.Jdn = ClampToInt32(int64_t(IsoWeek1Monday(iso.Year)) - 1 + (int64_t(iso.Week) - 1) * 7 +
+                           iso.Weekday);
+}
+
+bool IsLongIsoYear(int32_t year) {
+    auto p = [](int64_t x) {
+        return FloorMod(x + FloorDiv(x, 4) - FloorDiv(x, 100) + FloorDiv(x, 400), 7);
+    };
+    return p(year) == 4 || p(int64_t(year) - 1) == 3;
+}
+
+std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
+    const char* h = hyphen == 1 ? "-" : "";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d%sW%02d%s%d", iso.Year, h, iso.Week, h, iso.Weekday);
+    return buf;
+}
+
+int16_t ClassifyIsoWeekText(std::string_view text) {
+    const size_t w = text.find('W');
+    if (w == std::string_view::npos) return 0;
+    // The first "-" after the first character; a leading "-" is the year's sign.
+    const size_t h = text.size() > 1 ? text.find('-', 1) : std::string_view::npos;
+    const bool hyphenated = h != std::string_view::npos;
+    // A hyphenated text has its first hyphen right before "W"; after "W"
+    // a hyphen may stand only between week and weekday.
+    if (hyphenated && h + 1 != w) return 0;
+    std::string rest;
+    for (size_t i = w + 1; i < text.size(); ++i) {
+        if (text[i] == '-') {
+            if (i != w + 3) return 0;
+            continue;
+        }
+        rest += text[i];
+    }
+    const std::string_view year = text.substr(0, hyphenated ? w - 1 : w);
+    if (!IsIsoYearPart(year)) return 0;
+    if (rest.size() != 3 || !AllDigits(rest)) return 0;
+    const int week = (rest[0] - '0') * 10 + (rest[1] - '0');
+    const int weekday = rest[2] - '0';
+    if (weekday < 1 || weekday > 7 || week < 1 || week > 53) return 0;
+    return hyphenated ? -1 : 1;
+}
+
+int16_t ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso) {
+    iso = IsoWeekDate{};
+    const std::string t = RemoveSpaces(text);
+    const int16_t form = ClassifyIsoWeekText(t);
+    if (form == 0) return 0;
+    const size_t w = t.find('W');
+    const int64_t year = NumericValue(std::string_view(t).substr(0, form == -1 ? w - 1 : w));
+    if (year >= MaxAbsYear || year <= -MaxAbsYear) return -1;
+    std::string rest;
+    for (size_t i = w + 1; i < t.size(); ++i)
+        if (t[i] != '-') rest += t[i];
+    if (rest.size() != 3) return 0;  // the classifier has made sure of it
+    const int32_t week = (rest[0] - '0') * 10 + (rest[1] - '0');
+    const int32_t weekday = rest[2] - '0';
+    if (week == 53 && !IsLongIsoYear(int32_t(year))) return 0;
+    iso.Year = int32_t(year);
+    iso.Week = week;
+    iso.Weekday = weekday;
+    iso.Valid = 1;
+    IsoWeekDateToJdn(iso);
+    return 1;
+}
+
+int32_t OrdinalToJdn(int32_t year, int16_t dayOfYear) {
+    EuroDate jan1;
+    jan1.Year = year;
+    jan1.Month = 1;
+    jan1.Day = 1;
+    jan1.Calendar = LetterGregorian;
+    return ClampToInt32(int64_t(EuroDateToJdn(jan1)) + dayOfYear - 1);
+}
+
+std::string FormatOrdinalDate(int32_t year, int16_t dayOfYear, int16_t hyphen) {
+    const int64_t magnitude = year < 0 ? -int64_t(year) : int64_t(year);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%04lld%s%03d", year < 0 ? "-" : "",
+                  static_cast<long long>(magnitude), hyphen == 1 ? "-" : "", int(dayOfYear));
+    return buf;
+}
+
+int16_t ClassifyOrdinalText(std::string_view text) {
+    if (text.size() != 7 && text.size() != 8) return 0;
+    std::string t(text);
+    if (t.size() == 8) {
+        if (t[4] != '-') return 0;
+        t.erase(4, 1);
+    }
+    const std::string_view year = std::string_view(t).substr(0, 4);
+    const std::string_view day = std::string_view(t).substr(4, 3);
+    if (!AllDigits(year) || !AllDigits(day)) return 0;
+    const int32_t y = int32_t(NumericValue(year));
+    const int32_t n = int32_t(NumericValue(day));
+    if (n < 1 || n > 366) return 0;
+    if (n == 366 && !IsLeapYear(y, "G")) return 0;
+    return text.size() == 7 ? 1 : -1;
+}
+
+int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d) {
+    std::string t = RemoveSpaces(text);
+    if (hyphen == 1) {
+        if (t.size() < 5 || t[4] != '-') return 0;
+        t.erase(4, 1);
+    }
+    if (t.size() != 7) return 0;
+    const std::string_view year_text = std::string_view(t).substr(0, 4);
+    const std::string_view day_text = std::string_view(t).substr(4, 3);
+    if (!AllDigits(year_text) || !AllDigits(day_text)) return 0;
+    const int32_t year = int32_t(NumericValue(year_text));
+    const int16_t day = int16_t(NumericValue(day_text));
+    if (day < 1 || day > 366) return 0;
+    if (year < 1 || year > 9999) return -1;
+    if (day == 366 && !IsLeapYear(year, "G")) return 0;
+    d.Jdn = OrdinalToJdn(year, day);
+    d.Calendar = LetterGregorian;
+    JdnToEuroDate(d);
+    return 1;
+}

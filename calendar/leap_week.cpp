@@ -1,0 +1,328 @@
+// The leap week calendar in closed form. Year y (any integer) begins on
+//   F(y) = epoch + 7 * (52 (y - 1) + floor((71 (y - 1) + 203) / 400)),
+// because floor((71 k + 203) / 400) grows by one exactly at the years whose
+// leap remainder (71 k + 203) mod 400 is below 71. F(y + 400) - F(y) is
+// 146097, so this agrees with counting years one by one from year 1 within
+// 400-year eras. The inverse follows from the same line: with W whole weeks
+// since the epoch, the year index k = y - 1 is floor((400 W + 196) / 20871).
+// Both directions work on unsigned counts shifted by whole 400-year eras,
+// so every division is a floor division and nothing overflows.
+
+#include "calendar/leap_week.h"
+
+#include <clocale>
+#include <cstdio>
+#include <locale>
+#include <mutex>
+
+#include "calendar/date_record.h"
+#include "calendar/text_utils.h"
+
+namespace {
+
+using u64 = uint64_t;
+
+constexpr int64_t kDaysPerEra = 146'097;
+constexpr int64_t kWeeksPerEra = 20'871;
+static_assert(kWeeksPerEra * 7 == kDaysPerEra);
+static_assert(52 * 400 + 71 == kWeeksPerEra);
+
+// Eras added before dividing: any 32-bit JDN or year becomes non-negative.
+constexpr u64 kJdnEras = 14'800;  // 14800 * 146097 > 2^31 + epoch
+constexpr u64 kYearEras = 6'000'000;  // 400 * 6e6 > 2^31
+static_assert(kJdnEras * kDaysPerEra > u64(2'147'483'648) + LeapWeekEpoch);
+
+// Weeks from the epoch to the start of year index k = y - 1 (k shifted by
+// whole eras, so non-negative).
+constexpr u64 WeeksBeforeYearIndex(u64 k) { return 52 * k + (71 * k + 203) / 400; }
+
+// JDN of the first day of any year, exact in 64 bits.
+int64_t YearStart(int64_t year) {
+    const u64 k = u64(year - 1 + int64_t(400 * kYearEras));
+    return int64_t(7 * WeeksBeforeYearIndex(k)) - int64_t(kYearEras) * kDaysPerEra +
+           LeapWeekEpoch;
+}
+
+int16_t WeeksBeforeMonth(int16_t month, bool leap) {
+    int16_t weeks = 0;
+    for (int16_t m = 1; m < month && m <= 12; ++m) weeks += WeeksInLeapWeekMonth(m, leap);
+    return weeks;
+}
+
+// Digit grouping of the locale: separator (UTF-8) and group sizes.
+struct Grouping {
+    std::string separator;
+    std::string sizes;  // as numpunct::grouping gives them
+};
+
+Grouping GroupingOf(const std::locale& loc) {
+    Grouping g;
+    // The wide facet gives the whole separator character even where it
+    // takes more than one byte (a narrow no-break space, for instance).
+    const auto& np = std::use_facet<std::numpunct<wchar_t>>(loc);
+    g.sizes = np.grouping();
+    const uint32_t c = uint32_t(np.thousands_sep());
+    if (c == 0 || c > 0x10FFFF) {
+        g.sizes.clear();
+    } else if (c < 0x80) {
+        g.separator = char(c);
+    } else if (c < 0x800) {
+        g.separator += char(0xC0 | (c >> 6));
+        g.separator += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        g.separator += char(0xE0 | (c >> 12));
+        g.separator += char(0x80 | ((c >> 6) & 0x3F));
+        g.separator += char(0x80 | (c & 0x3F));
+    } else {
+        g.separator += char(0xF0 | (c >> 18));
+        g.separator += char(0x80 | ((c >> 12) & 0x3F));
+        g.separator += char(0x80 | ((c >> 6) & 0x3F));
+        g.separator += char(0x80 | (c & 0x3F));
+    }
+    return g;
+}
+
+Grouping GroupingOfName(const std::string& name, bool& found) {
+    try {
+        found = true;
+        return GroupingOf(std::locale(name.c_str()));
+    } catch (const std::exception&) {
+        // An unknown or broken locale setting: plain digits.
+        found = false;
+        return {};
+    }
+}
+
+std::mutex& GroupingMutex() {
+    static std::mutex m;
+    return m;
+}
+
+// Read once; SetGroupingLocale replaces it.
+Grouping& CachedGrouping() {
+    static Grouping g = [] {
+        bool found;
+        return GroupingOfName("", found);
+    }();
+    return g;
+}
+
+std::string GroupDigits(const std::string& digits, const Grouping& g) {
+    if (g.separator.empty() || g.sizes.empty()) return digits;
+    // Group sizes count from the right; the last size repeats; a size of 0
+    // or CHAR_MAX ends the grouping.
+    size_t cuts[32];
+    size_t ncuts = 0;
+    size_t remaining = digits.size();
+    size_t gi = 0;
+    int size = static_cast<unsigned char>(g.sizes[0]);
+    while (size > 0 && size < 127 && remaining > size_t(size) && ncuts < 32) {
+        cuts[ncuts++] = size_t(size);
+        remaining -= size_t(size);
+        if (gi + 1 < g.sizes.size()) size = static_cast<unsigned char>(g.sizes[++gi]);
+    }
+    std::string out = digits.substr(0, remaining);
+    size_t pos = remaining;
+    for (size_t i = ncuts; i-- > 0;) {
+        out += g.separator;
+        out.append(digits, pos, cuts[i]);
+        pos += cuts[i];
+    }
+    return out;
+}
+
+// The year as the leap week texts write it.
+std::string YearText(int32_t year) {
+    const int64_t magnitude = year < 0 ? -int64_t(year) : int64_t(year);
+    std::string digits = std::to_string(magnitude);
+    if (magnitude >= 10000) {
+        std::lock_guard<std::mutex> lock(GroupingMutex());
+        digits = GroupDigits(digits, CachedGrouping());
+    }
+    return year < 0 ? "-" + digits : digits;
+}
+
+// Splits [-]digits-digits-digits into its three numbers; false for any
+// other shape.
+bool SplitThree(const std::string& t, int64_t (&value)[3]) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && t[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (i >= t.size() || t[i] != '-') return false;
+            ++i;
+        }
+        const size_t start = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        if (i == start) return false;
+        value[part] = NumericValue(std::string_view(t).substr(start, i - start));
+    }
+    if (i != t.size()) return false;
+    if (negative) value[0] = -value[0];
+    return true;
+}
+
+// Steps 1 to 3 of both readers: the cleaned text, its three numbers and the
+// year check. Returns 1 when the numbers may be used.
+int16_t ReadThreeNumbers(std::string_view text, int64_t (&value)[3]) {
+    const std::string t = KeepOnly(text, "0123456789-");
+    if (t.empty() || CountOccurrences(std::string_view(t).substr(1), "-") != 2) return 0;
+    if (!SplitThree(t, value)) return 0;
+    if (value[0] > MaxAbsYear || value[0] < -MaxAbsYear) return -1;
+    if (value[1] > INT16_MAX || value[2] > INT16_MAX) return 0;
+    return 1;
+}
+
+}  // namespace
+
+bool SetGroupingLocale(const std::string& name) {
+    bool found;
+    Grouping g = GroupingOfName(name, found);
+    std::lock_guard<std::mutex> lock(GroupingMutex());
+    CachedGrouping() = std::move(g);
+    return found;
+}
+
+std::string GroupDigitsByLocale(int64_t value) {
+    const bool negative = value < 0;
+    const u64 magnitude = negative ? u64(0) - u64(value) : u64(value);
+    std::string digits = std::to_string(magnitude);
+    {
+        std::lock_guard<std::mutex> lock(GroupingMutex());
+        digits = GroupDigits(digits, CachedGrouping());
+    }
+    return negative ? "-" + digits : digits;
+}
+
+bool IsLeapWeekYear(int32_t year) {
+    int64_t r = (71 * int64_t(year) + 203) % 400;
+    if (r < 0) r += 400;
+    return r < 71;
+}
+
+int16_t WeeksInLeapWeekYear(int32_t year) { return IsLeapWeekYear(year) ? 53 : 52; }
+
+int16_t DaysInLeapWeekYear(int32_t year) { return IsLeapWeekYear(year) ? 371 : 364; }
+
+int16_t WeeksInLeapWeekMonth(int16_t month, bool leap) {
+    if (month % 3 == 1) return 5;
+    if (month == 12 && leap) return 5;
+    return 4;
+}
+
+void JdnToLpw(LeapWeekDate& d) {
+    const u64 n = u64(int64_t(d.Jdn) - LeapWeekEpoch + int64_t(kJdnEras) * kDaysPerEra);
+    const u64 weeks = n / 7;                                   // whole weeks, shifted
+    const u64 k = (400 * weeks + 196) / 20871;                 // year index, shifted
+    const u64 week_of_year = weeks - WeeksBeforeYearIndex(k);  // [0, 52]
+    d.Year = int32_t(int64_t(k) + 1 - 400 * int64_t(kJdnEras));
+    d.Week = int16_t(week_of_year + 1);
+    d.Weekday = int16_t(n - 7 * weeks + 1);
+    d.Status = 0;
+}
+
+bool LpwToJdn(LeapWeekDate& d) {
+    d.Status = ValidateLeapWeekDate(d);
+    if (d.Status < 0) return false;
+    const int64_t jdn = YearStart(d.Year) + (int64_t(d.Week) - 1) * 7 + d.Weekday - 1;
+    if (jdn > INT32_MAX || jdn < INT32_MIN) {
+        d.Status = -1;
+        return false;
+    }
+    d.Jdn = int32_t(jdn);
+    return true;
+}
+
+bool LpwToLpm(LeapWeekDate& d) {
+    d.Status = ValidateLeapWeekDate(d);
+    if (d.Status < 0) return false;
+    const bool leap = IsLeapWeekYear(d.Year);
+    // A week outside its year has no month.
+    if (d.Week < 1 || d.Week > WeeksInLeapWeekYear(d.Year)) {
+        d.Status = -3;
+        return false;
+    }
+    int16_t month = 1;
+    int16_t w = d.Week;
+    while (w > WeeksInLeapWeekMonth(month, leap)) {
+        w -= WeeksInLeapWeekMonth(month, leap);
+        ++month;
+    }
+    d.Month = month;
+    d.Day = int16_t((w - 1) * 7 + d.Weekday);
+    return true;
+}
+
+bool LpmToLpw(LeapWeekDate& d) {
+    if (d.Month < 1 || d.Month > 12) {
+        d.Status = -2;
+        return false;
+    }
+    const bool leap = IsLeapWeekYear(d.Year);
+    const int16_t before = WeeksBeforeMonth(d.Month, leap);
+    if (d.Day < 1 || d.Day > WeeksInLeapWeekMonth(d.Month, leap) * 7) {
+        d.Status = -3;
+        return false;
+    }
+    d.Status = 0;
+    d.Week = int16_t(before + (d.Day - 1) / 7 + 1);
+    d.Weekday = int16_t((d.Day - 1) % 7 + 1);
+    return true;
+}
+
+bool JdnToLpm(LeapWeekDate& d) {
+    JdnToLpw(d);
+    return LpwToLpm(d);
+}
+
+bool LpmToJdn(LeapWeekDate& d) {
+    if (!LpmToLpw(d)) return false;
+    return LpwToJdn(d);
+}
+
+int16_t ValidateLeapWeekDate(LeapWeekDate& d) {
+    return (d.Weekday < 1 || d.Weekday > 7) ? int16_t(-3) : int16_t(0);
+}
+
+std::string FormatLpw(const LeapWeekDate& d, int16_t suffix) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "-%02d-%d", int(d.Week), int(d.Weekday));
+    std::string out = YearText(d.Year) + buf;
+    if (suffix != 0) out += " LPW";
+    return out;
+}
+
+std::string FormatLpm(const LeapWeekDate& d, int16_t suffix) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "-%02d-%02d", int(d.Month), int(d.Day));
+    std::string out = YearText(d.Year) + buf;
+    if (suffix != 0) out += " LPM";
+    return out;
+}
+
+int16_t ParseLpw(std::string_view text, LeapWeekDate& d) {
+    int64_t value[3];
+    const int16_t status = ReadThreeNumbers(text, value);
+    if (status != 1) return status;
+    const int32_t year = int32_t(value[0]);
+    // A week beyond the year's last is not a date of that year.
+    if (value[1] < 1 || value[1] > WeeksInLeapWeekYear(year)) return 0;
+    d.Year = year;
+    d.Week = int16_t(value[1]);
+    d.Weekday = int16_t(value[2]);
+    return LpwToJdn(d) ? 1 : 0;
+}
+
+int16_t ParseLpm(std::string_view text, LeapWeekDate& d) {
+    int64_t value[3];
+    const int16_t status = ReadThreeNumbers(text, value);
+    if (status != 1) return status;
+    d.Year = int32_t(value[0]);
+    d.Month = int16_t(value[1]);
+    d.Day = int16_t(value[2]);
+    return LpmToJdn(d) ? 1 : 0;
+}

@@ -1,0 +1,105 @@
+#include "calendar/text_utils.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string RemoveSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+std::string RemoveCharacters(std::string_view text, std::string_view set, int32_t start) {
+    // Positions before start (counted from 1) are kept as they are.
+    const size_t keep = start > 1 ? std::min<size_t>(size_t(start) - 1, text.size()) : 0;
+    std::string out(text.substr(0, keep));
+    for (size_t i = keep; i < text.size(); ++i)
+        if (!InSet(text[i], set)) out += text[i];
+    return out;
+}
+
+std::string KeepOnly(std::string_view text, std::string_view set) {
+    std::string out;
+    for (char c : text)
+        if (InSet(c, set)) out += c;
+    return out;
+}
+
+std::string CleanNumber(std::string_view text, bool minusAllowed, bool plusAllowed) {
+    const std::string kept = KeepOnly(text, "0123456789-+");
+    std::string out;
+    out.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const char c = kept[i];
+        if (IsDigit(c) || (i == 0 && ((c == '-' && minusAllowed) || (c == '+' && plusAllowed))))
+            out += c;
+    }
+    return out;
+}
+
+bool IsNumberText(std::string_view text, bool signAllowed, bool commasAllowed) {
+    std::string_view t = text;
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    if (t.empty()) return false;
+    if (signAllowed && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    // A sign or commas without any digit are not a number.
+    bool digit = false;
+    for (char c : t) {
+        if (IsDigit(c))
+            digit = true;
+        else if (!(commasAllowed && c == ','))
+            return false;
+    }
+    return digit;
+}
+
+int32_t CountOccurrences(std::string_view text, std::string_view part) {
+    if (text.empty() || part.empty()) return 0;
+    int32_t count = 0;
+    for (size_t pos = text.find(part); pos != std::string_view::npos;
+         pos = text.find(part, pos + part.size()))
+        ++count;
+    return count;
+}
+
+std::string LeftN(std::string_view text, int32_t n) {
+    if (n <= 0) return {};
+    return std::string(text.substr(0, size_t(n)));
+}
+
+std::string Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+int64_t NumericValue(std::string_view text) {
+    // Far beyond every limit of the program, far below the 64-bit range.
+    constexpr int64_t kCap = 1'000'000'000'000'000;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int64_t whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        if (whole < kCap) whole = whole * 10 + (text[i] - '0');
+    // A decimal fraction rounds half away from zero; only its first digit counts.
+    if (i < text.size() && text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1]) &&
+        text[i + 1] >= '5' && whole < kCap)
+        ++whole;
+    return negative ? -whole : whole;
+}
