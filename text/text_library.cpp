@@ -51,6 +51,7 @@
 
 #include "text/text_library.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
