@@ -1,0 +1,156 @@
+#include "settings/settings_file_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Retries a call that a signal interrupted.
+template <typename Call>
+auto Retry(Call call) {
+    for (;;) {
+        auto r = call();
+        if (r != -1 || errno != EINTR) return r;
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+SettingsWriteResult Fail(SettingsWriteStep step, int error) {
+    SettingsWriteResult r;
+    r.ok = false;
+    r.failedStep = step;
+    r.error = error;
+    return r;
+}
+
+}  // namespace
+
+SettingsReadResult ReadUserSettingsFile(const std::string& path) {
+    SettingsReadResult none;  // Defaults, failedLine 0
+    none.settings = DefaultUserSettings();
+    if (path.empty()) return none;
+
+    // O_NONBLOCK keeps a FIFO put in the file's place from hanging the start.
+    const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
+    if (fd < 0) return none;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<unsigned long long>(st.st_size) > MaxUserFileBytes) {
+        ::close(fd);
+        return none;
+    }
+
+    // Read at most one byte more than allowed, in case the file grows.
+    std::string bytes;
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > MaxUserFileBytes) break;
+            bytes.resize(std::min(bytes.size() * 2 + 4096, MaxUserFileBytes + 1));
+        }
+        const ssize_t n = Retry([&] { return ::read(fd, bytes.data() + have, bytes.size() - have); });
+        if (n < 0) {
+            ::close(fd);
+            return none;
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (have > MaxUserFileBytes) return none;
+    bytes.resize(have);
+    return ParseUserSettings(bytes);
+}
+
+SettingsFileOps SystemFileOps() {
+    SettingsFileOps ops;
+    ops.createTemp = [](std::string& pattern) {
+        return Retry([&] { return ::mkostemp(pattern.data(), O_CLOEXEC); });
+    };
+    ops.setMode = [](int fd, mode_t mode) { return Retry([&] { return ::fchmod(fd, mode); }); };
+    ops.write = [](int fd, const char* data, size_t size) {
+        return Retry([&] { return ::write(fd, data, size); });
+    };
+    ops.sync = [](int fd) { return Retry([&] { return ::fsync(fd); }); };
+    // close is not retried: the descriptor is gone even when it reports EINTR.
+    ops.close = [](int fd) { return ::close(fd); };
+    ops.rename = [](const std::string& from, const std::string& to) {
+        return ::rename(from.c_str(), to.c_str());
+    };
+    ops.syncFolder = [](const std::string& folder) {
+        const int fd = Retry([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        if (fd < 0) return -1;
+        const int r = Retry([&] { return ::fsync(fd); });
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return r;
+    };
+    ops.remove = [](const std::string& path) { return ::unlink(path.c_str()); };
+    return ops;
+}
+
+SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view bytes,
+                                       const SettingsFileOps& ops) {
+    if (path.empty() || path.back() == '/') return Fail(SettingsWriteStep::CreateTemp, ENOENT);
+
+    std::string temp = path + ".XXXXXX";
+    const int fd = ops.createTemp(temp);
+    if (fd < 0) return Fail(SettingsWriteStep::CreateTemp, errno);
+
+    // Anything that goes wrong from here removes the temporary file; the
+    // old settings file has not been touched yet.
+    auto abandon = [&](SettingsWriteStep step, int error, bool open) {
+        if (open) ops.close(fd);
+        ops.remove(temp);
+        return Fail(step, error);
+    };
+
+    // Keep the permissions of the file being replaced; a new file is the
+    // user's own (mkstemp's 0600).
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (ops.setMode(fd, old.st_mode & 07777) != 0) {
+            return abandon(SettingsWriteStep::CreateTemp, errno, true);
+        }
+    }
+
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ops.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) return abandon(SettingsWriteStep::Write, errno, true);
+        if (n == 0) return abandon(SettingsWriteStep::Write, ENOSPC, true);
+        done += static_cast<size_t>(n);
+    }
+    if (ops.sync(fd) != 0) return abandon(SettingsWriteStep::Sync, errno, true);
+    if (ops.close(fd) != 0) return abandon(SettingsWriteStep::Close, errno, false);
+    if (ops.rename(temp, path) != 0) return abandon(SettingsWriteStep::Rename, errno, false);
+    if (ops.syncFolder(FolderOf(path)) != 0) return Fail(SettingsWriteStep::SyncFolder, errno);
+
+    SettingsWriteResult r;
+    r.ok = true;
+    return r;
+}
+
+SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSettings& settings,
+                                          const SettingsFileOps& ops) {
+    return WriteSettingsBytes(path, FormatUserSettings(settings), ops);
+}
+
+bool DeleteUserSettingsFile(const std::string& path) {
+    if (path.empty()) return true;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}

@@ -1,0 +1,66 @@
+// Reading, replacing and deleting the settings file on disk.
+//
+// The writer never leaves a truncated or empty file behind: it writes a
+// temporary file in the same folder, flushes it to the disk, and renames it
+// over the old file, so a reader (or the next start after a crash or a full
+// disk) sees either the complete old file or the complete new one.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "settings/settings_file_format.h"
+#include "settings/user_settings.h"
+
+// The settings of a file; any failure to open or read it, a file that is no
+// regular file or is larger than MaxUserFileBytes gives Defaults.
+SettingsReadResult ReadUserSettingsFile(const std::string& path);
+
+// The file-system calls the writer makes, in this order, with POSIX results
+// (-1 and errno on failure). Tests replace single calls to fail them.
+struct SettingsFileOps {
+    // Creates and opens a new file from a mkstemp pattern (the pattern is
+    // changed into the name); returns the descriptor.
+    std::function<int(std::string& pattern)> createTemp;
+    std::function<int(int fd, mode_t mode)> setMode;
+    std::function<ssize_t(int fd, const char* data, size_t size)> write;
+    std::function<int(int fd)> sync;
+    std::function<int(int fd)> close;
+    std::function<int(const std::string& from, const std::string& to)> rename;
+    // Flushes the folder entry of the renamed file.
+    std::function<int(const std::string& folder)> syncFolder;
+    std::function<int(const std::string& path)> remove;
+};
+SettingsFileOps SystemFileOps();
+
+enum class SettingsWriteStep : int16_t {
+    None,        // written
+    CreateTemp,  // no temporary file could be made (no folder, no right)
+    Write,       // writing it failed (disk full, file size limit)
+    Sync,        // flushing it to the disk failed
+    Close,
+    Rename,      // the old file could not be replaced
+    SyncFolder,  // the new file is in place, but its folder entry may not
+                 // have reached the disk
+};
+
+struct SettingsWriteResult {
+    bool ok = false;
+    SettingsWriteStep failedStep = SettingsWriteStep::None;
+    int error = 0;  // errno of the failed step
+};
+
+// Writes FormatUserSettings (settings) as path. On any failure before the
+// rename the old file is untouched and the temporary file is removed.
+SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSettings& settings,
+                                          const SettingsFileOps& ops = SystemFileOps());
+// The same for bytes already formatted.
+SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view bytes,
+                                       const SettingsFileOps& ops = SystemFileOps());
+
+// Reset: deletes the file. True when it is gone, also when it never was.
+bool DeleteUserSettingsFile(const std::string& path);
