@@ -1,0 +1,32 @@
+// qvx: the Compute of the main window on the command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/month_command.h"
+#include "cli/options.h"
+#include "cli/run.h"
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--month") == 0) return RunMonthCommand(argc, argv);
+
+    QvxOptions options;
+    std::string error;
+    if (!ParseQvxOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "qvx: %s\n%s", error.c_str(), QvxShortUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(QvxUsage, stdout);
+        return 0;
+    }
+    if (!InitQvx(options, error)) {
+        std::fprintf(stderr, "qvx: %s\n", error.c_str());
+        return 1;
+    }
+    return options.batch ? RunBatch(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO)
+                         : RunSingle(options, STDOUT_FILENO, STDERR_FILENO);
+}

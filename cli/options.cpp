@@ -1,0 +1,184 @@
+#include "cli/options.h"
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "calendar/date_record.h"
+
+const char* const QvxUsage =
+    "usage: qvx [options]\n"
+    "  --first TEXT, --diff TEXT, --second TEXT   the three fields (empty)\n"
+    "  --first-cal KIND, --second-cal KIND        CE JC JDN ORD ISO LPW LPM (CE)\n"
+    "  --months                                   the difference counts months\n"
+    "  --format YMD|DMY|MDY                       order of CE/JC numbers (YMD)\n"
+    "  --sep -|.|/                                CE/JC date separator (-)\n"
+    "  --thousands ,|.|none                       thousands separator (,)\n"
+    "  --include-first                            count the first date\n"
+    "  --no-weekends                              weekend days do not count\n"
+    "  --no-verbose                               no counting notes\n"
+    "  --no-hyphen                                ordinal and ISO dates without hyphens\n"
+    "  --lang en|de|es                            interface language (en)\n"
+    "  --today YYYY-MM-DD                         the CE date taken as today\n"
+    "  --clear first|diff|second|cancel           field to clear when all three hold text (diff)\n"
+    "  --batch                                    one computation per line of standard input:\n"
+    "                                             first TAB difference TAB second\n"
+    "  --month YEAR MONTH [--julian --monday --iso --no-year-digit]   a month page\n"
+    "  --help                                     this text\n";
+
+const char* const QvxShortUsage =
+    "usage: qvx [--first TEXT] [--diff TEXT] [--second TEXT] [options]\n"
+    "       qvx --batch [options] < lines\n"
+    "Run qvx --help for the options.\n";
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsDaysInMonth(int year, int month, int day) {
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+}  // namespace
+
+bool ParseKindName(std::string_view name, CalendarKind& kind) {
+    static const struct {
+        const char* name;
+        CalendarKind kind;
+    } kinds[] = {{"CE", CE},   {"JC", JC},   {"JDN", JDN}, {"ORD", ORD},
+                 {"ISO", ISO}, {"LPW", LPW}, {"LPM", LPM}};
+    for (const auto& k : kinds)
+        if (EqualsIgnoringCase(name, k.name)) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
+}
+
+bool IsTodayText(std::string_view t) {
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    const int year = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    const int month = (t[5] - '0') * 10 + (t[6] - '0');
+    const int day = (t[8] - '0') * 10 + (t[9] - '0');
+    return year >= 1 && IsDaysInMonth(year, month, day);
+}
+
+bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view inlineValue;
+        bool hasInline = false;
+        if (arg.size() > 2 && arg.substr(0, 2) == "--") {
+            const size_t eq = arg.find('=');
+            if (eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        // Takes the option's value, inline or from the next argument.
+        auto value = [&](std::string_view& v) {
+            if (hasInline) {
+                v = inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) {
+                error = "option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        auto flag = [&](bool& target) {
+            if (hasInline) {
+                error = "option " + std::string(arg) + " takes no value";
+                return false;
+            }
+            target = true;
+            return true;
+        };
+        auto bad = [&](std::string_view v) {
+            error = "bad value for " + std::string(arg) + ": \"" + std::string(v) + "\"";
+            return false;
+        };
+
+        std::string_view v;
+        bool on = false;
+        if (arg == "--first" || arg == "--diff" || arg == "--second") {
+            if (!value(v)) return false;
+            (arg == "--first" ? o.first : arg == "--diff" ? o.diff : o.second).assign(v);
+        } else if (arg == "--first-cal" || arg == "--second-cal") {
+            if (!value(v)) return false;
+            if (!ParseKindName(v, arg == "--first-cal" ? o.firstCal : o.secondCal)) return bad(v);
+        } else if (arg == "--months") {
+            if (!flag(o.months)) return false;
+        } else if (arg == "--format") {
+            if (!value(v)) return false;
+            if (EqualsIgnoringCase(v, "YMD")) o.format = YMD;
+            else if (EqualsIgnoringCase(v, "DMY")) o.format = DMY;
+            else if (EqualsIgnoringCase(v, "MDY")) o.format = MDY;
+            else return bad(v);
+        } else if (arg == "--sep") {
+            if (!value(v)) return false;
+            if (v != "-" && v != "." && v != "/") return bad(v);
+            o.dateSep.assign(v);
+        } else if (arg == "--thousands") {
+            if (!value(v)) return false;
+            if (v == "," || v == ".") o.thousSep.assign(v);
+            else if (EqualsIgnoringCase(v, "none")) o.thousSep.clear();
+            else return bad(v);
+        } else if (arg == "--include-first") {
+            if (!flag(on)) return false;
+            o.includeFirstDate = 1;
+        } else if (arg == "--no-weekends") {
+            if (!flag(on)) return false;
+            o.includeWeekends = 0;
+        } else if (arg == "--no-verbose") {
+            if (!flag(on)) return false;
+            o.verbose = 0;
+        } else if (arg == "--no-hyphen") {
+            if (!flag(on)) return false;
+            o.hyphen = 0;
+        } else if (arg == "--lang") {
+            if (!value(v)) return false;
+            if (EqualsIgnoringCase(v, "en")) o.language = 0;
+            else if (EqualsIgnoringCase(v, "de")) o.language = 1;
+            else if (EqualsIgnoringCase(v, "es")) o.language = 2;
+            else return bad(v);
+        } else if (arg == "--today") {
+            if (!value(v)) return false;
+            if (!IsTodayText(v)) return bad(v);
+            o.today.assign(v);
+        } else if (arg == "--clear") {
+            if (!value(v)) return false;
+            if (EqualsIgnoringCase(v, "first")) o.clear = ClearChoice::FirstDate;
+            else if (EqualsIgnoringCase(v, "diff")) o.clear = ClearChoice::DateDiff;
+            else if (EqualsIgnoringCase(v, "second")) o.clear = ClearChoice::SecondDate;
+            else if (EqualsIgnoringCase(v, "cancel")) o.clear = ClearChoice::Cancel;
+            else return bad(v);
+        } else if (arg == "--batch") {
+            if (!flag(o.batch)) return false;
+        } else if (arg == "--help" || arg == "-h") {
+            if (!flag(o.help)) return false;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option " + std::string(argv[i]);
+            return false;
+        } else {
+            error = "unexpected argument \"" + std::string(argv[i]) + "\"";
+            return false;
+        }
+    }
+    return true;
+}

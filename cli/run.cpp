@@ -1,0 +1,251 @@
+#include "cli/run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "calendar/date_record.h"
+#include "compute/compute.h"
+#include "compute/memory_window.h"
+#include "compute/validation_messages.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+
+namespace {
+
+constexpr size_t BufferSize = size_t{1} << 20;
+
+// Buffered writes to a file descriptor; remembers a failed write.
+class FdWriter {
+public:
+    explicit FdWriter(int fd) : fd_(fd) { buffer_.reserve(BufferSize + 4096); }
+    ~FdWriter() { Flush(); }
+    void Put(std::string_view text) {
+        buffer_.append(text);
+        if (buffer_.size() >= BufferSize) Flush();
+    }
+    void Put(char c) {
+        buffer_.push_back(c);
+        if (buffer_.size() >= BufferSize) Flush();
+    }
+    bool Flush() {
+        size_t done = 0;
+        while (!failed_ && done < buffer_.size()) {
+            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) failed_ = true;
+            else done += static_cast<size_t>(n);
+        }
+        buffer_.clear();
+        return !failed_;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    int fd_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+// Text of the output pane or of a message with its line ends as the
+// terminal wants them: CR LF (or a lone CR) becomes LF.
+void PutWithLf(FdWriter& out, std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out.Put('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out.Put(text[i]);
+        }
+    }
+}
+
+void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
+    w.firstCal = o.firstCal;
+    w.secondCal = o.secondCal;
+    w.dateFormat = o.format;
+    w.includeFirstDate = o.includeFirstDate;
+    w.includeWeekends = o.includeWeekends;
+    w.verbose = o.verbose;
+    w.hyphen = o.hyphen;
+    w.daysSelected = !o.months;
+    w.clearAnswer = o.clear;
+    w.computeCaption = Translate("Compute", intLanguage);
+}
+
+void PrintMessage(FdWriter& err, const ShownMessage& m) {
+    err.Put(m.title);
+    err.Put(": ");
+    PutWithLf(err, m.text);
+    err.Put('\n');
+}
+
+// The state a line starts from, cleared without giving back the capacity
+// of its strings.
+void ClearState(ComputeState& s) {
+    s.recFirstDate = EuroDate{};
+    s.recSecondDate = EuroDate{};
+    s.lngDateDiff = 0;
+    s.strFirstDateWithCal.clear();
+    s.strSecondDateWithCal.clear();
+    s.blnNoDateDiffandSameCal = false;
+}
+
+class BatchRunner {
+public:
+    BatchRunner(const QvxOptions& o, int outFd, int errFd) : options_(o), out_(outFd), err_(errFd) {
+        ConfigureWindow(window_, o);
+        window_.output.reserve(4096);
+        window_.onMessage = [this](const ShownMessage& m) { PrintMessage(err_, m); };
+    }
+
+    void Line(std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view fields[3];
+        size_t count = 0;
+        size_t start = 0;
+        bool tooMany = false;
+        for (;;) {
+            const size_t tab = line.find('\t', start);
+            if (count == 2 || tab == std::string_view::npos) {
+                fields[count++] = line.substr(start);
+                tooMany = tab != std::string_view::npos;
+                break;
+            }
+            fields[count++] = line.substr(start, tab - start);
+            start = tab + 1;
+        }
+        if (tooMany) {
+            // A fourth field would otherwise pass unseen inside the second date.
+            ++failures_;
+            static constexpr std::string_view Message =
+                "A line holds at most three fields separated by TAB.";
+            err_.Put("qvx: ");
+            err_.Put(Message);
+            err_.Put('\n');
+            out_.Put("error: ");
+            out_.Put(Message);
+            out_.Put('\n');
+            return;
+        }
+        for (size_t i = 0; i < 3; ++i) window_.field[i].assign(fields[i]);
+        window_.daysSelected = !options_.months;
+        window_.ResetResults();
+        ClearState(state_);
+
+        cmdCompute_Click(window_, state_);
+
+        if (!window_.messages.empty()) ++failures_;
+        if (!window_.output.empty()) {
+            for (const char c : window_.output)
+                if (c != '\r' && c != '\n') out_.Put(c);
+        } else if (!window_.messages.empty()) {
+            out_.Put("error: ");
+            const std::string& text = window_.messages.front().text;
+            for (size_t i = 0; i < text.size(); ++i) {
+                const char c = text[i];
+                if (c == '\r' || c == '\n') {
+                    out_.Put(' ');
+                    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                } else {
+                    out_.Put(c);
+                }
+            }
+        }
+        out_.Put('\n');
+    }
+
+    int Finish(bool readFailed) {
+        if (readFailed) err_.Put("qvx: cannot read standard input\n");
+        const bool outOk = out_.Flush();
+        if (!outOk) err_.Put("qvx: cannot write standard output\n");
+        err_.Flush();
+        return (failures_ > 0 || readFailed || !outOk) ? 1 : 0;
+    }
+
+private:
+    const QvxOptions& options_;
+    FdWriter out_;
+    FdWriter err_;
+    MemoryWindow window_;
+    ComputeState state_;
+    int64_t failures_ = 0;
+};
+
+}  // namespace
+
+bool InitQvx(const QvxOptions& o, std::string& error) {
+    static constexpr const char* FileName = "qvx.dat";
+    const int32_t r = LoadProgramText(FileName);
+    if (r <= 0) {
+        error = ProgramTextLoadMessage(r, ExecutableFolder() + "/" + FileName);
+        return false;
+    }
+    FillTranslationTable();
+    InitCalendarTables();
+    BuildValidationMessages();
+    strDateSep = o.dateSep;
+    strThousSep = o.thousSep;
+    intLanguage = o.language;
+    if (!o.today.empty()) {
+        const std::string today = o.today;
+        SetLocalDateSource([today] { return today; });
+    }
+    return true;
+}
+
+int RunSingle(const QvxOptions& o, int outFd, int errFd) {
+    FdWriter out(outFd);
+    FdWriter err(errFd);
+    MemoryWindow window;
+    ConfigureWindow(window, o);
+    window.field[0] = o.first;
+    window.field[1] = o.diff;
+    window.field[2] = o.second;
+    window.onMessage = [&err](const ShownMessage& m) { PrintMessage(err, m); };
+    ComputeState state;
+    cmdCompute_Click(window, state);
+    PutWithLf(out, window.output);
+    const bool outOk = out.Flush();
+    if (!outOk) err.Put("qvx: cannot write standard output\n");
+    err.Flush();
+    return (window.messages.empty() && outOk) ? 0 : 1;
+}
+
+int RunBatch(const QvxOptions& o, int inFd, int outFd, int errFd) {
+    BatchRunner runner(o, outFd, errFd);
+    std::vector<char> buffer(BufferSize);
+    std::string pending;  // a line that runs across two reads
+    bool readFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(inFd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            readFailed = true;
+            break;
+        }
+        if (n == 0) break;
+        const char* p = buffer.data();
+        const char* end = p + n;
+        while (p < end) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!nl) {
+                pending.append(p, end);
+                break;
+            }
+            if (pending.empty()) {
+                runner.Line(std::string_view(p, nl - p));
+            } else {
+                pending.append(p, nl);
+                runner.Line(pending);
+                pending.clear();
+            }
+            p = nl + 1;
+        }
+    }
+    if (!pending.empty()) runner.Line(pending);
+    return runner.Finish(readFailed);
+}

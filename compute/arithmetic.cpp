@@ -1,0 +1,203 @@
+// Days between two dates, a date moved by days under the two counting
+// options, and a date moved by months. The day numbers are held in 64 bits
+// while they are computed, so no 32-bit intermediate can overflow; every
+// result is checked against the limits before it is stored.
+#include <cstdlib>
+
+#include "calendar/date_record.h"
+#include "calendar/day_count.h"
+#include "calendar/leap_week.h"
+#include "compute/compute.h"
+#include "text/translation.h"
+#include "compute/validation_messages.h"
+
+namespace {
+
+bool InInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool InJdnRange(int64_t v) { return v >= -int64_t{MaxJdn} && v <= int64_t{MaxJdn}; }
+bool Weekday(int64_t jdn) { return IsWeekday(static_cast<int32_t>(jdn)); }
+
+// n working days after (n > 0) or before (n < 0) j1, weekend days not
+// counted, the first date counted when includeFirstDate is 1 and j1 is a
+// weekday. A result on a weekend (only a weekend start with |n| a multiple
+// of five gives one) moves toward the start to the nearest weekday.
+bool WorkingDaysFrom(int64_t j1, int64_t n, int16_t includeFirstDate, int64_t& result) {
+    int64_t count = std::llabs(n);
+    if (Weekday(j1) && includeFirstDate == 1) --count;
+    const int64_t weeks = count / 5;
+    int64_t rest = count - 5 * weeks;  // 0..4
+    int64_t j = j1;
+    const int64_t step = n > 0 ? 1 : -1;
+    while (rest > 0) {
+        j += step;
+        if (Weekday(j)) --rest;
+    }
+    j += step * 7 * weeks;
+    if (!InInt32(j)) return false;  // far beyond the limits
+    if (j != j1)
+        while (!Weekday(j)) j -= step;
+    result = j;
+    return true;
+}
+
+}  // namespace
+
+bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t includeWeekends,
+                      int32_t& n) {
+    int64_t count = int64_t{j2} - j1;
+    if (!InInt32(count)) return false;  // more than 2,147,483,647 days apart
+    if (includeWeekends != 1) {
+        const int64_t weeks = std::llabs(count) / 7;
+        if (count > 0) {
+            count -= 2 * weeks;
+            for (int64_t j = int64_t{j1} + 1; j <= j2 - 7 * weeks; ++j)
+                if (!Weekday(j)) --count;
+        } else {
+            count += 2 * weeks;
+            for (int64_t j = int64_t{j2} + 1; j <= j1 - 7 * weeks; ++j)
+                if (!Weekday(j)) ++count;
+        }
+    }
+    if (includeFirstDate == 1 && (includeWeekends == 1 || IsWeekday(j1)))
+        count += count < 0 ? -1 : 1;
+    if (!InInt32(count)) return false;
+    n = static_cast<int32_t>(count);
+    return true;
+}
+
+bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
+                   int32_t& j2) {
+    if (n == 0) {
+        j2 = j1;
+        return true;
+    }
+    int64_t result = 0;
+    if (includeWeekends == 1) {
+        result = int64_t{j1} + n;
+        if (includeFirstDate == 1) result += n > 0 ? -1 : 1;
+    } else if (!WorkingDaysFrom(j1, n, includeFirstDate, result)) {
+        return false;
+    }
+    if (!InJdnRange(result)) return false;
+    j2 = static_cast<int32_t>(result);
+    return true;
+}
+
+bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
+                    int32_t& j1) {
+    if (n == 0) {
+        j1 = j2;
+        return true;
+    }
+    int64_t result = 0;
+    if (includeWeekends == 1) {
+        result = int64_t{j2} - n;
+        if (includeFirstDate == 1) result += n > 0 ? 1 : -1;
+    } else if (n < 0) {
+        // "second date plus |n|": the same date as the first date plus |n|,
+        // whichever field the date is in.
+        if (!WorkingDaysFrom(j2, -int64_t{n}, includeFirstDate, result)) return false;
+    } else {
+        int64_t j = j2;
+        while (!Weekday(j)) --j;  // a weekend second date counts from the Friday before
+        const int64_t weeks = n / 5;
+        int64_t rest = n - 5 * weeks;
+        while (rest > 0) {
+            --j;
+            if (Weekday(j)) --rest;
+        }
+        result = j - 7 * weeks;
+        if (!InInt32(result)) return false;  // far beyond the limits
+        if (includeFirstDate == 1) {
+            ++result;
+            while (!Weekday(result)) ++result;
+        }
+    }
+    if (!InJdnRange(result)) return false;
+    j1 = static_cast<int32_t>(result);
+    return true;
+}
+
+void ReportResultOutOfRange(ComputeWindow& w) {
+    std::string line = Translate("Out of Range", intLanguage);
+    line += "\r\n";
+    w.AppendOutput(line);
+    w.SetOutputInsertionPoint(w.OutputLength());
+    ShowValidationMessage(w, 9);
+}
+
+bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
+    const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn,
+                                     s.intIncludeFirstDate, s.intIncludeWeekends, s.lngDateDiff);
+    if (!ok) ReportResultOutOfRange(w);
+    w.SetTheFocus();
+    return ok;
+}
+
+bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
+    const bool ok = DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.intIncludeFirstDate,
+                                  s.intIncludeWeekends, s.recSecondDate.Jdn);
+    if (!ok) ReportResultOutOfRange(w);
+    w.SetTheFocus();
+    return ok;
+}
+
+bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
+    const bool ok = DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.intIncludeFirstDate,
+                                   s.intIncludeWeekends, s.recFirstDate.Jdn);
+    if (!ok) ReportResultOutOfRange(w);
+    w.SetTheFocus();
+    return ok;
+}
+
+bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDate& dest,
+               bool leapWeekMonthDates) {
+    dest = source;
+    if (months == 0) return true;
+
+    // Months counted from year 0, month 1; floor division keeps the month in
+    // 1..12 for negative years and counts.
+    const int64_t total = int64_t{dest.Year} * 12 + (dest.Month - 1) + months;
+    int64_t year = total / 12;
+    int64_t month = total % 12;
+    if (month < 0) {
+        month += 12;
+        --year;
+    }
+    if (year > MaxAbsYear || year < -int64_t{MaxAbsYear}) {
+        ReportResultOutOfRange(w);
+        return false;
+    }
+    dest.Year = static_cast<int32_t>(year);
+    dest.Month = static_cast<int32_t>(month + 1);
+
+    if (leapWeekMonthDates) {
+        const int32_t last =
+            7 * WeeksInLeapWeekMonth(static_cast<int16_t>(dest.Month), IsLeapWeekYear(dest.Year));
+        if (dest.Day > last) dest.Day = last;
+        LeapWeekDate lw;
+        lw.Year = dest.Year;
+        lw.Month = static_cast<int16_t>(dest.Month);
+        lw.Day = static_cast<int16_t>(dest.Day);
+        if (!LpmToJdn(lw) || !InJdnRange(lw.Jdn)) {
+            ReportResultOutOfRange(w);
+            return false;
+        }
+        dest.Jdn = lw.Jdn;
+        return true;
+    }
+
+    int32_t status = 0;
+    const int16_t last = DaysInMonth(dest, status);
+    if (status != 0) {
+        ReportResultOutOfRange(w);
+        return false;
+    }
+    if (dest.Day > last) dest.Day = last;
+    EuroDateToJdn(dest);
+    if (!InJdnRange(dest.Jdn)) {
+        ReportResultOutOfRange(w);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,225 @@
+// The Compute button: which computation runs follows from which fields
+// hold text and from the unit of the date difference.
+#include "calendar/date_parse.h"
+#include "compute/compute.h"
+#include "compute/date_forms.h"
+#include "compute/today.h"
+#include "compute/validation_messages.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+
+namespace {
+
+void TrimBlanks(std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    const size_t last = text.find_last_not_of(' ');
+    text.erase(last + 1);
+    text.erase(0, first);
+}
+
+// " plus 10 days": a difference written with a leading "-" takes the other
+// word and loses its sign, so a second date minus -10 reads plus 10.
+void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff,
+                            const std::string& unitWord) {
+    if (!diff.empty() && diff.front() == '-') {
+        plus = !plus;
+        diff.remove_prefix(1);
+    }
+    w.AppendOutput(" ");
+    w.AppendOutput(Translate(plus ? "plus" : "minus", intLanguage));
+    w.AppendOutput(" ");
+    w.AppendOutput(diff);
+    w.AppendOutput(" ");
+    w.AppendOutput(unitWord);
+}
+
+// CR LF, and the caret on the last line so that it comes into view.
+void EndLine(ComputeWindow& w) {
+    w.AppendOutput("\r\n");
+    const int64_t length = w.OutputLength();
+    if (length > 0) w.SetOutputInsertionPoint(length - 1);
+}
+
+void ShowProgramTexts(ComputeWindow& w, std::initializer_list<int16_t> numbers) {
+    std::string text;
+    bool firstLine = true;
+    for (const int16_t number : numbers) {
+        if (!firstLine) text.append("\r\n");
+        firstLine = false;
+        text.append(GetProgramText(number));
+    }
+    w.ShowMessage(w.ComputeCaption(), text, MessageButtons::Ok, MessageIcon::None);
+}
+
+}  // namespace
+
+bool AskWhichFieldToClear(ComputeWindow& w) {
+    switch (w.AskWhichFieldToClear()) {
+    case ClearChoice::FirstDate:
+        w.SetFieldText(InputField::FirstDate, "");
+        return true;
+    case ClearChoice::DateDiff:
+        w.SetFieldText(InputField::DateDiff, "");
+        return true;
+    case ClearChoice::SecondDate:
+        w.SetFieldText(InputField::SecondDate, "");
+        return true;
+    case ClearChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
+    const DateFormat format = w.UsersDateFormat();
+    s.blnDateFormatIsYMD = format == YMD;
+    s.blnDateFormatIsDMY = format == DMY;
+    s.blnDateFormatIsMDY = format == MDY;
+    s.intFirstCal = w.GetCal(1);
+    s.intSecondCal = w.GetCal(2);
+    s.intIncludeFirstDate = w.IncludeFirstDateValue();
+    s.intIncludeWeekends = w.IncludeWeekendsValue();
+    s.intVerbose = w.VerboseValue();
+    s.intHyphen = w.HyphenValue();
+}
+
+void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s) {
+    const bool first = !w.FieldText(InputField::FirstDate).empty();
+    const bool diff = !w.FieldText(InputField::DateDiff).empty();
+    const bool second = !w.FieldText(InputField::SecondDate).empty();
+    const bool single = (first && !diff && !second) || (!first && !diff && second);
+    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
+}
+
+void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
+    std::string first = w.FieldText(InputField::FirstDate);
+    TrimBlanks(first);
+    w.SetFieldText(InputField::FirstDate, first);
+    std::string diff = w.FieldText(InputField::DateDiff);
+    TrimBlanks(diff);
+    w.SetFieldText(InputField::DateDiff, diff);
+    std::string second = w.FieldText(InputField::SecondDate);
+    TrimBlanks(second);
+    w.SetFieldText(InputField::SecondDate, second);
+
+    if (first.empty() && diff.empty() && second.empty()) {
+        cmdToday_Click(w, 0);
+    } else if (first.empty() && second.empty()) {
+        w.SetTheFocus();
+        return;
+    } else if (!first.empty() && !diff.empty() && !second.empty()) {
+        if (!AskWhichFieldToClear(w)) {
+            w.SetTheFocus();
+            return;
+        }
+    }
+
+    CaptureOptions(w, s);
+    SetNoDateDiffFlag(w, s);
+
+    first = w.FieldText(InputField::FirstDate);
+    diff = w.FieldText(InputField::DateDiff);
+    second = w.FieldText(InputField::SecondDate);
+    const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
+    const bool onlySecond = first.empty() && diff.empty() && !second.empty();
+    if (w.DaysSelected() || onlyFirst || onlySecond)
+        ComputeInDays(w, s, std::move(first), std::move(diff), std::move(second));
+    else
+        ComputeInMonths(w, s, std::move(first), std::move(diff), std::move(second));
+    w.SetTheFocus();
+}
+
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
+                   std::string second) {
+    if (!second.empty()) {
+        if (!EvaluateSecondDate(w, s, second)) return;
+        if (diff.empty()) {
+            s.lngDateDiff = 0;
+            if (!first.empty()) {
+                if (!EvaluateFirstDate(w, s, first)) return;
+                if (DaysBetweenDates(w, s)) DisplayDateDiff(w, s);
+            } else if (FirstDateFromSecond(w, s)) {
+                w.AppendOutput(s.strSecondDateWithCal);
+                DisplayFirstDate(w, s);
+            }
+        } else {
+            if (!EvaluateDateDiff(w, s, diff)) return;
+            // A first date as well never comes from the Compute button, which
+            // has one field cleared first; the second date and the
+            // difference decide.
+            if (FirstDateFromSecond(w, s)) {
+                w.AppendOutput(s.strSecondDateWithCal);
+                AppendDifferencePhrase(w, false, diff, DayOrDays(s.lngDateDiff));
+                DisplayFirstDate(w, s);
+            }
+        }
+        EndLine(w);
+        return;
+    }
+    if (diff.empty()) {
+        s.lngDateDiff = 0;
+        if (!EvaluateFirstDate(w, s, first)) return;
+        if (SecondDateFromFirst(w, s)) {
+            w.AppendOutput(s.strFirstDateWithCal);
+            DisplaySecondDate(w, s);
+        }
+    } else {
+        if (!EvaluateDateDiff(w, s, diff)) return;
+        if (!EvaluateFirstDate(w, s, first)) return;
+        if (SecondDateFromFirst(w, s)) {
+            w.AppendOutput(s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, true, diff, DayOrDays(s.lngDateDiff));
+            DisplaySecondDate(w, s);
+        }
+    }
+    EndLine(w);
+}
+
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
+                     std::string second) {
+    if (!first.empty() && !second.empty()) {
+        ShowProgramTexts(w, {21, 22});
+        w.SelectDays();
+        return;
+    }
+    if (s.intFirstCal != s.intSecondCal) {
+        ShowProgramTexts(w, {23, 24});
+        return;
+    }
+    if (s.intFirstCal == ISO || s.intFirstCal == JDN || s.intFirstCal == LPW ||
+        s.intFirstCal == ORD) {
+        ShowProgramTexts(w, {25, 26, 27});
+        return;
+    }
+    int16_t status = 0;
+    const int32_t months = ParseLongText(diff, status);
+    if (status < 1) {
+        ShowValidationMessage(w, status == 0 ? 4 : 5);
+        return;
+    }
+    diff.clear();
+    AppendGroupedNumber(diff, months);
+    w.SetFieldText(InputField::DateDiff, diff);
+    const bool lpm = w.FirstDateIsLpmSelected();
+
+    if (first.empty()) {
+        if (!EvaluateSecondDate(w, s, second)) return;
+        if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
+            w.AppendOutput(s.strSecondDateWithCal);
+            AppendDifferencePhrase(w, false, diff, MonthOrMonths(months));
+            DisplayFirstDate(w, s);
+        }
+    } else {
+        if (!EvaluateFirstDate(w, s, first)) return;
+        if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
+            w.AppendOutput(s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, true, diff, MonthOrMonths(months));
+            DisplaySecondDate(w, s);
+        }
+    }
+    EndLine(w);
+}

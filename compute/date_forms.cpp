@@ -1,0 +1,142 @@
+// Every form a field can be written in, read into and written from a day
+// number, in one place.
+#include "compute/date_forms.h"
+
+#include <charconv>
+
+#include "calendar/date_format.h"
+#include "calendar/date_parse.h"
+#include "calendar/iso_ordinal.h"
+#include "calendar/leap_week.h"
+
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
+                     int16_t hyphen, bool forCompute, EuroDate& record) {
+    int16_t status = 0;
+    switch (kind) {
+    case LPM: {
+        LeapWeekDate lw;
+        status = ParseLpm(text, lw);
+        if (status == 1) {
+            record.Year = lw.Year;
+            record.Month = lw.Month;
+            record.Day = lw.Day;
+            record.Jdn = lw.Jdn;
+        }
+        return status;
+    }
+    case LPW: {
+        LeapWeekDate lw;
+        status = ParseLpw(text, lw);
+        if (status == 1) record.Jdn = lw.Jdn;
+        return status;
+    }
+    case ORD:
+        return ParseOrdinalDate(text, hyphen, record);
+    case ISO: {
+        IsoWeekDate iso;
+        status = ParseIsoWeekDate(text, iso);
+        if (status == 1) record.Jdn = iso.Jdn;
+        return status;
+    }
+    case JDN:
+        if (forCompute) {
+            int32_t jdn = 0;
+            status = ParseJdnText(text, jdn);
+            if (status == 1) record.Jdn = jdn;
+            return status;
+        }
+        return ParseDate(text, strDateSep, JDN, format, record);
+    case JC:
+        return ParseDate(text, strDateSep, JC, format, record);
+    default:  // CE, and any kind no option stands for
+        return ParseDate(text, strDateSep, CE, format, record);
+    }
+}
+
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
+                     int16_t hyphen, bool forCompute, int32_t& jdn) {
+    EuroDate record;
+    const int16_t status = ReadKindText(text, kind, format, hyphen, forCompute, record);
+    if (status == 1) jdn = record.Jdn;
+    return status;
+}
+
+bool OrdinalInRange(int32_t jdn) {
+    return jdn >= JdnOfYear1 && jdn <= JdnOfYear9999End;
+}
+
+void AppendGroupedNumber(std::string& out, int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::string_view plain(digits, static_cast<size_t>(end - digits));
+    if (strThousSep.empty() || (value > -1000 && value < 1000)) {
+        out.append(plain);
+        return;
+    }
+    out.append(SeparateThousands(std::string(plain), strThousSep));
+}
+
+static void AppendSuffix(std::string& out, CalendarKind kind, bool suffix) {
+    if (!suffix || kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
+    const std::string& abbreviation = CalendarAbbreviation[kind];
+    if (abbreviation.empty()) return;
+    out.push_back(' ');
+    out.append(abbreviation);
+}
+
+bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, DateFormat format,
+                     int16_t hyphen, bool suffix) {
+    switch (kind) {
+    case JDN:
+        AppendGroupedNumber(out, record.Jdn);
+        break;
+    case ORD: {
+        if (!OrdinalInRange(record.Jdn)) return false;
+        SetCalendarLetter(ORD, record);
+        JdnToDate(record);
+        int32_t year = record.Year;
+        out.append(FormatOrdinalDate(year, DayOfYear(record), hyphen));
+        break;
+    }
+    case ISO: {
+        IsoWeekDate iso;
+        iso.Jdn = record.Jdn;
+        JdnToIsoWeekDate(iso);
+        out.append(FormatIsoWeekDate(iso, hyphen));
+        break;
+    }
+    case LPW: {
+        LeapWeekDate lw;
+        lw.Jdn = record.Jdn;
+        JdnToLpw(lw);
+        out.append(FormatLpw(lw, 0));
+        break;
+    }
+    case LPM: {
+        LeapWeekDate lw;
+        lw.Jdn = record.Jdn;
+        JdnToLpm(lw);
+        out.append(FormatLpm(lw, 0));
+        break;
+    }
+    default: {  // CE and JC; a kind no option stands for is written as CE
+        const CalendarKind euroKind = kind == JC ? JC : CE;
+        SetCalendarLetter(euroKind, record);
+        JdnToDate(record);
+        out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+        AppendSuffix(out, euroKind, suffix);
+        return true;
+    }
+    }
+    AppendSuffix(out, kind, suffix);
+    return true;
+}
+
+std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
+                                           int16_t hyphen, bool suffix) {
+    EuroDate record;
+    record.Jdn = jdn;
+    std::string text;
+    if (!AppendJdnInKind(text, record, kind, format, hyphen, suffix)) return std::nullopt;
+    return text;
+}

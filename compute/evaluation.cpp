@@ -1,0 +1,64 @@
+// Reading the three input fields: each is read in the form its options
+// select, rewritten in canonical form, or refused with a message.
+#include "calendar/date_parse.h"
+#include "compute/compute.h"
+#include "compute/date_forms.h"
+#include "compute/validation_messages.h"
+
+namespace {
+
+void AppendAbbreviation(std::string& text, CalendarKind kind) {
+    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
+    text.push_back(' ');
+    text.append(CalendarAbbreviation[kind]);
+}
+
+bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool first) {
+    const CalendarKind kind = w.GetCal(first ? 1 : 2);
+    const DateFormat format = w.UsersDateFormat();
+    EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
+    const int16_t status = ReadKindText(text, kind, format, s.intHyphen, true, record);
+    if (status < 1) {
+        ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
+        return false;
+    }
+    text.clear();
+    if (!AppendJdnInKind(text, record, kind, format, s.intHyphen, false)) {
+        // Only an ordinal date outside years 1 to 9999 cannot be written, and
+        // its reader refuses those already.
+        ShowValidationMessage(w, first ? 3 : 8);
+        return false;
+    }
+    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, text);
+    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.assign(text);
+    AppendAbbreviation(withCal, kind);
+    return true;
+}
+
+}  // namespace
+
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+    return EvaluateDate(w, s, text, true);
+}
+
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+    return EvaluateDate(w, s, text, false);
+}
+
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text) {
+    if (text.empty()) {
+        s.lngDateDiff = 0;
+        return true;
+    }
+    int16_t status = 0;
+    s.lngDateDiff = ParseLongText(text, status);
+    if (status < 1) {
+        ShowValidationMessage(w, status == 0 ? 4 : 5);
+        return false;
+    }
+    text.clear();
+    AppendGroupedNumber(text, s.lngDateDiff);
+    w.SetFieldText(InputField::DateDiff, text);
+    return true;
+}

@@ -1,0 +1,161 @@
+// The result lines: the converted or computed date with its form and
+// weekday, the counting notes, and the count of days with its breakdown.
+// Words come from the translation table in intLanguage, lower-cased except
+// in German.
+#include <cctype>
+
+#include "calendar/day_count.h"
+#include "calendar/iso_ordinal.h"
+#include "compute/compute.h"
+#include "compute/date_forms.h"
+#include "text/translation.h"
+#include "compute/validation_messages.h"
+
+namespace {
+
+constexpr int16_t German = 1;
+
+// The report word in intLanguage, lower-cased unless German. The slot is
+// reused, so the reference is valid until the next call for the same word.
+const std::string& ReportWord(std::string_view english, std::string& slot, bool lowerAlways) {
+    slot.assign(Translate(english, intLanguage));
+    if (lowerAlways || intLanguage != German)
+        for (char& c : slot) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return slot;
+}
+
+const std::string& CountWord(int64_t count, const char* one, const char* many,
+                             std::string& slot) {
+    return ReportWord(count == 1 || count == -1 ? one : many, slot, false);
+}
+
+void AppendPart(std::string& out, int64_t number, const char* one, const char* many,
+                bool comma) {
+    static std::string slot;
+    if (comma) out.append(", ");
+    out.append(std::to_string(number));
+    out.push_back(' ');
+    out.append(CountWord(number, one, many, slot));
+}
+
+void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
+    const int32_t n = s.lngDateDiff;
+    if (s.intIncludeWeekends != 1 || n <= 0) return;
+    const CalendarKind kind = w.GetCal(1);
+    if (kind != w.GetCal(2)) return;
+    if (kind != CE && kind != JC && kind != ISO && kind != ORD) return;
+
+    int32_t years = 0;
+    int16_t months = 0;
+    int16_t weeks = 0;
+    int16_t days = 0;
+    int32_t status = 1;
+    if (kind == ORD && n >= 365) {
+        YearsDaysBetween(s.recFirstDate, s.recSecondDate, years, days, status);
+    } else if (kind == ISO && n >= 7) {
+        IsoWeekDate first;
+        IsoWeekDate second;
+        first.Jdn = s.recFirstDate.Jdn;
+        second.Jdn = s.recSecondDate.Jdn;
+        JdnToIsoWeekDate(first);
+        JdnToIsoWeekDate(second);
+        YearsWeeksDaysBetween(first, second, years, weeks, days, status);
+    } else if (kind != ISO && n >= 31) {
+        YearsMonthsDaysBetween(s.recFirstDate, s.recSecondDate, years, months, days, status);
+    }
+    int32_t shownDays = days;
+    if (s.intIncludeFirstDate == 1) ++shownDays;
+    if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
+
+    std::string text = " (";
+    if (years > 0) AppendPart(text, years, "Year", "Years", false);
+    if (months > 0)
+        AppendPart(text, months, "Month", "Months", years > 0);
+    else if (weeks > 0)
+        AppendPart(text, weeks, "Week", "Weeks", years > 0);
+    if (shownDays > 0)
+        AppendPart(text, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
+    text.push_back(')');
+    w.AppendOutput(text);
+}
+
+void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
+    EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
+    if (s.blnNoDateDiffandSameCal) {
+        AppendWeekday(w, record);
+        w.SetTheFocus();
+        return;
+    }
+    const CalendarKind kind = w.GetCal(first ? 1 : 2);
+    w.AppendOutput(" = ");
+    if (kind == ORD && !OrdinalInRange(record.Jdn)) {
+        ReportResultOutOfRange(w);
+        return;
+    }
+    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.clear();
+    AppendJdnInKind(withCal, record, kind, w.UsersDateFormat(), s.intHyphen, false);
+    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (kind != ORD && kind >= 0 && kind < CalendarKindCount) {
+        withCal.push_back(' ');
+        withCal.append(CalendarAbbreviation[kind]);
+    }
+    w.AppendOutput(withCal);
+    AppendWeekday(w, record);
+    if (w.DaysSelected() && s.lngDateDiff != 0 && s.intVerbose == 1) AppendCountingNotes(w, s);
+    w.SetTheFocus();
+}
+
+}  // namespace
+
+const std::string& DayOrDays(int32_t lngNumDays) {
+    static std::string slot;
+    return CountWord(lngNumDays, "Day", "Days", slot);
+}
+
+const std::string& MonthOrMonths(int32_t lngNumMonths) {
+    static std::string slot;
+    return CountWord(lngNumMonths, "Month", "Months", slot);
+}
+
+void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
+    w.AppendOutput(", ");
+    w.AppendOutput(DayNames(intLanguage, DayOfWeek(d.Jdn)));
+}
+
+void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
+    w.AppendOutput(", ");
+    w.AppendOutput(Translate(s.intIncludeFirstDate == 1 ? "including 1st date"
+                                                        : "excluding 1st date",
+                             intLanguage));
+    if (s.intIncludeWeekends == 0) {
+        w.AppendOutput(", ");
+        w.AppendOutput(Translate("not counting weekend days", intLanguage));
+    }
+}
+
+void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
+    static std::string to;
+    std::string line;
+    line.reserve(s.strFirstDateWithCal.size() + s.strSecondDateWithCal.size() + 16);
+    line.append(s.strFirstDateWithCal);
+    line.push_back(' ');
+    line.append(ReportWord("To", to, true));
+    line.push_back(' ');
+    line.append(s.strSecondDateWithCal);
+    line.append(" = ");
+    w.AppendOutput(line);
+
+    std::string count;
+    AppendGroupedNumber(count, s.lngDateDiff);
+    w.SetFieldText(InputField::DateDiff, count);
+    count.push_back(' ');
+    count.append(DayOrDays(s.lngDateDiff));
+    w.AppendOutput(count);
+    if (s.intVerbose == 1) AppendCountingNotes(w, s);
+    AppendBreakdown(w, s);
+}
+
+void DisplayFirstDate(ComputeWindow& w, ComputeState& s) { DisplayComputedDate(w, s, true); }
+
+void DisplaySecondDate(ComputeWindow& w, ComputeState& s) { DisplayComputedDate(w, s, false); }
