@@ -1,0 +1,216 @@
+#include "calendar/day_count.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+EuroDate Record(int32_t y, int32_t m, int32_t d, int32_t letter) {
+    EuroDate r;
+    r.Year = y;
+    r.Month = m;
+    r.Day = d;
+    r.Calendar = letter;
+    return r;
+}
+
+IsoWeekDate Iso(int32_t y, int32_t w, int32_t d) {
+    IsoWeekDate r;
+    r.Year = y;
+    r.Week = w;
+    r.Weekday = d;
+    return r;
+}
+
+TEST(DayCount, LengthsOfMonthsAndYears) {
+    int32_t status = 0;
+    EXPECT_EQ(DaysInMonth(Record(1900, 2, 10, 'G'), status), 28);
+    EXPECT_EQ(DaysInMonth(Record(1900, 2, 10, 'J'), status), 29);
+    EXPECT_EQ(DaysInMonth(Record(2024, 12, 31, 'G'), status), 31);
+    EXPECT_EQ(DaysInMonth(Record(2024, 4, 1, 0), status), 30);
+    EXPECT_EQ(DaysInMonth(Record(-5800000, 2, 1, 'G'), status), 29);  // a multiple of 400
+    EXPECT_EQ(DaysInMonth(Record(-5799999, 2, 1, 'G'), status), 28);
+    EXPECT_EQ(status, 0);
+    int32_t y2000 = 2000, y1900 = 1900, y0 = 0, ym1 = -1;
+    EXPECT_EQ(DaysInYear(y2000, status), 366);
+    EXPECT_EQ(DaysInYear(y1900, status), 365);
+    EXPECT_EQ(DaysInYear(y0, status), 366);
+    EXPECT_EQ(DaysInYear(ym1, status), 365);
+    EXPECT_EQ(status, 0);
+    EuroDate later = Record(2024, 3, 1, 'G'), earlier = Record(2024, 2, 1, 'G');
+    EXPECT_EQ(DaysElapsed(later, earlier, status), 29);
+    EXPECT_EQ(status, 0);
+
+    int32_t bad = 0;
+    DaysInMonth(Record(2024, 13, 1, 'G'), bad);
+    EXPECT_NE(bad, 0);
+    int32_t bad2 = 0;
+    int32_t ymax = INT32_MAX;
+    DaysInYear(ymax, bad2);
+    EXPECT_NE(bad2, 0);
+}
+
+TEST(DayCount, YearsMonthsDays) {
+    struct Row {
+        const char* name;
+        EuroDate a, b;
+        int32_t years;
+        int16_t months, days;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"borrowing February 2024", Record(2024, 1, 15, 'G'), Record(2024, 3, 10, 'G'), 0, 1, 24, true},
+        {"a whole year", Record(2023, 5, 17, 'G'), Record(2024, 5, 17, 'G'), 1, 0, 0, true},
+        {"a day short of a year", Record(2023, 5, 17, 'G'), Record(2024, 5, 16, 'G'), 0, 11, 29, true},
+        {"borrowing December", Record(2023, 12, 20, 'G'), Record(2024, 1, 5, 'G'), 0, 0, 16, true},
+        {"Julian February 1900", Record(1900, 1, 30, 'J'), Record(1900, 3, 1, 'J'), 0, 1, 0, true},
+        {"across year 0", Record(-1, 6, 1, 'G'), Record(1, 6, 1, 'G'), 2, 0, 0, true},
+        {"same day", Record(2024, 5, 17, 'G'), Record(2024, 5, 17, 'G'), 0, 0, 0, true},
+        // The borrowed February is shorter than the first date's day.
+        {"31 January to 1 March", Record(2024, 1, 31, 'G'), Record(2024, 3, 1, 'G'), 0, 1, -1, false},
+        {"dates in the wrong order", Record(2024, 5, 17, 'G'), Record(2023, 5, 17, 'G'), -1, 0, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        int32_t years = 99, status = 99;
+        int16_t months = 99, days = 99;
+        YearsMonthsDaysBetween(r.a, r.b, years, months, days, status);
+        EXPECT_EQ(status == 0, r.ok);
+        if (r.ok) {
+            EXPECT_EQ(years, r.years);
+            EXPECT_EQ(months, r.months);
+            EXPECT_EQ(days, r.days);
+        }
+    }
+}
+
+// A good breakdown adds up: first + years + months + days is the second
+// date, on random pairs over a wide span.
+TEST(DayCount, YearsMonthsDaysAddUp) {
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int32_t> day(1721426 - 3'000'000, 1721426 + 3'000'000);
+    std::uniform_int_distribution<int32_t> gap(0, 4000);
+    int good = 0, refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        for (int32_t letter : {'G', 'J'}) {
+            EuroDate a, b;
+            a.Calendar = b.Calendar = letter;
+            a.Jdn = day(rng);
+            b.Jdn = a.Jdn + gap(rng);
+            JdnToEuroDate(a);
+            JdnToEuroDate(b);
+            int32_t years, status;
+            int16_t months, days;
+            YearsMonthsDaysBetween(a, b, years, months, days, status);
+            if (status != 0) {
+                ++refused;
+                continue;
+            }
+            ASSERT_TRUE(years >= 0 && months >= 0 && months < 12 && days >= 0);
+            // Step forward: years and months keep the day of the month.
+            EuroDate c = a;
+            int64_t m = int64_t(c.Month) - 1 + months + int64_t(years) * 12;
+            c.Year = int32_t(a.Year + m / 12);
+            c.Month = int32_t(m % 12 + 1);
+            ASSERT_EQ(EuroDateToJdn(c) + days, b.Jdn)
+                << a.Year << "-" << a.Month << "-" << a.Day << " to " << b.Year << "-" << b.Month
+                << "-" << b.Day;
+            ++good;
+        }
+    }
+    EXPECT_GT(good, 38000);
+    EXPECT_GT(refused, 0);  // end-of-month pairs like 31 January to 1 March
+}
+
+TEST(DayCount, YearsWeeksDays) {
+    struct Row {
+        const char* name;
+        IsoWeekDate a, b;
+        int32_t years;
+        int16_t weeks, days;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"across a 53-week year", Iso(2020, 50, 1), Iso(2021, 2, 1), 0, 5, 0, true},
+        {"borrowing a 53-week year", Iso(2020, 10, 5), Iso(2021, 10, 3), 0, 52, 5, true},
+        {"days borrowed from a week", Iso(2024, 1, 5), Iso(2024, 3, 2), 0, 1, 4, true},
+        {"a whole year", Iso(2023, 10, 1), Iso(2024, 10, 1), 1, 0, 0, true},
+        {"weeks and days borrowed", Iso(2023, 50, 5), Iso(2024, 2, 3), 0, 3, 5, true},
+        // Borrowing takes the year before the second date: 2020 has 53 weeks.
+        {"two years, 53-week year borrowed", Iso(2019, 10, 5), Iso(2021, 10, 3), 1, 52, 5, true},
+        {"wrong order", Iso(2024, 10, 1), Iso(2023, 10, 1), -1, 0, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        int32_t years = 99, status = 99;
+        int16_t weeks = 99, days = 99;
+        YearsWeeksDaysBetween(r.a, r.b, years, weeks, days, status);
+        EXPECT_EQ(status == 0, r.ok);
+        if (r.ok) {
+            EXPECT_EQ(years, r.years);
+            EXPECT_EQ(weeks, r.weeks);
+            EXPECT_EQ(days, r.days);
+        }
+    }
+}
+
+// The ISO breakdown adds up too: days = the whole years' days (from the
+// first date's week and weekday) + 7 weeks + days.
+TEST(DayCount, YearsWeeksDaysAddUp) {
+    std::mt19937 rng(777);
+    std::uniform_int_distribution<int32_t> day(2000000, 3000000);
+    std::uniform_int_distribution<int32_t> gap(0, 2000);
+    int good = 0;
+    for (int i = 0; i < 20000; ++i) {
+        IsoWeekDate a, b;
+        a.Jdn = day(rng);
+        b.Jdn = a.Jdn + gap(rng);
+        JdnToIsoWeekDate(a);
+        JdnToIsoWeekDate(b);
+        if (a.Week == 53) continue;  // no anniversary in a 52-week year
+        int32_t years, status;
+        int16_t weeks, days;
+        YearsWeeksDaysBetween(a, b, years, weeks, days, status);
+        ASSERT_EQ(status, 0);
+        IsoWeekDate c = a;
+        c.Year += years;
+        IsoWeekDateToJdn(c);
+        ASSERT_EQ(int64_t(c.Jdn) + 7 * weeks + days, b.Jdn)
+            << a.Year << "-W" << a.Week << "-" << a.Weekday << " to " << b.Year << "-W" << b.Week
+            << "-" << b.Weekday;
+        ++good;
+    }
+    EXPECT_GT(good, 19000);
+}
+
+TEST(DayCount, YearsDays) {
+    struct Row {
+        const char* name;
+        EuroDate a, b;
+        int32_t years;
+        int16_t days;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"ordinal 2023-200 to 2024-100", Record(2023, 7, 19, 'G'), Record(2024, 4, 9, 'G'), 0, 265, true},
+        {"a whole year", Record(2023, 7, 19, 'G'), Record(2024, 7, 18, 'G'), 1, 0, true},
+        {"within a year", Record(2024, 1, 1, 'G'), Record(2024, 12, 31, 'G'), 0, 365, true},
+        {"borrowing a leap year", Record(2024, 12, 31, 'G'), Record(2025, 1, 1, 'G'), 0, 1, true},
+        {"wrong order", Record(2024, 1, 1, 'G'), Record(2023, 1, 1, 'G'), -1, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        int32_t years = 99, status = 99;
+        int16_t days = 99;
+        YearsDaysBetween(r.a, r.b, years, days, status);
+        EXPECT_EQ(status == 0, r.ok);
+        if (r.ok) {
+            EXPECT_EQ(years, r.years);
+            EXPECT_EQ(days, r.days);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include "calendar/iso_ordinal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "naive_calendar.h"
+
+namespace {
+
+int32_t CeJdn(int32_t y, int32_t m, int32_t d) {
+    EuroDate r;
+    r.Year = y;
+    r.Month = m;
+    r.Day = d;
+    r.Calendar = LetterGregorian;
+    return EuroDateToJdn(r);
+}
+
+IsoWeekDate IsoOf(int32_t jdn) {
+    IsoWeekDate iso;
+    iso.Jdn = jdn;
+    JdnToIsoWeekDate(iso);
+    return iso;
+}
+
+// ISO week facts (the standard's examples and well-known calendar years).
+struct IsoFact {
+    const char* name;
+    int32_t y, m, d;       // CE date
+    int32_t iy, week, wd;  // ISO week date
+};
+const IsoFact kIsoFacts[] = {
+    {"Sunday 2021-01-03 ends 2020's week 53", 2021, 1, 3, 2020, 53, 7},
+    {"2021-01-04 starts 2021", 2021, 1, 4, 2021, 1, 1},
+    {"2008-12-29 belongs to 2009", 2008, 12, 29, 2009, 1, 1},
+    {"2008-12-28 is the last of 2008", 2008, 12, 28, 2008, 52, 7},
+    {"Saturday 2005-01-01 belongs to 2004", 2005, 1, 1, 2004, 53, 6},
+    {"Sunday 2006-01-01 belongs to 2005", 2006, 1, 1, 2005, 52, 7},
+    {"Monday 2007-01-01 starts its year", 2007, 1, 1, 2007, 1, 1},
+    {"2009-12-31 in week 53", 2009, 12, 31, 2009, 53, 4},
+    {"2010-01-03 still 2009", 2010, 1, 3, 2009, 53, 7},
+    {"2024-05-17", 2024, 5, 17, 2024, 20, 5},
+    {"Thursday new year 2015-01-01", 2015, 1, 1, 2015, 1, 4},
+    {"1977-01-01 in 1976's week 53", 1977, 1, 1, 1976, 53, 6},
+};
+
+TEST(IsoWeekKnownFacts, BothDirections) {
+    for (const IsoFact& f : kIsoFacts) {
+        SCOPED_TRACE(f.name);
+        const int32_t jdn = CeJdn(f.y, f.m, f.d);
+        const IsoWeekDate iso = IsoOf(jdn);
+        EXPECT_EQ(iso.Year, f.iy);
+        EXPECT_EQ(iso.Week, f.week);
+        EXPECT_EQ(iso.Weekday, f.wd);
+        IsoWeekDate back;
+        back.Year = f.iy;
+        back.Week = f.week;
+        back.Weekday = f.wd;
+        IsoWeekDateToJdn(back);
+        EXPECT_EQ(back.Jdn, jdn);
+    }
+}
+
+TEST(IsoWeek, LongYears) {
+    for (int32_t y : {2004, 2009, 2015, 2020, 2026, -2, -8, -13, -19, -24, -30})
+        EXPECT_TRUE(IsLongIsoYear(y)) << y;
+    for (int32_t y : {2021, 2022, -1, 2000, 2019})
+        EXPECT_FALSE(IsLongIsoYear(y)) << y;
+    // The rule agrees with the week numbering over a whole 400-year cycle
+    // and far out, negative years included.
+    int checked = 0;
+    for (int32_t base : {-5'799'800, -400, 0, 1600, 5'799'000}) {
+        for (int32_t y = base; y < base + 400; ++y) {
+            const int64_t next = naive::IsoWeek1Monday(int64_t(y) + 1);
+            const int64_t weeks = (next - naive::IsoWeek1Monday(y)) / 7;
+            ASSERT_EQ(IsLongIsoYear(y), weeks == 53) << y;
+            ASSERT_EQ(IsoWeek1Monday(y), naive::IsoWeek1Monday(y)) << y;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2000);
+}
+
+// Every day of years -10,000 .. 10,000 and a strided sample of the whole
+// range: the ISO week date agrees with the definition (week with 4 January)
+// and converts back.
+TEST(IsoWeekRoundTrip, DenseAndStrided) {
+    int64_t count = 0;
+    auto check = [&](int32_t jdn) {
+        const IsoWeekDate iso = IsoOf(jdn);
+        const naive::IsoWeek ref = naive::ToIsoWeek(jdn);
+        ASSERT_TRUE(iso.Year == ref.year && iso.Week == ref.week && iso.Weekday == ref.weekday)
+            << jdn << ": " << iso.Year << "-W" << iso.Week << "-" << iso.Weekday;
+        IsoWeekDate back;
+        back.Year = iso.Year;
+        back.Week = iso.Week;
+        back.Weekday = iso.Weekday;
+        IsoWeekDateToJdn(back);
+        ASSERT_EQ(back.Jdn, jdn);
+        ++count;
+    };
+    const int32_t from = CeJdn(-10000, 1, 1), to = CeJdn(10000, 12, 31);
+    for (int32_t j = from; j <= to; ++j) check(j);
+    for (int64_t j = MinJdn; j <= MaxJdn; j += 9973) check(int32_t(j));
+    for (int32_t j : {MinJdn, MaxJdn}) check(j);
+    EXPECT_EQ(count, int64_t(to) - from + 1 + (int64_t(MaxJdn) - MinJdn) / 9973 + 1 + 2);
+}
+
+TEST(IsoWeekText, Format) {
+    IsoWeekDate a;
+    a.Year = 2024;
+    a.Week = 1;
+    a.Weekday = 1;
+    EXPECT_EQ(FormatIsoWeekDate(a, 1), "2024-W01-1");
+    EXPECT_EQ(FormatIsoWeekDate(a, 0), "2024W011");
+    EXPECT_EQ(FormatIsoWeekDate(a, 2), "2024W011");
+    IsoWeekDate b;
+    b.Year = -500;
+    b.Week = 5;
+    b.Weekday = 3;
+    EXPECT_EQ(FormatIsoWeekDate(b, 1), "-500-W05-3");
+    EXPECT_EQ(FormatIsoWeekDate(b, 0), "-500W053");
+}
+
+struct IsoTextRow {
+    const char* text;
+    int16_t classify;
+    int16_t parse;
+    int32_t y, week, wd;
+};
+const IsoTextRow kIsoTexts[] = {
+    {"2024-W01-3", -1, 1, 2024, 1, 3},
+    {"2024-W013", -1, 1, 2024, 1, 3},
+    {"2024W013", 1, 1, 2024, 1, 3},
+    {"-0500-W05-3", -1, 1, -500, 5, 3},
+    {"-0500W053", 1, 1, -500, 5, 3},
+    {"+2024W013", 1, 1, 2024, 1, 3},
+    {"2020-W53-7", -1, 1, 2020, 53, 7},
+    {"5799999-W01-1", -1, 1, 5799999, 1, 1},
+    {"-5799999W011", 1, 1, -5799999, 1, 1},
+    {"2024W01-3", 0, 0, 0, 0, 0},
+    {"2021-W53-1", -1, 0, 0, 0, 0},  // 2021 has 52 weeks
+    {"2024-W54-1", 0, 0, 0, 0, 0},
+    {"2024-W00-1", 0, 0, 0, 0, 0},
+    {"2024-W01-8", 0, 0, 0, 0, 0},
+    {"2024-W01-0", 0, 0, 0, 0, 0},
+    {"5800000-W01-1", -1, -1, 0, 0, 0},
+    {"-5800000W011", 1, -1, 0, 0, 0},
+    {"9999999999999999999999999999999999999999W011", 1, -1, 0, 0, 0},
+    {"2024-w01-3", 0, 0, 0, 0, 0},
+    {"2024-W1-3", 0, 0, 0, 0, 0},
+    {"2024-W01-33", 0, 0, 0, 0, 0},
+    {"2024W013-", 0, 0, 0, 0, 0},     // stray hyphens are not taken
+    {"2024-W0-13", 0, 0, 0, 0, 0},
+    {"20-24-W01-3", 0, 0, 0, 0, 0},
+    {"2024--W01-3", 0, 0, 0, 0, 0},
+    {"2024W1.3", 0, 0, 0, 0, 0},
+    {"2024W+13", 0, 0, 0, 0, 0},
+    {"W013", 0, 0, 0, 0, 0},
+    {"-W013", 0, 0, 0, 0, 0},
+    {"a024W013", 0, 0, 0, 0, 0},
+    {"", 0, 0, 0, 0, 0},
+    {"W", 0, 0, 0, 0, 0},
+    {"-", 0, 0, 0, 0, 0},
+    {"2024-W", 0, 0, 0, 0, 0},
+};
+
+TEST(IsoWeekText, ClassifyAndParse) {
+    for (const IsoTextRow& r : kIsoTexts) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(ClassifyIsoWeekText(r.text), r.classify);
+        IsoWeekDate iso;
+        iso.Year = 99;
+        iso.Valid = 7;
+        EXPECT_EQ(ParseIsoWeekDate(r.text, iso), r.parse);
+        if (r.parse == 1) {
+            EXPECT_EQ(iso.Year, r.y);
+            EXPECT_EQ(iso.Week, r.week);
+            EXPECT_EQ(iso.Weekday, r.wd);
+            EXPECT_EQ(iso.Valid, 1);
+            EXPECT_EQ(IsoOf(iso.Jdn).Year, r.y);
+        } else {
+            // A text that is not read leaves an all-zero record.
+            EXPECT_EQ(iso.Year, 0);
+            EXPECT_EQ(iso.Valid, 0);
+            EXPECT_EQ(iso.Jdn, 0);
+        }
+    }
+}
+
+TEST(IsoWeekText, ParseRemovesBlanksAndReadsBack2021) {
+    IsoWeekDate iso;
+    ASSERT_EQ(ParseIsoWeekDate(" 2020 - W53 - 7 ", iso), 1);
+    EXPECT_EQ(iso.Jdn, CeJdn(2021, 1, 3));
+}
+
+TEST(IsoWeekText, WriteThenReadEveryWeekOfACycle) {
+    int count = 0;
+    for (int32_t jdn = CeJdn(1600, 1, 1); jdn < CeJdn(2000, 1, 1); jdn += 3) {
+        const IsoWeekDate iso = IsoOf(jdn);
+        for (int16_t hyphen : {0, 1}) {
+            const std::string text = FormatIsoWeekDate(iso, hyphen);
+            ASSERT_EQ(ClassifyIsoWeekText(text), hyphen == 1 ? -1 : 1) << text;
+            IsoWeekDate back;
+            ASSERT_EQ(ParseIsoWeekDate(text, back), 1) << text;
+            ASSERT_EQ(back.Jdn, jdn) << text;
+        }
+        ++count;
+    }
+    EXPECT_GT(count, 48000);
+}
+
+TEST(OrdinalDate, EveryDayOfYears1To9999) {
+    int64_t count = 0;
+    for (int32_t jdn = JdnOfYear1; jdn <= JdnOfYear9999End; ++jdn) {
+        EuroDate d;
+        d.Jdn = jdn;
+        d.Calendar = LetterGregorian;
+        JdnToEuroDate(d);
+        const int16_t n = DayOfYear(d);
+        ASSERT_EQ(OrdinalToJdn(d.Year, n), jdn);
+        const std::string text = FormatOrdinalDate(d.Year, n, 1);
+        const std::string plain = FormatOrdinalDate(d.Year, n, 0);
+        ASSERT_EQ(ClassifyOrdinalText(text), -1) << text;
+        ASSERT_EQ(ClassifyOrdinalText(plain), 1) << plain;
+        EuroDate back;
+        ASSERT_EQ(ParseOrdinalDate(text, 1, back), 1) << text;
+        ASSERT_EQ(back.Jdn, jdn);
+        ASSERT_TRUE(back.Year == d.Year && back.Month == d.Month && back.Day == d.Day);
+        EuroDate back2;
+        ASSERT_EQ(ParseOrdinalDate(plain, 0, back2), 1) << plain;
+        ASSERT_EQ(back2.Jdn, jdn);
+        ++count;
+    }
+    EXPECT_EQ(count, 5373484 - 1721426 + 1);
+}
+
+TEST(OrdinalDate, Format) {
+    EXPECT_EQ(FormatOrdinalDate(5, 32, 1), "0005-032");
+    EXPECT_EQ(FormatOrdinalDate(5, 32, 0), "0005032");
+    EXPECT_EQ(FormatOrdinalDate(2024, 366, 1), "2024-366");
+    EXPECT_EQ(FormatOrdinalDate(-5, 1, 1), "-0005-001");
+    EXPECT_EQ(FormatOrdinalDate(12345, 1, 0), "12345001");
+    EXPECT_EQ(FormatOrdinalDate(INT32_MIN, 1, 0), "-2147483648001");
+}
+
+TEST(OrdinalDate, ClassifyTable) {
+    struct Row {
+        const char* text;
+        int16_t code;
+    };
+    const Row rows[] = {
+        {"2024366", 1},  {"2024-366", -1}, {"2023-366", 0}, {"24-366", 0},   {"2023365", 1},
+        {"2024-000", 0}, {"2024-367", 0},  {"2024_366", 0}, {"20a4-001", 0}, {"2024-0a1", 0},
+        {"", 0},         {"2024-1", 0},    {"20240011", 0}, {"0000-001", -1}, {"2000-366", -1},
+        {"1900-366", 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ClassifyOrdinalText(r.text), r.code) << r.text;
+}
+
+TEST(OrdinalDate, ParseTable) {
+    struct Row {
+        const char* text;
+        int16_t hyphen;
+        int16_t status;
+        int32_t y, m, d;
+    };
+    const Row rows[] = {
+        {"2024-366", 1, 1, 2024, 12, 31}, {"2023-366", 1, 0, 0, 0, 0},
+        {"0000-001", 1, -1, 0, 0, 0},     {"2024366", 1, 0, 0, 0, 0},
+        {"2024366", 0, 1, 2024, 12, 31},  {"2024-366", 0, 0, 0, 0, 0},
+        {"0001-001", 1, 1, 1, 1, 1},      {"9999-365", 1, 1, 9999, 12, 31},
+        {"2024-000", 1, 0, 0, 0, 0},      {"2024-367", 1, 0, 0, 0, 0},
+        {" 2024 - 060 ", 1, 1, 2024, 2, 29}, {"2024-", 1, 0, 0, 0, 0},
+        {"", 1, 0, 0, 0, 0},              {"", 0, 0, 0, 0, 0},
+        {"+024-001", 1, 0, 0, 0, 0},      {"2024-99999999999999999999", 1, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.text) + " hyphen " + std::to_string(r.hyphen));
+        EuroDate d;
+        EXPECT_EQ(ParseOrdinalDate(r.text, r.hyphen, d), r.status);
+        if (r.status == 1) {
+            EXPECT_EQ(d.Year, r.y);
+            EXPECT_EQ(d.Month, r.m);
+            EXPECT_EQ(d.Day, r.d);
+            EXPECT_EQ(d.Calendar, LetterGregorian);
+            EXPECT_EQ(d.Jdn, CeJdn(r.y, r.m, r.d));
+        }
+    }
+}
+
+}  // namespace

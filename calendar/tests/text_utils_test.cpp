@@ -1,0 +1,88 @@
+#include "calendar/text_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TextUtils, RemoveKeepAndClean) {
+    EXPECT_EQ(RemoveSpaces(" 2024 - 05 -17 "), "2024-05-17");
+    EXPECT_EQ(RemoveSpaces(""), "");
+    EXPECT_EQ(RemoveCharacters("a-b-c-d", "-", 1), "abcd");
+    EXPECT_EQ(RemoveCharacters("a-b-c-d", "-", 4), "a-bcd");
+    EXPECT_EQ(RemoveCharacters("a-b-c-d", "-", 0), "abcd");
+    EXPECT_EQ(RemoveCharacters("a-b", "-", 99), "a-b");
+    EXPECT_EQ(RemoveCharacters("a,b.c", ",.", 1), "abc");
+    EXPECT_EQ(KeepOnly("(2024) CE", "0123456789"), "2024");
+    EXPECT_EQ(KeepOnly("abc", ""), "");
+
+    struct Row {
+        const char* text;
+        bool minus, plus;
+        const char* out;
+    };
+    const Row rows[] = {
+        {"-2,460,000", true, false, "-2460000"}, {"-2,460,000", false, false, "2460000"},
+        {"+12", false, true, "+12"},             {"+12", false, false, "12"},
+        {"1-2+3", true, true, "123"},            {"--5", true, false, "-5"},
+        {"abc", true, true, ""},                 {"", true, true, ""},
+        {" -7 ", true, false, "-7"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(CleanNumber(r.text, r.minus, r.plus), r.out) << r.text;
+}
+
+TEST(TextUtils, IsNumberText) {
+    struct Row {
+        const char* text;
+        bool sign, commas, result;
+    };
+    const Row rows[] = {
+        {"123", false, false, true},     {" 123 ", false, false, true},
+        {"-123", true, false, true},     {"-123", false, false, false},
+        {"+2,460,000", true, true, true}, {"2,460,000", true, false, false},
+        {"", true, true, false},         {"   ", true, true, false},
+        {"+", true, true, false},        {"-", true, true, false},
+        {",", true, true, false},        {"5-", true, true, false},
+        {"--5", true, true, false},      {"1.5", true, true, false},
+        {"1 2", true, true, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(IsNumberText(r.text, r.sign, r.commas), r.result) << "'" << r.text << "'";
+}
+
+TEST(TextUtils, CountLeftTrim) {
+    EXPECT_EQ(CountOccurrences("2024-05-17", "-"), 2);
+    EXPECT_EQ(CountOccurrences("aaaa", "aa"), 2);
+    EXPECT_EQ(CountOccurrences("", "-"), 0);
+    EXPECT_EQ(CountOccurrences("abc", ""), 0);
+    EXPECT_EQ(LeftN("abcdef", 3), "abc");
+    EXPECT_EQ(LeftN("abc", 0), "");
+    EXPECT_EQ(LeftN("abc", -5), "");
+    EXPECT_EQ(LeftN("abc", 99), "abc");
+    EXPECT_EQ(Trim("  a b \t"), "a b");
+    EXPECT_EQ(Trim(""), "");
+}
+
+TEST(TextUtils, NumericValue) {
+    struct Row {
+        const char* text;
+        int64_t value;
+    };
+    const Row rows[] = {
+        {"123", 123},     {"  42abc", 42},  {"-17-05", -17}, {"+9", 9},
+        {"", 0},          {"abc", 0},       {"-", 0},        {"2.4", 2},
+        {"2.5", 3},       {"-2.5", -3},     {"0053", 53},    {"1 2", 1},
+        {"99999999999999999999999999999999999999999", 1'000'000'000'000'000},
+        {"-99999999999999999999999999999999999999999", -1'000'000'000'000'000},
+    };
+    for (const Row& r : rows) {
+        const int64_t v = NumericValue(r.text);
+        if (r.value == 1'000'000'000'000'000 || r.value == -1'000'000'000'000'000)
+            EXPECT_GE(v < 0 ? -v : v, r.value < 0 ? -r.value : r.value) << r.text;  // saturated
+        else
+            EXPECT_EQ(v, r.value) << r.text;
+    }
+}
+
+}  // namespace
