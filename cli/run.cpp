@@ -63,6 +63,24 @@ void PutWithLf(FdWriter& out, std::string_view text) {
     }
 }
 
+// The text with every CR and LF left out, copied in runs between them.
+void PutWithoutLineEnds(FdWriter& out, std::string_view text) {
+    while (!text.empty()) {
+        const char* p = text.data();
+        const void* lf = std::memchr(p, '\n', text.size());
+        const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : text.size();
+        std::string_view run = text.substr(0, end);
+        while (!run.empty()) {
+            const void* cr = std::memchr(run.data(), '\r', run.size());
+            const size_t stop =
+                cr ? static_cast<size_t>(static_cast<const char*>(cr) - run.data()) : run.size();
+            out.Put(run.substr(0, stop));
+            run.remove_prefix(stop == run.size() ? stop : stop + 1);
+        }
+        text.remove_prefix(end == text.size() ? end : end + 1);
+    }
+}
+
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.firstCal = o.firstCal;
     w.secondCal = o.secondCal;
@@ -140,8 +158,8 @@ public:
 
         if (!window_.messages.empty()) ++failures_;
         if (!window_.output.empty()) {
-            for (const char c : window_.output)
-                if (c != '\r' && c != '\n') out_.Put(c);
+            // The pane's text without its line ends, in runs between them.
+            PutWithoutLineEnds(out_, window_.output);
         } else if (!window_.messages.empty()) {
             out_.Put("error: ");
             const std::string& text = window_.messages.front().text;

@@ -10,15 +10,31 @@
 
 namespace {
 
-void TrimBlanks(std::string& text) {
+// Trims leading and trailing blanks; true when the text changed.
+bool TrimBlanks(std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
+        const bool changed = !text.empty();
         text.clear();
-        return;
+        return changed;
     }
     const size_t last = text.find_last_not_of(' ');
+    if (first == 0 && last + 1 == text.size()) return false;
     text.erase(last + 1);
     text.erase(0, first);
+    return true;
+}
+
+// Reads a field trimmed, writing the trimmed text back when it differs.
+std::string TrimmedField(ComputeWindow& w, InputField field) {
+    std::string text = w.FieldText(field);
+    if (TrimBlanks(text)) w.SetFieldText(field, text);
+    return text;
+}
+
+void SetNoDateDiffFlagFor(ComputeState& s, bool first, bool diff, bool second) {
+    const bool single = (first && !diff && !second) || (!first && !diff && second);
+    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
 }
 
 // " plus 10 days": a difference written with a leading "-" takes the other
@@ -88,26 +104,20 @@ void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
 }
 
 void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s) {
-    const bool first = !w.FieldText(InputField::FirstDate).empty();
-    const bool diff = !w.FieldText(InputField::DateDiff).empty();
-    const bool second = !w.FieldText(InputField::SecondDate).empty();
-    const bool single = (first && !diff && !second) || (!first && !diff && second);
-    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
+    SetNoDateDiffFlagFor(s, !w.FieldText(InputField::FirstDate).empty(),
+                         !w.FieldText(InputField::DateDiff).empty(),
+                         !w.FieldText(InputField::SecondDate).empty());
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
-    std::string first = w.FieldText(InputField::FirstDate);
-    TrimBlanks(first);
-    w.SetFieldText(InputField::FirstDate, first);
-    std::string diff = w.FieldText(InputField::DateDiff);
-    TrimBlanks(diff);
-    w.SetFieldText(InputField::DateDiff, diff);
-    std::string second = w.FieldText(InputField::SecondDate);
-    TrimBlanks(second);
-    w.SetFieldText(InputField::SecondDate, second);
+    std::string first = TrimmedField(w, InputField::FirstDate);
+    std::string diff = TrimmedField(w, InputField::DateDiff);
+    std::string second = TrimmedField(w, InputField::SecondDate);
 
+    bool reread = false;  // whether a field may have changed since it was read
     if (first.empty() && diff.empty() && second.empty()) {
         cmdToday_Click(w, 0);
+        reread = true;
     } else if (first.empty() && second.empty()) {
         w.SetTheFocus();
         return;
@@ -116,14 +126,17 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
             w.SetTheFocus();
             return;
         }
+        reread = true;
+    }
+    if (reread) {
+        first = w.FieldText(InputField::FirstDate);
+        diff = w.FieldText(InputField::DateDiff);
+        second = w.FieldText(InputField::SecondDate);
     }
 
     CaptureOptions(w, s);
-    SetNoDateDiffFlag(w, s);
+    SetNoDateDiffFlagFor(s, !first.empty(), !diff.empty(), !second.empty());
 
-    first = w.FieldText(InputField::FirstDate);
-    diff = w.FieldText(InputField::DateDiff);
-    second = w.FieldText(InputField::SecondDate);
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
     if (w.DaysSelected() || onlyFirst || onlySecond)
