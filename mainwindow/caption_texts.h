@@ -1,0 +1,34 @@
+// The caption texts of the main window and of the dialog that asks which
+// field to clear, built from the built-in translation table. Plain C++ so
+// the rules (colon, lower-casing, date order, suffixes) are tested without
+// a display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_record.h"
+
+// The entry in language; the English text when the table has none for
+// that language (Spanish and unknown languages have no captions).
+std::string CaptionEntry(std::string_view english, int16_t language);
+// The entry followed by ":".
+std::string ColonCaption(std::string_view english, int16_t language);
+// German keeps the entry as it is (nouns keep their capitals); every other
+// language gets it in lower case.
+std::string LowerUnlessGerman(std::string_view english, int16_t language);
+// The entry in lower case, in every language.
+std::string LowerCaption(std::string_view english, int16_t language);
+// "Year", "Month" and "Day" in the order of format, one blank apart, lower
+// case unless German.
+std::string DateOrderCaption(DateFormat format, int16_t language);
+// "Ordinal date (yyyy-ddd)" or "(yyyyddd)" from the hyphen option.
+std::string OrdinalCaption(int16_t language, int16_t hyphen);
+// The name of a date form as the second-date options show it.
+std::string CalendarOptionName(CalendarKind kind, int16_t language);
+// The first-date options: the name with " (CE)" etc.; ORD as above.
+std::string FirstDateOptionCaption(CalendarKind kind, int16_t language, int16_t hyphen);
+// 31 December 2012 in the order of format with separator between the
+// numbers: the captions of the date separator options.
+std::string SeparatorSample(DateFormat format, std::string_view separator);

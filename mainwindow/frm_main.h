@@ -1,0 +1,163 @@
+// frmMain, the main window: it composes the options area, the input area,
+// the right-hand column, the output area and the link line, connects their
+// controls to the handlers below, and is the window Compute works on.
+//
+// The handlers are spread over files by topic: frm_main.cpp (the window and
+// the Compute interface), frm_main_options.cpp (what each option does),
+// frm_main_today.cpp (today's date, the Today buttons, the clock),
+// frm_main_captions.cpp (the captions in the interface language),
+// start_up.cpp (start-up, defaults, Reset, Quit) and
+// calendar_switching.cpp (the calendar options, stepping, Second -> First,
+// the hyphen option).
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "compute/compute.h"
+#include "compute/compute_window.h"
+
+class ClickLabel;
+class InputArea;
+class OptionsArea;
+class OutputArea;
+class QTimer;
+class RightColumn;
+class frmClearOneTextBox;
+
+// What the buttons and labels that open other windows do; main() fills
+// these in. An empty function does nothing.
+struct AuxiliaryActions {
+    std::function<void()> displayMonth;             // cmdDisplayMonth
+    std::function<void()> enlarge;                  // cmdEnlarge
+    std::function<void()> copyToClipboard;          // cmdCopyToClipboard
+    std::function<void()> help;                     // cmdHelp
+    std::function<void()> openMakerSite;            // lblVelmoraSystems
+    std::function<void()> openOnlineDocumentation;  // lblOnlineDocumentation
+    // The month display's captions in the interface language, run by
+    // SetLanguageDependentText; its defaults, run by SetDefaultOptions.
+    std::function<void()> setMonthDisplayCaptions;
+    std::function<void()> setMonthDisplayDefaults;
+};
+
+class frmMain : public QWidget, public ComputeWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The panels and their controls.
+    OptionsArea* optionsArea;
+    InputArea* inputArea;
+    RightColumn* rightColumn;
+    OutputArea* outputArea;
+    ClickLabel* lblVelmoraSystems;
+    ClickLabel* lblOnlineDocumentation;
+    QTimer* Clock;
+
+    // Public state of the window.
+    bool blnStartUpCompleted = false;
+    CalendarKind intTodayCal = CE;  // the form of the today display
+    int32_t lng1stDayCurrentMonth = 0;
+    int32_t lngLastDayCurrentMonth = 0;
+    std::string strProgramTextFile;
+    std::string strUserFile;
+    ComputeState computeState;
+
+    // Replaceable for tests: every message box of the window goes through
+    // messageBox (by default a modal QMessageBox), and Quit ends the
+    // program through endProgram (by default the end of the event loop).
+    using MessageBoxFunction = std::function<MessageAnswer(
+        std::string_view title, std::string_view text, MessageButtons, MessageIcon)>;
+    MessageBoxFunction messageBox;
+    std::function<void()> endProgram;
+    AuxiliaryActions auxiliary;
+
+    // The start-up in its fixed order; false when the program texts cannot
+    // be loaded (the message has been shown, no window is shown).
+    bool StartUp();
+
+    // Public methods other parts of the program call.
+    CalendarKind GetCal(int16_t firstOrSecond) const override;
+    DateFormat UsersDateFormat() const override;
+    void SetTheFocus() override;
+    void SetLanguageDependentText();
+    void ShowTodaysDate();
+    void SetOrdinalCaption();
+    // Empties the three input fields; after start-up the focus goes to the
+    // first date.
+    void ClearDateFields();
+    // 1: focus to txbFirstDate with the caret at its end; 2: the same for
+    // txbSecondDate; other values do nothing.
+    void FocusFieldEnd(int16_t field);
+    // The dialog, created hidden on first use.
+    frmClearOneTextBox* ClearOneTextBox();
+
+    // ComputeWindow.
+    std::string FieldText(InputField field) const override;
+    void SetFieldText(InputField field, std::string_view text) override;
+    int16_t IncludeFirstDateValue() const override;
+    int16_t IncludeWeekendsValue() const override;
+    int16_t VerboseValue() const override;
+    int16_t HyphenValue() const override;
+    bool DaysSelected() const override;
+    bool FirstDateIsLpmSelected() const override;
+    void SelectDays() override;
+    void AppendOutput(std::string_view text) override;
+    int64_t OutputLength() const override;
+    void SetOutputInsertionPoint(int64_t position) override;
+    MessageAnswer ShowMessage(std::string_view title, std::string_view text,
+                              MessageButtons buttons, MessageIcon icon) override;
+    std::string ComputeCaption() const override;
+    ClearChoice AskWhichFieldToClear() override;
+
+    // Event handlers, public so that other parts can run them as a click.
+    void cmdCompute_Click();
+    void cmdToday_Click(int16_t index);
+    void Clock_Timer();
+    void TodayDisplay_Click(Qt::MouseButton button);
+    void cmdClearOutputWindow_Click();
+    void cmdReset_Click();
+    void cmdQuit_Click();
+
+    // Start-up steps and the defaults.
+    void StartUpInitialise();
+    void PrepareFields();
+    void SetColourScheme();
+    void SetDefaultOptions();
+    void ReadSettings();
+
+    // Calendar switching, stepping, Second -> First and the hyphen option.
+    void OnFirstCalendarSelected(CalendarKind kind);
+    void OnSecondCalendarSelected(CalendarKind kind);
+    void VScroll_Change(int16_t index, int32_t step);
+    void cmdMoveSecondDateToFirst_Click();
+    void chkHyphen_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void InstallKeyFilters();
+    void SetTabOrder();
+
+    // What the options do when they become selected.
+    void OnDateFormatChosen(DateFormat format);
+    void OnDateSeparatorChosen(const QString& separator);
+    void OnThousandsSeparatorChosen(const QString& separator);
+    void OnUnitChosen(bool days);
+    void OnClearField(InputField field);
+
+    void Quit();
+
+    static constexpr const char* Tag = "QVX";
+    int16_t intMaxInputLen = 18;
+    CalendarKind intCurFirstCal = CE;
+    CalendarKind intCurSecondCal = CE;
+    frmClearOneTextBox* clearOneTextBox_ = nullptr;
+    bool quitting_ = false;
+};
