@@ -1,5 +1,6 @@
 #include "settings/settings_file_format.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -57,22 +58,21 @@ public:
         if (!AtEnd() && Peek() == '"') {
             field.quoted = true;
             ++pos_;
+            // Copy the runs between quotes at once; a doubled quote is one
+            // quote of the text, a single one ends the field.
             size_t stored = 0;
             for (;;) {
-                if (AtEnd()) return false;  // quote never closed
-                const char c = bytes_[pos_++];
-                if (c == '"') {
-                    if (!AtEnd() && Peek() == '"') {
-                        ++pos_;
-                        stored += 2;
-                        if (stored > MaxSavedTextBytes) return false;
-                        field.text.push_back('"');
-                        continue;
-                    }
-                    break;
-                }
-                if (++stored > MaxSavedTextBytes) return false;
-                field.text.push_back(c);
+                const size_t quote = bytes_.find('"', pos_);
+                if (quote == std::string_view::npos) return false;  // quote never closed
+                stored += quote - pos_;
+                if (stored > MaxSavedTextBytes) return false;
+                field.text.append(bytes_.substr(pos_, quote - pos_));
+                pos_ = quote + 1;
+                if (AtEnd() || Peek() != '"') break;
+                ++pos_;
+                stored += 2;
+                if (stored > MaxSavedTextBytes) return false;
+                field.text.push_back('"');
             }
             SkipBlanks();
             return AtLineEnd() || Peek() == ',';
@@ -220,10 +220,14 @@ SettingsReadResult Failed(int16_t line) {
 
 void AppendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
-    for (char c : text) {
-        if (c == '"') out.push_back('"');
-        out.push_back(c);
+    for (;;) {
+        const size_t quote = text.find('"');
+        if (quote == std::string_view::npos) break;
+        out.append(text.substr(0, quote + 1));
+        out.push_back('"');
+        text.remove_prefix(quote + 1);
     }
+    out.append(text);
     out.push_back('"');
 }
 
@@ -307,13 +311,11 @@ SettingsReadResult ParseUserSettings(std::string_view bytes) {
 }
 
 std::string_view SavedOutputText(std::string_view text, size_t limit) {
-    size_t stored = 0;
-    for (char c : text) stored += StoredSize(c);
-    if (stored <= limit) return text;
+    if (text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '"')) <= limit) return text;
 
     // Walk back from the end while the tail fits.
     size_t start = text.size();
-    stored = 0;
+    size_t stored = 0;
     while (start > 0 && stored + StoredSize(text[start - 1]) <= limit) {
         --start;
         stored += StoredSize(text[start]);
