@@ -14,9 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <random>
-#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "settings/tests/settings_test_support.h"
 #include "settings/tests/write_helper_settings.h"
@@ -240,8 +240,17 @@ TEST(WriteUserSettingsFile, FullDiskLeavesTheOldFile) {
     }
 }
 
+// Which file the path names and when it was last changed.
+std::pair<ino_t, int64_t> VersionOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {0, 0};
+    return {st.st_ino, int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 // A process killed at any moment while writing: the file is always one
-// complete version, the one before or one of those after.
+// complete version, the one before or one of those after. Each run waits
+// until the helper has replaced the file once, then kills it at a random
+// moment within about one more write, whatever the speed of the machine.
 TEST(WriteUserSettingsFile, KilledWriterNeverLeavesABrokenFile) {
     ScratchFolder dir;
     const std::string path = dir / "qvx.usr";
@@ -250,11 +259,13 @@ TEST(WriteUserSettingsFile, KilledWriterNeverLeavesABrokenFile) {
 
     std::mt19937 rng(1234);
     int64_t lastMarker = 0;
-    std::set<int64_t> seen;
     const int runs = 30;
     for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
         const std::string first = std::to_string(lastMarker + 1);
         const std::string pane = std::to_string(paneBytes);
+        const auto before = VersionOf(path);
+        const auto start = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -262,28 +273,39 @@ TEST(WriteUserSettingsFile, KilledWriterNeverLeavesABrokenFile) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 40000));
+        // The first write changes the file the path names, or its time.
+        bool replaced = false;
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+            if (VersionOf(path) != before) {
+                replaced = true;
+                break;
+            }
+            int status = 0;
+            if (::waitpid(child, &status, WNOHANG) == child) break;  // it ended: a failure below
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        const auto oneWrite = std::chrono::steady_clock::now() - start;
+        const auto extra = std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count();
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % (extra + 1)));
         ::kill(child, SIGKILL);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(replaced) << "the helper never replaced the file";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the helper ended by itself: " << status;
 
         const std::string bytes = ReadAll(path);
         const SettingsReadResult r = ParseUserSettings(bytes);
-        ASSERT_EQ(r.outcome, SettingsReadOutcome::Complete) << "run " << run;
+        ASSERT_EQ(r.outcome, SettingsReadOutcome::Complete);
         const int64_t marker = std::stoll(r.settings.txbFirstDate);
-        ASSERT_GE(marker, lastMarker) << "an older version came back";
-        ASSERT_TRUE(bytes == FormatUserSettings(HelperSettings(marker, paneBytes))) << "run " << run;
+        ASSERT_GT(marker, lastMarker) << "an older version came back";
+        ASSERT_TRUE(bytes == FormatUserSettings(HelperSettings(marker, paneBytes)));
         lastMarker = marker;
-        seen.insert(marker);
 
         // A killed writer may leave its temporary file; clear it away.
         for (const std::string& n : dir.Entries()) {
             if (n != "qvx.usr") ::unlink((dir / n).c_str());
         }
     }
-    // The writes made progress, so kills landed while versions were replaced.
-    EXPECT_GE(seen.size(), 5u);
 }
 
 // ---- deleting ----
