@@ -9,7 +9,6 @@ namespace {
 // One field of a line: its text, quotes removed and doubled quotes undone.
 struct Field {
     std::string text;
-    bool quoted = false;
 };
 
 // Fields of one line; no line of the file has more than three.
@@ -53,10 +52,8 @@ public:
     // left open, text after a closing quote, or a field over the size limit.
     bool TakeField(Field& field) {
         field.text.clear();
-        field.quoted = false;
         SkipBlanks();
         if (!AtEnd() && Peek() == '"') {
-            field.quoted = true;
             ++pos_;
             // Copy the runs between quotes at once; a doubled quote is one
             // quote of the text, a single one ends the field.
