@@ -1,0 +1,74 @@
+// One Compute on an in-memory window with three fuzzed fields and fuzzed
+// options, then a second Compute on whatever the first left in the fields
+// (the user pressing Compute again). Byte 0 picks the two fields' forms,
+// byte 1 the date format, the separators and the language, byte 2 the check
+// boxes, days or months and the answer to the which-field-to-clear dialog;
+// the rest is the first date, the difference and the second date, split at
+// the first two TABs.
+#include "calendar/date_record.h"
+#include "compute/compute.h"
+#include "compute/memory_window.h"
+#include "compute/validation_messages.h"
+#include "fuzz/fuzz_check.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+
+#include <string>
+
+namespace {
+
+bool Initialise() {
+    // The program text file lies beside the fuzz target, as beside qvx.
+    FUZZ_CHECK(LoadProgramText("qvx.dat") > 0);
+    FillTranslationTable();
+    InitCalendarTables();
+    BuildValidationMessages();
+    // Nothing may depend on the real today.
+    SetLocalDateSource([] { return std::string("2024-05-17"); });
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = Initialise();
+    (void)ready;
+    if (size < 3) return 0;
+    static const CalendarKind kinds[7] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
+    static const char* const dateSeps[3] = {"-", "/", "."};
+    static const char* const thousSeps[3] = {",", ".", ""};
+    static const ClearChoice answers[4] = {ClearChoice::FirstDate, ClearChoice::DateDiff,
+                                           ClearChoice::SecondDate, ClearChoice::Cancel};
+    MemoryWindow w;
+    w.firstCal = kinds[data[0] % 7];
+    w.secondCal = kinds[(data[0] / 7) % 7];
+    w.dateFormat = DateFormat(data[1] % 3);
+    strDateSep = dateSeps[(data[1] / 3) % 3];
+    strThousSep = thousSeps[(data[1] / 9) % 3];
+    intLanguage = int16_t((data[1] / 27) % 3);
+    w.includeFirstDate = data[2] & 1;
+    w.includeWeekends = (data[2] >> 1) & 1;
+    w.verbose = (data[2] >> 2) & 1;
+    w.hyphen = (data[2] >> 3) & 1;
+    w.daysSelected = ((data[2] >> 4) & 1) == 0;
+    w.clearAnswer = answers[(data[2] >> 5) & 3];
+
+    std::string_view rest = AsText(data + 3, size - 3);
+    for (int f = 0; f < 3; ++f) {
+        const size_t tab = f < 2 ? rest.find('\t') : std::string_view::npos;
+        w.field[f] = std::string(rest.substr(0, tab));
+        rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    }
+
+    ComputeState s;
+    for (int round = 0; round < 2; ++round) {
+        const size_t before = w.output.size();
+        cmdCompute_Click(w, s);
+        // The pane only grows, and its caret stays inside it.
+        FUZZ_CHECK(w.output.size() >= before);
+        FUZZ_CHECK(w.OutputLength() >= 0);
+        FUZZ_CHECK(w.insertionPoint >= 0 && w.insertionPoint <= w.OutputLength());
+        for (const ShownMessage& m : w.messages) FUZZ_CHECK(!m.text.empty());
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// ParseLongText: any text; the status is 1, 0 or -1, a value read with
+// status 1 lies inside the day-number limits and is the number of the
+// text's digits, and status 0 gives the value 0.
+#include "calendar/date_parse.h"
+#include "calendar/date_record.h"
+#include "calendar/text_utils.h"
+#include "fuzz/fuzz_check.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text = AsText(data, size);
+    int16_t status = 99;
+    const int32_t value = ParseLongText(text, status);
+    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
+    if (status == 0) FUZZ_CHECK(value == 0);
+    if (status != 1) return 0;
+    FUZZ_CHECK(value >= MinJdn && value <= MaxJdn);
+    // The digits that make the value: those CleanNumber keeps.
+    const std::string kept = CleanNumber(text, true, false);
+    const bool negative = !kept.empty() && kept[0] == '-';
+    int64_t expected = 0;
+    for (char c : kept)
+        if (c >= '0' && c <= '9') expected = expected * 10 + (c - '0');
+    FUZZ_CHECK((negative ? -expected : expected) == value);
+    return 0;
+}
