@@ -1,0 +1,189 @@
+// Converting, stepping, moving and re-hyphenating the text of a date field.
+// The day number is the common currency: every text is read into one and
+// written out of one, by the same tables Compute uses.
+#include "compute/field_edit.h"
+
+#include <optional>
+
+#include "calendar/iso_ordinal.h"
+#include "calendar/text_utils.h"
+#include "compute/compute.h"
+#include "compute/date_forms.h"
+#include "compute/validation_messages.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+
+namespace {
+
+// Field texts are read as a converted field is: day numbers through
+// ParseDate, so a text Compute itself wrote (2,460,448) reads back.
+constexpr bool kNotForCompute = false;
+
+int16_t ReadField(std::string_view text, CalendarKind kind, const FieldTextOptions& options,
+                  EuroDate& record) {
+    return ReadKindText(text, kind, options.format, options.hyphen, kNotForCompute, record);
+}
+
+bool InJdnRange(int64_t jdn) { return jdn >= -int64_t{MaxJdn} && jdn <= int64_t{MaxJdn}; }
+
+}  // namespace
+
+ConversionResult ConvertFieldText(std::string_view strToConvert, CalendarKind intOldCal,
+                                  CalendarKind intNewCal, const FieldTextOptions& options) {
+    ConversionResult result;
+    if (strToConvert.empty() || intNewCal == intOldCal) return result;
+    EuroDate record;
+    if (ReadField(strToConvert, intOldCal, options, record) < 1) {
+        result.showMessage = true;
+        return result;
+    }
+    // AppendJdnInKind refuses an ordinal date outside years 1 to 9999; the
+    // option then goes back without a message.
+    if (intNewCal == ORD && !OrdinalInRange(record.Jdn)) return result;
+    EuroDate target;
+    target.Jdn = record.Jdn;
+    if (!AppendJdnInKind(result.strConverted, target, intNewCal, options.format, options.hyphen,
+                         false)) {
+        result.strConverted.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind curCal,
+                                        CalendarKind newCal, bool blnStartUpCompleted,
+                                        bool blnReverting, const FieldTextOptions& options) {
+    CalendarSwitchResult result;
+    result.fieldText = Trim(fieldText);
+    result.curCal = curCal;
+    if (result.fieldText.empty() || !blnStartUpCompleted) {
+        result.action = CalendarSwitchAction::RememberKind;
+        result.curCal = newCal;
+        return result;
+    }
+    if (blnReverting) {
+        result.action = CalendarSwitchAction::Ignore;
+        return result;
+    }
+    result.showTodaysDate = true;
+    ConversionResult conversion = ConvertFieldText(result.fieldText, curCal, newCal, options);
+    if (conversion.ok) {
+        result.action = CalendarSwitchAction::TakeConverted;
+        result.fieldText = std::move(conversion.strConverted);
+        result.curCal = newCal;
+    } else {
+        result.action = CalendarSwitchAction::Restore;
+        result.showMessage = conversion.showMessage;
+    }
+    return result;
+}
+
+FieldEditMessage CalendarRestoreMessage(int16_t field) {
+    return {GetProgramText(150), GetProgramText(field == 1 ? 156 : 157)};
+}
+
+StepResult StepDate(int16_t field, std::string_view text, int32_t step, CalendarKind kind,
+                    const FieldTextOptions& options) {
+    StepResult result;
+    const bool first = field == 1;
+    EuroDate record;
+    const int16_t status = ReadField(text, kind, options, record);
+    if (status < 1) {
+        result.message = status == 0 ? (first ? 1 : 6) : (first ? 3 : 8);
+        return result;
+    }
+    const int64_t moved = int64_t{record.Jdn} + step;
+    if (!InJdnRange(moved) || (kind == ORD && !OrdinalInRange(static_cast<int32_t>(moved)))) {
+        result.message = 9;
+        result.outOfRangeLine = true;
+        return result;
+    }
+    // The record read keeps its calendar letter; only its day moves.
+    record.Jdn = static_cast<int32_t>(moved);
+    if (!AppendJdnInKind(result.text, record, kind, options.format, options.hyphen, false)) {
+        result.text.clear();
+        result.message = 9;
+        result.outOfRangeLine = true;
+    }
+    return result;
+}
+
+SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step,
+                         CalendarKind kind, const FieldTextOptions& options) {
+    SpinResult result;
+    if (fieldText.empty()) return result;
+    result.action = SpinAction::Stepped;
+    const std::string trimmed = Trim(fieldText);
+    if (!trimmed.empty()) result.step = StepDate(field, trimmed, step, kind, options);
+    return result;
+}
+
+void ShowFieldEditMessage(ComputeWindow& w, int16_t message, bool outOfRangeLine) {
+    if (outOfRangeLine) {
+        ReportResultOutOfRange(w);
+        return;
+    }
+    if (message >= 0) ShowValidationMessage(w, message);
+}
+
+MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind secondKind,
+                                       CalendarKind firstKind, const FieldTextOptions& options) {
+    MoveSecondResult result;
+    if (secondText.empty()) return result;
+    result.action = MoveSecondAction::Refused;
+    EuroDate record;
+    const int16_t status = ReadField(secondText, secondKind, options, record);
+    if (status < 1) {
+        result.message = status == 0 ? 6 : 8;
+        return result;
+    }
+    EuroDate target;
+    target.Jdn = record.Jdn;
+    if (!AppendJdnInKind(result.firstText, target, firstKind, options.format, options.hyphen,
+                         false)) {
+        // Only an ordinal date outside years 1 to 9999 cannot be written.
+        result.firstText.clear();
+        result.message = 9;
+        return result;
+    }
+    result.action = MoveSecondAction::Moved;
+    return result;
+}
+
+std::string HyphenRewrite(std::string_view text, int16_t hyphen, CalendarKind kind) {
+    std::string t = Trim(text);
+    if (kind == JDN) return t;
+    const bool checked = hyphen == 1;
+
+    const int16_t ordinal = ClassifyOrdinalText(t);
+    if (ordinal == 1 && checked) {
+        t.insert(4, 1, '-');  // 2024366 -> 2024-366
+    } else if (ordinal == -1 && !checked) {
+        t.erase(4, 1);        // 2024-366 -> 2024366
+    }
+
+    const int16_t iso = ClassifyIsoWeekText(t);
+    if (iso == 1 && checked) {
+        std::string out;
+        out.reserve(t.size() + 2);
+        for (const char c : t) {
+            if (c == 'W') out.push_back('-');
+            out.push_back(c);
+        }
+        out.insert(out.size() - 1, 1, '-');  // 2024-W013 -> 2024-W01-3
+        t = std::move(out);
+    } else if (iso == -1 && !checked) {
+        // A "-" in first place is the sign of a negative year and stays.
+        t = RemoveCharacters(t, "-", !t.empty() && t[0] == '-' ? 2 : 1);
+    }
+    return t;
+}
+
+std::string OrdinalCaption(int16_t hyphen, int16_t language) {
+    std::string caption = Translate("Ordinal date", language);
+    caption += " (";
+    caption += Translate(hyphen == 1 ? "yyyy-ddd" : "yyyyddd", language);
+    caption += ")";
+    return caption;
+}

@@ -1,0 +1,430 @@
+// Compute end to end through the in-memory window: each row gives the
+// fields and options, and what the output pane, the fields and the message
+// boxes hold afterwards.
+#include <string>
+#include <vector>
+
+#include "compute_test_support.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* first = "";
+    const char* diff = "";
+    const char* second = "";
+    CalendarKind firstCal = CE;
+    CalendarKind secondCal = CE;
+    bool months = false;
+    int16_t includeFirst = 0;
+    int16_t weekends = 1;
+    int16_t verbose = 1;
+    int16_t hyphen = 1;
+    DateFormat format = YMD;
+    const char* sep = "-";
+    const char* thousands = ",";
+    int16_t language = 0;
+    ClearChoice clear = ClearChoice::DateDiff;
+    // Expected. A field left nullptr keeps the text it was given; a message
+    // "@21,22" stands for the caption of Compute with those program texts.
+    const char* output = "";
+    const char* firstAfter = nullptr;
+    const char* diffAfter = nullptr;
+    const char* secondAfter = nullptr;
+    std::vector<std::string> messages = {};
+};
+
+const std::string E1 = "Error!: First date is not valid in specified calendar using specified date format.";
+const std::string E3 = "Error!: First date is out of range.";
+const std::string E4 = "Error!: Date difference is not valid.";
+const std::string E5 = "Error!: Date difference is out of range.";
+const std::string E6 = "Error!: Second date is not valid in specified calendar using specified date format.";
+const std::string E8 = "Error!: Second date is out of range.";
+const std::string E9 = "Error!: Result is out of range.";
+
+const Row Rows[] = {
+    // Which computation runs: every row of the table of ComputeInDays.
+    {.name = "second only, converted into the first field's form", .second = "2024-05-17",
+     .firstCal = JDN, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+     .firstAfter = "2,460,448"},
+    {.name = "first only, converted into the second field's form", .first = "2024-05-17",
+     .secondCal = JDN, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+     .secondAfter = "2,460,448"},
+    {.name = "both dates: days between", .first = "2024-01-01", .second = "2024-12-31",
+     .output = "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\r\n",
+     .diffAfter = "365"},
+    {.name = "second date and difference: first date before it", .diff = "10",
+     .second = "2024-01-11",
+     .output = "2024-01-11 CE minus 10 days = 2024-01-01 CE, Monday, excluding 1st date\r\n",
+     .firstAfter = "2024-01-01"},
+    {.name = "first date and difference: second date after it", .first = "2024-01-01",
+     .diff = "10",
+     .output = "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\r\n",
+     .secondAfter = "2024-01-11"},
+    {.name = "first date with a negative difference reads minus", .first = "2024-01-11",
+     .diff = "-10",
+     .output = "2024-01-11 CE minus 10 days = 2024-01-01 CE, Monday, excluding 1st date\r\n",
+     .secondAfter = "2024-01-01"},
+    {.name = "second date minus a negative difference reads plus", .diff = "-10",
+     .second = "2024-01-01",
+     .output = "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\r\n",
+     .firstAfter = "2024-01-11"},
+
+    // The cases of the Compute button.
+    {.name = "all empty: today in the first field", .output = "2024-05-17 CE, Friday\r\n",
+     .firstAfter = "2024-05-17"},
+    {.name = "all empty, first field JDN: today converted", .firstCal = JDN,
+     .output = "2,460,448 JDN = 2024-05-17 CE, Friday\r\n", .firstAfter = "2,460,448",
+     .secondAfter = "2024-05-17"},
+    {.name = "only the difference: nothing at all", .diff = "10"},
+    {.name = "single date in the same form: its weekday", .first = "2024-05-17",
+     .output = "2024-05-17 CE, Friday\r\n"},
+    {.name = "single second date in the same form", .second = "2024-05-17",
+     .output = "2024-05-17 CE, Friday\r\n"},
+    {.name = "blanks are trimmed and the text rewritten", .first = "  2024-5-7 ",
+     .output = "2024-05-07 CE, Tuesday\r\n", .firstAfter = "2024-05-07"},
+    {.name = "all three: the difference is cleared", .first = "2024-01-01", .diff = "5",
+     .second = "2024-12-31",
+     .output = "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\r\n",
+     .diffAfter = "365"},
+    {.name = "all three: the first date is cleared", .first = "2024-05-05", .diff = "10",
+     .second = "2024-01-11", .clear = ClearChoice::FirstDate,
+     .output = "2024-01-11 CE minus 10 days = 2024-01-01 CE, Monday, excluding 1st date\r\n",
+     .firstAfter = "2024-01-01"},
+    {.name = "all three: the second date is cleared", .first = "2024-01-01", .diff = "10",
+     .second = "2024-05-05", .clear = ClearChoice::SecondDate,
+     .output = "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\r\n",
+     .secondAfter = "2024-01-11"},
+    {.name = "all three: cancel leaves everything", .first = "2024-01-01", .diff = "10",
+     .second = "2024-05-05", .clear = ClearChoice::Cancel},
+
+    // Forms.
+    {.name = "CE to JC", .first = "2024-05-17", .secondCal = JC,
+     .output = "2024-05-17 CE = 2024-05-04 JC, Friday\r\n", .secondAfter = "2024-05-04"},
+    {.name = "CE to ISO", .first = "2024-05-17", .secondCal = ISO,
+     .output = "2024-05-17 CE = 2024-W20-5 ISO, Friday\r\n", .secondAfter = "2024-W20-5"},
+    {.name = "CE to ISO without hyphens", .first = "2024-05-17", .secondCal = ISO,
+     .hyphen = 0, .output = "2024-05-17 CE = 2024W205 ISO, Friday\r\n",
+     .secondAfter = "2024W205"},
+    {.name = "CE to ORD has no abbreviation", .first = "2024-05-17", .secondCal = ORD,
+     .output = "2024-05-17 CE = 2024-138, Friday\r\n", .secondAfter = "2024-138"},
+    {.name = "CE to LPW", .first = "2024-05-17", .secondCal = LPW,
+     .output = "2024-05-17 CE = 2024-21-5 LPW, Friday\r\n", .secondAfter = "2024-21-5"},
+    {.name = "CE to LPM", .first = "2024-05-17", .secondCal = LPM,
+     .output = "2024-05-17 CE = 2024-05-19 LPM, Friday\r\n", .secondAfter = "2024-05-19"},
+    {.name = "LPM to CE", .first = "2020-12-35", .firstCal = LPM,
+     .output = "2020-12-35 LPM = 2020-12-27 CE, Sunday\r\n", .secondAfter = "2020-12-27"},
+    {.name = "ORD without hyphen read and written", .first = "2024138", .firstCal = ORD,
+     .hyphen = 0, .output = "2024138 = 2024-05-17 CE, Friday\r\n", .secondAfter = "2024-05-17"},
+    {.name = "ORD with hyphen while the option is clear", .first = "2024-138",
+     .firstCal = ORD, .hyphen = 0, .messages = {E1}},
+    {.name = "JDN without thousands separator", .first = "2460448", .firstCal = JDN,
+     .thousands = "", .output = "2460448 JDN = 2024-05-17 CE, Friday\r\n",
+     .secondAfter = "2024-05-17"},
+    {.name = "JDN with dots", .first = "2460448", .firstCal = JDN, .thousands = ".",
+     .output = "2.460.448 JDN = 2024-05-17 CE, Friday\r\n", .firstAfter = "2.460.448",
+     .secondAfter = "2024-05-17"},
+    {.name = "DMY with slashes", .first = "17/5/2024", .secondCal = JDN, .format = DMY,
+     .sep = "/", .output = "17/05/2024 CE = 2,460,448 JDN, Friday\r\n",
+     .firstAfter = "17/05/2024", .secondAfter = "2,460,448"},
+    {.name = "MDY with dots", .first = "5.17.2024", .secondCal = ISO, .format = MDY,
+     .sep = ".", .output = "05.17.2024 CE = 2024-W20-5 ISO, Friday\r\n",
+     .firstAfter = "05.17.2024", .secondAfter = "2024-W20-5"},
+    {.name = "JDN 1000 is no ordinal date", .first = "1000", .firstCal = JDN,
+     .secondCal = ORD, .output = "1,000 JDN = Out of Range\r\n\r\n", .firstAfter = "1,000", .secondAfter = "",
+     .messages = {E9}},
+    {.name = "large year grouped", .first = "5700000-01-01", .diff = "31",
+     .output = "5,700,000-01-01 CE plus 31 days = 5,700,000-02-01 CE, Tuesday, excluding 1st date\r\n",
+     .firstAfter = "5,700,000-01-01", .secondAfter = "5,700,000-02-01"},
+
+    // Days between: notes and breakdowns.
+    {.name = "first date included", .first = "2024-01-01", .second = "2024-12-31",
+     .includeFirst = 1,
+     .output = "2024-01-01 CE to 2024-12-31 CE = 366 days, including 1st date (11 months, 31 days)\r\n",
+     .diffAfter = "366"},
+    {.name = "a whole year", .first = "2023-05-17", .second = "2024-05-17",
+     .output = "2023-05-17 CE to 2024-05-17 CE = 366 days, excluding 1st date (1 year)\r\n",
+     .diffAfter = "366"},
+    {.name = "below 31 days no breakdown", .first = "2024-01-01", .second = "2024-01-20",
+     .output = "2024-01-01 CE to 2024-01-20 CE = 19 days, excluding 1st date\r\n",
+     .diffAfter = "19"},
+    {.name = "ISO weeks breakdown", .first = "2020-W50-1", .second = "2021-W02-1",
+     .firstCal = ISO, .secondCal = ISO,
+     .output = "2020-W50-1 ISO to 2021-W02-1 ISO = 35 days, excluding 1st date (5 weeks)\r\n",
+     .diffAfter = "35"},
+    {.name = "ORD below a year: months breakdown", .first = "2023-200", .second = "2024-100",
+     .firstCal = ORD, .secondCal = ORD,
+     .output = "2023-200 to 2024-100 = 265 days, excluding 1st date (8 months, 21 days)\r\n",
+     .diffAfter = "265"},
+    {.name = "ORD a year and more: years and days", .first = "2023-001", .second = "2024-100",
+     .firstCal = ORD, .secondCal = ORD,
+     .output = "2023-001 to 2024-100 = 464 days, excluding 1st date (1 year, 99 days)\r\n",
+     .diffAfter = "464"},
+    {.name = "weekends not counted: no breakdown", .first = "2024-01-01",
+     .second = "2024-12-31", .weekends = 0,
+     .output = "2024-01-01 CE to 2024-12-31 CE = 261 days, excluding 1st date, not counting weekend days\r\n",
+     .diffAfter = "261"},
+    {.name = "later first date: negative count", .first = "2024-01-11", .second = "2024-01-01",
+     .output = "2024-01-11 CE to 2024-01-01 CE = -10 days, excluding 1st date\r\n",
+     .diffAfter = "-10"},
+    {.name = "different forms: no breakdown", .first = "2024-01-01", .second = "2460676",
+     .secondCal = JDN,
+     .output = "2024-01-01 CE to 2,460,676 JDN = 365 days, excluding 1st date\r\n",
+     .diffAfter = "365", .secondAfter = "2,460,676"},
+    {.name = "same date twice with the first date", .first = "2024-05-17",
+     .second = "2024-05-17", .includeFirst = 1,
+     .output = "2024-05-17 CE to 2024-05-17 CE = 1 day, including 1st date\r\n",
+     .diffAfter = "1"},
+    {.name = "verbose off", .first = "2024-01-01", .diff = "10", .verbose = 0,
+     .output = "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday\r\n",
+     .secondAfter = "2024-01-11"},
+    {.name = "verbose off: days between without notes", .first = "2024-01-01",
+     .second = "2024-12-31", .verbose = 0,
+     .output = "2024-01-01 CE to 2024-12-31 CE = 365 days (11 months, 30 days)\r\n",
+     .diffAfter = "365"},
+    {.name = "plus with the first date included", .first = "2024-01-01", .diff = "10",
+     .includeFirst = 1,
+     .output = "2024-01-01 CE plus 10 days = 2024-01-10 CE, Wednesday, including 1st date\r\n",
+     .secondAfter = "2024-01-10"},
+    {.name = "difference grouped with dots", .first = "2024-01-01", .diff = "1000",
+     .thousands = ".",
+     .output = "2024-01-01 CE plus 1.000 days = 2026-09-27 CE, Sunday, excluding 1st date\r\n",
+     .diffAfter = "1.000", .secondAfter = "2026-09-27"},
+    {.name = "one day", .first = "2024-05-17", .diff = "1", .weekends = 0,
+     .output = "2024-05-17 CE plus 1 day = 2024-05-20 CE, Monday, excluding 1st date, not counting weekend days\r\n",
+     .secondAfter = "2024-05-20"},
+
+    // Months.
+    {.name = "plus one month to the end of February", .first = "2024-01-31", .diff = "1",
+     .months = true, .output = "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\r\n",
+     .secondAfter = "2024-02-29"},
+    {.name = "plus 13 months", .first = "2024-01-31", .diff = "13", .months = true,
+     .output = "2024-01-31 CE plus 13 months = 2025-02-28 CE, Friday\r\n",
+     .secondAfter = "2025-02-28"},
+    {.name = "minus one month", .first = "2024-01-31", .diff = "-1", .months = true,
+     .output = "2024-01-31 CE minus 1 month = 2023-12-31 CE, Sunday\r\n",
+     .secondAfter = "2023-12-31"},
+    {.name = "minus 12 months", .first = "2024-01-31", .diff = "-12", .months = true,
+     .output = "2024-01-31 CE minus 12 months = 2023-01-31 CE, Tuesday\r\n",
+     .secondAfter = "2023-01-31"},
+    {.name = "second date minus a month", .diff = "1", .second = "2023-03-31",
+     .months = true, .output = "2023-03-31 CE minus 1 month = 2023-02-28 CE, Tuesday\r\n",
+     .firstAfter = "2023-02-28"},
+    {.name = "second date minus minus one month", .diff = "-1", .second = "2024-01-31",
+     .months = true, .output = "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\r\n",
+     .firstAfter = "2024-02-29"},
+    {.name = "months with first date: no counting notes", .first = "2024-01-31",
+     .diff = "1000", .months = true, .includeFirst = 1, .weekends = 0,
+     .output = "2024-01-31 CE plus 1,000 months = 2107-05-31 CE, Tuesday\r\n",
+     .diffAfter = "1,000", .secondAfter = "2107-05-31"},
+    {.name = "JC months", .first = "2024-02-29", .diff = "12", .firstCal = JC,
+     .secondCal = JC, .months = true,
+     .output = "2024-02-29 JC plus 12 months = 2025-02-28 JC, Thursday\r\n",
+     .secondAfter = "2025-02-28"},
+    {.name = "LPM day 35 into a month of four weeks", .first = "2020-12-35", .diff = "2",
+     .firstCal = LPM, .secondCal = LPM, .months = true,
+     .output = "2020-12-35 LPM plus 2 months = 2021-02-28 LPM, Sunday\r\n",
+     .secondAfter = "2021-02-28"},
+    {.name = "months with a single date converts as days", .first = "2024-05-17",
+     .secondCal = JDN, .months = true, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+     .secondAfter = "2,460,448"},
+    {.name = "months with both dates", .first = "2024-01-01", .second = "2024-02-01",
+     .months = true, .messages = {"@21,22"}},
+    {.name = "months with different forms", .first = "2024-01-01", .diff = "1",
+     .secondCal = JC, .months = true, .messages = {"@23,24"}},
+    {.name = "months on ISO dates", .first = "2024-W01-1", .diff = "2", .firstCal = ISO,
+     .secondCal = ISO, .months = true, .messages = {"@25,26,27"}},
+    {.name = "months on JDN", .first = "2460448", .diff = "2", .firstCal = JDN,
+     .secondCal = JDN, .months = true, .messages = {"@25,26,27"}},
+    {.name = "months count not valid", .first = "2024-01-01", .diff = "abc", .months = true,
+     .messages = {E4}},
+    {.name = "months count out of range", .first = "2024-01-01", .diff = "2100000001",
+     .months = true, .messages = {E5}},
+    {.name = "months far beyond the years", .first = "2024-01-01", .diff = "2100000000",
+     .months = true, .output = "Out of Range\r\n\r\n", .diffAfter = "2,100,000,000",
+     .messages = {E9}},
+    {.name = "months far before the years", .first = "2024-01-01", .diff = "-2100000000",
+     .months = true, .output = "Out of Range\r\n\r\n", .diffAfter = "-2,100,000,000",
+     .messages = {E9}},
+    {.name = "months past the last day number", .first = "5799999-12-01", .diff = "12",
+     .months = true, .output = "Out of Range\r\n\r\n", .firstAfter = "5,799,999-12-01",
+     .messages = {E9}},
+
+    // Validation messages.
+    {.name = "first date not valid", .first = "2024-02-30", .messages = {E1}},
+    {.name = "first date out of range", .first = "5800001-01-01", .messages = {E3}},
+    {.name = "first JDN out of range", .first = "2100000000", .firstCal = JDN,
+     .messages = {E3}},
+    {.name = "difference not valid", .first = "2024-01-01", .diff = "abc", .messages = {E4}},
+    {.name = "difference out of range", .first = "2024-01-01", .diff = "2100000001",
+     .messages = {E5}},
+    {.name = "second date not valid", .second = "2024-13-01", .messages = {E6}},
+    {.name = "second date out of range", .second = "-5800001-01-01", .messages = {E8}},
+    {.name = "both unreadable: only the second is reported", .first = "x", .second = "y",
+     .messages = {E6}},
+    {.name = "ISO text not valid", .first = "2024-W54-1", .firstCal = ISO, .messages = {E1}},
+    {.name = "LPW text not valid", .first = "2024-21", .firstCal = LPW, .messages = {E1}},
+
+    // Out of range results of the day arithmetic.
+    {.name = "plus beyond the last day number", .first = "2000000000", .diff = "120000000",
+     .firstCal = JDN, .secondCal = JDN, .output = "Out of Range\r\n\r\n",
+     .firstAfter = "2,000,000,000", .diffAfter = "120,000,000", .messages = {E9}},
+    {.name = "plus overflowing 32 bits", .first = "2000000000", .diff = "200000000",
+     .firstCal = JDN, .secondCal = JDN, .output = "Out of Range\r\n\r\n",
+     .firstAfter = "2,000,000,000", .diffAfter = "200,000,000", .messages = {E9}},
+    {.name = "minus before the first day number", .diff = "200000000",
+     .second = "-2000000000", .firstCal = JDN, .secondCal = JDN, .weekends = 0,
+     .output = "Out of Range\r\n\r\n", .diffAfter = "200,000,000",
+     .secondAfter = "-2,000,000,000", .messages = {E9}},
+    {.name = "days between more than 32 bits apart", .first = "-2099999999",
+     .second = "2099999999", .firstCal = JDN, .secondCal = JDN,
+     .output = "Out of Range\r\n\r\n", .firstAfter = "-2,099,999,999",
+     .secondAfter = "2,099,999,999", .messages = {E9}},
+    {.name = "days between at the limits, weekends not counted", .first = "-2099999999",
+     .second = "47483647", .firstCal = JDN, .secondCal = JDN, .weekends = 0,
+     .output = "-2,099,999,999 JDN to 47,483,647 JDN = 1,533,916,890 days, excluding 1st date, not counting weekend days\r\n",
+     .firstAfter = "-2,099,999,999", .diffAfter = "1,533,916,890", .secondAfter = "47,483,647"},
+
+    // Languages.
+    {.name = "German days between", .first = "2024-01-01", .second = "2024-12-31",
+     .language = 1,
+     .output = "2024-01-01 CE bis 2024-12-31 CE = 365 Tage, ausschliesslich 1. Datum (11 Monate, 30 Tage)\r\n",
+     .diffAfter = "365"},
+    {.name = "German plus", .first = "2024-01-01", .diff = "1", .includeFirst = 1,
+     .weekends = 0, .language = 1,
+     .output = "2024-01-01 CE plus 1 Tag = 2024-01-01 CE, Montag, einschliesslich 1. Datum, die Wochenendtage nicht gezaehlt\r\n",
+     .secondAfter = "2024-01-01"},
+    {.name = "German out of range", .first = "1000", .firstCal = JDN, .secondCal = ORD,
+     .language = 1, .output = "1,000 JDN = Ausserhalb des erlaubten Bereichs\r\n\r\n",
+     .firstAfter = "1,000", .secondAfter = "", .messages = {"Fehler!: Das Resultat liegt ausserhalb des erlaubten Bereichs."}},
+    {.name = "German second date not valid", .second = "2024-02-30", .language = 1,
+     .messages = {"Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig."}},
+    {.name = "Spanish first date out of range", .first = "9999999-01-01", .language = 2,
+     .messages = {"!: Primera fecha est\u00e1 fuera de rango."}},
+    {.name = "Spanish difference not valid", .first = "2024-01-01", .diff = "x", .language = 2,
+     .messages = {"!: Diferencia de fechas no es v\u00e1lida."}},
+    {.name = "Spanish words are empty in the table", .first = "2024-01-01", .diff = "10",
+     .language = 2, .output = "2024-01-01 CE  10  = 2024-01-11 CE, , \r\n",
+     .secondAfter = "2024-01-11"},
+};
+
+std::string ExpandMessage(const std::string& expected) {
+    if (expected.empty() || expected[0] != '@') return expected;
+    std::string text;
+    size_t start = 1;
+    while (start < expected.size()) {
+        size_t comma = expected.find(',', start);
+        if (comma == std::string::npos) comma = expected.size();
+        if (!text.empty()) text += "\r\n";
+        text += GetProgramText(static_cast<int16_t>(std::stoi(expected.substr(start, comma - start))));
+        start = comma + 1;
+    }
+    return "Compute: " + text;
+}
+
+std::string Trimmed(const char* text) {
+    std::string t = text;
+    const size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+class ComputeTableTest : public ComputeTest {};
+
+TEST_F(ComputeTableTest, EveryRow) {
+    int rows = 0;
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.name);
+        ResetModuleOptions();
+        strDateSep = row.sep;
+        strThousSep = row.thousands;
+        intLanguage = row.language;
+        MemoryWindow w;
+        w.field[0] = row.first;
+        w.field[1] = row.diff;
+        w.field[2] = row.second;
+        w.firstCal = row.firstCal;
+        w.secondCal = row.secondCal;
+        w.daysSelected = !row.months;
+        w.includeFirstDate = row.includeFirst;
+        w.includeWeekends = row.weekends;
+        w.verbose = row.verbose;
+        w.hyphen = row.hyphen;
+        w.dateFormat = row.format;
+        w.clearAnswer = row.clear;
+        ComputeState s;
+        cmdCompute_Click(w, s);
+
+        EXPECT_EQ(w.output, row.output);
+        EXPECT_EQ(w.field[0], row.firstAfter ? std::string(row.firstAfter) : Trimmed(row.first));
+        EXPECT_EQ(w.field[1], row.diffAfter ? std::string(row.diffAfter) : Trimmed(row.diff));
+        EXPECT_EQ(w.field[2], row.secondAfter ? std::string(row.secondAfter) : Trimmed(row.second));
+        std::vector<std::string> expected;
+        for (const std::string& m : row.messages) expected.push_back(ExpandMessage(m));
+        EXPECT_EQ(MessageLines(w), expected);
+        for (const ShownMessage& m : w.messages) {
+            EXPECT_EQ(m.buttons, MessageButtons::Ok);
+            EXPECT_EQ(m.icon, MessageIcon::None);
+        }
+        // A line that was written leaves the caret on it.
+        if (!w.output.empty()) {
+            EXPECT_EQ(w.insertionPoint, static_cast<int64_t>(w.output.size()) - 1);
+        }
+        const bool allThree = *row.first && *row.diff && *row.second;
+        EXPECT_EQ(w.clearQuestions, allThree ? 1 : 0);
+        ++rows;
+    }
+    EXPECT_EQ(rows, static_cast<int>(std::size(Rows)));
+}
+
+TEST_F(ComputeTest, MonthsWithBothDatesSelectsDaysAndTheNextComputeCounts) {
+    MemoryWindow w;
+    w.field[0] = "2024-01-01";
+    w.field[2] = "2024-02-01";
+    w.daysSelected = false;
+    ComputeState s;
+    cmdCompute_Click(w, s);
+    EXPECT_TRUE(w.daysSelected);
+    EXPECT_EQ(w.output, "");
+    cmdCompute_Click(w, s);
+    EXPECT_EQ(w.output, "2024-01-01 CE to 2024-02-01 CE = 31 days, excluding 1st date (1 month)\r\n");
+}
+
+TEST_F(ComputeTest, ProgramTextsOfMonthsMessagesAreLoaded) {
+    for (int16_t n = 21; n <= 27; ++n) EXPECT_FALSE(GetProgramText(n).empty()) << n;
+}
+
+TEST_F(ComputeTest, FollowingComputeStartsFromTheWrittenResults) {
+    MemoryWindow w;
+    w.field[0] = "2024-01-01";
+    w.field[1] = "10";
+    ComputeState s;
+    cmdCompute_Click(w, s);
+    EXPECT_EQ(w.field[2], "2024-01-11");
+    // All three now hold text: the difference is cleared and counted again.
+    cmdCompute_Click(w, s);
+    EXPECT_EQ(w.clearQuestions, 1);
+    EXPECT_EQ(w.field[1], "10");
+    EXPECT_EQ(w.output,
+              "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\r\n"
+              "2024-01-01 CE to 2024-01-11 CE = 10 days, excluding 1st date\r\n");
+    EXPECT_EQ(w.focus, FocusTarget::Compute);
+}
+
+TEST_F(ComputeTest, DayAndMonthWords) {
+    const struct {
+        int16_t language;
+        int32_t count;
+        const char* day;
+        const char* month;
+    } rows[] = {{0, 1, "day", "month"},   {0, -1, "day", "month"}, {0, 0, "days", "months"},
+                {0, 2, "days", "months"}, {1, 1, "Tag", "Monat"},  {1, 5, "Tage", "Monate"},
+                {2, 1, "", ""}};
+    for (const auto& r : rows) {
+        intLanguage = r.language;
+        EXPECT_EQ(DayOrDays(r.count), r.day) << r.language << " " << r.count;
+        EXPECT_EQ(MonthOrMonths(r.count), r.month) << r.language << " " << r.count;
+    }
+}
+
+}  // namespace
