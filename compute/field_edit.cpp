@@ -11,7 +11,6 @@
 #include "compute/date_forms.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
-#include "text/translation.h"
 
 namespace {
 
@@ -178,12 +177,4 @@ std::string HyphenRewrite(std::string_view text, int16_t hyphen, CalendarKind ki
         t = RemoveCharacters(t, "-", !t.empty() && t[0] == '-' ? 2 : 1);
     }
     return t;
-}
-
-std::string OrdinalCaption(int16_t hyphen, int16_t language) {
-    std::string caption = Translate("Ordinal date", language);
-    caption += " (";
-    caption += Translate(hyphen == 1 ? "yyyy-ddd" : "yyyyddd", language);
-    caption += ")";
-    return caption;
 }

@@ -161,7 +161,3 @@ MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind
 // is only trimmed, since a seven-digit day number such as 2460311 reads
 // like an ordinal date and would turn into an unreadable 2460-311.
 std::string HyphenRewrite(std::string_view text, int16_t hyphen, CalendarKind kind);
-
-// The caption of optFirstDateIsORD: "Ordinal date (yyyy-ddd)" when hyphen
-// is 1, "Ordinal date (yyyyddd)" otherwise, translated into language.
-std::string OrdinalCaption(int16_t hyphen, int16_t language);

@@ -585,23 +585,4 @@ TEST_F(FieldEditTest, HyphenRewriteKeepsTextsReadable) {
     EXPECT_EQ(days, 800);
 }
 
-TEST_F(FieldEditTest, OrdinalCaption) {
-    struct Row {
-        int16_t hyphen, language;
-        const char* expected;
-    };
-    const Row rows[] = {
-        {1, 0, "Ordinal date (yyyy-ddd)"},
-        {0, 0, "Ordinal date (yyyyddd)"},
-        {1, 1, "Ordinaldatum (JJJJ-TTT)"},
-        {0, 1, "Ordinaldatum (JJJJTTT)"},
-        {2, 0, "Ordinal date (yyyyddd)"},  // only 1 switches the option on
-        {1, 2, " ()"},                      // the table has no Spanish texts
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.expected);
-        EXPECT_EQ(OrdinalCaption(row.hyphen, row.language), row.expected);
-    }
-}
-
 }  // namespace
