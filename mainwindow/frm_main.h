@@ -64,6 +64,7 @@ public:
     int32_t lng1stDayCurrentMonth = 0;
     int32_t lngLastDayCurrentMonth = 0;
     std::string strProgramTextFile;
+    std::string programTextFolder;  // empty: the folder of the running program
     std::string strUserFile;
     ComputeState computeState;
 

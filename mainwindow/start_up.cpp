@@ -33,9 +33,9 @@ bool frmMain::StartUp() {
     std::transform(tag.begin(), tag.end(), tag.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     strProgramTextFile = tag + ".dat";
-    const int32_t loaded = LoadProgramText(strProgramTextFile);
+    const int32_t loaded = LoadProgramText(strProgramTextFile, programTextFolder);
     if (loaded <= 0) {
-        ShowMessage("", ProgramTextLoadMessage(loaded, ExecutableFolder() + "/" + strProgramTextFile),
+        ShowMessage("", ProgramTextLoadMessage(loaded, ProgramTextPath(strProgramTextFile, programTextFolder)),
                     MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }

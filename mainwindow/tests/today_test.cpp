@@ -1,0 +1,168 @@
+// The today display and its cycle of forms, the Today buttons, and the
+// clock that shows and enables the output buttons.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "calendar/leap_week.h"
+#include "mainwindow/calendar_options.h"
+#include "mainwindow/click_label.h"
+#include "mainwindow/input_area.h"
+#include "mainwindow/output_area.h"
+#include "mainwindow/right_column.h"
+#include "mainwindow/tests/window_fixture.h"
+#include "text/translation.h"
+
+namespace {
+
+constexpr int32_t Today = 2460448;  // Friday 2024-05-17
+
+std::string Lpm(int32_t jdn) {
+    LeapWeekDate d;
+    d.Jdn = jdn;
+    JdnToLpm(d);
+    return FormatLpm(d, 1);
+}
+
+std::string Lpw(int32_t jdn) {
+    LeapWeekDate d;
+    d.Jdn = jdn;
+    JdnToLpw(d);
+    return FormatLpw(d, 1);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, TodayDisplayCyclesOnClicksOfAnyLabel) {
+    struct Step {
+        const char* label;
+        Qt::MouseButton button;
+        std::string today;
+        std::string week;
+    };
+    const Step steps[] = {
+        {"lblTodaysDate(0)", Qt::LeftButton, "2024-W20-5 ISO", "2024-W21-5 ISO"},
+        {"lblTodaysDate(1)", Qt::LeftButton, "2024-05-04 JC", "2024-05-11 JC"},
+        {"lblWeekFromToday(0)", Qt::MiddleButton, "2024-138", "2024-145"},
+        {"lblWeekFromToday(1)", Qt::LeftButton, Lpm(Today), Lpm(Today + 7)},
+        {"lblTodaysDate(0)", Qt::LeftButton, Lpw(Today), Lpw(Today + 7)},
+        {"lblTodaysDate(0)", Qt::LeftButton, "2,460,448 JDN", "2,460,455 JDN"},
+        {"lblTodaysDate(1)", Qt::LeftButton, "2024-05-17 CE", "2024-05-24 CE"},
+        {"lblWeekFromToday(1)", Qt::RightButton, "2,460,448 JDN", "2,460,455 JDN"},
+        {"lblTodaysDate(0)", Qt::RightButton, Lpw(Today), Lpw(Today + 7)},
+    };
+    EXPECT_EQ(Text("lblTodaysDate(0)"), "Today is Friday,");
+    EXPECT_EQ(Text("lblWeekFromToday(0)"), "A week from today is");
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "2024-05-17 CE");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.today);
+        QTest::mouseClick(Find<ClickLabel>(step.label), step.button);
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), step.today);
+        EXPECT_EQ(Text("lblWeekFromToday(1)").toStdString(), step.week);
+    }
+    EXPECT_EQ(Lpw(Today).substr(Lpw(Today).size() - 4), " LPW");
+    EXPECT_EQ(Lpm(Today).substr(Lpm(Today).size() - 4), " LPM");
+
+    // The display follows the hyphen and thousands options when it is next
+    // written; with the keyboard, the focused label steps too.
+    window->intTodayCal = ORD;
+    Click("chkHyphen");
+    window->ShowTodaysDate();
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "2024138");
+    QTest::keyClick(Find<ClickLabel>("lblTodaysDate(1)"), Qt::Key_Left);
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "2024-05-04 JC");
+}
+
+TEST_F(MainWindowTest, GermanDisplayPutsDerBeforeCalendarDatesOnly) {
+    intLanguage = 1;
+    window->ShowTodaysDate();
+    EXPECT_EQ(Text("lblTodaysDate(0)"), "Heute ist Freitag,");
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "der 2024-05-17 CE");
+    EXPECT_EQ(Text("lblWeekFromToday(0)"), "Eine Woche weiter ist");
+    EXPECT_EQ(Text("lblWeekFromToday(1)"), "der 2024-05-24 CE");
+    window->TodayDisplay_Click(Qt::LeftButton);  // ISO
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "2024-W20-5 ISO");
+    window->TodayDisplay_Click(Qt::LeftButton);  // JC
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "der 2024-05-04 JC");
+    window->intTodayCal = 5;  // not a form of the cycle: shown as CE
+    window->ShowTodaysDate();
+    EXPECT_EQ(Text("lblTodaysDate(1)"), "der 2024-05-17 CE");
+}
+
+TEST_F(MainWindowTest, TodayButtonsWriteTodayInTheFieldsForm) {
+    const struct {
+        int16_t button;
+        CalendarKind kind;
+        const char* field;
+        std::string text;
+    } rows[] = {
+        {0, CE, "txbFirstDate", "2024-05-17"},
+        {1, JC, "txbSecondDate", "2024-05-04"},
+        {0, JDN, "txbFirstDate", "2,460,448"},
+        {1, ORD, "txbSecondDate", "2024-138"},
+        {0, ISO, "txbFirstDate", "2024-W20-5"},
+        {1, LPW, "txbSecondDate", Lpw(Today).substr(0, Lpw(Today).size() - 4)},
+        {0, LPM, "txbFirstDate", Lpm(Today).substr(0, Lpm(Today).size() - 4)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        window->ClearDateFields();
+        window->inputArea->DateOptions(row.button + 1)->Select(row.kind);
+        Click(row.button == 0 ? "cmdToday(0)" : "cmdToday(1)");
+        EXPECT_EQ(Field(row.field), row.text);
+        EXPECT_EQ(FocusName(), row.button == 0 ? "txbDateDiff" : "txbFirstDate");
+    }
+}
+
+TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
+    OutputArea* out = window->outputArea;
+    EXPECT_FALSE(out->cmdClearOutputWindow->isVisible());
+    EXPECT_FALSE(out->cmdEnlarge->isVisible());
+    EXPECT_FALSE(out->cmdCopyToClipboard->isVisible());
+    EXPECT_EQ(window->Clock->interval(), 1000);
+    EXPECT_TRUE(window->Clock->isActive());
+    // The first real tick shows them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out->cmdCopyToClipboard->isVisible(); }, 2500));
+    EXPECT_TRUE(out->cmdClearOutputWindow->isVisible());
+    EXPECT_TRUE(out->cmdEnlarge->isVisible());
+
+    const struct {
+        const char* name;
+        std::string pane;  // CR LF counts two
+        bool clear, copy, enlarge;
+    } rows[] = {
+        {"empty", "", false, false, false},
+        {"one character", "x", true, false, false},
+        {"ten characters", "12345678\r\n", true, false, false},
+        {"eleven characters", "123456789\r\n", true, true, false},
+        {"140 characters", std::string(138, 'a') + "\r\n", true, true, false},
+        {"141 characters", std::string(139, 'a') + "\r\n", true, true, true},
+        {"141 over several lines", std::string(45, 'a') + "\r\n" + std::string(45, 'b') + "\r\n" +
+                                       std::string(45, 'c') + "\r\n", true, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        out->SetOutputText("");
+        window->AppendOutput(row.pane);
+        EXPECT_EQ(window->OutputLength(), static_cast<int64_t>(row.pane.size()));
+        window->Clock_Timer();
+        EXPECT_EQ(out->cmdClearOutputWindow->isEnabled(), row.clear);
+        EXPECT_EQ(out->cmdCopyToClipboard->isEnabled(), row.copy);
+        EXPECT_EQ(out->cmdEnlarge->isEnabled(), row.enlarge);
+        EXPECT_EQ(Output(), row.pane);
+    }
+}
+
+TEST_F(MainWindowTest, InsertionPointCountsLineEndsAsTwoCharacters) {
+    window->AppendOutput("abc\r\ndefg\r\n");
+    const struct {
+        int64_t position;
+        int document;  // position in the document, one separator a line end
+    } rows[] = {{0, 0}, {3, 3}, {4, 3}, {5, 4}, {9, 8}, {10, 8}, {11, 9}, {99, 9}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.position);
+        window->SetOutputInsertionPoint(row.position);
+        EXPECT_EQ(window->outputArea->txbOutput->textCursor().position(), row.document);
+    }
+}

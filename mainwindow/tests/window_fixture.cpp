@@ -1,0 +1,95 @@
+#include "mainwindow/tests/window_fixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest/QTest>
+
+#include "calendar/date_record.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/output_area.h"
+#include "text/translation.h"
+
+void MainWindowTest::SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "mainwindow_test";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        RegisterApplicationFonts();
+    }
+}
+
+void MainWindowTest::SetUp() {
+    SetLocalDateSource([] { return std::string("2024-05-17"); });
+    window = std::make_unique<frmMain>();
+    window->messageBox = [this](std::string_view title, std::string_view text, MessageButtons buttons,
+                                MessageIcon icon) {
+        messages.push_back({std::string(title), std::string(text), buttons, icon});
+        return nextAnswer;
+    };
+    window->endProgram = [this] { programEnded = true; };
+    ASSERT_TRUE(window->StartUp());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void MainWindowTest::TearDown() {
+    delete dialogWatch_;
+    dialogWatch_ = nullptr;
+    window.reset();
+    SetLocalDateSource({});
+    intLanguage = 0;
+}
+
+QString MainWindowTest::Text(const char* name) const {
+    QObject* o = window->findChild<QObject*>(QString::fromLatin1(name));
+    EXPECT_NE(o, nullptr) << "no " << name;
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+    return {};
+}
+
+std::string MainWindowTest::Field(const char* name) const {
+    return Find<QLineEdit>(name)->text().toStdString();
+}
+
+std::string MainWindowTest::FocusName() const {
+    // The window's focus child: it holds the focus whenever the window is
+    // active again, also right after a modal dialog closed.
+    QWidget* focus = window->focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string("(none)");
+}
+
+std::string MainWindowTest::Output() const { return window->outputArea->OutputText(); }
+
+void MainWindowTest::Click(const char* name) {
+    QAbstractButton* b = Find<QAbstractButton>(name);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+}
+
+void MainWindowTest::Type(const char* field, const QString& keys) {
+    QTest::keyClicks(Find<QLineEdit>(field), keys);
+}
+
+void MainWindowTest::PressEnter(const char* field) {
+    QTest::keyClick(Find<QLineEdit>(field), Qt::Key_Return);
+}
+
+void MainWindowTest::AnswerModalDialog(std::function<void(QWidget*)> answer) {
+    delete dialogWatch_;
+    dialogWatch_ = new QTimer;
+    dialogWatch_->setInterval(5);
+    QTimer* watch = dialogWatch_;
+    QObject::connect(watch, &QTimer::timeout, [watch, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            watch->stop();
+            answer(modal);
+        }
+    });
+    watch->start();
+}

@@ -1,0 +1,59 @@
+// A started main window on the offscreen platform with today pinned to
+// Friday 2024-05-17; message boxes are recorded and answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/compute_window.h"
+#include "mainwindow/frm_main.h"
+
+struct RecordedMessage {
+    std::string title;
+    std::string text;
+    MessageButtons buttons;
+    MessageIcon icon;
+};
+
+class MainWindowTest : public ::testing::Test {
+public:
+    // The QApplication of the test program, created once.
+    static void SetUpTestSuite();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The child of the window with this objectName; fails the test when
+    // there is none.
+    template <class T>
+    T* Find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << "no " << name;
+        return w;
+    }
+    QString Text(const char* name) const;        // a button's, label's or field's text
+    std::string Field(const char* name) const;   // a field's text
+    std::string FocusName() const;               // objectName of the window's focus widget
+    std::string Output() const;                  // the pane's text, CR LF line ends
+    void Click(const char* name);                // a left click on a button or option
+    void Type(const char* field, const QString& keys);
+    void PressEnter(const char* field);
+    // Runs answer on the next modal dialog once it is shown.
+    void AnswerModalDialog(std::function<void(QWidget*)> answer);
+
+    std::unique_ptr<frmMain> window;
+    std::vector<RecordedMessage> messages;
+    MessageAnswer nextAnswer = MessageAnswer::Ok;
+    bool programEnded = false;
+
+private:
+    QTimer* dialogWatch_ = nullptr;
+};
