@@ -136,15 +136,12 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     static std::string to;
-    std::string line;
-    line.reserve(s.strFirstDateWithCal.size() + s.strSecondDateWithCal.size() + 16);
-    line.append(s.strFirstDateWithCal);
-    line.push_back(' ');
-    line.append(ReportWord("To", to, true));
-    line.push_back(' ');
-    line.append(s.strSecondDateWithCal);
-    line.append(" = ");
-    w.AppendOutput(line);
+    w.AppendOutput(s.strFirstDateWithCal);
+    w.AppendOutput(" ");
+    w.AppendOutput(ReportWord("To", to, true));
+    w.AppendOutput(" ");
+    w.AppendOutput(s.strSecondDateWithCal);
+    w.AppendOutput(" = ");
 
     std::string count;
     AppendGroupedNumber(count, s.lngDateDiff);

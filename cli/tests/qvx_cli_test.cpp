@@ -1,0 +1,254 @@
+// End-to-end runs of the qvx binary: exit statuses, standard output and
+// standard error, single computations and batches.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string TempPath(const char* tag) {
+    char path[] = "/tmp/qvx_cli_test_XXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    return std::string(path) + tag;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs qvx with args, input on standard input; TZ and locale pinned.
+Result RunQvx(const std::vector<std::string>& args, const std::string& input = "") {
+    const std::string inPath = TempPath(".in"), outPath = TempPath(".out"),
+                      errPath = TempPath(".err");
+    {
+        std::ofstream in(inPath, std::ios::binary);
+        in << input;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inPath.c_str(), O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        std::string program = QVX_BINARY;
+        argv.push_back(program.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("TZ", "Pacific/Chatham", 1);
+        setenv("LC_ALL", "C", 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Result r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    for (const std::string& p : {inPath, outPath, errPath}) std::remove(p.c_str());
+    std::remove(inPath.substr(0, inPath.size() - 3).c_str());
+    std::remove(outPath.substr(0, outPath.size() - 4).c_str());
+    std::remove(errPath.substr(0, errPath.size() - 4).c_str());
+    return r;
+}
+
+TEST(QvxCli, SingleComputations) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } rows[] = {
+        {{"--first", "2024-05-17", "--second-cal", "JDN"}, 0,
+         "2024-05-17 CE = 2,460,448 JDN, Friday\n", ""},
+        {{"--first", "2024-01-01", "--diff", "10"}, 0,
+         "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\n", ""},
+        {{"--first=2024-01-01", "--diff=-10", "--no-verbose"}, 0,
+         "2024-01-01 CE minus 10 days = 2023-12-22 CE, Friday\n", ""},
+        {{"--today", "2024-05-17"}, 0, "2024-05-17 CE, Friday\n", ""},
+        {{"--today", "2024-05-17", "--first-cal", "iso"}, 0,
+         "2024-W20-5 ISO = 2024-05-17 CE, Friday\n", ""},
+        {{"--first", "2024-05-17", "--second-cal", "ORD", "--no-hyphen"}, 0,
+         "2024-05-17 CE = 2024138, Friday\n", ""},
+        {{"--first", "17.05.2024", "--format", "dmy", "--sep", ".", "--second-cal", "lpm"}, 0,
+         "17.05.2024 CE = 2024-05-19 LPM, Friday\n", ""},
+        {{"--first", "2460448", "--first-cal", "JDN", "--thousands", "none", "--second-cal",
+          "JDN"},
+         0, "2460448 JDN, Friday\n", ""},
+        {{"--first", "2024-01-01", "--second", "2024-12-31", "--lang", "de"}, 0,
+         "2024-01-01 CE bis 2024-12-31 CE = 365 Tage, ausschliesslich 1. Datum (11 Monate, 30 Tage)\n",
+         ""},
+        {{"--first", "2024-01-01", "--second", "2024-01-08", "--no-weekends", "--include-first"},
+         0, "2024-01-01 CE to 2024-01-08 CE = 6 days, including 1st date, not counting weekend days\n",
+         ""},
+        {{"--first", "2024-01-31", "--diff", "1", "--months"}, 0,
+         "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\n", ""},
+        {{"--first", "2024-02-30"}, 1, "",
+         "Error!: First date is not valid in specified calendar using specified date format.\n"},
+        {{"--second", "2024-02-30", "--lang", "de"}, 1, "",
+         "Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig.\n"},
+        {{"--first", "2024-01-01", "--diff", "x", "--lang", "es"}, 1, "",
+         "!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
+        {{"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"}, 1,
+         "1,000 JDN = Out of Range\n\n", "Error!: Result is out of range.\n"},
+        {{"--diff", "5"}, 0, "", ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31"}, 0,
+         "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\n", ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "second"}, 0,
+         "2024-01-01 CE plus 5 days = 2024-01-06 CE, Saturday, excluding 1st date\n", ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "first"}, 0,
+         "2024-12-31 CE minus 5 days = 2024-12-26 CE, Thursday, excluding 1st date\n", ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "cancel"}, 0,
+         "", ""},
+    };
+    for (const auto& r : rows) {
+        std::string name;
+        for (const std::string& a : r.args) name += a + " ";
+        SCOPED_TRACE(name);
+        const Result result = RunQvx(r.args);
+        EXPECT_EQ(result.status, r.status);
+        EXPECT_EQ(result.out, r.out);
+        EXPECT_EQ(result.err, r.err);
+    }
+}
+
+TEST(QvxCli, MonthsMessagesUseTheComputeCaption) {
+    const Result en = RunQvx({"--first", "2024-01-01", "--second", "2024-02-01", "--months"});
+    EXPECT_EQ(en.status, 1);
+    EXPECT_EQ(en.out, "");
+    ASSERT_EQ(en.err.rfind("Compute: ", 0), 0u) << en.err;
+    EXPECT_EQ(std::count(en.err.begin(), en.err.end(), '\n'), 2);
+    const Result de = RunQvx({"--first", "2024-01-01", "--diff", "2", "--second-cal", "JC",
+                           "--months", "--lang", "de"});
+    EXPECT_EQ(de.status, 1);
+    EXPECT_EQ(de.err.rfind("Berechnen: ", 0), 0u) << de.err;
+}
+
+TEST(QvxCli, UsageErrors) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"--bogus"},
+        {"--first-cal", "XYZ"},
+        {"--format", "YDM"},
+        {"--sep", ","},
+        {"--thousands", " "},
+        {"--lang", "fr"},
+        {"--today", "2024-02-30"},
+        {"--today", "17.05.2024"},
+        {"--clear", "all"},
+        {"--first"},
+        {"--months=yes"},
+        {"positional"},
+    };
+    for (const auto& args : rows) {
+        SCOPED_TRACE(args[0]);
+        const Result r = RunQvx(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: qvx"), std::string::npos) << r.err;
+    }
+    const Result help = RunQvx({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--batch"), std::string::npos);
+}
+
+TEST(QvxCli, MonthHook) {
+    const Result r = RunQvx({"--month", "2024", "5"});
+    EXPECT_EQ(r.status == 0 || r.status == 2, true);
+}
+
+TEST(QvxCli, Batch) {
+    const std::string input =
+        "2024-05-17\t\t\n"           // conversion
+        "2024-01-01\t10\n"           // plus, missing trailing field
+        "\t10\t2024-01-11\r\n"       // minus, CR LF line end
+        "2024-02-30\n"               // message, nothing appended
+        "\t5\n"                      // only a difference: empty line
+        "\n"                         // empty line: today
+        "1000\t\t\n"                 // out of range: appended text and a message
+        "a\tb\tc\td\n"               // too many fields
+        "2024-01-01\t\t2024-12-31";  // last line without line end
+    const Result r = RunQvx({"--batch", "--second-cal", "ISO", "--today", "2024-05-17"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "2024-05-17 CE = 2024-W20-5 ISO, Friday\n"
+              "2024-01-01 CE plus 10 days = 2024-W02-4 ISO, Thursday, excluding 1st date\n"
+              "error: Second date is not valid in specified calendar using specified date format.\n"
+              "error: First date is not valid in specified calendar using specified date format.\n"
+              "\n"
+              "2024-05-17 CE = 2024-W20-5 ISO, Friday\n"
+              "error: First date is not valid in specified calendar using specified date format.\n"
+              "error: A line holds at most three fields separated by TAB.\n"
+              "error: Second date is not valid in specified calendar using specified date format.\n");
+    EXPECT_NE(r.err.find("Error!: Second date is not valid"), std::string::npos);
+}
+
+TEST(QvxCli, BatchLinesStartFromTheirOwnFields) {
+    const std::string input =
+        "2024-01-01\t\t2024-02-01\n"  // months with both dates: message, Days selected
+        "2460448\t1\n"               // still months for this line
+        "1000\t\t\n";
+    const Result r = RunQvx({"--batch", "--months", "--first-cal", "JDN", "--second-cal", "JDN"},
+                         input);
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<std::string> got;
+    while (std::getline(lines, line)) got.push_back(line);
+    ASSERT_EQ(got.size(), 3u) << r.out;
+    EXPECT_EQ(got[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(got[0].find('\r'), std::string::npos);
+    EXPECT_EQ(got[1].rfind("error: ", 0), 0u);  // months on JDN: program texts 25 to 27
+    EXPECT_EQ(got[1].find("plus"), std::string::npos);
+    EXPECT_EQ(got[2], "1,000 JDN, Sunday");
+}
+
+TEST(QvxCli, BatchTakesAnyBytes) {
+    std::string input;
+    input += "\t\t\n";
+    input += std::string(3'000'000, '7') + "\n";  // one very long line
+    input += std::string("\0\x01\xff\t\x80\t\x7f", 7) + "\n";
+    for (int c = 0; c < 256; ++c) {
+        if (c == '\n') continue;
+        input += std::string(20, static_cast<char>(c)) + "\t" + static_cast<char>(c) + "\n";
+    }
+    input += "2024-05-17\n";
+    const Result r = RunQvx({"--batch", "--today", "2024-05-17"}, input);
+    EXPECT_EQ(r.status, 1);
+    const size_t lines = static_cast<size_t>(std::count(r.out.begin(), r.out.end(), '\n'));
+    EXPECT_EQ(lines, 3u + 255u + 1u);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "2024-05-17 CE, Friday");
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "2024-05-17 CE, Friday\n");
+}
+
+TEST(QvxCli, EmptyBatch) {
+    const Result r = RunQvx({"--batch"}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
