@@ -1,0 +1,139 @@
+#include "windows/frm_help.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "text/translation.h"
+#include "windows/window_activation.h"
+#include "windows/window_geometry.h"
+
+namespace {
+
+QPointer<FrmHelp>& Window() {
+    static QPointer<FrmHelp> window;
+    return window;
+}
+
+QString Tr(const char* english) { return QString::fromStdString(Translate(english, intLanguage)); }
+
+}  // namespace
+
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
+    if (Window() && Window()->isMinimized()) {
+        Window()->showNormal();
+        return;
+    }
+    const bool load = !Window();
+    if (load) Window() = new FrmHelp(mainWindow, todayLabel);
+    Window()->show();
+    // The frame of a window shown for the first time is known only now.
+    if (load && mainWindow) SetOuterTwips(Window(), Window()->loadPlacement);
+    Window()->raise();
+    Window()->activateWindow();
+}
+
+FrmHelp* HelpWindow() { return Window(); }
+
+FrmHelp::FrmHelp(QWidget* mainWindow, const QWidget* todayLabel)
+    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setFont(TahomaFont(9.75));
+
+    txbMsg = new QPlainTextEdit(this);
+    txbMsg->setObjectName(QStringLiteral("txbMsg"));
+    txbMsg->setReadOnly(true);
+    txbMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = txbMsg->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    txbMsg->setPalette(palette);
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    PlaceTwips(txbMsg, 210, 105, 8205, 4545);
+    PlaceTwips(cmdClose, 3570, 4830, 1425, 330);
+    setMinimumSize(Px(this, 4000), Px(this, 4000));
+    connect(cmdClose, &QPushButton::clicked, this, &FrmHelp::cmdClose_Click);
+
+    // Load.
+    FillHelpTexts(strHelpText);
+    if (mainWindow) {
+        const TwipsRect main = OuterTwips(mainWindow);
+        int32_t anchor = main.Top;
+        if (todayLabel) {
+            // The label's offset in the main window's client area, as the
+            // frames that hold it add up.
+            anchor = int32_t(int64_t(main.Top) +
+                             Twips(mainWindow, todayLabel->mapTo(mainWindow, QPoint(0, 0)).y()));
+        }
+        loadPlacement = HelpPlacement(main, anchor);
+        SetOuterTwips(this, loadPlacement);
+        setWindowIcon(mainWindow->windowIcon());
+    } else {
+        SetOuterSizeTwips(this, 8700, 5700);
+    }
+}
+
+bool FrmHelp::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void FrmHelp::Form_Activate() {
+    setWindowTitle(QStringLiteral("Quorvex ") + Tr("Help"));
+    QTextCursor cursor = txbMsg->textCursor();
+    cursor.setPosition(0);
+    txbMsg->setTextCursor(cursor);
+    cmdClose->setText(Tr("Close"));
+    QString text = QString::fromStdString(HelpTextFor(strHelpText, intLanguage));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txbMsg->setPlainText(text);
+    if (isMaximized()) return;
+    if (isMinimized()) showNormal();
+    PlaceControls(false);
+}
+
+void FrmHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmHelp::Form_Resize() {
+    if (isMinimized() || resizing_) return;
+    PlaceControls(true);
+    update();
+}
+
+void FrmHelp::PlaceControls(bool resize) {
+    resizing_ = true;
+    const TwipsRect outer = OuterTwips(this);
+    const TwipsRect close = ControlTwips(cmdClose);
+    const HelpLayout l = LayOutHelp(outer.Width, outer.Height, close.Width, resize);
+    if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
+    // A resize keeps the text box's left and top edges; the activation sets them.
+    const TwipsRect now = ControlTwips(txbMsg);
+    const int32_t left = resize ? now.Left : l.Text.Left;
+    const int32_t top = resize ? now.Top : l.Text.Top;
+    PlaceTwips(txbMsg, left, top, l.Text.Width, l.Text.Height);
+    PlaceTwips(cmdClose, l.CloseLeft, top + l.Text.Height + 100, close.Width, close.Height);
+    resizing_ = false;
+}
+
+void FrmHelp::cmdClose_Click() {
+    hide();
+    if (mainWindow_) {
+        if (QWidget* first = mainWindow_->findChild<QWidget*>(QStringLiteral("txbFirstDate"))) {
+            first->setFocus();
+        }
+    }
+}
+
+void FrmHelp::closeEvent(QCloseEvent* event) {
+    // From the title bar the window is unloaded; the next Help loads it anew.
+    event->accept();
+    Window() = nullptr;
+    deleteLater();
+}

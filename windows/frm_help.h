@@ -1,0 +1,53 @@
+// frmHelp: the help text in the interface language, in a resizable window
+// that stays open beside the main window.
+//
+// Entry point for the main window:
+//
+//   ShowHelp(mainWindow, todayLabel)
+//       cmdHelp's click. A minimized help window is restored; otherwise it
+//       is shown without blocking the main window, loaded first when it is
+//       not loaded. At load it takes the main window's left edge and width,
+//       its top lies 425 twips above the top of todayLabel
+//       (lblTodaysDate(0); nullptr counts as the main window's top edge) and
+//       its bottom 125 twips above the main window's bottom. Its Close button
+//       hides it and gives txbFirstDate (found by object name in mainWindow)
+//       the focus.
+#pragma once
+
+#include <QWidget>
+
+#include "windows/help_text.h"
+#include "windows/window_layout.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel);
+
+class FrmHelp : public QWidget {
+    Q_OBJECT
+public:
+    FrmHelp(QWidget* mainWindow, const QWidget* todayLabel);
+
+    QPlainTextEdit* txbMsg;
+    QPushButton* cmdClose;
+    HelpTexts strHelpText;
+    TwipsRect loadPlacement;  // where the load put the window
+
+    void Form_Activate();
+    void Form_Resize();
+    void cmdClose_Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PlaceControls(bool resize);
+    QWidget* mainWindow_;
+    bool resizing_ = false;
+};
+
+// The window, when loaded (for tests).
+FrmHelp* HelpWindow();

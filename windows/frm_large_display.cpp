@@ -1,0 +1,224 @@
+#include "windows/frm_large_display.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBlock>
+
+#include "text/program_text.h"
+#include "text/translation.h"
+#include "windows/frm_pop_up.h"
+#include "windows/window_activation.h"
+#include "windows/window_geometry.h"
+#include "windows/window_message.h"
+
+namespace {
+
+QPointer<FrmLargeDisplay>& Window() {
+    static QPointer<FrmLargeDisplay> window;
+    return window;
+}
+
+QString FromCrLf(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString ToCrLf(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString Tr(const char* english) {
+    return QString::fromStdString(Translate(english, intLanguage));
+}
+
+// Selection length 0, the caret staying where the selection began.
+void Deselect(QPlainTextEdit* pane) {
+    QTextCursor cursor = pane->textCursor();
+    if (!cursor.hasSelection()) return;
+    cursor.setPosition(cursor.selectionStart());
+    pane->setTextCursor(cursor);
+}
+
+void CopyPane(QPlainTextEdit* pane) {
+    const QString selection = PaneSelection(pane);
+    PutOnClipboard(selection.isEmpty() ? PaneText(pane) : selection);
+    Deselect(pane);
+}
+
+}  // namespace
+
+QString PaneText(const QPlainTextEdit* pane) { return ToCrLf(pane->toPlainText()); }
+
+QString PaneSelection(const QPlainTextEdit* pane) { return ToCrLf(pane->textCursor().selectedText()); }
+
+void PutOnClipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!text.isEmpty()) clipboard->setText(text);
+}
+
+void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow) {
+    CopyPane(txbOutput);
+    PopUpCopied(mainWindow);
+}
+
+void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
+                      const QString& enlargeCaption, const std::function<void()>& setTheFocus) {
+    const std::string before = PaneText(txbOutput).toStdString();
+    const std::string trimmed = TrimSpaces(before);
+    if (trimmed != before) txbOutput->setPlainText(FromCrLf(QString::fromStdString(trimmed)));
+    if (trimmed.empty()) {
+        ShowWindowMessage(const_cast<QWidget*>(mainWindow), Tr("Output window"),
+                          Tr("The output window is empty."), QMessageBox::Warning);
+        if (setTheFocus) setTheFocus();
+        return;
+    }
+    ShowLargeDisplay(mainWindow, QString::fromStdString(trimmed), enlargeCaption);
+}
+
+void cmdClearOutputWindow_Click(QPlainTextEdit* txbOutput, const std::function<void()>& setTheFocus) {
+    txbOutput->setPlainText(QString());
+    if (setTheFocus) setTheFocus();
+}
+
+void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption) {
+    if (!Window()) Window() = new FrmLargeDisplay();
+    FrmLargeDisplay* window = Window();
+    if (window->isMinimized()) window->showNormal();
+    TwipsRect place;
+    if (mainWindow) {
+        place = LargeDisplayPlacement(OuterTwips(mainWindow));
+        SetOuterTwips(window, place);
+        window->setWindowIcon(mainWindow->windowIcon());
+    }
+    window->setWindowTitle(caption);
+    window->SetText(text);
+    window->show();
+    // The frame of a window shown for the first time is known only now.
+    if (mainWindow) SetOuterTwips(window, place);
+    window->raise();
+    window->activateWindow();
+}
+
+FrmLargeDisplay* LargeDisplayWindow() { return Window(); }
+
+FrmLargeDisplay::FrmLargeDisplay() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("frmLargeDisplay"));
+    setFont(TahomaFont(9.75));
+
+    txbOutput = new QPlainTextEdit(this);
+    txbOutput->setObjectName(QStringLiteral("txbOutput"));
+    txbOutput->setFont(CourierNewFont(9));
+    txbOutput->setReadOnly(true);
+    txbOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txbOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txbOutput->installEventFilter(this);
+
+    cmdCopyToClipboard = new QPushButton(this);
+    cmdCopyToClipboard->setObjectName(QStringLiteral("cmdCopyToClipboard"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    PlaceTwips(txbOutput, 105, 105, 7155, 4215);
+    PlaceTwips(cmdCopyToClipboard, 105, 4410, 3500, 330);
+    PlaceTwips(cmdClose, 5670, 4410, 1605, 330);
+    setMinimumSize(Px(this, 6000), Px(this, 3000));
+    resize(Px(this, 7380), Px(this, 4860));
+
+    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &FrmLargeDisplay::cmdCopyToClipboard_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &FrmLargeDisplay::cmdClose_Click);
+
+    // Load.
+    cmdCopyToClipboard->setText(QString::fromUtf8(CopyAllCaption.data(), CopyAllCaption.size()));
+    SetOuterSizeTwips(this, 6000, Twips(this, height()));
+}
+
+void FrmLargeDisplay::SetText(const QString& text) { txbOutput->setPlainText(FromCrLf(text)); }
+
+int64_t FrmLargeDisplay::SelectionLength() const {
+    const QTextCursor cursor = txbOutput->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+bool FrmLargeDisplay::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void FrmLargeDisplay::Form_Activate() {
+    if (isMinimized() || isMaximized()) showNormal();
+    SetCopyToClipboardButton();
+    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
+    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidthOnActivate(intTextLanguage),
+               copy.Height);
+}
+
+void FrmLargeDisplay::SetCopyToClipboardButton() {
+    const int64_t selected = SelectionLength();
+    const std::string_view caption = LargeCopyCaption(selected);
+    cmdCopyToClipboard->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
+    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidth(selected, intTextLanguage),
+               copy.Height);
+    if (selected == 0 && isVisible()) cmdClose->setFocus();
+}
+
+void FrmLargeDisplay::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmLargeDisplay::Form_Resize() {
+    if (isMinimized() || resizing_) return;
+    resizing_ = true;
+    const TwipsRect outer = OuterTwips(this);
+    const TwipsRect close = ControlTwips(cmdClose);
+    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height);
+    if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
+    PlaceTwips(txbOutput, l.Pane.Left, l.Pane.Top, l.Pane.Width, l.Pane.Height);
+    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
+    PlaceTwips(cmdCopyToClipboard, copy.Left, l.ButtonTop, copy.Width, copy.Height);
+    PlaceTwips(cmdClose, l.CloseLeft, l.ButtonTop, close.Width, close.Height);
+    resizing_ = false;
+    update();
+}
+
+bool FrmLargeDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txbOutput && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && SelectionLength() > 0) {
+            cmdCopyToClipboard_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmLargeDisplay::cmdCopyToClipboard_Click() {
+    CopyPane(txbOutput);
+    SetCopyToClipboardButton();
+}
+
+void FrmLargeDisplay::cmdClose_Click() {
+    if (isMinimized() || isMaximized()) showNormal();
+    hide();
+}
+
+void FrmLargeDisplay::closeEvent(QCloseEvent* event) {
+    // From the title bar: the Close button's action, then the window goes.
+    cmdClose_Click();
+    event->accept();
+    Window() = nullptr;
+    deleteLater();
+}

@@ -1,0 +1,60 @@
+// Placement and resize rules of the auxiliary windows, in twips. Window
+// sizes are outer sizes (frame included); control positions are relative to
+// the window's client area.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TwipsRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// frmLargeDisplay opened by Enlarge: 380 below the main window's top, 100
+// in from its left, right and bottom edges.
+TwipsRect LargeDisplayPlacement(const TwipsRect& mainWindow);
+
+// frmLargeDisplay resized: at least 6000 by 3000; the pane and the two
+// buttons follow the size.
+struct LargeDisplayLayout {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    TwipsRect Pane;
+    int32_t ButtonTop = 0;
+    int32_t CloseLeft = 0;
+};
+LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
+                                      int32_t closeHeight);
+
+// The large window's copy button for a selection of selectionLength
+// characters: caption and width.
+inline constexpr std::string_view CopyAllCaption = "Copy to clipboard";
+inline constexpr std::string_view CopySelectionCaption = "Copy selected text to clipboard";
+std::string_view LargeCopyCaption(int64_t selectionLength);
+int32_t LargeCopyWidth(int64_t selectionLength, int16_t textLanguage);
+// The width the activation gives it afterwards.
+int32_t LargeCopyWidthOnActivate(int16_t textLanguage);
+
+// frmHelp at load: the main window's left and width; its top from the
+// anchor (the main window's top plus the offset of the today label) less
+// 425; its bottom 125 above the main window's bottom.
+TwipsRect HelpPlacement(const TwipsRect& mainWindow, int32_t anchorTop);
+
+// frmHelp's controls for a window size: txbMsg at 200, 100 and 450 narrower
+// than the window, 1200 (activation) or 1100 (resize) lower; cmdClose under
+// it, centred on it. A resize first brings the size up to 4000 by 4000.
+struct HelpLayout {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    TwipsRect Text;
+    int32_t CloseLeft = 0;
+    int32_t CloseTop = 0;
+};
+HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool resize);
+
+// Blanks removed at both ends; line breaks stay.
+std::string TrimSpaces(std::string_view text);
