@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t BufferSize = size_t{1} << 20;
+constexpr size_t BufferSize = size_t{1} << 17;  // 128 KiB reads and writes
 
 // Buffered writes to a file descriptor; remembers a failed write.
 class FdWriter {
