@@ -585,4 +585,73 @@ TEST_F(FieldEditTest, HyphenRewriteKeepsTextsReadable) {
     EXPECT_EQ(days, 800);
 }
 
+// ---- Any text ---------------------------------------------------------
+
+// Texts of date characters in any order, plus a few extreme ones: nothing
+// crashes, and a conversion that succeeds writes a text that reads back in
+// its new form as the same day.
+TEST_F(FieldEditTest, AnyTextIsHandled) {
+    std::vector<std::string> texts = {
+        "", "-", "W", "--W", "-W-", "0", "-0", "9999999999999999999999", "-2147483648",
+        "2147483647", std::string(1000, '9'), std::string(300, '-'), "2024-W53-7",
+        "5799999-W01-1", "-5799999-W01-1", "5800000-01-01", "9999-366",
+        std::string("2024\0-01-01", 11),
+        "(-1)-01-01", "1-1-1-1", "2,1,0,0", "..", "2024-02-29 CE JC",
+    };
+    const char alphabet[] = "0123456789-W./, ()+";
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string t;
+        if (i % 2 == 0) {
+            // Characters in any order.
+            const uint32_t length = next() % 16;
+            for (uint32_t k = 0; k < length; ++k) t += alphabet[next() % (sizeof alphabet - 1)];
+        } else {
+            // Date-shaped: up to four numbers of 1 to 7 digits, some signed,
+            // joined by a separator or "W".
+            const uint32_t parts = 1 + next() % 4;
+            for (uint32_t k = 0; k < parts; ++k) {
+                if (k > 0) t += "-./W-"[next() % 5];
+                if (next() % 8 == 0) t += '-';
+                const uint32_t digits = 1 + next() % 7;
+                for (uint32_t d = 0; d < digits; ++d) t += char('0' + next() % 10);
+            }
+        }
+        texts.push_back(t);
+    }
+    int32_t converted = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        for (const int16_t hyphen : {int16_t{0}, int16_t{1}}) {
+            const FieldTextOptions options{DMY, hyphen};
+            for (const CalendarKind from : kKinds) {
+                int32_t jdn = 0;
+                const bool readable =
+                    ReadKindText(text, from, options.format, hyphen, false, jdn) == 1;
+                for (const CalendarKind to : kKinds) {
+                    const ConversionResult r = ConvertFieldText(text, from, to, options);
+                    if (!r.ok) continue;
+                    ASSERT_TRUE(readable);
+                    ++converted;
+                    if (jdn < MinJdn || jdn > MaxJdn) continue;  // beyond the day numbers
+                    int32_t back = 0;
+                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back),
+                              1)
+                        << r.strConverted;
+                    EXPECT_EQ(back, jdn) << r.strConverted;
+                }
+                const StepResult up = StepDate(1, text, 1, from, options);
+                EXPECT_EQ(up.text.empty(), up.message != -1);
+                MoveSecondDateToFirst(text, from, ORD, options);
+                HyphenRewrite(text, hyphen, from);
+            }
+        }
+    }
+    EXPECT_GT(converted, 1000);
+}
+
 }  // namespace
