@@ -10,8 +10,12 @@
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    // "--month" as an option (not as the text of --first and the like) asks
+    // for the month page instead of a computation.
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--month") == 0) return RunMonthCommand(argc, argv);
+        if (OptionTakesValue(argv[i])) ++i;
+    }
 
     QvxOptions options;
     std::string error;

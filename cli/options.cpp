@@ -51,6 +51,15 @@ bool IsDaysInMonth(int year, int month, int day) {
 
 }  // namespace
 
+bool OptionTakesValue(std::string_view arg) {
+    static constexpr std::string_view valued[] = {
+        "--first", "--diff", "--second", "--first-cal", "--second-cal", "--format",
+        "--sep",   "--thousands", "--lang", "--today", "--clear"};
+    for (const std::string_view v : valued)
+        if (arg == v) return true;
+    return false;
+}
+
 bool ParseKindName(std::string_view name, CalendarKind& kind) {
     static const struct {
         const char* name;

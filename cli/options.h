@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
@@ -30,6 +31,9 @@ struct QvxOptions {
 // error. "--name value" and "--name=value" are both accepted; a later
 // option overrides an earlier one.
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& options, std::string& error);
+
+// Whether arg is an option whose value is the next argument ("--first").
+bool OptionTakesValue(std::string_view arg);
 
 // "CE", "jdn", ...; false for anything else.
 bool ParseKindName(std::string_view name, CalendarKind& kind);
