@@ -1,0 +1,163 @@
+// Start-up of the main window to its first painted frame, against a bare
+// window with a few widgets in the same run; and one Compute on an empty
+// output pane against one on a pane of 100,000 lines.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <string>
+
+#include "calendar/date_record.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/output_area.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "mainwindow_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        auto* a = new QApplication(argc, argv);
+        RegisterApplicationFonts();
+        SetLocalDateSource([] { return std::string("2024-05-17"); });
+        return a;
+    }();
+    return *app;
+}
+
+// Notes the first paint of a window.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+void WaitForFirstPaint(QWidget& w, FirstPaint& probe) {
+    while (!probe.painted) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    (void)w;
+}
+
+void BM_StartUpBareWindow(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        FirstPaint probe;
+        auto w = std::make_unique<QWidget>();
+        w->installEventFilter(&probe);
+        auto* layout = new QVBoxLayout(w.get());
+        layout->addWidget(new QLabel(QStringLiteral("First date:")));
+        layout->addWidget(new QLineEdit);
+        layout->addWidget(new QLineEdit);
+        layout->addWidget(new QPushButton(QStringLiteral("Compute")));
+        layout->addWidget(new QPlainTextEdit);
+        w->show();
+        WaitForFirstPaint(*w, probe);
+    }
+}
+BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMillisecond);
+
+// For scale: a plain window with as many widgets of the same kinds as the
+// main window (no logic, no texts to look up), in a grid.
+void BM_StartUpBareWindowSameWidgets(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        FirstPaint probe;
+        auto w = std::make_unique<QWidget>();
+        w->installEventFilter(&probe);
+        auto* grid = new QGridLayout(w.get());
+        int n = 0;
+        const auto add = [&](QWidget* widget) {
+            grid->addWidget(widget, n % 20, n / 20);
+            ++n;
+        };
+        for (int i = 0; i < 25; ++i) add(new QRadioButton(QStringLiteral("Julian Calendar date (JC)")));
+        for (int i = 0; i < 5; ++i) add(new QCheckBox(QStringLiteral("Verbose")));
+        for (int i = 0; i < 14; ++i) add(new QPushButton(QStringLiteral("Clear")));
+        for (int i = 0; i < 15; ++i) add(new QLabel(QStringLiteral("Date difference:")));
+        for (int i = 0; i < 3; ++i) add(new QLineEdit);
+        for (int i = 0; i < 2; ++i) add(new QScrollBar(Qt::Vertical));
+        add(new QPlainTextEdit);
+        w->show();
+        WaitForFirstPaint(*w, probe);
+    }
+}
+BENCHMARK(BM_StartUpBareWindowSameWidgets)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpMainWindow(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        FirstPaint probe;
+        auto w = std::make_unique<frmMain>();
+        w->installEventFilter(&probe);
+        if (!w->StartUp()) {
+            state.SkipWithError("program texts not found beside the benchmark");
+            return;
+        }
+        WaitForFirstPaint(*w, probe);
+    }
+}
+BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
+
+// One Compute of a first date and a difference, appending one line, with
+// the repaint it causes. lines: the pane's lines before.
+void ComputeOnPane(benchmark::State& state, int lines) {
+    App();
+    frmMain w;
+    w.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
+        return MessageAnswer::Ok;
+    };
+    if (!w.StartUp()) {
+        state.SkipWithError("program texts not found beside the benchmark");
+        return;
+    }
+    std::string filler;
+    for (int i = 0; i < lines; ++i) {
+        filler += "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\r\n";
+    }
+    w.outputArea->SetOutputText(filler);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (lines == 0) {
+            w.outputArea->SetOutputText("");
+        }
+        w.SetFieldText(InputField::FirstDate, "2024-01-01");
+        w.SetFieldText(InputField::DateDiff, "10");
+        w.SetFieldText(InputField::SecondDate, "");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        w.cmdCompute_Click();
+        QCoreApplication::processEvents();
+    }
+    state.counters["pane_lines"] = w.outputArea->txbOutput->document()->blockCount() - 1;
+}
+
+}  // namespace
+
+static void BM_ComputeEmptyPane(benchmark::State& state) { ComputeOnPane(state, 0); }
+BENCHMARK(BM_ComputeEmptyPane)->Unit(benchmark::kMicrosecond);
+
+static void BM_ComputeFullPane(benchmark::State& state) { ComputeOnPane(state, 100000); }
+BENCHMARK(BM_ComputeFullPane)->Unit(benchmark::kMicrosecond);
