@@ -19,6 +19,10 @@ namespace {
 std::atomic<int64_t> allocations{0};
 }
 
+// The replacements pair malloc with free; GCC cannot see that through the
+// replaced operators and warns at every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
