@@ -1,6 +1,7 @@
 // Every caption and tool tip of the main window and of the clear-one-field
 // dialog, in English and German.
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -145,6 +146,9 @@ TEST_F(MainWindowTest, FontsAndColours) {
     const QFont control = Find<QWidget>("cmdCompute")->font();
     EXPECT_DOUBLE_EQ(control.pointSizeF(), 9.75);
     EXPECT_EQ(control.family(), "Tahoma");
+    if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+        EXPECT_EQ(QFontInfo(control).family(), "Tahoma") << "the Tahoma clone is registered";
+    }
     const QFont output = Find<QPlainTextEdit>("txbOutput")->font();
     EXPECT_EQ(output.family(), "Courier New");
     EXPECT_DOUBLE_EQ(output.pointSizeF(), 9.0);

@@ -96,6 +96,20 @@ TEST_F(MainWindowTest, EnterRunsComputeInEveryFieldAndNeverEntersTheField) {
     EXPECT_EQ(Field("txbSecondDate"), "2024-05-17");
 }
 
+TEST_F(MainWindowTest, KeyboardAloneTypesTabsAndComputesWithEnterOnTheFocusedButton) {
+    QTest::keyClicks(window->focusWidget(), "2024-01-01");
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);  // to VScroll(0), then on
+    while (FocusName() != "txbDateDiff") {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClicks(window->focusWidget(), "30");
+    window->SetTheFocus();
+    ASSERT_EQ(FocusName(), "cmdCompute");
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Field("txbSecondDate"), "2024-01-31");
+    EXPECT_EQ(Output(), "2024-01-01 CE plus 30 days = 2024-01-31 CE, Wednesday, excluding 1st date\r\n");
+}
+
 TEST_F(MainWindowTest, ComputeButtonConvertsAndReportsErrorsThroughTheWindow) {
     window->inputArea->secondDateOptions->Select(JDN);
     Type("txbFirstDate", "2024-05-17");
