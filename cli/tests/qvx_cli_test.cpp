@@ -1,6 +1,7 @@
 // End-to-end runs of the qvx binary: exit statuses, standard output and
 // standard error, single computations and batches.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +37,10 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Runs qvx with args, input on standard input; TZ and locale pinned.
-Result RunQvx(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs qvx (or program) with args, input on standard input; TZ and locale
+// pinned.
+Result RunQvx(const std::vector<std::string>& args, const std::string& input = "",
+              std::string program = QVX_BINARY) {
     const std::string inPath = TempPath(".in"), outPath = TempPath(".out"),
                       errPath = TempPath(".err");
     {
@@ -53,7 +56,6 @@ Result RunQvx(const std::vector<std::string>& args, const std::string& input = "
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        std::string program = QVX_BINARY;
         argv.push_back(program.data());
         std::vector<std::string> copy = args;
         for (std::string& a : copy) argv.push_back(a.data());
@@ -242,6 +244,26 @@ TEST(QvxCli, BatchTakesAnyBytes) {
     EXPECT_EQ(lines, 3u + 255u + 1u);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "2024-05-17 CE, Friday");
     EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "2024-05-17 CE, Friday\n");
+}
+
+TEST(QvxCli, MissingProgramTextFile) {
+    // A copy of the binary in a folder without qvx.dat.
+    char folder[] = "/tmp/qvx_nodat_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string copy = std::string(folder) + "/qvx";
+    {
+        std::ifstream from(QVX_BINARY, std::ios::binary);
+        std::ofstream to(copy, std::ios::binary);
+        to << from.rdbuf();
+    }
+    chmod(copy.c_str(), 0700);
+    const Result r = RunQvx({"--first", "2024-05-17"}, "", copy);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "qvx: Cannot open file containing program text.\n" + std::string(folder) +
+                         "/qvx.dat\n");
+    std::remove(copy.c_str());
+    rmdir(folder);
 }
 
 TEST(QvxCli, EmptyBatch) {
