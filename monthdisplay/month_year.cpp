@@ -61,9 +61,9 @@ bool StepMonth(std::string& yearText, int16_t& monthIndex, bool next) {
         return true;
     }
     int32_t year = 0;
-    if (!ParseWholeYear(yearText, year)) return false;
-    int32_t stepped = 0;
-    if (__builtin_add_overflow(year, next ? 1 : -1, &stepped)) return false;
+    if (!ReadMonthYear(yearText, year)) return false;
+    const int32_t stepped = next ? year + 1 : year - 1;  // |year| <= MaxAbsYear: no overflow
+    if (!IsDisplayableMonthYear(stepped)) return false;
     yearText = std::to_string(stepped);
     monthIndex = next ? 0 : 11;
     return true;

@@ -20,6 +20,6 @@ bool ReadMonthYear(std::string_view text, int32_t& year);
 
 // One step of the page: monthIndex 0..11 (January 0), next or previous.
 // Past December or January the year text becomes the year plus or minus 1
-// in decimal; when that text is not a whole number, or the new year would
-// not fit in 32 bits, nothing changes and false is returned.
+// in decimal; when the year text is not one ReadMonthYear accepts, or the
+// new year would not be, nothing changes and false is returned.
 bool StepMonth(std::string& yearText, int16_t& monthIndex, bool next);

@@ -1,7 +1,6 @@
 #include "windows/frm_large_display.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include <QTextBlock>
 
 #include "text/program_text.h"
+#include "windows/clipboard.h"
 #include "text/translation.h"
 #include "windows/frm_pop_up.h"
 #include "windows/window_activation.h"
@@ -59,12 +59,6 @@ void CopyPane(QPlainTextEdit* pane) {
 QString PaneText(const QPlainTextEdit* pane) { return ToCrLf(pane->toPlainText()); }
 
 QString PaneSelection(const QPlainTextEdit* pane) { return ToCrLf(pane->textCursor().selectedText()); }
-
-void PutOnClipboard(const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    if (!text.isEmpty()) clipboard->setText(text);
-}
 
 void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow) {
     CopyPane(txbOutput);

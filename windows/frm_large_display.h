@@ -40,8 +40,6 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
 // The pane's text and selection as the clipboard gets them: CR LF line ends.
 QString PaneText(const QPlainTextEdit* pane);
 QString PaneSelection(const QPlainTextEdit* pane);
-// Puts text (or nothing, for "") on the emptied clipboard.
-void PutOnClipboard(const QString& text);
 
 class FrmLargeDisplay : public QWidget {
     Q_OBJECT

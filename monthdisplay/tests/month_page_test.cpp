@@ -310,6 +310,8 @@ TEST_F(MonthPageTest, SteppingByMonth) {
         {"not a number within the year", "abc", 4, true, true, "abc", 5},
         {"not a number at the year's end", "abc", 11, true, false, "abc", 11},
         {"not a number at the year's start", "20.5", 0, false, false, "20.5", 0},
+        {"beyond the engine's years", "9999999", 11, true, false, "9999999", 11},
+        {"beyond the engine's years, below", "-9999999", 0, false, false, "-9999999", 0},
         {"32-bit top", "2147483647", 11, true, false, "2147483647", 11},
         {"32-bit bottom", "-2147483648", 0, false, false, "-2147483648", 0},
     };

@@ -1,0 +1,378 @@
+#include "monthdisplay/frm_display_month.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calendar/text_utils.h"
+#include "monthdisplay/month_display.h"
+#include "monthdisplay/month_page.h"
+#include "monthdisplay/month_year.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+#include "windows/clipboard.h"
+#include "windows/window_activation.h"
+#include "windows/window_geometry.h"
+#include "windows/window_message.h"
+
+namespace {
+
+// Outer heights of the window with the ISO panel hidden (the bottom of
+// cmdShowHideISO plus 550) and shown (the bottom of txbISODates plus 550).
+constexpr int32_t kHeightIsoHidden = 3400 + 330 + 550;
+constexpr int32_t kHeightIsoShown = 3925 + 1980 + 550;
+constexpr int32_t kClientWidth = 8025;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString Tr(const char* english, int16_t language) { return Q(Translate(english, language)); }
+
+QString ForDisplay(const std::string& text) {
+    QString shown = Q(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QPlainTextEdit* MakePane(QWidget* parent, const char* name) {
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setFont(CourierNewFont(9.75));
+    pane->setReadOnly(true);
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->document()->setDocumentMargin(2);
+    return pane;
+}
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmDisplayMonth"));
+    setFont(TahomaFont(9.75));
+
+    lblYear = Named(new QLabel(QStringLiteral("Year:"), this), "lblYear");
+    txbYear = Named(new QLineEdit(this), "txbYear");
+    txbYear->setMaxLength(9);
+    lblMonth = Named(new QLabel(QStringLiteral("Month:"), this), "lblMonth");
+    cboMonths = Named(new QComboBox(this), "cboMonths");
+    cboMonths->setMaxVisibleItems(12);
+
+    fraCalendar = Named(new QWidget(this), "fraCalendar");
+    lblCalendar = Named(new QLabel(QStringLiteral("Calendar:"), fraCalendar), "lblCalendar");
+    optCommonEra = Named(new QRadioButton(QStringLiteral("Common Era"), fraCalendar), "optCommonEra");
+    optJulian = Named(new QRadioButton(QStringLiteral("Julian"), fraCalendar), "optJulian");
+    fraFirstDayOfWeek = Named(new QWidget(this), "fraFirstDayOfWeek");
+    lblFirstDayOfWeek = Named(new QLabel(QStringLiteral("First day of week:"), fraFirstDayOfWeek),
+                              "lblFirstDayOfWeek");
+    optSunday = Named(new QRadioButton(QStringLiteral("Sunday"), fraFirstDayOfWeek), "optSunday");
+    optMonday = Named(new QRadioButton(QStringLiteral("Monday"), fraFirstDayOfWeek), "optMonday");
+
+    cmdDisplay = Named(new QPushButton(QStringLiteral("Display month"), this), "cmdDisplay");
+    cmdDisplayNextMonth[0] =
+        Named(new QPushButton(QStringLiteral("Display next month"), this), "cmdDisplayNextMonth(0)");
+    cmdDisplayNextMonth[1] = Named(new QPushButton(QStringLiteral("Display previous month"), this),
+                                   "cmdDisplayNextMonth(1)");
+    cmdCopyToClipboard =
+        Named(new QPushButton(QStringLiteral("Copy to clipboard"), this), "cmdCopyToClipboard");
+    cmdClose = Named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
+    txbMonth = MakePane(this, "txbMonth");
+    cmdShowHideISO = Named(new QPushButton(this), "cmdShowHideISO");
+    chkWithYear =
+        Named(new QCheckBox(QStringLiteral("with final digit of year"), this), "chkWithYear");
+    txbISODates = MakePane(this, "txbISODates");
+
+    PlaceTwips(lblYear, 210, 105, 645, 330);
+    PlaceTwips(txbYear, 840, 105, 960, 330);
+    PlaceTwips(lblMonth, 210, 630, 645, 330);
+    PlaceTwips(cboMonths, 840, 630, 1400, 360);
+    PlaceTwips(fraCalendar, 2500, 105, 1800, 1065);
+    PlaceTwips(lblCalendar, 0, 0, 1800, 330);
+    PlaceTwips(optCommonEra, 0, 315, 1800, 330);
+    PlaceTwips(optJulian, 0, 630, 1800, 330);
+    PlaceTwips(fraFirstDayOfWeek, 4830, 105, 2745, 1065);
+    PlaceTwips(lblFirstDayOfWeek, 0, 0, 2745, 330);
+    PlaceTwips(optSunday, 0, 315, 2745, 330);
+    PlaceTwips(optMonday, 0, 630, 2745, 330);
+    PlaceTwips(cmdDisplay, 4830, 1260, 3000, 330);
+    PlaceTwips(cmdDisplayNextMonth[0], 4830, 1680, 3000, 330);
+    PlaceTwips(cmdDisplayNextMonth[1], 4830, 2100, 3000, 330);
+    PlaceTwips(cmdCopyToClipboard, 4830, 2520, 3000, 330);
+    PlaceTwips(cmdClose, 4830, 2940, 3000, 330);
+    PlaceTwips(txbMonth, 210, 1260, 4425, 1980);
+    PlaceTwips(cmdShowHideISO, 210, 3400, 3420, 330);
+    PlaceTwips(chkWithYear, 3780, 3400, 3585, 330);
+    PlaceTwips(txbISODates, 315, 3925, 7470, 1980);
+
+    // Keyboard order: top to bottom, left column before the right one.
+    setTabOrder(txbYear, cboMonths);
+    setTabOrder(cboMonths, optCommonEra);
+    setTabOrder(optCommonEra, optSunday);
+    setTabOrder(optSunday, cmdDisplay);
+    setTabOrder(cmdDisplay, cmdDisplayNextMonth[0]);
+    setTabOrder(cmdDisplayNextMonth[0], cmdDisplayNextMonth[1]);
+    setTabOrder(cmdDisplayNextMonth[1], cmdCopyToClipboard);
+    setTabOrder(cmdCopyToClipboard, cmdClose);
+    setTabOrder(cmdClose, txbMonth);
+    setTabOrder(txbMonth, cmdShowHideISO);
+    setTabOrder(cmdShowHideISO, chkWithYear);
+    setTabOrder(chkWithYear, txbISODates);
+
+    // The options come from the settings; a loaded window starts with them.
+    (MonthDisplayJulian() ? optJulian : optCommonEra)->setChecked(true);
+    (MonthDisplayMondayFirst() ? optMonday : optSunday)->setChecked(true);
+
+    connect(cmdDisplay, &QPushButton::clicked, this, &FrmDisplayMonth::DisplayMonth);
+    connect(cboMonths, &QComboBox::activated, this, &FrmDisplayMonth::DisplayMonth);
+    txbYear->installEventFilter(this);
+    connect(cmdDisplayNextMonth[0], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(0); });
+    connect(cmdDisplayNextMonth[1], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(1); });
+    // An option's handler runs when it becomes selected, by a click or by
+    // the program (the settings), as a click would.
+    connect(optCommonEra, &QRadioButton::toggled, this, [this](bool on) { if (on) optCommonEra_Click(); });
+    connect(optJulian, &QRadioButton::toggled, this, [this](bool on) { if (on) optJulian_Click(); });
+    connect(optSunday, &QRadioButton::toggled, this, [this](bool on) { if (on) optSunday_Click(); });
+    connect(optMonday, &QRadioButton::toggled, this, [this](bool on) { if (on) optMonday_Click(); });
+    connect(cmdShowHideISO, &QPushButton::clicked, this, &FrmDisplayMonth::cmdShowHideISO_Click);
+    connect(chkWithYear, &QCheckBox::clicked, this, &FrmDisplayMonth::chkWithYear_Click);
+    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &FrmDisplayMonth::cmdCopyToClipboard_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &FrmDisplayMonth::cmdClose_Click);
+
+    // Load.
+    FillMonths();
+    cboMonths->setCurrentIndex(0);
+    chkWithYear->setChecked(true);
+    blnIsoShown = true;
+    cmdShowHideISO_Click();
+    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+    setWindowTitle(Tr("Display month", intLanguage));
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::SetMainWindow(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+}
+
+void FrmDisplayMonth::SetCaptions(int16_t language) {
+    auto colon = [language](const char* english) { return Tr(english, language) + QLatin1Char(':'); };
+    lblYear->setText(colon("Year"));
+    lblMonth->setText(colon("Month"));
+    lblCalendar->setText(colon("Calendar"));
+    lblFirstDayOfWeek->setText(colon("First day of week"));
+    optCommonEra->setText(Tr("Common Era", language));
+    optJulian->setText(Tr("Julian", language));
+    optSunday->setText(Q(DayNames(language, 0)));
+    optMonday->setText(Q(DayNames(language, 1)));
+    cmdClose->setText(Tr("Close", language));
+    cmdCopyToClipboard->setText(Tr("Copy to clipboard", language));
+    cmdDisplay->setText(Tr("Display month", language));
+    cmdDisplayNextMonth[0]->setText(Tr("Display next month", language));
+    cmdDisplayNextMonth[1]->setText(Tr("Display previous month", language));
+    chkWithYear->setText(Tr("with final digit of year", language));
+    cmdShowHideISO->setText(Tr("Display ISO Week dates", language));
+}
+
+void FrmDisplayMonth::FillMonths() {
+    const int index = cboMonths->currentIndex();
+    const QSignalBlocker block(cboMonths);
+    cboMonths->clear();
+    for (int16_t m = 1; m <= 12; ++m) cboMonths->addItem(Q(MonthNames(intLanguage, m)));
+    cboMonths->setCurrentIndex(index);
+}
+
+bool FrmDisplayMonth::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void FrmDisplayMonth::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame of a window shown for the first time is known only now.
+    SetOuterHeight(blnIsoShown ? kHeightIsoShown : kHeightIsoHidden);
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::Form_Activate() {
+    setWindowTitle(Tr("Display month", intLanguage));
+    intTextLanguage = intLanguage;
+    FillMonths();
+    if (!optSunday->isChecked()) optMonday->setChecked(true);
+    if (!optJulian->isChecked()) optCommonEra->setChecked(true);
+    HideIsoPanel();
+    txbYear->setEnabled(true);
+    cboMonths->setEnabled(true);
+}
+
+bool FrmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txbYear && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            DisplayMonth();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmDisplayMonth::DisplayMonth() {
+    if (!isVisible()) return;
+    const std::string yearText = Trim(txbYear->text().toStdString());
+    int32_t year = 0;
+    if (!ReadMonthYear(yearText, year)) {
+        // Empty, not a whole number, or a year whose days the engine cannot give.
+        ShowWindowMessage(this, Tr("Invalid input", intLanguage), Tr("Please specify year", intLanguage),
+                          QMessageBox::NoIcon);
+        return;
+    }
+    const int16_t month = int16_t(cboMonths->currentIndex() + 1);
+    const bool julian = optJulian->isChecked();
+    const MonthGrid grid = BuildMonthGrid(year, month, julian, !optSunday->isChecked(), intLanguage);
+    SetMonthText(grid.Text);
+    lngFirstCellJdn = grid.FirstCellJdn;
+    intGridRows = grid.Rows;
+    shown_ = true;
+    shownYearText_ = txbYear->text().toStdString();
+    shownMonth_ = month;
+    shownJulian_ = julian;
+    if (blnIsoShown) FillIsoWeekDates();
+    cmdClose->setFocus();
+}
+
+void FrmDisplayMonth::cmdDisplayNextMonth_Click(int16_t index) {
+    const QString trimmed = Q(Trim(txbYear->text().toStdString()));
+    txbYear->setText(trimmed);
+    if (trimmed.isEmpty()) return;
+    std::string yearText = trimmed.toStdString();
+    int16_t monthIndex = int16_t(cboMonths->currentIndex());
+    // A year that is not a number cannot roll over: the page stays, and
+    // DisplayMonth says why.
+    if (StepMonth(yearText, monthIndex, index == 0)) {
+        txbYear->setText(Q(yearText));
+        cboMonths->setCurrentIndex(monthIndex);
+    }
+    DisplayMonth();
+}
+
+void FrmDisplayMonth::optCommonEra_Click() {
+    if (MonthDisplayJulian()) SetMonthDisplayJulian(false);
+    DisplayMonth();
+    if (blnIsoShown && optSunday->isChecked()) cmdShowHideISO_Click();
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::optJulian_Click() {
+    if (!MonthDisplayJulian()) SetMonthDisplayJulian(true);
+    DisplayMonth();
+    if (blnIsoShown) cmdShowHideISO_Click();
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::optSunday_Click() {
+    if (MonthDisplayMondayFirst()) SetMonthDisplayMondayFirst(false);
+    DisplayMonth();
+    if (blnIsoShown) cmdShowHideISO_Click();
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::optMonday_Click() {
+    if (!MonthDisplayMondayFirst()) SetMonthDisplayMondayFirst(true);
+    DisplayMonth();
+    if (blnIsoShown && optJulian->isChecked()) cmdShowHideISO_Click();
+    UpdateIsoControls();
+}
+
+void FrmDisplayMonth::UpdateIsoControls() {
+    const bool iso = optCommonEra->isChecked() && optMonday->isChecked();
+    cmdShowHideISO->setEnabled(iso);
+    chkWithYear->setEnabled(iso);
+}
+
+void FrmDisplayMonth::SetOuterHeight(int32_t twips) {
+    const QSize extra = frameGeometry().size() - geometry().size();
+    setFixedSize(Px(this, kClientWidth), std::max(1, Px(this, twips) - extra.height()));
+}
+
+void FrmDisplayMonth::SetIsoPanel(bool shown) {
+    cmdShowHideISO->setText(Q(GetProgramText(shown ? 15 : 14)));
+    SetOuterHeight(shown ? kHeightIsoShown : kHeightIsoHidden);
+    txbISODates->setVisible(shown);
+    blnIsoShown = shown;
+}
+
+void FrmDisplayMonth::HideIsoPanel() { SetIsoPanel(false); }
+
+void FrmDisplayMonth::cmdShowHideISO_Click() {
+    if (blnIsoShown) {
+        SetIsoPanel(false);
+    } else {
+        SetIsoPanel(true);
+        FillIsoWeekDates();
+    }
+}
+
+void FrmDisplayMonth::chkWithYear_Click() {
+    if (blnIsoShown) FillIsoWeekDates();
+}
+
+void FrmDisplayMonth::FillIsoWeekDates() {
+    SetIsoText(IsoWeekDatesText(lngFirstCellJdn, intGridRows, chkWithYear->isChecked(), intLanguage));
+    cmdClose->setFocus();
+}
+
+std::string FrmDisplayMonth::ClipboardText() const {
+    // The title names the month the grid shows, even when the year field has
+    // been edited since.
+    const std::string yearText = shown_ ? shownYearText_ : txbYear->text().toStdString();
+    const int16_t month = shown_ ? shownMonth_ : int16_t(cboMonths->currentIndex() + 1);
+    const bool julian = shown_ ? shownJulian_ : optJulian->isChecked();
+    return MonthClipboardText(MonthTitleLine(month, yearText, julian, intLanguage), monthText_,
+                              blnIsoShown, GetProgramText(13), isoText_);
+}
+
+void FrmDisplayMonth::cmdCopyToClipboard_Click() {
+    PutOnClipboard(Q(ClipboardText()));
+    cmdClose->setFocus();
+}
+
+void FrmDisplayMonth::cmdClose_Click() {
+    if (blnIsoShown) cmdShowHideISO_Click();
+    hide();
+    if (mainWindow_) {
+        if (QWidget* first = mainWindow_->findChild<QWidget*>(QStringLiteral("txbFirstDate"))) {
+            first->setFocus();
+        }
+    }
+}
+
+void FrmDisplayMonth::closeEvent(QCloseEvent* event) {
+    // From the title bar: Close's action, then the window is unloaded. The
+    // two saved options live on outside it.
+    cmdClose_Click();
+    event->accept();
+    deleteLater();
+}
+
+void FrmDisplayMonth::SetMonthText(const std::string& text) {
+    monthText_ = text;
+    txbMonth->setPlainText(ForDisplay(text));
+}
+
+void FrmDisplayMonth::SetIsoText(const std::string& text) {
+    isoText_ = text;
+    txbISODates->setPlainText(ForDisplay(text));
+}

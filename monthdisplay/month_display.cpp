@@ -1,0 +1,70 @@
+#include "monthdisplay/month_display.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "monthdisplay/frm_display_month.h"
+#include "monthdisplay/month_open.h"
+#include "windows/window_geometry.h"
+
+namespace {
+
+QPointer<FrmDisplayMonth>& Window() {
+    static QPointer<FrmDisplayMonth> window;
+    return window;
+}
+
+// The two saved options; the window's option buttons follow them.
+bool mondayFirst = false;
+bool julianCalendar = false;
+
+FrmDisplayMonth* LoadWindow(QWidget* mainWindow) {
+    if (!Window()) {
+        Window() = new FrmDisplayMonth(mainWindow);
+    } else if (mainWindow) {
+        Window()->SetMainWindow(mainWindow);
+    }
+    return Window();
+}
+
+}  // namespace
+
+FrmDisplayMonth* MonthDisplayWindow() { return Window(); }
+
+void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request) {
+    const MonthToShow month =
+        MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
+    FrmDisplayMonth* window = LoadWindow(mainWindow);
+    window->txbYear->setText(QString::number(month.Year));
+    window->cboMonths->setCurrentIndex(month.Month - 1);
+    if (!window->isVisible() && mainWindow) {
+        const TwipsRect main = OuterTwips(mainWindow);
+        auto offset = [](int32_t v, int32_t by) {
+            return int32_t(std::min<int64_t>(int64_t(v) + by, INT32_MAX));
+        };
+        MoveOuterTwips(window, offset(main.Left, 4000), offset(main.Top, 1710));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->DisplayMonth();
+}
+
+bool MonthDisplayMondayFirst() { return mondayFirst; }
+
+void SetMonthDisplayMondayFirst(bool monday) {
+    mondayFirst = monday;
+    if (Window()) (monday ? Window()->optMonday : Window()->optSunday)->setChecked(true);
+}
+
+bool MonthDisplayJulian() { return julianCalendar; }
+
+void SetMonthDisplayJulian(bool julian) {
+    julianCalendar = julian;
+    if (Window()) (julian ? Window()->optJulian : Window()->optCommonEra)->setChecked(true);
+}
+
+void SetMonthDisplayCaptions(int16_t language) { LoadWindow(nullptr)->SetCaptions(language); }

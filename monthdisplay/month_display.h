@@ -1,0 +1,54 @@
+// The month display: entry points for the main window and the settings.
+//
+//   ShowDisplayMonth(mainWindow, request)
+//       cmdDisplayMonth's click. Opens frmDisplayMonth (loading it on first
+//       use) on the month of the first date field when it holds a CE, JC or
+//       JDN date that reads, else on today's month; the window's calendar
+//       and first-day options stay as they are. A hidden window is placed
+//       4000 twips right of and 1710 below the main window's top-left; a
+//       visible one keeps its place. The window does not block the main
+//       window; its Close button gives txbFirstDate (found by object name in
+//       mainWindow) the focus. request.FirstDateText is the field's text as
+//       trimmed and written back by the main window.
+//
+//   MonthDisplayMondayFirst() / SetMonthDisplayMondayFirst(bool)
+//   MonthDisplayJulian() / SetMonthDisplayJulian(bool)
+//       The two options the settings file keeps (lines 9 and 10: Monday
+//       rather than Sunday first; Julian rather than Common Era). They hold
+//       whether or not the window is loaded; setting one on a loaded window
+//       selects that option as a click would (a hidden window shows
+//       nothing). Before any setting: Sunday and Common Era.
+//
+//   SetMonthDisplayCaptions(language)
+//       The window's captions in language (the month display's rows of the
+//       main window's SetLanguageDependentText); loads the window, hidden,
+//       when it is not loaded.
+//
+// Window and controls: monthdisplay/frm_display_month.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/date_record.h"
+
+class QWidget;
+class FrmDisplayMonth;
+
+struct MonthDisplayRequest {
+    std::string FirstDateText;
+    CalendarKind Kind = CE;   // GetCal(1)
+    DateFormat Format = YMD;  // UsersDateFormat()
+};
+
+void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request);
+
+bool MonthDisplayMondayFirst();
+void SetMonthDisplayMondayFirst(bool monday);
+bool MonthDisplayJulian();
+void SetMonthDisplayJulian(bool julian);
+
+void SetMonthDisplayCaptions(int16_t language);
+
+// The window when loaded, else nullptr (it is unloaded by its title bar).
+FrmDisplayMonth* MonthDisplayWindow();

@@ -1,0 +1,479 @@
+// frmDisplayMonth on the offscreen platform: layout, opening, stepping, the
+// year checks, the option rules with the ISO panel, the clipboard text,
+// activation, Close and the saved options.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "../../windows/tests/qt_test_environment.h"
+#include "calendar/date_record.h"
+#include "monthdisplay/frm_display_month.h"
+#include "monthdisplay/month_display.h"
+#include "monthdisplay/month_page.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+#include "windows/window_geometry.h"
+#include "windows/window_message.h"
+
+namespace {
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
+
+const char* const kNovember2005 =
+    " Mon  Tue  Wed  Thu  Fri  Sat  Sun \r\n"
+    "  31    1    2    3    4    5    6  \r\n"
+    "   7    8    9   10   11   12   13  \r\n"
+    "  14   15   16   17   18   19   20  \r\n"
+    "  21   22   23   24   25   26   27  \r\n"
+    "  28   29   30    1    2    3    4  ";
+
+const char* const kIsoNovember2005 =
+    "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday\r\n"
+    "5-W44-1  5-W44-2  5-W44-3  5-W44-4  5-W44-5  5-W44-6  5-W44-7\r\n"
+    "5-W45-1  5-W45-2  5-W45-3  5-W45-4  5-W45-5  5-W45-6  5-W45-7\r\n"
+    "5-W46-1  5-W46-2  5-W46-3  5-W46-4  5-W46-5  5-W46-6  5-W46-7\r\n"
+    "5-W47-1  5-W47-2  5-W47-3  5-W47-4  5-W47-5  5-W47-6  5-W47-7\r\n"
+    "5-W48-1  5-W48-2  5-W48-3  5-W48-4  5-W48-5  5-W48-6  5-W48-7";
+
+struct Message {
+    QString title;
+    QString text;
+};
+
+class MonthDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        intLanguage = 0;
+        intTextLanguage = 0;
+        InitCalendarTables();
+        SetLocalDateSource([] { return std::string("2024-05-17"); });
+        SetWindowMessageHandler([this](QWidget*, const QString& title, const QString& text,
+                                       QMessageBox::Icon) { messages.push_back({title, text}); });
+        SetMonthDisplayMondayFirst(false);
+        SetMonthDisplayJulian(false);
+        main = new QWidget;
+        main->setGeometry(Px(main, 1500), Px(main, 1200), Px(main, 12000), Px(main, 9000));
+        first = new QLineEdit(main);
+        first->setObjectName(QStringLiteral("txbFirstDate"));
+    }
+    void TearDown() override {
+        if (FrmDisplayMonth* w = MonthDisplayWindow()) {
+            w->close();
+            RunDeferredDeletes();
+        }
+        SetWindowMessageHandler({});
+        SetLocalDateSource({});
+        delete main;
+        intLanguage = 0;
+        intTextLanguage = 0;
+    }
+
+    FrmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
+        ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD});
+        FrmDisplayMonth* w = MonthDisplayWindow();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // Opened on November 2005, Common Era, Monday first.
+    FrmDisplayMonth* OpenNovember2005() {
+        SetMonthDisplayMondayFirst(true);
+        return Open("2005-11-17");
+    }
+    static std::string Month(const FrmDisplayMonth* w) { return w->MonthText(); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static int OuterHeight(const QWidget* w) { return w->frameGeometry().height(); }
+
+    QWidget* main = nullptr;
+    QLineEdit* first = nullptr;
+    std::vector<Message> messages;
+};
+
+TEST_F(MonthDisplayTest, EveryControlStandsAtItsPlace) {
+    FrmDisplayMonth* w = Open("");
+    struct Row {
+        const char* name;
+        int left, top, width, height;
+    } rows[] = {
+        {"lblYear", 210, 105, 645, 330},          {"txbYear", 840, 105, 960, 330},
+        {"lblMonth", 210, 630, 645, 330},         {"cboMonths", 840, 630, 1400, 360},
+        {"fraCalendar", 2500, 105, 1800, 1065},   {"lblCalendar", 0, 0, 1800, 330},
+        {"optCommonEra", 0, 315, 1800, 330},      {"optJulian", 0, 630, 1800, 330},
+        {"fraFirstDayOfWeek", 4830, 105, 2745, 1065}, {"lblFirstDayOfWeek", 0, 0, 2745, 330},
+        {"optSunday", 0, 315, 2745, 330},         {"optMonday", 0, 630, 2745, 330},
+        {"cmdDisplay", 4830, 1260, 3000, 330},    {"cmdDisplayNextMonth(0)", 4830, 1680, 3000, 330},
+        {"cmdDisplayNextMonth(1)", 4830, 2100, 3000, 330},
+        {"cmdCopyToClipboard", 4830, 2520, 3000, 330}, {"cmdClose", 4830, 2940, 3000, 330},
+        {"txbMonth", 210, 1260, 4425, 1980},      {"cmdShowHideISO", 210, 3400, 3420, 330},
+        {"chkWithYear", 3780, 3400, 3585, 330},   {"txbISODates", 315, 3925, 7470, 1980},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QWidget* control = w->findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(),
+                  QRect(Px(w, row.left), Px(w, row.top), Px(w, row.width), Px(w, row.height)));
+    }
+    EXPECT_EQ(w->width(), Px(w, 8025));
+    EXPECT_EQ(OuterHeight(w), Px(w, 4280));
+    EXPECT_EQ(w->txbYear->maxLength(), 9);
+    EXPECT_TRUE(w->txbMonth->isReadOnly());
+    EXPECT_EQ(w->txbMonth->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(w->cboMonths->count(), 12);
+    EXPECT_EQ(w->cboMonths->itemText(0), QStringLiteral("January"));
+}
+
+TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
+    struct Row {
+        const char* name;
+        const char* text;
+        CalendarKind kind;
+        const char* year;
+        int index;
+    } rows[] = {
+        {"Common Era date", "2005-11-17", CE, "2005", 10},
+        {"Julian date", "2005-12-20", JC, "2005", 11},
+        {"day number", "2453692", JDN, "2005", 10},
+        {"ISO week date opens today", "2005-W44-1", ISO, "2024", 4},
+        {"ordinal date opens today", "2005-300", ORD, "2024", 4},
+        {"leap week date opens today", "2005-44-1", LPW, "2024", 4},
+        {"unreadable date opens today", "2005-13-40", CE, "2024", 4},
+        {"empty field opens today", "", CE, "2024", 4},
+        {"negative year", "-44-03-15", JC, "-44", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FrmDisplayMonth* w = Open(row.text, row.kind);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(row.year));
+        EXPECT_EQ(w->cboMonths->currentIndex(), row.index);
+        // The window's own options stay: Sunday first, Common Era.
+        EXPECT_TRUE(w->optSunday->isChecked());
+        EXPECT_TRUE(w->optCommonEra->isChecked());
+        EXPECT_EQ(Month(w), BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).Text);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MonthDisplayTest, PlacedBesideTheMainWindowOnlyWhenHidden) {
+    FrmDisplayMonth* w = Open("");
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(Px(w, 1500 + 4000), Px(w, 1200 + 1710)));
+    w->move(w->pos() + QPoint(33, 44));
+    const QPoint moved = w->frameGeometry().topLeft();
+    Open("2005-11-17");
+    EXPECT_EQ(w->frameGeometry().topLeft(), moved);
+    w->cmdClose_Click();
+    Open("2005-11-17");
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(Px(w, 1500 + 4000), Px(w, 1200 + 1710)));
+}
+
+TEST_F(MonthDisplayTest, NovemberTwoThousandFiveIsTheDocumentedPage) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    EXPECT_EQ(Month(w), kNovember2005);
+    EXPECT_EQ(w->txbMonth->toPlainText().toStdString() + "",
+              QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+    EXPECT_EQ(w->intGridRows, 5);
+    EXPECT_EQ(w->focusWidget(), w->cmdClose);
+
+    w->optJulian->click();
+    EXPECT_EQ(Month(w).substr(37, 36), "   1    2    3    4    5    6    7  ");
+}
+
+TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
+    FrmDisplayMonth* w = Open("2005-12-01");
+    QTest::mouseClick(w->cmdDisplayNextMonth[0], Qt::LeftButton);
+    EXPECT_EQ(w->txbYear->text(), QStringLiteral("2006"));
+    EXPECT_EQ(w->cboMonths->currentIndex(), 0);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2006, 1, false, false, 0).Text);
+    QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
+    QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
+    EXPECT_EQ(w->txbYear->text(), QStringLiteral("2005"));
+    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+
+    // Fourteen months on, every page as the plain grid has it.
+    int32_t year = 2005;
+    int16_t month = 11;
+    for (int i = 0; i < 14; ++i) {
+        w->cmdDisplayNextMonth_Click(0);
+        if (++month == 13) {
+            month = 1;
+            ++year;
+        }
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
+        EXPECT_EQ(w->txbYear->text(), QString::number(year));
+        EXPECT_EQ(Month(w), BuildMonthGrid(year, month, false, false, 0).Text);
+    }
+
+    w->txbYear->setText(QStringLiteral("  0 "));
+    w->cboMonths->setCurrentIndex(0);
+    w->cmdDisplayNextMonth_Click(1);
+    EXPECT_EQ(w->txbYear->text(), QStringLiteral("-1"));
+    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MonthDisplayTest, SteppingWithAnEmptyYearDoesNothing) {
+    FrmDisplayMonth* w = Open("2005-11-17");
+    const std::string before = Month(w);
+    w->txbYear->setText(QStringLiteral("   "));
+    w->cmdDisplayNextMonth_Click(0);
+    EXPECT_EQ(w->txbYear->text(), QString());
+    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+    EXPECT_EQ(Month(w), before);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
+    FrmDisplayMonth* w = Open("2005-12-17");
+    const std::string before = Month(w);
+    struct Row {
+        const char* text;
+    } rows[] = {{"abc"}, {"20x5"}, {"2005.5"}, {"+-5"}, {"1e5"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        messages.clear();
+        w->txbYear->setText(QString::fromLatin1(row.text));
+        w->cboMonths->setCurrentIndex(11);
+        w->cmdDisplayNextMonth_Click(0);
+        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(row.text));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Invalid input"));
+        EXPECT_EQ(messages[0].text, QStringLiteral("Please specify year"));
+        EXPECT_EQ(Month(w), before);
+    }
+    // None of them rolled over past December: the month stayed too.
+    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+
+    // Nor does a whole number beyond the engine's years (a 9-character
+    // field would also cut -100000000 short).
+    for (const char* text : {"999999999", "-99999999"}) {
+        SCOPED_TRACE(text);
+        messages.clear();
+        w->txbYear->setText(QString::fromLatin1(text));
+        w->cmdDisplayNextMonth_Click(text[0] == '-' ? 1 : 0);
+        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(text));
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(Month(w), before);
+    }
+}
+
+TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
+    FrmDisplayMonth* w = Open("2005-11-17");
+    const std::string before = Month(w);
+    intLanguage = 1;
+    w->txbYear->setText(QString());
+    QTest::mouseClick(w->cmdDisplay, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Ungueltige Eingabe"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Spezifizieren Sie bitte das Jahr"));
+    EXPECT_EQ(Month(w), before);
+}
+
+TEST_F(MonthDisplayTest, EnterInTheYearFieldAndAChoiceOfMonthDisplay) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    w->txbYear->setFocus();
+    w->txbYear->selectAll();
+    QTest::keyClicks(w->txbYear, QStringLiteral("2009"));
+    EXPECT_EQ(Month(w), kNovember2005);  // typing alone shows nothing new
+    QTest::keyClick(w->txbYear, Qt::Key_Return);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 11, false, true, 0).Text);
+
+    w->cboMonths->setFocus();
+    QTest::keyClick(w->cboMonths, Qt::Key_Down);
+    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 12, false, true, 0).Text);
+}
+
+TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    EXPECT_FALSE(w->blnIsoShown);
+    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(14)));
+    EXPECT_TRUE(w->cmdShowHideISO->isEnabled());
+    EXPECT_TRUE(w->chkWithYear->isChecked());
+
+    QTest::mouseClick(w->cmdShowHideISO, Qt::LeftButton);
+    EXPECT_TRUE(w->blnIsoShown);
+    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(15)));
+    EXPECT_EQ(OuterHeight(w), Px(w, 6455));
+    EXPECT_TRUE(w->txbISODates->isVisible());
+    EXPECT_EQ(w->IsoText(), kIsoNovember2005);
+
+    QTest::mouseClick(w->chkWithYear, Qt::LeftButton);
+    EXPECT_FALSE(w->chkWithYear->isChecked());
+    EXPECT_EQ(w->IsoText().substr(0, 49 + 2 + 47),
+              " Mon    Tue    Wed    Thu    Fri    Sat    Sun   \r\n"
+              "W44-1  W44-2  W44-3  W44-4  W44-5  W44-6  W44-7");
+
+    // Stepping refills the panel.
+    w->cmdDisplayNextMonth_Click(0);
+    EXPECT_EQ(w->IsoText().substr(51, 5), "W48-1");
+
+    QTest::mouseClick(w->cmdShowHideISO, Qt::LeftButton);
+    EXPECT_FALSE(w->blnIsoShown);
+    EXPECT_EQ(OuterHeight(w), Px(w, 4280));
+    EXPECT_FALSE(w->txbISODates->isVisible());
+}
+
+TEST_F(MonthDisplayTest, OptionsLeavingCommonEraWithMondayHideThePanel) {
+    struct Row {
+        const char* name;
+        QRadioButton* FrmDisplayMonth::*option;
+        QRadioButton* FrmDisplayMonth::*back;
+    } rows[] = {
+        {"Sunday", &FrmDisplayMonth::optSunday, &FrmDisplayMonth::optMonday},
+        {"Julian", &FrmDisplayMonth::optJulian, &FrmDisplayMonth::optCommonEra},
+    };
+    FrmDisplayMonth* w = OpenNovember2005();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        w->cmdShowHideISO_Click();
+        ASSERT_TRUE(w->blnIsoShown);
+        (w->*row.option)->click();
+        EXPECT_FALSE(w->blnIsoShown);
+        EXPECT_EQ(OuterHeight(w), Px(w, 4280));
+        EXPECT_FALSE(w->cmdShowHideISO->isEnabled());
+        EXPECT_FALSE(w->chkWithYear->isEnabled());
+        (w->*row.back)->click();
+        EXPECT_TRUE(w->cmdShowHideISO->isEnabled());
+        EXPECT_TRUE(w->chkWithYear->isEnabled());
+        EXPECT_FALSE(w->blnIsoShown);
+    }
+    EXPECT_EQ(Month(w), kNovember2005);
+}
+
+TEST_F(MonthDisplayTest, ClipboardTextWithAndWithoutTheIsoPanel) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    QTest::mouseClick(w->cmdCopyToClipboard, Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), QStringLiteral("November 2005 (Common Era Calendar)\r\n\r\n") +
+                               QString::fromLatin1(kNovember2005));
+    EXPECT_EQ(w->focusWidget(), w->cmdClose);
+
+    w->cmdShowHideISO_Click();
+    w->cmdCopyToClipboard_Click();
+    EXPECT_EQ(Clipboard(), QStringLiteral("November 2005 (Common Era Calendar)\r\n\r\n") +
+                               QString::fromLatin1(kNovember2005) + QStringLiteral("\r\n\r\n") +
+                               QString::fromStdString(GetProgramText(13)) + QStringLiteral("\r\n\r\n") +
+                               QString::fromLatin1(kIsoNovember2005));
+    EXPECT_EQ(GetProgramText(13), "ISO week dates");
+
+    w->optJulian->click();
+    w->cmdCopyToClipboard_Click();
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Julian Calendar)\r\n\r\n")));
+    EXPECT_FALSE(Clipboard().contains(QStringLiteral("W44")));
+}
+
+TEST_F(MonthDisplayTest, ClipboardTitleNamesTheMonthShownNotAYearTypedSince) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    w->txbYear->setText(QStringLiteral("2010"));
+    w->cmdCopyToClipboard_Click();
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Common Era Calendar)\r\n")));
+}
+
+TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    w->cmdShowHideISO_Click();
+    intLanguage = 1;
+    w->Form_Activate();
+    EXPECT_EQ(intTextLanguage, 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Monat zeigen"));
+    EXPECT_EQ(w->cboMonths->itemText(2), QStringLiteral("Maerz"));
+    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+    EXPECT_FALSE(w->blnIsoShown);
+    EXPECT_EQ(OuterHeight(w), Px(w, 4280));
+    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(14)));
+    EXPECT_EQ(GetProgramText(14), "ISO-Wochendaten zeigen");
+    EXPECT_TRUE(w->txbYear->isEnabled());
+
+    w->DisplayMonth();
+    EXPECT_EQ(Month(w).substr(0, 35), " Mon  Die  Mit  Don  Fre  Sam  Son ");
+    w->cmdCopyToClipboard_Click();
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Common Era Kalender)\r\n")));
+}
+
+TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
+    FrmDisplayMonth* w = OpenNovember2005();
+    w->cmdShowHideISO_Click();
+    QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->blnIsoShown);
+    EXPECT_EQ(main->focusWidget(), first);
+    EXPECT_EQ(MonthDisplayWindow(), w);
+
+    // Shown again: year, month and options kept.
+    ShowDisplayMonth(main, MonthDisplayRequest{"", CE, YMD});
+    EXPECT_EQ(MonthDisplayWindow(), w);
+    EXPECT_TRUE(w->optMonday->isChecked());
+
+    w->close();
+    RunDeferredDeletes();
+    EXPECT_EQ(MonthDisplayWindow(), nullptr);
+    EXPECT_TRUE(MonthDisplayMondayFirst());
+    FrmDisplayMonth* again = Open("2005-11-17");
+    EXPECT_TRUE(again->optMonday->isChecked());
+    EXPECT_FALSE(again->blnIsoShown);
+    EXPECT_TRUE(again->chkWithYear->isChecked());
+    EXPECT_EQ(Month(again), kNovember2005);
+}
+
+TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
+    // Set before the window exists, then on a hidden window: no page, no message.
+    SetMonthDisplayJulian(true);
+    SetMonthDisplayMondayFirst(true);
+    SetMonthDisplayCaptions(0);  // loads the window, hidden
+    FrmDisplayMonth* w = MonthDisplayWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->optJulian->isChecked());
+    EXPECT_TRUE(w->optMonday->isChecked());
+    SetMonthDisplayJulian(false);
+    EXPECT_TRUE(w->optCommonEra->isChecked());
+    EXPECT_EQ(Month(w), "");
+    EXPECT_TRUE(messages.empty());
+
+    // A click is what the settings read back.
+    Open("2005-11-17");
+    w->optSunday->click();
+    EXPECT_FALSE(MonthDisplayMondayFirst());
+    w->optJulian->click();
+    EXPECT_TRUE(MonthDisplayJulian());
+    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, false, 0).Text);
+
+    // On a visible window a setting redraws the page.
+    SetMonthDisplayMondayFirst(true);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, true, 0).Text);
+}
+
+TEST_F(MonthDisplayTest, CaptionsInGerman) {
+    SetMonthDisplayCaptions(1);
+    FrmDisplayMonth* w = MonthDisplayWindow();
+    ASSERT_NE(w, nullptr);
+    struct Row {
+        QString actual;
+        const char* expected;
+    } rows[] = {
+        {w->lblYear->text(), "Jahr:"},
+        {w->lblMonth->text(), "Monat:"},
+        {w->lblCalendar->text(), "Kalender:"},
+        {w->lblFirstDayOfWeek->text(), "Erster Tag der Woche:"},
+        {w->optCommonEra->text(), "Common Era"},
+        {w->optJulian->text(), "Julianisch"},
+        {w->optSunday->text(), "Sonntag"},
+        {w->optMonday->text(), "Montag"},
+        {w->cmdClose->text(), "Schliessen"},
+        {w->cmdCopyToClipboard->text(), "Kopieren in Zwischenablage"},
+        {w->cmdDisplay->text(), "Monat zeigen"},
+        {w->cmdDisplayNextMonth[0]->text(), "Folgender Monat zeigen"},
+        {w->cmdDisplayNextMonth[1]->text(), "Vorhergehender Monat zeigen"},
+        {w->chkWithYear->text(), "mit letzter Ziffer des Jahres"},
+        {w->cmdShowHideISO->text(), "ISO-Woche-Daten zeigen"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.actual, QString::fromLatin1(row.expected));
+}
+
+}  // namespace
