@@ -19,10 +19,6 @@ void InitCalendarTables() {
     strThousSep = ",";
 }
 
-int32_t EuroDateToJdn(EuroDate& d) { return euro_date_to_jdn(&d); }
-
-void JdnToEuroDate(EuroDate& d) { jdn_to_euro_date(&d); }
-
 void JdnToDate(EuroDate& d) {
     if (d.Calendar == LetterAnnusNovus) {
         jdn_to_annus_novus_date(&d);  // declines; the record stays as it is
@@ -31,8 +27,6 @@ void JdnToDate(EuroDate& d) {
     JdnToEuroDate(d);
 }
 
-int16_t DayOfWeek(int32_t jdn) { return int16_t(euro_day_of_week(jdn)); }
-
 bool IsWeekday(int32_t jdn) {
     const int16_t w = DayOfWeek(jdn);
     return w >= 1 && w <= 5;
@@ -40,6 +34,16 @@ bool IsWeekday(int32_t jdn) {
 
 int16_t DayOfYear(EuroDate& d) {
     const int64_t jdn = EuroDateToJdn(d);
+    if (d.Month >= 1 && d.Month <= 12) {
+        // The same difference of day numbers, without a second conversion:
+        // the engine counts days within a month linearly.
+        static constexpr int16_t kBefore[12] = {0,   31,  59,  90,  120, 151,
+                                                181, 212, 243, 273, 304, 334};
+        const int32_t y = d.Year;
+        const bool leap = d.Month > 2 && y % 4 == 0 &&
+                          (d.Calendar == LetterJulian || y % 100 != 0 || y % 400 == 0);
+        return int16_t(kBefore[d.Month - 1] + (leap ? 1 : 0) + int64_t(d.Day));
+    }
     EuroDate first = d;
     first.Month = 1;
     first.Day = 1;

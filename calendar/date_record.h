@@ -67,16 +67,16 @@ extern std::string strThousSep;
 void InitCalendarTables();
 
 // Year, Month, Day and Calendar ('G', 'J' or 0) set; returns the JDN and
-// stores it in d.Jdn.
-int32_t EuroDateToJdn(EuroDate& d);
-// Jdn and Calendar set; fills Year, Month, Day.
-void JdnToEuroDate(EuroDate& d);
+// stores it in d.Jdn. The same as the engine's euro_date_to_jdn, inline.
+inline int32_t EuroDateToJdn(EuroDate& d);
+// Jdn and Calendar set; fills Year, Month, Day (engine's jdn_to_euro_date).
+inline void JdnToEuroDate(EuroDate& d);
 // As JdnToEuroDate, but a record with Calendar 'A' goes to the engine's
 // Annus Novus entry point (which declines it).
 void JdnToDate(EuroDate& d);
 
 // 0 Sunday, 1 Monday .. 6 Saturday.
-int16_t DayOfWeek(int32_t jdn);
+inline int16_t DayOfWeek(int32_t jdn);
 // Monday to Friday.
 bool IsWeekday(int32_t jdn);
 // Day of the year, 1 on New Year's Day; updates d.Jdn.
@@ -104,3 +104,22 @@ bool SetCalendarLetter(int16_t kind, EuroDate& d);
 // Leap-year rule by year number: only the first character of calendar,
 // upper-cased, counts; "J" is the Julian rule, anything else Gregorian.
 bool IsLeapYear(int32_t year, std::string_view calendar);
+
+// The three conversions everything else leans on, inline over the engine's
+// arithmetic so that they cost no call.
+#include "calendar/engine_core.h"
+
+inline int32_t EuroDateToJdn(EuroDate& d) {
+    d.Jdn = engine_core::SaturateToInt32(
+        engine_core::JdnOfCivil(d.Year, d.Month, d.Day, d.Calendar == LetterJulian));
+    return d.Jdn;
+}
+
+inline void JdnToEuroDate(EuroDate& d) {
+    const engine_core::Civil c = engine_core::CivilFromJdn(d.Jdn, d.Calendar == LetterJulian);
+    d.Year = c.year;
+    d.Month = c.month;
+    d.Day = c.day;
+}
+
+inline int16_t DayOfWeek(int32_t jdn) { return int16_t(engine_core::WeekdayOfJdn(jdn)); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/engine_core.h"
 #include "calendar/text_utils.h"
 
 namespace {
@@ -38,31 +39,6 @@ bool IsIsoYearPart(std::string_view s) {
 }
 
 }  // namespace
-
-void JdnToIsoWeekDate(IsoWeekDate& iso) {
-    int32_t weekday = DayOfWeek(iso.Jdn);
-    if (weekday == 0) weekday = 7;
-    // The ISO year is the year of the Thursday of the same week.
-    EuroDate thursday;
-    thursday.Calendar = LetterGregorian;
-    thursday.Jdn = ClampToInt32(int64_t(iso.Jdn) + 4 - weekday);
-    JdnToEuroDate(thursday);
-    iso.Year = thursday.Year;
-    iso.Weekday = weekday;
-    iso.Week = int32_t((int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
-}
-
-int32_t IsoWeek1Monday(int32_t year) {
-    EuroDate jan1;
-    jan1.Year = year;
-    jan1.Month = 1;
-    jan1.Day = 1;
-    jan1.Calendar = LetterGregorian;
-    const int64_t j = EuroDateToJdn(jan1);
-    const int64_t w = DayOfWeek(int32_t(j));
-    // Week 1 holds the year's first Thursday.
-    return ClampToInt32(w <= 4 ? j - (w - 1) : j + (8 - w));
-}
 
 void IsoWeekDateToJdn(IsoWeekDate& iso) {
     iso.Jdn = ClampToInt32(int64_t(IsoWeek1Monday(iso.Year)) - 1 + (int64_t(iso.Week) - 1) * 7 +

@@ -16,8 +16,8 @@ struct IsoWeekDate {
     int32_t Valid = 0;    // 1 after a successful ParseIsoWeekDate
 };
 
-void JdnToIsoWeekDate(IsoWeekDate& iso);          // from Jdn
-int32_t IsoWeek1Monday(int32_t year);
+inline void JdnToIsoWeekDate(IsoWeekDate& iso);   // from Jdn
+inline int32_t IsoWeek1Monday(int32_t year);
 void IsoWeekDateToJdn(IsoWeekDate& iso);          // sets Jdn
 bool IsLongIsoYear(int32_t year);
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
@@ -27,8 +27,40 @@ int16_t ClassifyIsoWeekText(std::string_view text);
 int16_t ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso);
 
 int32_t OrdinalToJdn(int32_t year, int16_t dayOfYear);
+// The CE year of jdn and its day of the year: the same as JdnToEuroDate
+// with 'G' followed by DayOfYear, in one step.
+inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear);
 std::string FormatOrdinalDate(int32_t year, int16_t dayOfYear, int16_t hyphen);
 // 0 not an ordinal date, 1 valid without hyphen, -1 valid with hyphen.
 int16_t ClassifyOrdinalText(std::string_view text);
 // 1 read, 0 not a valid ordinal date, -1 year out of range.
 int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d);
+
+// The conversions from a day number, inline so that they cost no call.
+#include "calendar/engine_core.h"
+
+inline int32_t IsoWeek1Monday(int32_t year) {
+    // Week 1 holds the year's first Thursday, so it starts on the Monday on
+    // or before 4 January (a Sunday New Year gives 2 January, a Thursday one
+    // 29 December). JDN 0 is a Monday, so jdn mod 7 counts days from Monday;
+    // the shift is a multiple of 7 beyond every 32-bit year's day number.
+    const int64_t jan4 = engine_core::JdnOfGregorian(year, 1, 4);
+    const int64_t from_monday = int64_t(uint64_t(jan4 + 7 * int64_t(200'000'000'000)) % 7);
+    return engine_core::SaturateToInt32(jan4 - from_monday);
+}
+
+inline void JdnToIsoWeekDate(IsoWeekDate& iso) {
+    int32_t weekday = DayOfWeek(iso.Jdn);
+    if (weekday == 0) weekday = 7;
+    // The ISO year is the CE year of the Thursday of the same week.
+    const int32_t thursday = engine_core::SaturateToInt32(int64_t(iso.Jdn) + 4 - weekday);
+    iso.Year = engine_core::GregorianFromJdn(thursday).year;
+    iso.Weekday = weekday;
+    iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+}
+
+inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear) {
+    int32_t day;
+    engine_core::GregorianOrdinalFromJdn(jdn, year, day);
+    dayOfYear = int16_t(day);
+}

@@ -125,6 +125,31 @@ TEST(DateRecordDayOfYear, BothCalendars) {
     }
 }
 
+// Every day of years -1,000 .. 3,000 in both calendars: the day of the year
+// is the distance from New Year's Day, and the record's Jdn is brought up to date.
+TEST(DateRecordDayOfYear, EveryDayIsTheDistanceFromNewYear) {
+    int64_t count = 0;
+    for (int32_t letter : {'G', 'J'}) {
+        for (int32_t y = -1000; y <= 3000; ++y) {
+            EuroDate jan1 = Record(y, 1, 1, letter);
+            const int32_t first = EuroDateToJdn(jan1);
+            EuroDate next = Record(y + 1, 1, 1, letter);
+            const int32_t end = EuroDateToJdn(next);
+            for (int32_t j = first; j < end; ++j) {
+                EuroDate d;
+                d.Jdn = j;
+                d.Calendar = letter;
+                JdnToEuroDate(d);
+                d.Jdn = 0;
+                ASSERT_EQ(DayOfYear(d), j - first + 1) << y;
+                ASSERT_EQ(d.Jdn, j);
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 2 * 4000 * 365);
+}
+
 TEST(DateRecordLeapYears, ByYearNumber) {
     struct Row {
         int32_t year;

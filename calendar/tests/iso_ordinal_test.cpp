@@ -220,6 +220,10 @@ TEST(OrdinalDate, EveryDayOfYears1To9999) {
         JdnToEuroDate(d);
         const int16_t n = DayOfYear(d);
         ASSERT_EQ(OrdinalToJdn(d.Year, n), jdn);
+        int32_t oy;
+        int16_t on;
+        JdnToOrdinalDate(jdn, oy, on);
+        ASSERT_TRUE(oy == d.Year && on == n) << jdn;
         const std::string text = FormatOrdinalDate(d.Year, n, 1);
         const std::string plain = FormatOrdinalDate(d.Year, n, 0);
         ASSERT_EQ(ClassifyOrdinalText(text), -1) << text;
@@ -234,6 +238,26 @@ TEST(OrdinalDate, EveryDayOfYears1To9999) {
         ++count;
     }
     EXPECT_EQ(count, 5373484 - 1721426 + 1);
+}
+
+// The one-step ordinal conversion over the whole 32-bit range: the year of
+// the plain reference and the distance from its New Year's Day.
+TEST(OrdinalDate, JdnToOrdinalDateOverTheWholeRange) {
+    int64_t count = 0;
+    auto check = [&](int32_t jdn) {
+        int32_t year;
+        int16_t day;
+        JdnToOrdinalDate(jdn, year, day);
+        const naive::Civil c = naive::FromJdn(jdn, false);
+        ASSERT_EQ(year, c.y) << jdn;
+        ASSERT_EQ(day, jdn - naive::NewYearJdn(c.y, false) + 1) << jdn;
+        ++count;
+    };
+    for (int64_t j = INT32_MIN; j <= INT32_MAX; j += 9973) check(int32_t(j));
+    for (int32_t j = CeJdn(-1000, 1, 1); j <= CeJdn(2500, 1, 1); ++j) check(j);
+    for (int32_t j : {INT32_MIN, MinJdn, MaxJdn, INT32_MAX}) check(j);
+    EXPECT_EQ(count, (int64_t(INT32_MAX) - INT32_MIN) / 9973 + 1 +
+                         (int64_t(CeJdn(2500, 1, 1)) - CeJdn(-1000, 1, 1) + 1) + 4);
 }
 
 TEST(OrdinalDate, Format) {

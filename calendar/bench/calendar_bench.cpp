@@ -1,0 +1,456 @@
+// Conversions of the calendar layer over random day numbers of the whole
+// accepted range, beside reference kernels written from the public
+// descriptions of two well-known algorithm families, so that every ratio
+// is measured in one run:
+//  - Euclidean affine functions (Neri and Schneider), 64-bit form: shift the
+//    count by whole 400-year cycles into unsigned range, then get century,
+//    year and day of year, month and day each from one multiply-and-split.
+//  - Hinnant's days_from_civil / civil_from_days: era, year of era and day
+//    of era with signed floor division; his Julian variant uses 4-year eras.
+// All kernels take and give chronological JDNs so they do the same work as
+// the library's functions.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calendar/date_format.h"
+#include "calendar/date_parse.h"
+#include "calendar/date_record.h"
+#include "calendar/iso_ordinal.h"
+#include "calendar/leap_week.h"
+
+namespace {
+
+struct Ymd {
+    int32_t y;
+    uint32_t m;
+    uint32_t d;
+};
+
+constexpr int64_t kUnixJdn = 2'440'588;  // JDN of 1970-01-01 CE
+
+namespace eaf {
+
+// Enough 400-year cycles that every 32-bit JDN counts from a positive start.
+constexpr uint64_t kShiftCycles = 14'800;
+constexpr uint64_t kK = 719'468 + 146'097 * kShiftCycles;  // 0000-03-01 .. 1970-01-01, shifted
+constexpr uint64_t kL = 400 * kShiftCycles;
+
+inline Ymd FromJdn(int32_t jdn) {
+    const uint64_t n = uint64_t(int64_t(jdn) - kUnixJdn + int64_t(kK));
+    const uint64_t n1 = 4 * n + 3;
+    const uint64_t c = n1 / 146'097;
+    const uint32_t nc = uint32_t(n1 % 146'097) / 4;
+    const uint32_t n2 = 4 * nc + 3;
+    const uint64_t p2 = uint64_t(2'939'745) * n2;
+    const uint32_t z = uint32_t(p2 >> 32);
+    const uint32_t ny = uint32_t(p2) / 2'939'745 / 4;
+    const uint64_t y = 100 * c + z;
+    const uint32_t n3 = 2'141 * ny + 197'913;
+    const uint32_t m = n3 >> 16;
+    const uint32_t d = (n3 & 0xFFFF) / 2'141;
+    const uint32_t j = ny >= 306;
+    return {int32_t(int64_t(y) - int64_t(kL) + j), j ? m - 12 : m, d + 1};
+}
+
+inline int32_t ToJdn(int32_t year, uint32_t month, uint32_t day) {
+    constexpr uint64_t kYearShift = 400 * 6'000'000ull;
+    constexpr uint64_t kDayShift = 146'097 * 6'000'000ull;
+    const uint32_t j = month <= 2;
+    const uint64_t y = uint64_t(int64_t(year) + int64_t(kYearShift)) - j;
+    const uint32_t m = j ? month + 12 : month;
+    const uint64_t c = y / 100;
+    const uint64_t ys = 1461 * y / 4 - c + c / 4;
+    const uint32_t ms = (979 * m - 2919) / 32;
+    const uint64_t n = ys + ms + day - 1;
+    return int32_t(int64_t(n - kDayShift) - 719'468 + kUnixJdn);
+}
+
+// Julian calendar: 4-year cycles, the same affine month split.
+inline Ymd JulianFromJdn(int32_t jdn) {
+    constexpr uint64_t kShift = 1461 * 1'472'000ull;
+    const uint64_t n = uint64_t(int64_t(jdn) - 1'721'118 + int64_t(kShift));
+    const uint64_t n1 = 4 * n + 3;
+    const uint64_t y = n1 / 1461;
+    const uint32_t ny = uint32_t(n1 % 1461) / 4;
+    const uint32_t n3 = 2'141 * ny + 197'913;
+    const uint32_t m = n3 >> 16;
+    const uint32_t d = (n3 & 0xFFFF) / 2'141;
+    const uint32_t j = ny >= 306;
+    return {int32_t(int64_t(y) - 4 * 1'472'000ll + j), j ? m - 12 : m, d + 1};
+}
+
+inline int32_t JulianToJdn(int32_t year, uint32_t month, uint32_t day) {
+    constexpr uint64_t kYearShift = 4 * 600'000'000ull;
+    const uint32_t j = month <= 2;
+    const uint64_t y = uint64_t(int64_t(year) + int64_t(kYearShift)) - j;
+    const uint32_t m = j ? month + 12 : month;
+    const uint64_t n = 1461 * y / 4 + (979 * m - 2919) / 32 + day - 1;
+    return int32_t(int64_t(n - 1461 * 600'000'000ull) + 1'721'118);
+}
+
+}  // namespace eaf
+
+namespace hinnant {
+
+inline Ymd FromJdn(int32_t jdn) {
+    int64_t z = int64_t(jdn) - kUnixJdn + 719'468;
+    const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const uint32_t doe = uint32_t(z - era * 146'097);                               // [0, 146096]
+    const uint32_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;  // [0, 399]
+    const int64_t y = int64_t(yoe) + era * 400;
+    const uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                  // [0, 365]
+    const uint32_t mp = (5 * doy + 2) / 153;                                        // [0, 11]
+    const uint32_t d = doy - (153 * mp + 2) / 5 + 1;                                // [1, 31]
+    const uint32_t m = mp < 10 ? mp + 3 : mp - 9;                                   // [1, 12]
+    return {int32_t(y + (m <= 2)), m, d};
+}
+
+inline int32_t ToJdn(int32_t year, uint32_t m, uint32_t d) {
+    const int64_t y = int64_t(year) - (m <= 2);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const uint32_t yoe = uint32_t(y - era * 400);                       // [0, 399]
+    const uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
+    const uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // [0, 146096]
+    return int32_t(era * 146'097 + int64_t(doe) - 719'468 + kUnixJdn);
+}
+
+// Julian calendar: 4-year eras of 1461 days from 0000-03-01 JC.
+inline Ymd JulianFromJdn(int32_t jdn) {
+    const int64_t z = int64_t(jdn) - 1'721'118;
+    const int64_t era = (z >= 0 ? z : z - 1460) / 1461;
+    const uint32_t doe = uint32_t(z - era * 1461);        // [0, 1460]
+    const uint32_t yoe = (doe - doe / 1460) / 365;        // [0, 3]
+    const int64_t y = int64_t(yoe) + era * 4;
+    const uint32_t doy = doe - 365 * yoe;                 // [0, 365]
+    const uint32_t mp = (5 * doy + 2) / 153;
+    const uint32_t d = doy - (153 * mp + 2) / 5 + 1;
+    const uint32_t m = mp < 10 ? mp + 3 : mp - 9;
+    return {int32_t(y + (m <= 2)), m, d};
+}
+
+inline int32_t JulianToJdn(int32_t year, uint32_t m, uint32_t d) {
+    const int64_t y = int64_t(year) - (m <= 2);
+    const int64_t era = (y >= 0 ? y : y - 3) / 4;
+    const uint32_t yoe = uint32_t(y - era * 4);
+    const uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const uint32_t doe = yoe * 365 + doy;
+    return int32_t(era * 1461 + int64_t(doe) + 1'721'118);
+}
+
+}  // namespace hinnant
+
+// ISO week date and ordinal date on top of a civil kernel pair.
+struct IsoRef {
+    int32_t year;
+    uint32_t week, weekday;
+};
+
+template <Ymd (*From)(int32_t), int32_t (*To)(int32_t, uint32_t, uint32_t)>
+inline IsoRef IsoFromJdn(int32_t jdn) {
+    const uint32_t wd = uint32_t((int64_t(jdn) + 7 * 400'000'000ll) % 7) + 1;  // 1 Monday
+    const int32_t year = From(int32_t(int64_t(jdn) + 4 - wd)).y;
+    const int32_t jan4 = To(year, 1, 4);
+    const uint32_t jan4wd = uint32_t((int64_t(jan4) + 7 * 400'000'000ll) % 7);  // 0 Monday
+    const int64_t monday = int64_t(jan4) - jan4wd;
+    return {year, uint32_t((jdn - monday) / 7 + 1), wd};
+}
+
+template <Ymd (*From)(int32_t), int32_t (*To)(int32_t, uint32_t, uint32_t)>
+inline Ymd OrdinalFromJdn(int32_t jdn) {
+    const Ymd c = From(jdn);
+    return {c.y, uint32_t(jdn - To(c.y, 1, 1) + 1), 0};
+}
+
+constexpr size_t kCount = 1 << 16;
+constexpr size_t kMask = kCount - 1;
+
+const std::vector<int32_t>& RandomJdns() {
+    static const std::vector<int32_t> jdns = [] {
+        std::mt19937_64 rng(20240517);
+        std::uniform_int_distribution<int32_t> dist(MinJdn, MaxJdn);
+        std::vector<int32_t> v(kCount);
+        for (auto& j : v) j = dist(rng);
+        return v;
+    }();
+    return jdns;
+}
+
+const std::vector<EuroDate>& RandomDates(int32_t letter) {
+    auto make = [](int32_t l) {
+        std::vector<EuroDate> v(kCount);
+        for (size_t i = 0; i < kCount; ++i) {
+            v[i].Jdn = RandomJdns()[i];
+            v[i].Calendar = l;
+            JdnToEuroDate(v[i]);
+        }
+        return v;
+    };
+    static const std::vector<EuroDate> ce = make(LetterGregorian);
+    static const std::vector<EuroDate> jc = make(LetterJulian);
+    return letter == LetterJulian ? jc : ce;
+}
+
+const std::vector<std::string>& RandomCeTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v(kCount);
+        for (size_t i = 0; i < kCount; ++i)
+            v[i] = FormatEuroDate(RandomDates(LetterGregorian)[i], YMD, "-", ",", 1);
+        return v;
+    }();
+    return texts;
+}
+
+// The reference kernels must give the library's answers, or the ratios
+// mean nothing: checked on the whole random sample before any run.
+const bool kKernelsAgree = [] {
+    for (size_t i = 0; i < kCount; ++i) {
+        const int32_t j = RandomJdns()[i];
+        const EuroDate& ce = RandomDates(LetterGregorian)[i];
+        const EuroDate& jc = RandomDates(LetterJulian)[i];
+        const Ymd a = eaf::FromJdn(j), b = hinnant::FromJdn(j);
+        const Ymd c = eaf::JulianFromJdn(j), e = hinnant::JulianFromJdn(j);
+        IsoWeekDate iso;
+        iso.Jdn = j;
+        JdnToIsoWeekDate(iso);
+        const IsoRef ri = IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(j);
+        const IsoRef hi = IsoFromJdn<hinnant::FromJdn, hinnant::ToJdn>(j);
+        EuroDate copy = ce;
+        const Ymd ro = OrdinalFromJdn<eaf::FromJdn, eaf::ToJdn>(j);
+        const Ymd ho = OrdinalFromJdn<hinnant::FromJdn, hinnant::ToJdn>(j);
+        const uint32_t doy = uint32_t(DayOfYear(copy));
+        int32_t oy;
+        int16_t od;
+        JdnToOrdinalDate(j, oy, od);
+        const bool ok =
+            a.y == ce.Year && a.m == uint32_t(ce.Month) && a.d == uint32_t(ce.Day) &&
+            b.y == ce.Year && b.m == uint32_t(ce.Month) && b.d == uint32_t(ce.Day) &&
+            c.y == jc.Year && c.m == uint32_t(jc.Month) && c.d == uint32_t(jc.Day) &&
+            e.y == jc.Year && e.m == uint32_t(jc.Month) && e.d == uint32_t(jc.Day) &&
+            eaf::ToJdn(ce.Year, a.m, a.d) == j && hinnant::ToJdn(ce.Year, a.m, a.d) == j &&
+            eaf::JulianToJdn(jc.Year, c.m, c.d) == j && hinnant::JulianToJdn(jc.Year, c.m, c.d) == j &&
+            ri.year == iso.Year && ri.week == uint32_t(iso.Week) && ri.weekday == uint32_t(iso.Weekday) &&
+            hi.year == iso.Year && hi.week == uint32_t(iso.Week) && hi.weekday == uint32_t(iso.Weekday) &&
+            ro.y == ce.Year && ro.m == doy && ho.y == ce.Year && ho.m == doy &&
+            oy == ce.Year && uint32_t(od) == doy;
+        if (!ok) {
+            std::fprintf(stderr, "reference kernel disagrees at JDN %d\n", j);
+            std::abort();
+        }
+    }
+    return true;
+}();
+
+// ---- JDN -> CE
+void BM_JdnToCe_Ours(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate d;
+        d.Jdn = in[i++ & kMask];
+        d.Calendar = LetterGregorian;
+        JdnToEuroDate(d);
+        benchmark::DoNotOptimize(d);
+    }
+}
+void BM_JdnToCe_Eaf(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(eaf::FromJdn(in[i++ & kMask]));
+}
+void BM_JdnToCe_Hinnant(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(hinnant::FromJdn(in[i++ & kMask]));
+}
+
+// ---- CE -> JDN
+// The records are converted in place (Jdn is rewritten with its own value),
+// so that the library reads the same memory the kernels read.
+void BM_CeToJdn_Ours(benchmark::State& state) {
+    std::vector<EuroDate> in = RandomDates(LetterGregorian);
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(EuroDateToJdn(in[i++ & kMask]));
+}
+void BM_CeToJdn_Eaf(benchmark::State& state) {
+    const auto& in = RandomDates(LetterGregorian);
+    size_t i = 0;
+    for (auto _ : state) {
+        const EuroDate& d = in[i++ & kMask];
+        benchmark::DoNotOptimize(eaf::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    }
+}
+void BM_CeToJdn_Hinnant(benchmark::State& state) {
+    const auto& in = RandomDates(LetterGregorian);
+    size_t i = 0;
+    for (auto _ : state) {
+        const EuroDate& d = in[i++ & kMask];
+        benchmark::DoNotOptimize(hinnant::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    }
+}
+
+// ---- JDN -> JC, JC -> JDN
+void BM_JdnToJc_Ours(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate d;
+        d.Jdn = in[i++ & kMask];
+        d.Calendar = LetterJulian;
+        JdnToEuroDate(d);
+        benchmark::DoNotOptimize(d);
+    }
+}
+void BM_JdnToJc_Eaf(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(eaf::JulianFromJdn(in[i++ & kMask]));
+}
+void BM_JdnToJc_Hinnant(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(hinnant::JulianFromJdn(in[i++ & kMask]));
+}
+void BM_JcToJdn_Ours(benchmark::State& state) {
+    std::vector<EuroDate> in = RandomDates(LetterJulian);
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(EuroDateToJdn(in[i++ & kMask]));
+}
+void BM_JcToJdn_Eaf(benchmark::State& state) {
+    const auto& in = RandomDates(LetterJulian);
+    size_t i = 0;
+    for (auto _ : state) {
+        const EuroDate& d = in[i++ & kMask];
+        benchmark::DoNotOptimize(eaf::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    }
+}
+void BM_JcToJdn_Hinnant(benchmark::State& state) {
+    const auto& in = RandomDates(LetterJulian);
+    size_t i = 0;
+    for (auto _ : state) {
+        const EuroDate& d = in[i++ & kMask];
+        benchmark::DoNotOptimize(hinnant::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    }
+}
+
+// ---- JDN -> ISO week date
+void BM_JdnToIso_Ours(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        IsoWeekDate iso;
+        iso.Jdn = in[i++ & kMask];
+        JdnToIsoWeekDate(iso);
+        benchmark::DoNotOptimize(iso);
+    }
+}
+void BM_JdnToIso_Eaf(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(in[i++ & kMask]));
+}
+void BM_JdnToIso_Hinnant(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsoFromJdn<hinnant::FromJdn, hinnant::ToJdn>(in[i++ & kMask]));
+}
+
+// ---- JDN -> ordinal date (year and day of year)
+void BM_JdnToOrd_Ours(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        int32_t year;
+        int16_t day;
+        JdnToOrdinalDate(in[i++ & kMask], year, day);
+        benchmark::DoNotOptimize(year);
+        benchmark::DoNotOptimize(day);
+    }
+}
+// The same through the record: JdnToEuroDate, then DayOfYear.
+void BM_JdnToOrd_OursViaRecord(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate d;
+        d.Jdn = in[i++ & kMask];
+        d.Calendar = LetterGregorian;
+        JdnToEuroDate(d);
+        benchmark::DoNotOptimize(DayOfYear(d));
+        benchmark::DoNotOptimize(d.Year);
+    }
+}
+void BM_JdnToOrd_Eaf(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrdinalFromJdn<eaf::FromJdn, eaf::ToJdn>(in[i++ & kMask]));
+}
+void BM_JdnToOrd_Hinnant(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            OrdinalFromJdn<hinnant::FromJdn, hinnant::ToJdn>(in[i++ & kMask]));
+}
+
+// ---- JDN -> leap week date
+void BM_JdnToLpw_Ours(benchmark::State& state) {
+    const auto& in = RandomJdns();
+    size_t i = 0;
+    for (auto _ : state) {
+        LeapWeekDate d;
+        d.Jdn = in[i++ & kMask];
+        JdnToLpw(d);
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+// ---- texts
+void BM_ParseDateCe_Ours(benchmark::State& state) {
+    const auto& in = RandomCeTexts();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate d;
+        benchmark::DoNotOptimize(ParseDate(in[i++ & kMask], "-", CE, YMD, d));
+        benchmark::DoNotOptimize(d);
+    }
+}
+void BM_FormatEuroDate_Ours(benchmark::State& state) {
+    const auto& in = RandomDates(LetterGregorian);
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(FormatEuroDate(in[i++ & kMask], YMD, "-", ",", 1));
+}
+
+}  // namespace
+
+BENCHMARK(BM_JdnToCe_Ours);
+BENCHMARK(BM_JdnToCe_Eaf);
+BENCHMARK(BM_JdnToCe_Hinnant);
+BENCHMARK(BM_CeToJdn_Ours);
+BENCHMARK(BM_CeToJdn_Eaf);
+BENCHMARK(BM_CeToJdn_Hinnant);
+BENCHMARK(BM_JdnToJc_Ours);
+BENCHMARK(BM_JdnToJc_Eaf);
+BENCHMARK(BM_JdnToJc_Hinnant);
+BENCHMARK(BM_JcToJdn_Ours);
+BENCHMARK(BM_JcToJdn_Eaf);
+BENCHMARK(BM_JcToJdn_Hinnant);
+BENCHMARK(BM_JdnToIso_Ours);
+BENCHMARK(BM_JdnToIso_Eaf);
+BENCHMARK(BM_JdnToIso_Hinnant);
+BENCHMARK(BM_JdnToOrd_Ours);
+BENCHMARK(BM_JdnToOrd_OursViaRecord);
+BENCHMARK(BM_JdnToOrd_Eaf);
+BENCHMARK(BM_JdnToOrd_Hinnant);
+BENCHMARK(BM_JdnToLpw_Ours);
+BENCHMARK(BM_ParseDateCe_Ours);
+BENCHMARK(BM_FormatEuroDate_Ours);

@@ -1,0 +1,171 @@
+// The arithmetic of the day-number engine, inline so that the small record
+// operations compile down to it. Every conversion runs on unsigned 64-bit
+// counts shifted so far into the positive range that any 32-bit input stays
+// non-negative; that keeps all divisions exact floor divisions and rules out
+// signed overflow. Days are counted from 1 March of year 0 of each calendar
+// (the leap day ends its computational year), so month lengths follow one
+// affine rule: month m (3 = March .. 14 = next February) starts
+// floor((979 m - 2919) / 32) days after 1 March, and day n of the year lies
+// in month (2141 n + 197913) >> 16, at day ((2141 n + 197913) & 0xFFFF) / 2141.
+#pragma once
+
+#include <cstdint>
+
+namespace engine_core {
+
+using u32 = uint32_t;
+using u64 = uint64_t;
+
+// JDN of 0000-03-01 in the proleptic Gregorian and in the Julian calendar.
+inline constexpr int64_t kGregorianMarch0 = 1'721'120;
+inline constexpr int64_t kJulianMarch0 = 1'721'118;
+inline constexpr int64_t kDaysPer400Years = 146'097;
+inline constexpr int64_t kDaysPer4Years = 1'461;
+
+// JDN -> date: whole cycles added so that every 32-bit JDN gives a
+// non-negative count (INT32_MIN - 1721120 is about -2.149e9).
+inline constexpr u64 kGregorianCyclesJ = 14'800;  // 2.162e9 days
+inline constexpr u64 kJulianCyclesJ = 1'472'000;  // 2.151e9 days
+inline constexpr u64 kGregorianDayShift = kGregorianCyclesJ * kDaysPer400Years;
+inline constexpr u64 kJulianDayShift = kJulianCyclesJ * kDaysPer4Years;
+static_assert(kGregorianDayShift > u64(2'147'483'648) + kGregorianMarch0);
+static_assert(kJulianDayShift > u64(2'147'483'648) + kJulianMarch0);
+
+// Date -> JDN: every 32-bit year, moved by a normalised month (at most
+// +-179 million years), stays non-negative; the days of the shifted years
+// stay far below 2^63.
+inline constexpr int64_t kYearShift = 400 * int64_t(6'000'000);
+static_assert(kYearShift > int64_t(2'147'483'648) + 178'956'971);
+static_assert(kYearShift * 3 < (int64_t(1) << 62) / 1461);
+
+constexpr u64 DaysBeforeMonth(u64 m) { return (979 * m - 2919) / 32; }
+static_assert(DaysBeforeMonth(3) == 0 && DaysBeforeMonth(4) == 31 && DaysBeforeMonth(14) == 337);
+
+struct Civil {
+    int32_t year;
+    int32_t month;
+    int32_t day;
+};
+
+// Computational year and day of that year (0 = 1 March .. 365) to the date.
+inline Civil FinishCivil(int64_t comp_year, u32 doy) {
+    const u32 n = 2141 * doy + 197'913;
+    const u32 month = n >> 16;            // [3, 14]
+    const u32 day0 = (n & 0xFFFF) / 2141;  // [0, 30]
+    const u32 next_year = doy >= 306;      // January or February
+    return {int32_t(comp_year + next_year), int32_t(month - 12 * next_year), int32_t(day0 + 1)};
+}
+
+// A JDN as computational year and day of that year, with the year's place
+// in its century.
+struct GregorianParts {
+    int64_t comp_year;
+    u32 doy;              // [0, 365], 0 = 1 March
+    u32 year_of_century;  // [0, 99]
+    u64 centuries;        // shifted; a multiple of 4 starts a 400-year cycle
+};
+
+inline GregorianParts GregorianPartsOf(int32_t jdn) {
+    const u64 n = u64(int64_t(jdn) - kGregorianMarch0 + int64_t(kGregorianDayShift));
+    const u64 n1 = 4 * n + 3;
+    const u64 centuries = n1 / u64(kDaysPer400Years);
+    const u32 r = u32(n1 % u64(kDaysPer400Years)) | 3;  // 4 * day of century + 3, [3, 146099]
+    // One multiply gives the year of the century (high half) and, scaled,
+    // the day of the year (low half).
+    const u64 p = u64(2'939'745) * r;
+    const u32 year_of_century = u32(p >> 32);
+    const u32 doy = u32(p) / 2'939'745 / 4;
+    const int64_t comp_year =
+        int64_t(100 * centuries + year_of_century) - 400 * int64_t(kGregorianCyclesJ);
+    return {comp_year, doy, year_of_century, centuries};
+}
+
+inline Civil GregorianFromJdn(int32_t jdn) {
+    const GregorianParts g = GregorianPartsOf(jdn);
+    return FinishCivil(g.comp_year, g.doy);
+}
+
+// The CE year of a JDN and its day of the year (1 = 1 January).
+inline void GregorianOrdinalFromJdn(int32_t jdn, int32_t& year, int32_t& day_of_year) {
+    const GregorianParts g = GregorianPartsOf(jdn);
+    // March to December lie in the civil year comp_year; its leap rule read
+    // from the century (the shift is whole 400-year cycles) and the year in it.
+    const u32 leap = u32((g.year_of_century & 3) == 0) &
+                     (u32(g.year_of_century != 0) | u32((g.centuries & 3) == 0));
+    const u32 next_year = g.doy >= 306;  // January or February
+    year = int32_t(g.comp_year + next_year);
+    // March 1 is day 60 + leap; January and February follow the year's 365 + leap.
+    day_of_year = int32_t(g.doy + 60 + leap - next_year * (365 + leap));
+}
+
+inline Civil JulianFromJdn(int32_t jdn) {
+    const u64 n = u64(int64_t(jdn) - kJulianMarch0 + int64_t(kJulianDayShift));
+    const u64 n1 = 4 * n + 3;
+    const u64 years = n1 / u64(kDaysPer4Years);
+    const u32 doy = u32(n1 % u64(kDaysPer4Years)) / 4;  // [0, 365]
+    return FinishCivil(int64_t(years) - 4 * int64_t(kJulianCyclesJ), doy);
+}
+
+inline Civil CivilFromJdn(int32_t jdn, bool julian) {
+    return julian ? JulianFromJdn(jdn) : GregorianFromJdn(jdn);
+}
+
+// Year and month moved so that the month lies in 1..12 (floor division).
+inline void NormaliseMonth(int64_t& y, int64_t& m) {
+    if (m < 1 || m > 12) [[unlikely]] {
+        const int64_t m0 = m - 1;
+        const int64_t q = (m0 >= 0 ? m0 : m0 - 11) / 12;
+        y += q;
+        m -= 12 * q;
+    }
+}
+
+// Exact JDN of any year, month and day as a 64-bit value; a month outside
+// 1..12 moves the year, a day outside its month counts on from the month's
+// first day.
+inline int64_t JdnOfGregorian(int32_t year, int32_t month, int32_t day) {
+    int64_t y = year;
+    int64_t m = month;
+    NormaliseMonth(y, m);
+    // January and February count as months 13 and 14 of the year before;
+    // done in arithmetic, since a branch on a random month mispredicts.
+    const u32 jan_feb = u32(m) <= 2;
+    const u32 cm = u32(m) + 12 * jan_feb;  // [3, 14]
+    const u64 cy = u64(y + kYearShift) - jan_feb;
+    const u64 centuries = cy / 100;
+    const u64 days = u64(kDaysPer4Years) * cy / 4 - centuries + centuries / 4 + DaysBeforeMonth(cm);
+    return int64_t(days) + (int64_t(day) - 1) + kGregorianMarch0 -
+           (kYearShift / 400) * kDaysPer400Years;
+}
+
+inline int64_t JdnOfJulian(int32_t year, int32_t month, int32_t day) {
+    int64_t y = year;
+    int64_t m = month;
+    NormaliseMonth(y, m);
+    // January and February count as months 13 and 14 of the year before;
+    // done in arithmetic, since a branch on a random month mispredicts.
+    const u32 jan_feb = u32(m) <= 2;
+    const u32 cm = u32(m) + 12 * jan_feb;  // [3, 14]
+    const u64 cy = u64(y + kYearShift) - jan_feb;
+    const u64 days = u64(kDaysPer4Years) * cy / 4 + DaysBeforeMonth(cm);
+    return int64_t(days) + (int64_t(day) - 1) + kJulianMarch0 - (kYearShift / 4) * kDaysPer4Years;
+}
+
+inline int64_t JdnOfCivil(int32_t year, int32_t month, int32_t day, bool julian) {
+    if (julian) return JdnOfJulian(year, month, day);
+    return JdnOfGregorian(year, month, day);
+}
+
+inline int32_t SaturateToInt32(int64_t v) {
+    if (u64(v) - u64(int64_t(INT32_MIN)) > u64(UINT32_MAX)) [[unlikely]]
+        return v < 0 ? INT32_MIN : INT32_MAX;
+    return int32_t(v);
+}
+
+// 0 Sunday .. 6 Saturday; JDN 0 is a Monday. The shift is a multiple of 7
+// that makes any 32-bit JDN positive.
+inline int32_t WeekdayOfJdn(int32_t jdn) {
+    return int32_t(u64(int64_t(jdn) + 1 + 7 * int64_t(400'000'000)) % 7);
+}
+
+}  // namespace engine_core
