@@ -1,23 +1,26 @@
 // Writes a picture of the main window after a few computations, for the
-// documentation: quorvex_screenshot <file.png> <language 0 English, 1 German>.
+// documentation: quorvex_screenshot <file.png> <language 0 English, 1 German>
+// [dialog]. With "dialog" the picture is of the clear-one-field dialog.
 // Today is pinned so the pictures do not change from day to day.
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/fonts.h"
+#include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/input_area.h"
 #include "text/translation.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: quorvex_screenshot <file.png> <language>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: quorvex_screenshot <file.png> <language> [dialog]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -52,8 +55,16 @@ int main(int argc, char** argv) {
     window.cmdCompute_Click();
     window.Clock_Timer();
 
+    const bool dialog = argc == 4 && std::string(argv[3]) == "dialog";
     QTimer::singleShot(500, &app, [&] {
-        const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
+        QWidget* shown = &window;
+        if (dialog) {
+            frmClearOneTextBox* box = window.ClearOneTextBox();
+            box->show();
+            QCoreApplication::processEvents();
+            shown = box;
+        }
+        const bool saved = shown->grab().save(QString::fromLocal8Bit(argv[1]));
         app.exit(saved ? 0 : 1);
     });
     return app.exec();
