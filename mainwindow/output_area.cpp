@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "mainwindow/caption_texts.h"
 #include "mainwindow/fonts.h"
