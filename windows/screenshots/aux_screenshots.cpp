@@ -1,1 +1,98 @@
-int main() { return 0; }
+// Takes the screenshots of the auxiliary windows in English and German:
+// the month display with and without its ISO panel, the enlarged output and
+// the help window. Run by windows/screenshots.sh under a virtual X server;
+// the first argument is the folder the PNG files go to.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <cstdio>
+
+#include "calendar/date_record.h"
+#include "monthdisplay/frm_display_month.h"
+#include "monthdisplay/month_display.h"
+#include "text/program_text.h"
+#include "text/translation.h"
+#include "windows/frm_help.h"
+#include "windows/frm_large_display.h"
+#include "windows/window_geometry.h"
+
+namespace {
+
+bool Save(QWidget* window, const QString& folder, const QString& name) {
+    window->raise();
+    window->activateWindow();
+    QTest::qWait(300);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+const char* const kOutput =
+    "2024-05-17 CE = 2,460,448 JDN, Friday\r\n"
+    "2024-05-17 CE = 2024-W20-5 ISO\r\n"
+    "2024-05-17 CE = 2024-138 ORD\r\n"
+    "From 2024-05-17 CE to 2025-01-01 CE: 229 days (including 1st date)\r\n"
+    "2024-05-17 CE plus 100 days = 2024-08-25 CE, Sunday";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    RegisterWindowFonts();
+    if (LoadProgramText("qvx.dat") <= 0) {
+        std::fprintf(stderr, "aux_screenshots: qvx.dat not found beside the program\n");
+        return 1;
+    }
+    FillTranslationTable();
+    InitCalendarTables();
+    SetLocalDateSource([] { return std::string("2005-11-17"); });
+
+    // A stand-in for the main window: the size and place the others follow.
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    main.setGeometry(Px(&main, 300), Px(&main, 300), Px(&main, 12000), Px(&main, 9600));
+    auto* first = new QLineEdit(&main);
+    first->setObjectName(QStringLiteral("txbFirstDate"));
+    auto* today = new QLabel(&main);
+    today->setGeometry(Px(&main, 9000), Px(&main, 1800), 10, 10);
+    auto* pane = new QPlainTextEdit(&main);
+
+    bool ok = true;
+    for (int16_t language : {int16_t(0), int16_t(1)}) {
+        const QString suffix = language == 0 ? QStringLiteral("_en") : QStringLiteral("_de");
+        intLanguage = language;
+        SetMonthDisplayMondayFirst(true);
+        SetMonthDisplayJulian(false);
+        SetMonthDisplayCaptions(language);
+        ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD});
+        FrmDisplayMonth* month = MonthDisplayWindow();
+        month->Form_Activate();
+        month->DisplayMonth();
+        ok &= Save(month, folder, QStringLiteral("month_display") + suffix);
+        month->cmdShowHideISO_Click();
+        ok &= Save(month, folder, QStringLiteral("month_display_iso") + suffix);
+        month->cmdClose_Click();
+
+        pane->setPlainText(QString::fromLatin1(kOutput).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        intTextLanguage = language;
+        cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
+        FrmLargeDisplay* large = LargeDisplayWindow();
+        large->Form_Activate();
+        ok &= Save(large, folder, QStringLiteral("large_display") + suffix);
+        large->cmdClose_Click();
+
+        ShowHelp(&main, today);
+        FrmHelp* help = HelpWindow();
+        help->Form_Activate();
+        ok &= Save(help, folder, QStringLiteral("help") + suffix);
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return ok ? 0 : 1;
+}
