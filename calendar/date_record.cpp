@@ -14,9 +14,11 @@ std::string strThousSep = ",";
 void InitCalendarTables() {
     static const char* const kNames[CalendarKindCount] = {"CE", "JC",  "JDN", "",    "ORD",
                                                           "",   "ISO", "LPW", "LPM", ""};
-    for (int16_t k = 0; k < CalendarKindCount; ++k) CalendarAbbreviation[k] = kNames[k];
-    strDateSep = "-";
-    strThousSep = ",";
+    // Whole new strings moved in (assigning the literals trips a false
+    // -Wrestrict of GCC 12 at -O3).
+    for (int16_t k = 0; k < CalendarKindCount; ++k) CalendarAbbreviation[k] = std::string(kNames[k]);
+    strDateSep = std::string(1, '-');
+    strThousSep = std::string(1, ',');
 }
 
 void JdnToDate(EuroDate& d) {

@@ -172,6 +172,12 @@ TEST(LeapWeekConversions, ClosedFormAgreesWithTheLoops) {
         LeapWeekDate back = Lpw(d.Year, d.Week, d.Weekday);
         ASSERT_TRUE(LpwToJdn(back));
         ASSERT_EQ(back.Jdn, j);
+        // and through the month date
+        ASSERT_TRUE(LpwToLpm(back));
+        LeapWeekDate month_date = Lpm(back.Year, back.Month, back.Day);
+        ASSERT_TRUE(LpmToJdn(month_date));
+        ASSERT_EQ(month_date.Jdn, j);
+        ASSERT_TRUE(month_date.Week == d.Week && month_date.Weekday == d.Weekday);
         if ((j - from) % 101 == 0) {
             int32_t ly;
             int16_t lw, ld;
