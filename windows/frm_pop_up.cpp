@@ -40,6 +40,7 @@ FrmPopUp::FrmPopUp() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);  // each notice its full time, not 5% less
     connect(Timer1, &QTimer::timeout, this, &FrmPopUp::Timer1_Timer);
 }
 
