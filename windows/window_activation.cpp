@@ -7,8 +7,18 @@
 
 namespace {
 
-// Watches every activation in the program and keeps the window that was
-// active before the one being activated now.
+// The window a newly active window belongs to: a dialog or message box
+// belongs to the top-level window of its parent; any other window to itself.
+QWidget* OwnerOf(QWidget* window) {
+    QWidget* owner = window;
+    while (owner->parentWidget()) owner = owner->parentWidget()->window();
+    return owner;
+}
+
+// Watches every activation in the program and keeps the owner of the window
+// that was active before the one being activated now. Owners are kept, not
+// the windows themselves, because a message box is gone by the time its
+// window is active again.
 class ActivationTracker : public QObject {
 public:
     explicit ActivationTracker(QObject* parent) : QObject(parent) {}
@@ -17,18 +27,18 @@ public:
         if (event->type() == QEvent::WindowActivate && object->isWidgetType()) {
             QWidget* widget = static_cast<QWidget*>(object);
             if (widget->isWindow()) {
-                before_ = current_;
-                current_ = widget;
+                beforeOwner_ = currentOwner_;
+                currentOwner_ = OwnerOf(widget);
             }
         }
         return false;
     }
 
-    const QWidget* Before() const { return before_; }
+    const QWidget* BeforeOwner() const { return beforeOwner_; }
 
 private:
-    QPointer<QWidget> before_;
-    QPointer<QWidget> current_;
+    QPointer<QWidget> beforeOwner_;
+    QPointer<QWidget> currentOwner_;
 };
 
 ActivationTracker* Tracker() {
@@ -44,18 +54,10 @@ ActivationTracker* Tracker() {
 void InstallTracker() { Tracker(); }
 Q_COREAPP_STARTUP_FUNCTION(InstallTracker)
 
-bool BelongsTo(const QWidget* widget, const QWidget* window) {
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (w == window) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool ActivatedFromOtherWindow(const QWidget* window) {
     const ActivationTracker* tracker = Tracker();
-    const QWidget* before = tracker ? tracker->Before() : nullptr;
-    if (!before) return true;
-    return before != window && !BelongsTo(before, window);
+    const QWidget* owner = tracker ? tracker->BeforeOwner() : nullptr;
+    return !owner || owner != window;
 }

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,44 @@ TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
     EXPECT_EQ(Month(w).substr(0, 35), " Mon  Die  Mit  Don  Fre  Sam  Son ");
     w->cmdCopyToClipboard_Click();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Common Era Kalender)\r\n")));
+}
+
+TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) {
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    FrmDisplayMonth* w = OpenNovember2005();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Display month"));
+    w->cmdShowHideISO_Click();
+    ASSERT_TRUE(w->blnIsoShown);
+
+    // The real message box, answered at once: coming back from it is no
+    // activation, so the panel stays.
+    SetWindowMessageHandler({});
+    bool answered = false;
+    QTimer::singleShot(100, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            answered = true;
+            box->close();
+        }
+    });
+    w->txbYear->setText(QStringLiteral("abc"));
+    w->DisplayMonth();
+    EXPECT_TRUE(answered);
+    // The window system gives the window back its activation once the box
+    // is gone (the offscreen platform leaves that to the program).
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(w->blnIsoShown);
+
+    // Over to the main window and back: the activation hides the panel.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_TRUE(w->blnIsoShown);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_FALSE(w->blnIsoShown);
+    EXPECT_EQ(OuterHeight(w), Px(w, 4280));
 }
 
 TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
