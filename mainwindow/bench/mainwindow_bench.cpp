@@ -1,6 +1,7 @@
-// Start-up of the main window to its first painted frame, against a bare
-// window with a few widgets in the same run; and one Compute on an empty
-// output pane against one on a pane of 100,000 lines.
+// Start-up of the main window to its first painted frame (BM_StartUp_Ours)
+// against a bare window with a few widgets and a plain window with as many
+// widgets, in the same run; one Compute on a pane of 100,000 lines
+// (BM_ComputeFullPane_Ours) against the same Compute on an empty pane.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,7 +61,7 @@ void WaitForFirstPaint(QWidget& w, FirstPaint& probe) {
     (void)w;
 }
 
-void BM_StartUpBareWindow(benchmark::State& state) {
+void BM_StartUp_BareWindow(benchmark::State& state) {
     App();
     for (auto _ : state) {
         FirstPaint probe;
@@ -76,11 +77,11 @@ void BM_StartUpBareWindow(benchmark::State& state) {
         WaitForFirstPaint(*w, probe);
     }
 }
-BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_BareWindow)->Unit(benchmark::kMillisecond);
 
 // For scale: a plain window with as many widgets of the same kinds as the
 // main window (no logic, no texts to look up), in a grid.
-void BM_StartUpBareWindowSameWidgets(benchmark::State& state) {
+void BM_StartUp_PlainWindowSameWidgets(benchmark::State& state) {
     App();
     for (auto _ : state) {
         FirstPaint probe;
@@ -103,9 +104,9 @@ void BM_StartUpBareWindowSameWidgets(benchmark::State& state) {
         WaitForFirstPaint(*w, probe);
     }
 }
-BENCHMARK(BM_StartUpBareWindowSameWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_PlainWindowSameWidgets)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpMainWindow(benchmark::State& state) {
+void BM_StartUp_Ours(benchmark::State& state) {
     App();
     for (auto _ : state) {
         FirstPaint probe;
@@ -118,7 +119,7 @@ void BM_StartUpMainWindow(benchmark::State& state) {
         WaitForFirstPaint(*w, probe);
     }
 }
-BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_Ours)->Unit(benchmark::kMillisecond);
 
 // One Compute of a first date and a difference, appending one line, with
 // the repaint it causes. lines: the pane's lines before.
@@ -156,8 +157,8 @@ void ComputeOnPane(benchmark::State& state, int lines) {
 
 }  // namespace
 
-static void BM_ComputeEmptyPane(benchmark::State& state) { ComputeOnPane(state, 0); }
-BENCHMARK(BM_ComputeEmptyPane)->Unit(benchmark::kMicrosecond);
+static void BM_ComputeFullPane_EmptyPane(benchmark::State& state) { ComputeOnPane(state, 0); }
+BENCHMARK(BM_ComputeFullPane_EmptyPane)->Unit(benchmark::kMicrosecond);
 
-static void BM_ComputeFullPane(benchmark::State& state) { ComputeOnPane(state, 100000); }
-BENCHMARK(BM_ComputeFullPane)->Unit(benchmark::kMicrosecond);
+static void BM_ComputeFullPane_Ours(benchmark::State& state) { ComputeOnPane(state, 100000); }
+BENCHMARK(BM_ComputeFullPane_Ours)->Unit(benchmark::kMicrosecond);
