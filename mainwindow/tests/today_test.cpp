@@ -1,6 +1,8 @@
 // The today display and its cycle of forms, the Today buttons, and the
 // clock that shows and enables the output buttons.
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -152,6 +154,22 @@ TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
         EXPECT_EQ(out->cmdEnlarge->isEnabled(), row.enlarge);
         EXPECT_EQ(Output(), row.pane);
     }
+}
+
+TEST_F(MainWindowTest, AppendingKeepsWhatIsAlreadyInThePane) {
+    // The text is added at the end of the document, never set as a whole:
+    // a selection in the earlier text survives an append.
+    window->AppendOutput("2024-01-01 CE, Monday\r\n");
+    QTextCursor select(window->outputArea->txbOutput->document());
+    select.setPosition(0);
+    select.setPosition(10, QTextCursor::KeepAnchor);
+    window->outputArea->txbOutput->setTextCursor(select);
+    QTextDocument* before = window->outputArea->txbOutput->document();
+    window->AppendOutput("2024-01-02 CE, Tuesday\r\n");
+    EXPECT_EQ(window->outputArea->txbOutput->document(), before);
+    EXPECT_EQ(window->outputArea->txbOutput->textCursor().selectedText(), "2024-01-01");
+    EXPECT_EQ(Output(), "2024-01-01 CE, Monday\r\n2024-01-02 CE, Tuesday\r\n");
+    EXPECT_EQ(window->OutputLength(), 47);
 }
 
 TEST_F(MainWindowTest, InsertionPointCountsLineEndsAsTwoCharacters) {
