@@ -5,13 +5,22 @@
 
 #include "calendar/engine.h"
 
+namespace {
+
+// At least two digits with a leading zero, as "%02d" writes them; this runs
+// for every date written, where snprintf was most of the cost.
+std::string TwoDigits(int32_t value) {
+    if (value >= 0 && value <= 99)
+        return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    return std::to_string(value);
+}
+
+}  // namespace
+
 std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
                            std::string_view thousSep, int16_t suffix) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", d.Day);
-    const std::string day = buf;
-    std::snprintf(buf, sizeof buf, "%02d", d.Month);
-    const std::string month = buf;
+    const std::string day = TwoDigits(d.Day);
+    const std::string month = TwoDigits(d.Month);
     std::string year = std::to_string(d.Year);
     // A separator that is also the date separator would make the text
     // unreadable (12.345.05.17), so such a year stays ungrouped.

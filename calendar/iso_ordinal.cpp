@@ -53,10 +53,16 @@ bool IsLongIsoYear(int32_t year) {
 }
 
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
-    const char* h = hyphen == 1 ? "-" : "";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d%sW%02d%s%d", iso.Year, h, iso.Week, h, iso.Weekday);
-    return buf;
+    // Written piece by piece rather than with snprintf: this runs for every
+    // ISO week date written.
+    std::string text = std::to_string(iso.Year);
+    if (hyphen == 1) text += '-';
+    text += 'W';
+    if (iso.Week >= 0 && iso.Week < 10) text += '0';
+    text += std::to_string(iso.Week);
+    if (hyphen == 1) text += '-';
+    text += std::to_string(iso.Weekday);
+    return text;
 }
 
 int16_t ClassifyIsoWeekText(std::string_view text) {
