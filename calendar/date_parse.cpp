@@ -103,12 +103,15 @@ int16_t ParseJdnText(std::string_view text, int32_t& value) {
 }
 
 void KeepDateCharacters(std::string& text, std::string_view separator) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '-' || separator.find(c) != std::string_view::npos)
-            out += c;
-    text = std::move(out);
+    // In place, and the separator compared directly: this runs for every
+    // CE/JC date read.
+    size_t kept = 0;
+    for (const char c : text) {
+        bool keep = (c >= '0' && c <= '9') || c == '-';
+        for (size_t i = 0; !keep && i < separator.size(); ++i) keep = separator[i] == c;
+        if (keep) text[kept++] = c;
+    }
+    text.resize(kept);
 }
 
 namespace {
