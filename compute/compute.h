@@ -45,11 +45,12 @@ void CaptureOptions(const ComputeWindow& w, ComputeState& s);
 void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s);
 
 // One computation on the first date, difference and second date texts
-// (trimmed); every step reports to the window.
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
-                   std::string second);
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
-                     std::string second);
+// (trimmed); every step reports to the window. The texts that were read
+// are left in canonical form.
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
+                   std::string& second);
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
+                     std::string& second);
 
 // Field readers: true when the text was read; the text, the field, the
 // record and its text with form are then canonical. On failure the

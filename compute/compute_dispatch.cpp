@@ -140,14 +140,14 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
     if (w.DaysSelected() || onlyFirst || onlySecond)
-        ComputeInDays(w, s, std::move(first), std::move(diff), std::move(second));
+        ComputeInDays(w, s, first, diff, second);
     else
-        ComputeInMonths(w, s, std::move(first), std::move(diff), std::move(second));
+        ComputeInMonths(w, s, first, diff, second);
     w.SetTheFocus();
 }
 
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
-                   std::string second) {
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
+                   std::string& second) {
     if (!second.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (diff.empty()) {
@@ -192,8 +192,8 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string first, std::st
     EndLine(w);
 }
 
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string first, std::string diff,
-                     std::string second) {
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
+                     std::string& second) {
     if (!first.empty() && !second.empty()) {
         ShowProgramTexts(w, {21, 22});
         w.SelectDays();
