@@ -26,13 +26,16 @@ std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view d
     // unreadable (12.345.05.17), so such a year stays ungrouped.
     const bool clash = !thousSep.empty() && !dateSep.empty() && thousSep[0] == dateSep[0];
     if ((d.Year > 9999 || d.Year < -9999) && !clash) year = SeparateThousands(year, thousSep);
-    const std::string sep(dateSep);
     std::string out;
+    out.reserve(year.size() + 2 * dateSep.size() + 6);
     if (format == YMD) {
-        out = year + sep + month + sep + day;
+        out.append(year).append(dateSep).append(month).append(dateSep).append(day);
     } else {
         if (d.Year < 0) year = "(" + year + ")";
-        out = format == DMY ? day + sep + month + sep + year : month + sep + day + sep + year;
+        if (format == DMY)
+            out.append(day).append(dateSep).append(month).append(dateSep).append(year);
+        else
+            out.append(month).append(dateSep).append(day).append(dateSep).append(year);
     }
     if (suffix != 0) {
         if (d.Calendar == LetterJulian)

@@ -44,10 +44,9 @@ int16_t ParseEuroKind(const std::string& t, std::string_view dateSep, int16_t ki
     } else if (minus > 1 || CountOccurrences(cleaned, dateSep) != 2) {
         return 0;
     }
-    // The engine reads a private, NUL-terminated copy.
-    std::string buffer = cleaned;
+    // The engine reads the private, NUL-terminated cleaned copy.
     const int32_t letter = kind == JC ? LetterJulian : LetterGregorian;
-    const int32_t result = str_to_date(buffer.data(), format, &d, letter);
+    const int32_t result = str_to_date(cleaned.data(), format, &d, letter);
     if (result == -5) return -1;
     if (result != 0) return 0;
     if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return -1;
