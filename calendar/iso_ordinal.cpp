@@ -1,5 +1,6 @@
 #include "calendar/iso_ordinal.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "calendar/engine_core.h"
@@ -54,15 +55,16 @@ bool IsLongIsoYear(int32_t year) {
 
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
     // Written piece by piece rather than with snprintf: this runs for every
-    // ISO week date written.
-    std::string text = std::to_string(iso.Year);
-    if (hyphen == 1) text += '-';
-    text += 'W';
-    if (iso.Week >= 0 && iso.Week < 10) text += '0';
-    text += std::to_string(iso.Week);
-    if (hyphen == 1) text += '-';
-    text += std::to_string(iso.Weekday);
-    return text;
+    // ISO week date written. Three 32-bit numbers and four characters fit.
+    char buf[48];
+    char* p = std::to_chars(buf, buf + 12, iso.Year).ptr;
+    if (hyphen == 1) *p++ = '-';
+    *p++ = 'W';
+    if (iso.Week >= 0 && iso.Week < 10) *p++ = '0';
+    p = std::to_chars(p, p + 12, iso.Week).ptr;
+    if (hyphen == 1) *p++ = '-';
+    p = std::to_chars(p, p + 12, iso.Weekday).ptr;
+    return std::string(buf, static_cast<size_t>(p - buf));
 }
 
 int16_t ClassifyIsoWeekText(std::string_view text) {

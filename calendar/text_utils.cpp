@@ -67,6 +67,10 @@ bool IsNumberText(std::string_view text, bool signAllowed, bool commasAllowed) {
 int32_t CountOccurrences(std::string_view text, std::string_view part) {
     if (text.empty() || part.empty()) return 0;
     int32_t count = 0;
+    if (part.size() == 1) {  // the readers count single separators, once per date read
+        for (const char c : text) count += c == part[0];
+        return count;
+    }
     for (size_t pos = text.find(part); pos != std::string_view::npos;
          pos = text.find(part, pos + part.size()))
         ++count;
