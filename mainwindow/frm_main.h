@@ -27,6 +27,9 @@ class OutputArea;
 class QTimer;
 class RightColumn;
 class frmClearOneTextBox;
+struct FieldTextOptions;
+struct SettingsSink;
+struct UserSettings;
 
 // What the buttons and labels that open other windows do; main() fills
 // these in. An empty function does nothing.
@@ -38,7 +41,9 @@ struct AuxiliaryActions {
     std::function<void()> openMakerSite;            // lblVelmoraSystems
     std::function<void()> openOnlineDocumentation;  // lblOnlineDocumentation
     // The month display's captions in the interface language, run by
-    // SetLanguageDependentText; its defaults, run by SetDefaultOptions.
+    // SetLanguageDependentText. Its two saved options (first day of the
+    // week, calendar) are set by the defaults and the settings file
+    // directly; setMonthDisplayDefaults is extra work for SetDefaultOptions.
     std::function<void()> setMonthDisplayCaptions;
     std::function<void()> setMonthDisplayDefaults;
 };
@@ -65,12 +70,13 @@ public:
     int32_t lngLastDayCurrentMonth = 0;
     std::string strProgramTextFile;
     std::string programTextFolder;  // empty: the folder of the running program
-    std::string strUserFile;
+    std::string strUserFile;  // the settings file, set by PrepareFields
     ComputeState computeState;
 
     // Replaceable for tests: every message box of the window goes through
     // messageBox (by default a modal QMessageBox), and Quit ends the
-    // program through endProgram (by default the end of the event loop).
+    // program through endProgram (by default the end of the event loop),
+    // after the settings file has been written.
     using MessageBoxFunction = std::function<MessageAnswer(
         std::string_view title, std::string_view text, MessageButtons, MessageIcon)>;
     MessageBoxFunction messageBox;
@@ -130,10 +136,14 @@ public:
     void SetColourScheme();
     void SetDefaultOptions();
     void ReadSettings();
+    // The settings of the window as Quit writes them.
+    UserSettings CurrentSettings() const;
 
     // Calendar switching, stepping, Second -> First and the hyphen option.
     void OnFirstCalendarSelected(CalendarKind kind);
     void OnSecondCalendarSelected(CalendarKind kind);
+    void RestoreFirstCalendarOption(bool showMessage);
+    void RestoreSecondCalendarOption(bool showMessage);
     void VScroll_Change(int16_t index, int32_t step);
     void cmdMoveSecondDateToFirst_Click();
     void chkHyphen_Click();
@@ -154,11 +164,20 @@ private:
     void OnClearField(InputField field);
 
     void Quit();
+    // The controls the defaults and the settings file set, in their order.
+    SettingsSink MakeSettingsSink();
+
+    // Calendar switching of field 1 (first date) or 2 (second date).
+    FieldTextOptions FieldOptions() const;
+    void SwitchFieldCalendar(int16_t field, CalendarKind kind);
+    void RestoreCalendarOption(int16_t field, bool showMessage);
+    void WriteFieldIfChanged(InputField field, const std::string& text);
 
     static constexpr const char* Tag = "QVX";
     int16_t intMaxInputLen = 18;
     CalendarKind intCurFirstCal = CE;
     CalendarKind intCurSecondCal = CE;
+    bool blnReverting = false;  // a calendar option is being put back
     frmClearOneTextBox* clearOneTextBox_ = nullptr;
     bool quitting_ = false;
 };

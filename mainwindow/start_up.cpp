@@ -20,6 +20,9 @@
 #include "mainwindow/options_area.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
+#include "settings/apply_settings.h"
+#include "settings/settings_file_io.h"
+#include "settings/user_file_path.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 
@@ -71,7 +74,8 @@ void frmMain::StartUpInitialise() {
 }
 
 void frmMain::PrepareFields() {
-    // strUserFile is set here once the settings file is kept.
+    // The folder is created when missing; program text 310 names it.
+    strUserFile = BuildUserFilePath("qvx.usr", GetProgramText(310));
     for (InputField field : {InputField::FirstDate, InputField::DateDiff, InputField::SecondDate}) {
         SetFieldText(field, "");
     }
@@ -98,30 +102,18 @@ void frmMain::SetColourScheme() {
 }
 
 void frmMain::SetDefaultOptions() {
-    intLanguage = 0;
-    optionsArea->SelectDateFormat(YMD);
-    optionsArea->SelectDateSeparator("-");
-    optionsArea->SelectThousandsSeparator(",");
-    intTodayCal = CE;
-    inputArea->firstDateOptions->Select(CE);
-    inputArea->secondDateOptions->Select(CE);
-    inputArea->optDays->setChecked(true);
-    optionsArea->chkIncludeFirstDate->setChecked(false);
-    optionsArea->chkIncludeWeekends->setChecked(true);
-    rightColumn->chkVerbose->setChecked(true);
-    rightColumn->chkHyphen->setChecked(true);
-    outputArea->chkSaveOutput->setChecked(true);
+    // Each option that changes runs its handler; the date format and
+    // separator handlers empty the input fields, the texts come last.
+    ApplyDefaultOptions(MakeSettingsSink());
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
-    for (InputField field : {InputField::FirstDate, InputField::DateDiff, InputField::SecondDate}) {
-        SetFieldText(field, "");
-    }
-    outputArea->txbOutput->clear();
 }
 
 void frmMain::ReadSettings() {
-    // The settings file is not kept yet: every run starts from the defaults.
+    // A missing, unreadable or broken file gives the defaults; a file that
+    // ends before its last line keeps what was read and selects days.
+    ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink());
 }
 
 void frmMain::cmdReset_Click() {
@@ -129,6 +121,7 @@ void frmMain::cmdReset_Click() {
                              GetProgramText(20);
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
+        DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
         SetDefaultOptions();
     }
     SetTheFocus();
@@ -141,6 +134,10 @@ void frmMain::Quit() {
         return;
     }
     quitting_ = true;
+    // The file is replaced as a whole or not at all; a failure (no folder,
+    // no right to write, a full disk) loses this run's settings, the old
+    // file stays, and the program ends all the same.
+    WriteUserSettingsFile(strUserFile, CurrentSettings());
     if (endProgram) {
         endProgram();
         return;

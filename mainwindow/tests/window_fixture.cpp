@@ -1,6 +1,7 @@
 #include "mainwindow/tests/window_fixture.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,15 @@ void MainWindowTest::SetUpTestSuite() {
 
 void MainWindowTest::SetUp() {
     SetLocalDateSource([] { return std::string("2024-05-17"); });
+    ASSERT_TRUE(configHome.isValid());
+    hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    ASSERT_TRUE(StartWindow());
+}
+
+bool MainWindowTest::StartWindow() {
+    window.reset();
     window = std::make_unique<frmMain>();
     window->messageBox = [this](std::string_view title, std::string_view text, MessageButtons buttons,
                                 MessageIcon icon) {
@@ -31,9 +41,11 @@ void MainWindowTest::SetUp() {
         return nextAnswer;
     };
     window->endProgram = [this] { programEnded = true; };
-    ASSERT_TRUE(window->StartUp());
+    if (!window->StartUp()) {
+        return false;
+    }
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return QTest::qWaitForWindowActive(window.get());
 }
 
 void MainWindowTest::TearDown() {
@@ -42,6 +54,27 @@ void MainWindowTest::TearDown() {
     window.reset();
     SetLocalDateSource({});
     intLanguage = 0;
+    if (hadConfigHome_) {
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+std::string MainWindowTest::SettingsFileBytes() const {
+    QFile file(QFile::decodeName(SettingsPath().c_str()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+bool MainWindowTest::SettingsFileExists() const { return QFile::exists(QFile::decodeName(SettingsPath().c_str())); }
+
+void MainWindowTest::WriteSettingsFile(const std::string& bytes) const {
+    QFile file(QFile::decodeName(SettingsPath().c_str()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
 }
 
 QString MainWindowTest::Text(const char* name) const {

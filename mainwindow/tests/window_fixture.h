@@ -1,11 +1,14 @@
 // A started main window on the offscreen platform with today pinned to
 // Friday 2024-05-17; message boxes are recorded and answered by the test.
+// The user's configuration folder is a fresh temporary folder of each test
+// ($XDG_CONFIG_HOME), so the settings file starts out missing.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -49,11 +52,24 @@ protected:
     // Runs answer on the next modal dialog once it is shown.
     void AnswerModalDialog(std::function<void(QWidget*)> answer);
 
+    // A new window started as the program starts (the old one is dropped
+    // without Quit); false when its start-up failed.
+    bool StartWindow();
+    // The settings file of the window and its bytes ("" when missing).
+    std::string SettingsPath() const { return window->strUserFile; }
+    std::string SettingsFileBytes() const;
+    bool SettingsFileExists() const;
+    void WriteSettingsFile(const std::string& bytes) const;
+
     std::unique_ptr<frmMain> window;
     std::vector<RecordedMessage> messages;
     MessageAnswer nextAnswer = MessageAnswer::Ok;
     bool programEnded = false;
 
+    QTemporaryDir configHome;
+
 private:
     QTimer* dialogWatch_ = nullptr;
+    QByteArray savedConfigHome_;
+    bool hadConfigHome_ = false;
 };
