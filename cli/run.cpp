@@ -31,6 +31,18 @@ public:
         buffer_.push_back(c);
         if (buffer_.size() >= BufferSize) Flush();
     }
+    // Appends text without any of the characters a and b.
+    void PutWithout(std::string_view text, char a, char b) {
+        const size_t from = buffer_.size();
+        buffer_.append(text);
+        char* const begin = buffer_.data() + from;
+        char* const end = buffer_.data() + buffer_.size();
+        char* kept = begin;
+        for (const char* p = begin; p < end; ++p)
+            if (*p != a && *p != b) *kept++ = *p;
+        buffer_.resize(static_cast<size_t>(kept - buffer_.data()));
+        if (buffer_.size() >= BufferSize) Flush();
+    }
     bool Flush() {
         size_t done = 0;
         while (!failed_ && done < buffer_.size()) {
@@ -63,23 +75,9 @@ void PutWithLf(FdWriter& out, std::string_view text) {
     }
 }
 
-// The text with every CR and LF left out, copied in runs between them.
-void PutWithoutLineEnds(FdWriter& out, std::string_view text) {
-    while (!text.empty()) {
-        const char* p = text.data();
-        const void* lf = std::memchr(p, '\n', text.size());
-        const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : text.size();
-        std::string_view run = text.substr(0, end);
-        while (!run.empty()) {
-            const void* cr = std::memchr(run.data(), '\r', run.size());
-            const size_t stop =
-                cr ? static_cast<size_t>(static_cast<const char*>(cr) - run.data()) : run.size();
-            out.Put(run.substr(0, stop));
-            run.remove_prefix(stop == run.size() ? stop : stop + 1);
-        }
-        text.remove_prefix(end == text.size() ? end : end + 1);
-    }
-}
+// The text with every CR and LF left out: appended at once, then the line
+// ends are squeezed out of the appended part.
+void PutWithoutLineEnds(FdWriter& out, std::string_view text) { out.PutWithout(text, '\r', '\n'); }
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.firstCal = o.firstCal;
