@@ -89,7 +89,10 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.hyphen = o.hyphen;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
+    // The caption of Compute as the window shows it: the table's text, or
+    // the English one where the table has none (Spanish).
     w.computeCaption = Translate("Compute", intLanguage);
+    if (w.computeCaption.empty()) w.computeCaption = "Compute";
 }
 
 void PrintMessage(FdWriter& err, const ShownMessage& m) {

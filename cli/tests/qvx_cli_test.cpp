@@ -148,6 +148,12 @@ TEST(QvxCli, MonthsMessagesUseTheComputeCaption) {
                            "--months", "--lang", "de"});
     EXPECT_EQ(de.status, 1);
     EXPECT_EQ(de.err.rfind("Berechnen: ", 0), 0u) << de.err;
+    // Without Spanish captions in the table the button reads Compute.
+    const Result es = RunQvx({"--first", "2024-W01-1", "--diff", "2", "--first-cal", "ISO",
+                              "--second-cal", "ISO", "--months", "--lang", "es"});
+    EXPECT_EQ(es.status, 1);
+    EXPECT_EQ(es.err.rfind("Compute: ", 0), 0u) << es.err;
+    EXPECT_EQ(std::count(es.err.begin(), es.err.end(), '\n'), 3);
 }
 
 TEST(QvxCli, UsageErrors) {
