@@ -8,6 +8,7 @@
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
+#include "compute/today.h"  // cmdToday_Click, which Compute of three empty fields runs
 
 // The state one Compute works on and leaves for the next: the two date
 // records with their texts, the date difference, and the options copied
