@@ -1,6 +1,7 @@
 // Compute end to end through the in-memory window: each row gives the
 // fields and options, and what the output pane, the fields and the message
 // boxes hold afterwards.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,61 @@ TEST_F(ComputeTest, DayAndMonthWords) {
         EXPECT_EQ(DayOrDays(r.count), r.day) << r.language << " " << r.count;
         EXPECT_EQ(MonthOrMonths(r.count), r.month) << r.language << " " << r.count;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Random fields and options: Compute never fails in any other way than by
+// one message, and every line it writes ends with CR LF.
+TEST_F(ComputeTest, AnyFieldsAndOptions) {
+    std::mt19937 random(17);
+    const char* const pieces[] = {"2024", "-", "05", "17", "W", "1", "0", "9999999", ",", ".",
+                                  "/", " ", "(", ")", "2100000000", "-2099999999", "13", "35",
+                                  "\x01", "\xff", "x", "+", "366", "53", "2024-05-17", "2460448",
+                                  "2024-W20-5", "2024-138", "2024-05-19", "10"};
+    std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> count(0, 6);
+    const CalendarKind kinds[] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
+    std::uniform_int_distribution<int> kind(0, 6);
+    std::uniform_int_distribution<int> bit(0, 1);
+    const char* const seps[] = {"-", ".", "/"};
+    const char* const thousands[] = {",", ".", ""};
+    std::uniform_int_distribution<int> three(0, 2);
+    int lines = 0;
+    for (int i = 0; i < 20000; ++i) {
+        MemoryWindow w;
+        for (std::string& f : w.field) {
+            const int n = count(random) / 2;
+            for (int k = 0; k < n; ++k) f += pieces[piece(random)];
+        }
+        const std::string before[3] = {w.field[0], w.field[1], w.field[2]};
+        w.firstCal = kinds[kind(random)];
+        w.secondCal = bit(random) ? w.firstCal : kinds[kind(random)];
+        w.daysSelected = bit(random);
+        w.includeFirstDate = static_cast<int16_t>(bit(random));
+        w.includeWeekends = static_cast<int16_t>(bit(random));
+        w.verbose = static_cast<int16_t>(bit(random));
+        w.hyphen = static_cast<int16_t>(bit(random));
+        w.dateFormat = static_cast<DateFormat>(three(random));
+        w.clearAnswer = static_cast<ClearChoice>(three(random) + bit(random));
+        strDateSep = seps[three(random)];
+        strThousSep = thousands[three(random)];
+        intLanguage = static_cast<int16_t>(three(random));
+        ComputeState s;
+        cmdCompute_Click(w, s);
+        SCOPED_TRACE(testing::Message() << "'" << before[0] << "' '" << before[1] << "' '"
+                                        << before[2] << "'");
+        ASSERT_LE(w.messages.size(), 1u);
+        if (!w.output.empty()) {
+            ASSERT_GE(w.output.size(), 2u);
+            ASSERT_EQ(w.output.substr(w.output.size() - 2), "\r\n");
+            ++lines;
+        }
+        for (const std::string& f : w.field) ASSERT_LE(f.size(), 40u + 6u * 10u);
+    }
+    EXPECT_GT(lines, 500);  // the computing paths are reached, not only the messages
 }
 
 }  // namespace
