@@ -1,5 +1,6 @@
 // The captions and tool tips of the main window and of the dialog that
 // asks which field to clear, in the interface language.
+#include "mainwindow/accessibility.h"
 #include "mainwindow/caption_texts.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
@@ -29,6 +30,7 @@ void frmMain::SetLanguageDependentText() {
     if (auxiliary.setMonthDisplayCaptions) {
         auxiliary.setMonthDisplayCaptions();
     }
+    SetAccessibleNames(*this);
 }
 
 void frmMain::SetOrdinalCaption() {

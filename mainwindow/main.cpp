@@ -1,6 +1,7 @@
 // quorvex: the desktop date calculator.
 #include <QApplication>
 
+#include "mainwindow/auxiliary_wiring.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/frm_main.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterApplicationFonts();
     frmMain window;
+    InstallAuxiliaryWindows(window);
     if (!window.StartUp()) {
         return 1;
     }

@@ -1,0 +1,299 @@
+// The main window's buttons and link labels open the auxiliary windows as
+// the program wires them: Copy to clipboard with its notice, Enlarge, Display
+// month, Help and the two web links; the month display follows the main
+// window's captions and defaults.
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest/QTest>
+#include <string>
+
+#include "calendar/date_record.h"
+#include "mainwindow/calendar_options.h"
+#include "mainwindow/click_label.h"
+#include "mainwindow/date_field.h"
+#include "mainwindow/input_area.h"
+#include "mainwindow/options_area.h"
+#include "mainwindow/output_area.h"
+#include "mainwindow/right_column.h"
+#include "mainwindow/tests/auxiliary_fixture.h"
+#include "mainwindow/today_panel.h"
+#include "monthdisplay/frm_display_month.h"
+#include "monthdisplay/month_display.h"
+#include "text/translation.h"
+#include "windows/frm_help.h"
+#include "windows/frm_large_display.h"
+#include "windows/frm_pop_up.h"
+#include "windows/site_address.h"
+#include "windows/window_geometry.h"
+
+namespace {
+
+QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+QString CrLf(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+
+}  // namespace
+
+TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndShowsTheNotice) {
+    Compute("2024-05-17", "", "");
+    Compute("2024-01-01", "10", "");
+    window->Clock_Timer();
+    const QString pane = QString::fromStdString(window->outputArea->OutputText());
+    ASSERT_TRUE(pane.contains(QStringLiteral("\r\n"))) << "two reports, more than one line";
+    QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
+
+    // Nothing selected: the whole pane, CR LF line ends, and the notice
+    // "Copied" below and right of the main window.
+    QString notice;
+    QPoint noticeAt;
+    auto seen = CloseNoticeWhenShown([&](FrmPopUp* popUp) {
+        notice = popUp->lblMessage->text();
+        noticeAt = popUp->frameGeometry().topLeft();
+    });
+    Click(window->outputArea->cmdCopyToClipboard);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(notice, QStringLiteral("Copied"));
+    const TwipsRect main = OuterTwips(window.get());
+    EXPECT_EQ(noticeAt, QPoint(Px(window.get(), main.Left + 5000), Px(window.get(), main.Top + 6500)));
+    EXPECT_EQ(Clipboard(), pane);
+
+    // A selection across the first line end: only the selection, and it is
+    // cleared afterwards.
+    QPlainTextEdit* txbOutput = window->outputArea->txbOutput;
+    const int lineEnd = int(txbOutput->document()->firstBlock().length()) - 1;
+    QTextCursor cursor = txbOutput->textCursor();
+    cursor.setPosition(lineEnd - 3);
+    cursor.setPosition(lineEnd + 5, QTextCursor::KeepAnchor);
+    txbOutput->setTextCursor(cursor);
+    const QString selected = CrLf(txbOutput->toPlainText().mid(lineEnd - 3, 8));
+    seen = CloseNoticeWhenShown();
+    Click(window->outputArea->cmdCopyToClipboard);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(Clipboard(), selected);
+    EXPECT_TRUE(selected.contains(QStringLiteral("\r\n")));
+    EXPECT_FALSE(txbOutput->textCursor().hasSelection());
+    EXPECT_TRUE(mainMessages.empty());
+    EXPECT_TRUE(windowMessages.empty());
+}
+
+TEST_F(AuxiliaryWiringTest, EnlargeOfAPaneOfBlanksReportsTheEmptyOutputWindow) {
+    struct Row {
+        const char* name;
+        int16_t language;
+        const char* title;
+        const char* text;
+    } rows[] = {{"English", 0, "Output window", "The output window is empty."},
+                {"German", 1, "Ausgabefenster", "Das Ausgabefenster is leer."}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        windowMessages.clear();
+        intLanguage = row.language;
+        // Enough blanks for the clock to enable Enlarge (above 140).
+        window->outputArea->SetOutputText(std::string(200, ' '));
+        window->Clock_Timer();
+        window->SetFieldText(InputField::FirstDate, "2024-05-17");
+        window->outputArea->cmdEnlarge->setFocus();
+        Click(window->outputArea->cmdEnlarge);
+
+        ASSERT_EQ(windowMessages.size(), 1u);
+        EXPECT_EQ(windowMessages[0].title, QString::fromLatin1(row.title));
+        EXPECT_EQ(windowMessages[0].text, QString::fromLatin1(row.text));
+        EXPECT_EQ(window->outputArea->OutputText(), "") << "the blanks are trimmed away";
+        EXPECT_TRUE(LargeDisplayWindow() == nullptr || !LargeDisplayWindow()->isVisible());
+        // SetTheFocus: the first date holds text, the date difference not.
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->inputArea->txbDateDiff));
+    }
+}
+
+TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
+    Compute("2024-05-17", "", "");
+    Compute("2024-01-01", "10", "");
+    Compute("2024-01-01", "", "2024-12-25");
+    window->Clock_Timer();
+    ASSERT_GT(window->outputArea->OutputLength(), 140);
+    const QString pane = QString::fromStdString(window->outputArea->OutputText());
+
+    Click(window->outputArea->cmdEnlarge);
+    FrmLargeDisplay* large = LargeDisplayWindow();
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(large->isVisible());
+    EXPECT_TRUE(windowMessages.empty());
+    EXPECT_EQ(large->windowTitle(), window->outputArea->cmdEnlarge->text());
+    EXPECT_EQ(PaneText(large->txbOutput).toStdString(), pane.toStdString());
+    // Beside the main window: 100 twips inside its left and right edges.
+    const TwipsRect main = OuterTwips(window.get());
+    const TwipsRect shown = OuterTwips(large);
+    EXPECT_NEAR(shown.Left, main.Left + 100, 15);
+    EXPECT_NEAR(shown.Left + shown.Width, main.Left + main.Width - 100, 15);
+
+    // A copy: later output does not follow.
+    Compute("2024-05-17", "", "");
+    EXPECT_EQ(PaneText(large->txbOutput).toStdString(), pane.toStdString());
+}
+
+TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
+    struct Row {
+        const char* name;
+        CalendarKind kind;
+        DateFormat format;
+        const char* first;
+        const char* year;
+        int month;
+    } rows[] = {
+        {"Common Era, trimmed", CE, YMD, "  1582-10-15 ", "1582", 10},
+        {"Common Era, day month year", CE, DMY, "25-12-2023", "2023", 12},
+        {"Julian calendar", JC, YMD, "1582-10-05", "1582", 10},
+        {"negative year", CE, YMD, "-44-03-15", "-44", 3},
+        {"day number: the Common Era month", JDN, YMD, "2299161", "1582", 10},
+        {"empty field: today", CE, YMD, "", "2024", 5},
+        {"unreadable: today", CE, YMD, "2024-02-30x", "2024", 5},
+        {"ISO week date: today", ISO, YMD, "2020-W01-1", "2024", 5},
+        {"ordinal date: today", ORD, YMD, "2020-100", "2024", 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // An empty field, so that choosing its calendar converts nothing.
+        window->SetFieldText(InputField::FirstDate, "");
+        window->optionsArea->SelectDateFormat(row.format);
+        window->inputArea->firstDateOptions->Select(row.kind);
+        ASSERT_EQ(window->GetCal(1), row.kind);
+        window->SetFieldText(InputField::FirstDate, row.first);
+        Click(window->rightColumn->cmdDisplayMonth);
+
+        FrmDisplayMonth* month = MonthDisplayWindow();
+        ASSERT_NE(month, nullptr);
+        EXPECT_TRUE(month->isVisible());
+        EXPECT_EQ(month->txbYear->text(), QString::fromLatin1(row.year));
+        EXPECT_EQ(month->cboMonths->currentIndex(), row.month - 1);
+        EXPECT_EQ(window->FieldText(InputField::FirstDate), QString::fromLatin1(row.first).trimmed().toStdString())
+            << "the field is written back trimmed";
+        // The grid was drawn: heading and at least four rows of days.
+        EXPECT_GE(month->txbMonth->toPlainText().count(QLatin1Char('\n')), 4);
+        month->cmdClose_Click();
+    }
+    EXPECT_TRUE(windowMessages.empty());
+    EXPECT_TRUE(mainMessages.empty());
+}
+
+TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseReturnsToTheFirstDate) {
+    window->SetFieldText(InputField::FirstDate, "2005-11-17");
+    Click(window->rightColumn->cmdDisplayMonth);
+    FrmDisplayMonth* month = MonthDisplayWindow();
+    ASSERT_NE(month, nullptr);
+    const TwipsRect main = OuterTwips(window.get());
+    const TwipsRect shown = OuterTwips(month);
+    EXPECT_NEAR(shown.Left, main.Left + 4000, 15);
+    EXPECT_NEAR(shown.Top, main.Top + 1710, 15);
+    // Sunday first by default: 1 November 2005 was a Tuesday.
+    EXPECT_TRUE(month->txbMonth->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
+
+    Click(month->cmdClose);
+    EXPECT_FALSE(month->isVisible());
+    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(window->inputArea->txbFirstDate));
+}
+
+TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMainWindow) {
+    // Start-up set the captions, which loaded the window hidden.
+    FrmDisplayMonth* month = MonthDisplayWindow();
+    ASSERT_NE(month, nullptr);
+    EXPECT_FALSE(month->isVisible());
+    EXPECT_EQ(month->lblYear->text(), QStringLiteral("Year:"));
+
+    intLanguage = 1;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(month->lblYear->text(), QStringLiteral("Jahr:"));
+    EXPECT_EQ(month->cmdDisplay->text(), QStringLiteral("Monat zeigen"));
+
+    // Reset (answered Yes) brings back Sunday first and Common Era.
+    SetMonthDisplayMondayFirst(true);
+    SetMonthDisplayJulian(true);
+    Click(window->rightColumn->cmdReset);
+    ASSERT_EQ(mainMessages.size(), 1u);
+    EXPECT_FALSE(MonthDisplayMondayFirst());
+    EXPECT_FALSE(MonthDisplayJulian());
+    EXPECT_TRUE(month->optSunday->isChecked());
+    EXPECT_TRUE(month->optCommonEra->isChecked());
+}
+
+TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) {
+    struct Row {
+        const char* name;
+        int16_t language;
+        const char* caption;
+        const char* start;
+    } rows[] = {{"English", 0, "Quorvex Help", "The complete user manual"},
+                {"German", 1, "Quorvex Hilfe", "Das Benutzerhandbuch"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        intLanguage = row.language;
+        Click(window->rightColumn->cmdHelp);
+        FrmHelp* help = HelpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowTitle(), QString::fromLatin1(row.caption));
+        EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QString::fromLatin1(row.start)));
+        // At load: the main window's left edge and width, its bottom 125
+        // twips above the main window's bottom.
+        const TwipsRect main = OuterTwips(window.get());
+        const TwipsRect shown = OuterTwips(help);
+        EXPECT_NEAR(shown.Left, main.Left, 15);
+        EXPECT_NEAR(shown.Width, main.Width, 15);
+        EXPECT_NEAR(shown.Top + shown.Height, main.Top + main.Height - 125, 15);
+        // Unloaded by its title bar, so the next Help builds it anew.
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {
+    struct Row {
+        const char* name;
+        int16_t language;
+        bool site;  // lblVelmoraSystems, else lblOnlineDocumentation
+        const char* address;
+    } rows[] = {
+        {"maker's site", 0, true, "https://www.example.com/"},
+        {"manual, English", 0, false, "https://www.example.com/qvx/qvx_manual.htm"},
+        {"manual, German", 1, false, "https://www.example.com/qvx/qvx_manual_g.htm"},
+        {"manual, Spanish: the English one", 2, false, "https://www.example.com/qvx/qvx_manual.htm"},
+    };
+    ASSERT_EQ(SiteLinkAddress(), "http://www.example.com/") << "the table's addresses assume this site";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        launchedAddresses.clear();
+        intLanguage = row.language;
+        ClickLabel* link = row.site ? window->lblVelmoraSystems : window->lblOnlineDocumentation;
+        Click(link);
+        ASSERT_EQ(launchedAddresses.size(), 1u);
+        EXPECT_EQ(launchedAddresses[0], row.address);
+
+        // A right click opens nothing; from the keyboard Enter opens it.
+        QTest::mouseClick(link, Qt::RightButton, Qt::NoModifier, link->rect().center());
+        EXPECT_EQ(launchedAddresses.size(), 1u);
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Return);
+        ASSERT_EQ(launchedAddresses.size(), 2u);
+        EXPECT_EQ(launchedAddresses[1], row.address);
+    }
+    EXPECT_TRUE(windowMessages.empty());
+}
+
+TEST_F(AuxiliaryWiringTest, AFailedLaunchShowsTheBrowserMessage) {
+    launchResult = 31;
+    Click(window->lblOnlineDocumentation);
+    ASSERT_EQ(windowMessages.size(), 1u);
+    EXPECT_EQ(windowMessages[0].title, QStringLiteral("Cannot launch web browser"));
+    EXPECT_EQ(windowMessages[0].text,
+              QStringLiteral("Error launching web browser, error code = 31.\r\n\r\n"
+                             "File extension 'htm' is not associated with any application program."));
+    EXPECT_TRUE(mainMessages.empty());
+}
