@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,10 @@ QApplication& App() {
         auto* a = new QApplication(argc, argv);
         RegisterApplicationFonts();
         SetLocalDateSource([] { return std::string("2024-05-17"); });
+        // Start-up reads the settings file: from an empty folder of the
+        // benchmark's own, never the user's.
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         return a;
     }();
     return *app;

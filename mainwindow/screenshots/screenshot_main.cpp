@@ -4,6 +4,8 @@
 // Today is pinned so the pictures do not change from day to day.
 #include <QApplication>
 #include <QPixmap>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterApplicationFonts();
     SetLocalDateSource([] { return std::string("2024-05-17"); });
+    // The pictures show the defaults, whatever the user's settings are.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     frmMain window;
     window.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
