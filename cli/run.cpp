@@ -33,6 +33,13 @@ public:
     }
     // Appends text without any of the characters a and b.
     void PutWithout(std::string_view text, char a, char b) {
+        // The usual case: a single line that ends in a b (CR LF).
+        const size_t n = text.size();
+        if (n >= 2 && text[n - 2] == a && text[n - 1] == b &&
+            !std::memchr(text.data(), a, n - 2) && !std::memchr(text.data(), b, n - 2)) {
+            Put(text.substr(0, n - 2));
+            return;
+        }
         const size_t from = buffer_.size();
         buffer_.append(text);
         char* const begin = buffer_.data() + from;

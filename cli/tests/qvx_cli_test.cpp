@@ -272,6 +272,15 @@ TEST(QvxCli, MissingProgramTextFile) {
     rmdir(folder);
 }
 
+TEST(QvxCli, BatchOutOfRangeLineKeepsItsText) {
+    // The pane gets the line and an empty one; the batch line is the text alone.
+    const Result r = RunQvx({"--batch", "--first-cal", "JDN", "--second-cal", "ORD"},
+                            "1000\n2460448\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1,000 JDN = Out of Range\n2,460,448 JDN = 2024-138, Friday\n");
+    EXPECT_EQ(r.err, "Error!: Result is out of range.\n");
+}
+
 TEST(QvxCli, EmptyBatch) {
     const Result r = RunQvx({"--batch"}, "");
     EXPECT_EQ(r.status, 0);
