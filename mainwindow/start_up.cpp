@@ -122,6 +122,12 @@ void frmMain::cmdReset_Click() {
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
+        // The defaults empty the fields in the end; emptied first, a text
+        // that cannot be read in its form neither holds its calendar
+        // option back nor brings up a message on the way.
+        for (InputField field : {InputField::FirstDate, InputField::DateDiff, InputField::SecondDate}) {
+            SetFieldText(field, "");
+        }
         SetDefaultOptions();
     }
     SetTheFocus();

@@ -340,3 +340,30 @@ TEST_F(SettingsFileTest, AQuitThatCannotWriteStillEndsTheProgram) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QFileInfo(folder).size(), 0);
 }
+
+TEST_F(SettingsFileTest, QuitEndsTheEventLoopWithEveryWindowClosedAfterWriting) {
+    // The program's own ending, not the test's.
+    window->endProgram = nullptr;
+    QWidget other;  // another top-level window of the program
+    other.show();
+    Type("txbFirstDate", "2024-01-01");
+    QTimer::singleShot(0, window.get(), [this] { Click("cmdQuit"); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(SettingsFileBytes(), Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
+                                          "\"2024-01-01\"", "\"\"", "\"\"", "\"\"", "0"}));
+}
+
+TEST_F(SettingsFileTest, ResetBringsBackTheDefaultFormsWhateverTheFieldsHold) {
+    // Texts that cannot be read in their forms must not hold the forms
+    // back: Reset empties the fields anyway.
+    Click("optFirstDateIsJDN");
+    Click("optSecondDateIsISO");
+    Find<QLineEdit>("txbFirstDate")->setText("abc");
+    Find<QLineEdit>("txbSecondDate")->setText("2024-W60-9");
+    nextAnswer = MessageAnswer::Yes;
+    Click("cmdReset");
+    EXPECT_EQ(messages.size(), 1u);  // the question only
+    ExpectDefaults();
+}
