@@ -6,7 +6,8 @@
 // the Compute interface), frm_main_options.cpp (what each option does),
 // frm_main_today.cpp (today's date, the Today buttons, the clock),
 // frm_main_captions.cpp (the captions in the interface language),
-// start_up.cpp (start-up, defaults, Reset, Quit) and
+// start_up.cpp (start-up, defaults, Reset, Quit), frm_main_settings.cpp
+// (the controls the settings file reads and writes) and
 // calendar_switching.cpp (the calendar options, stepping, Second -> First,
 // the hyphen option).
 #pragma once
