@@ -4,6 +4,8 @@
 // window's captions and defaults.
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,24 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     EXPECT_FALSE(txbOutput->textCursor().hasSelection());
     EXPECT_TRUE(mainMessages.empty());
     EXPECT_TRUE(windowMessages.empty());
+}
+
+TEST_F(AuxiliaryWiringTest, TheCopiedNoticeClosesByItselfAndTheMainWindowGoesOn) {
+    Compute("2024-05-17", "", "");
+    window->Clock_Timer();
+    bool shownDuringCopy = false;
+    QTimer::singleShot(100, [&] { shownDuringCopy = PopUpWindow() != nullptr && PopUpWindow()->isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    Click(window->outputArea->cmdCopyToClipboard);  // returns when the notice has closed
+    const qint64 shownFor = clock.elapsed();
+    EXPECT_TRUE(shownDuringCopy);
+    EXPECT_GE(shownFor, 1900) << "the notice stays for its 2 seconds";
+    ASSERT_NE(PopUpWindow(), nullptr);
+    EXPECT_FALSE(PopUpWindow()->isVisible());
+    // The main window takes input again.
+    Compute("2024-01-01", "10", "");
+    EXPECT_NE(window->outputArea->OutputText().find("2024-01-11"), std::string::npos);
 }
 
 TEST_F(AuxiliaryWiringTest, EnlargeOfAPaneOfBlanksReportsTheEmptyOutputWindow) {
