@@ -38,12 +38,13 @@ QString AccessibleCaption(const QString& caption) {
     return name.trimmed();
 }
 
-void NameByLabel(QWidget* control, QLabel* label) {
+void NameByLabel(QWidget* control, QLabel* label, const QString& fallback) {
     if (control == nullptr || label == nullptr) {
         return;
     }
     label->setBuddy(control);
-    control->setAccessibleName(AccessibleCaption(label->text()));
+    const QString name = AccessibleCaption(label->text());
+    control->setAccessibleName(name.isEmpty() ? fallback : name);
 }
 
 void SetAccessibleNames(frmMain& window) {
@@ -101,7 +102,9 @@ void SetAccessibleNames(frmMain& window) {
     right->chkHyphen->setAccessibleName(
         AccessibleCaption(right->chkHyphen->text() + QLatin1Char(' ') + right->lblHyphen->text()));
 
-    const QString pane = QString::fromStdString(Translate("Output window", intLanguage));
+    // A language without built-in texts names the pane in English.
+    const std::string& translated = Translate("Output window", intLanguage);
+    const QString pane = QString::fromStdString(translated.empty() ? Translate("Output window", 0) : translated);
     output->txbOutput->setAccessibleName(pane);
     output->cmdClearOutputWindow->setAccessibleDescription(pane);
 }

@@ -16,9 +16,10 @@ class frmMain;
 // blanks trimmed ("&Year:" -> "Year").
 QString AccessibleCaption(const QString& caption);
 
-// control is named by label's caption; label also becomes its buddy, so the
-// label's mnemonic moves the focus there.
-void NameByLabel(QWidget* control, QLabel* label);
+// control is named by label's caption, or by fallback while the caption is
+// empty (a language without texts of its own); label also becomes its
+// buddy, so the label's mnemonic moves the focus there.
+void NameByLabel(QWidget* control, QLabel* label, const QString& fallback = {});
 
 // The main window's fields, option groups, pane and stepping bars, named
 // in the current captions; run after every change of the captions.

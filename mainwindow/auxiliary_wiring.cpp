@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <string>
+#include <utility>
 
 #include "calendar/text_utils.h"
 #include "mainwindow/accessibility.h"
@@ -39,15 +42,68 @@ QString Tr(const char* english) {
 // and the large display are rebuilt after a close from the title bar. The
 // month display also gets its Tab order here: built in the order of
 // creation, it went from Close to the grid and then to the options.
+// A button is named by its caption; while the caption is empty (a language
+// without built-in texts), by its English caption.
+void NameByCaption(QAbstractButton* button, const char* english) {
+    button->setAccessibleName(button->text().trimmed().isEmpty() ? QString::fromLatin1(english) : QString());
+}
+
+// The windows set some captions each time they become active, after the
+// naming at their opening: name them again once that has happened.
+class NameAfterActivation : public QObject {
+public:
+    static constexpr const char* Name = "NameAfterActivation";
+    NameAfterActivation(QWidget* window, void (*name)()) : QObject(window), name_(name) {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, this, name_);
+        }
+        return false;
+    }
+
+private:
+    void (*name_)();
+};
+
+void NameAgainAfterActivation(QWidget* window, void (*name)()) {
+    // Found by name: the class has no meta-object of its own to cast to.
+    if (window->findChild<QObject*>(QLatin1String(NameAfterActivation::Name), Qt::FindDirectChildrenOnly) == nullptr) {
+        new NameAfterActivation(window, name);
+    }
+}
+
 void NameMonthDisplayControls() {
     FrmDisplayMonth* month = MonthDisplayWindow();
     if (month == nullptr) {
         return;
     }
-    NameByLabel(month->txbYear, month->lblYear);
-    NameByLabel(month->cboMonths, month->lblMonth);
-    NameByLabel(month->fraCalendar, month->lblCalendar);
-    NameByLabel(month->fraFirstDayOfWeek, month->lblFirstDayOfWeek);
+    NameByLabel(month->txbYear, month->lblYear, QStringLiteral("Year"));
+    NameByLabel(month->cboMonths, month->lblMonth, QStringLiteral("Month"));
+    NameByLabel(month->fraCalendar, month->lblCalendar, QStringLiteral("Calendar"));
+    NameByLabel(month->fraFirstDayOfWeek, month->lblFirstDayOfWeek, QStringLiteral("First day of week"));
+    // A language without built-in texts leaves these captions empty; such a
+    // control is named by its English caption, and by its own caption
+    // otherwise.
+    const std::pair<QAbstractButton*, const char*> captions[] = {
+        {month->optCommonEra, "Common Era"},
+        {month->optJulian, "Julian"},
+        {month->optSunday, "Sunday"},
+        {month->optMonday, "Monday"},
+        {month->cmdDisplay, "Display month"},
+        {month->cmdDisplayNextMonth[0], "Display next month"},
+        {month->cmdDisplayNextMonth[1], "Display previous month"},
+        {month->cmdCopyToClipboard, "Copy to clipboard"},
+        {month->cmdClose, "Close"},
+        {month->chkWithYear, "with final digit of year"},
+    };
+    for (const auto& [button, english] : captions) {
+        NameByCaption(button, english);
+    }
     month->txbMonth->setAccessibleName(Tr("Display month"));
     // Tab in reading order: year and month, the two option groups, the grid
     // and the buttons beside it, then the ISO row and panel.
@@ -59,6 +115,7 @@ void NameMonthDisplayControls() {
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    NameAgainAfterActivation(month, NameMonthDisplayControls);
     const std::string iso = GetProgramText(13);
     month->txbISODates->setAccessibleName(iso.empty() ? QStringLiteral("ISO week dates") : QString::fromStdString(iso));
 }
@@ -66,12 +123,16 @@ void NameMonthDisplayControls() {
 void NameLargeDisplayControls() {
     if (FrmLargeDisplay* large = LargeDisplayWindow()) {
         large->txbOutput->setAccessibleName(Tr("Output window"));
+        NameByCaption(large->cmdClose, "Close");
+        NameAgainAfterActivation(large, NameLargeDisplayControls);
     }
 }
 
 void NameHelpControls() {
     if (FrmHelp* help = HelpWindow()) {
         help->txbMsg->setAccessibleName(Tr("Help"));
+        NameByCaption(help->cmdClose, "Close");
+        NameAgainAfterActivation(help, NameHelpControls);
     }
 }
 

@@ -228,4 +228,27 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     }
     // The labels' mnemonics lead to their fields.
     EXPECT_EQ(month->lblYear->buddy(), month->txbYear);
+
+    // Language 2 has no built-in texts of its own: no control is left
+    // without a name.
+    intLanguage = 2;
+    window->SetLanguageDependentText();
+    Click(window->rightColumn->cmdHelp);
+    ASSERT_NE(HelpWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(HelpWindow()->cmdClose->text(), QString()) << "language 2 has no caption for Close";
+    for (QWidget* root : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(month),
+                          static_cast<QWidget*>(HelpWindow())}) {
+        for (QWidget* w : KeyboardControls(root)) {
+            EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << Describe(w) << " has no name in language 2";
+        }
+    }
+    EXPECT_EQ(AccessibleName(HelpWindow()->cmdClose), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(month->txbYear), QStringLiteral("Year"));
+
+    // Back in English the captions speak again.
+    intLanguage = 0;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(AccessibleName(month->cmdDisplay), month->cmdDisplay->text());
 }
