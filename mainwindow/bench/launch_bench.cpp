@@ -1,9 +1,10 @@
 // What a user waits for when starting the program: from the command to the
-// first frame of the main window, each launch a process of its own. quorvex
-// (BM_LaunchToFirstFrame_Ours) against a bare Qt Widgets program with a few
-// widgets (BM_LaunchToFirstFrame_BareWidgets); both end at their first
-// painted frame when QUORVEX_EXIT_AT_FIRST_FRAME is set. BM_LaunchProcess_True
-// starts /bin/true, the cost of a process launch alone.
+// first frame of the main window, each launch a process of its own.
+// quorvex's start-up (BM_LaunchToFirstFrame_Ours, quorvex_startup_probe: the
+// program's own RunQuorvex) against a bare Qt Widgets program with a few
+// widgets (BM_LaunchToFirstFrame_BareWidgets, bare_startup_probe); both
+// probes end at their first painted frame. BM_LaunchProcess_True starts
+// /bin/true, the cost of a process launch alone.
 //
 // Times are wall-clock (UseRealTime): the work happens in the children, so
 // this process's CPU time says nothing. Run by mainwindow/bench/startup_launch
@@ -88,10 +89,9 @@ BENCHMARK(BM_LaunchToFirstFrame_BareWidgets)->Unit(benchmark::kMillisecond)->Use
 void BM_LaunchProcess_True(benchmark::State& state) { Launch(state, "/bin/true"); }
 BENCHMARK(BM_LaunchProcess_True)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The programs end at their first frame and read no user settings.
+// The programs read no user settings.
 struct Environment {
     Environment() {
-        setenv("QUORVEX_EXIT_AT_FIRST_FRAME", "1", 1);
         char folder[] = "/tmp/quorvex-launch-XXXXXX";
         if (mkdtemp(folder) != nullptr) {
             config = folder;
