@@ -3,7 +3,8 @@
 // today), opens the clear-one-field dialog, and for every visible control
 // that a user acts on (input fields, the output pane, option buttons, check
 // boxes, group boxes, buttons, combo boxes, scroll bars, focusable labels)
-// prints the name screen readers get from Qt's accessibility interface,
+// and for every option group prints the name screen readers get from Qt's
+// accessibility interface,
 // then walks the keyboard focus chain and prints it in order with each
 // control's position.
 //
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstdio>
@@ -104,6 +106,21 @@ int Audit(QWidget* root, const char* title) {
         if (missing) ++problems;
         std::printf("%s %-52s %s\n", missing ? "MISSING" : "ok     ",
                     Describe(w).toLocal8Bit().constData(),
+                    missing ? "" : ("\"" + name.simplified() + "\"").toLocal8Bit().constData());
+    }
+
+    // Each option group (the widget that holds a set of option buttons) is
+    // named too, so a screen reader can say which choice its options make.
+    std::set<QWidget*> groups;
+    for (QWidget* c : controls)
+        if (qobject_cast<QRadioButton*>(c) && c->parentWidget() && c->parentWidget() != root)
+            groups.insert(c->parentWidget());
+    for (QWidget* g : groups) {
+        const QString name = NameOf(g);
+        const bool missing = name.trimmed().isEmpty();
+        if (missing) ++problems;
+        std::printf("%s %-52s %s\n", missing ? "MISSING" : "ok     ",
+                    ("option group " + Describe(g)).toLocal8Bit().constData(),
                     missing ? "" : ("\"" + name.simplified() + "\"").toLocal8Bit().constData());
     }
 
