@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
 
 #include "text/translation.h"
 #include "windows/window_activation.h"
@@ -91,9 +92,11 @@ void FrmHelp::Form_Activate() {
     QString text = QString::fromStdString(HelpTextFor(strHelpText, intLanguage));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txbMsg->setPlainText(text);
-    if (isMaximized()) return;
-    if (isMinimized()) showNormal();
-    PlaceControls(false);
+    if (!isMaximized()) {
+        if (isMinimized()) showNormal();
+        PlaceControls(false);
+    }
+    LayOutWholeText();
 }
 
 void FrmHelp::resizeEvent(QResizeEvent* event) {
@@ -104,7 +107,22 @@ void FrmHelp::resizeEvent(QResizeEvent* event) {
 void FrmHelp::Form_Resize() {
     if (isMinimized() || resizing_) return;
     PlaceControls(true);
+    LayOutWholeText();
     update();
+}
+
+void FrmHelp::LayOutWholeText() {
+    // The pane lays its text out lazily, a paragraph as it comes into view,
+    // and sizes its scroll bar by the lines laid out so far: after a new
+    // text or width, a text several panes long had a bar that claimed too
+    // few lines (a handle far too long, shrinking and jumping while the
+    // text was scrolled through). Laid out in full (the help is a few dozen
+    // paragraphs), the bar has its true length from the start.
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(txbMsg->document()->documentLayout());
+    if (layout == nullptr) return;
+    for (QTextBlock block = txbMsg->document()->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+    }
 }
 
 void FrmHelp::PlaceControls(bool resize) {

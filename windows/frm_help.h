@@ -45,6 +45,7 @@ protected:
 
 private:
     void PlaceControls(bool resize);
+    void LayOutWholeText();
     QWidget* mainWindow_;
     bool resizing_ = false;
 };

@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <string>
@@ -399,6 +403,84 @@ TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
     QCoreApplication::processEvents();
     EXPECT_GE(help->frameGeometry().width(), Px(help, 4000) - 1);
     EXPECT_GE(help->frameGeometry().height(), Px(help, 4000) - 1);
+}
+
+// The pane and its scroll bar both show the beginning of the text whenever
+// the window opens or becomes active again, also after the text was
+// scrolled to its end: the bar at its minimum with its handle at the top of
+// the groove, the first line at the top of the pane. The bar knows the
+// text's whole length from the start, at the opening size and at the
+// smallest, where the text is several panes long: scrolling through finds
+// no more lines than it claimed.
+TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    const auto expectAtBeginning = [](FrmHelp* help) {
+        QCoreApplication::processEvents();
+        QPlainTextEdit* pane = help->txbMsg;
+        QScrollBar* bar = pane->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), bar->minimum()) << "the text is longer than the pane";
+        EXPECT_EQ(bar->value(), bar->minimum());
+        const QTextCursor top = pane->cursorForPosition(QPoint(4, 4));
+        EXPECT_EQ(top.blockNumber(), 0);
+        EXPECT_EQ(top.block().layout()->lineForTextPosition(top.positionInBlock()).lineNumber(), 0)
+            << "the first line is at the top of the pane";
+        EXPECT_EQ(pane->textCursor().position(), 0);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        const QStyle* style = bar->style();
+        EXPECT_EQ(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).top(),
+                  style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar).top())
+            << "the handle stands at the top";
+    };
+    const auto expectTrueLength = [](FrmHelp* help) {
+        QPlainTextEdit* pane = help->txbMsg;
+        QScrollBar* bar = pane->verticalScrollBar();
+        const int claimed = bar->maximum() + bar->pageStep();
+        while (bar->value() < bar->maximum()) {
+            bar->setValue(bar->value() + bar->pageStep());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(bar->maximum() + bar->pageStep(), claimed) << "lines the bar did not know of";
+        const QTextCursor bottom = pane->cursorForPosition(QPoint(4, pane->viewport()->height() - 4));
+        EXPECT_EQ(bottom.blockNumber(), pane->document()->blockCount() - 1) << "the end shows the last line";
+    };
+    for (int16_t language : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(language);
+        intLanguage = language;
+        ShowHelp(main, today);
+        FrmHelp* help = HelpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        expectAtBeginning(help);
+        expectTrueLength(help);
+
+        // Left at the end, then back to the main window and again here.
+        help->txbMsg->moveCursor(QTextCursor::End);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        help->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        expectAtBeginning(help);
+
+        // At the smallest size, activated again.
+        help->resize(1, 1);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        help->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        ASSERT_GT(help->txbMsg->document()->lineCount(), 2 * help->txbMsg->verticalScrollBar()->pageStep());
+        expectAtBeginning(help);
+        expectTrueLength(help);
+        help->close();
+        RunDeferredDeletes();
+    }
 }
 
 TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
