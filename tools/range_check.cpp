@@ -257,8 +257,12 @@ struct Checker {
         const std::string grouped = SeparateThousands(std::to_string(j), ",");
         int32_t value = 0;
         int16_t s = ParseJdnText(grouped, value);
-        if (s != 1 || value != j)
-            Fail(j, "JDN text", "\"" + grouped + "\" read as " + std::to_string(value));
+        // The Compute reader keeps the magnitude below 2,100,000,000, so the
+        // two limits themselves read as out of range there.
+        const bool atLimit = j == MinJdn || j == MaxJdn;
+        if (atLimit ? s != -1 : (s != 1 || value != j))
+            Fail(j, "JDN text", "\"" + grouped + "\" read as status " + std::to_string(s) +
+                                    " value " + std::to_string(value));
         EuroDate jdnRead;
         s = ParseDate(grouped, "-", JDN, YMD, jdnRead);
         if (s != 1 || jdnRead.Jdn != j) Fail(j, "JDN text", "ParseDate of \"" + grouped + "\"");
