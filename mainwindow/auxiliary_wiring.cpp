@@ -39,9 +39,7 @@ QString Tr(const char* english) {
 // The auxiliary windows' fields, groups and panes get accessible names from
 // their labels (their buttons are named by their captions). They are named
 // whenever they are opened or their captions change, since the help window
-// and the large display are rebuilt after a close from the title bar. The
-// month display also gets its Tab order here: built in the order of
-// creation, it went from Close to the grid and then to the options.
+// and the large display are rebuilt after a close from the title bar.
 // A button is named by its caption; while the caption is empty (a language
 // without built-in texts), by its English caption.
 void NameByCaption(QAbstractButton* button, const char* english) {
@@ -105,16 +103,6 @@ void NameMonthDisplayControls() {
         NameByCaption(button, english);
     }
     month->txbMonth->setAccessibleName(Tr("Display month"));
-    // Tab in reading order: year and month, the two option groups, the grid
-    // and the buttons beside it, then the ISO row and panel.
-    const QList<QWidget*> order = {month->txbYear,       month->cboMonths,     month->optCommonEra,
-                                   month->optJulian,     month->optSunday,     month->optMonday,
-                                   month->txbMonth,      month->cmdDisplay,    month->cmdDisplayNextMonth[0],
-                                   month->cmdDisplayNextMonth[1], month->cmdCopyToClipboard, month->cmdClose,
-                                   month->cmdShowHideISO, month->chkWithYear,  month->txbISODates};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
     NameAgainAfterActivation(month, NameMonthDisplayControls);
     const std::string iso = GetProgramText(13);
     month->txbISODates->setAccessibleName(iso.empty() ? QStringLiteral("ISO week dates") : QString::fromStdString(iso));

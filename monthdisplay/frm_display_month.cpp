@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 
 #include "calendar/text_utils.h"
 #include "monthdisplay/month_display.h"
@@ -116,19 +117,17 @@ FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
     PlaceTwips(chkWithYear, 3780, 3400, 3585, 330);
     PlaceTwips(txbISODates, 315, 3925, 7470, 1980);
 
-    // Keyboard order: top to bottom, left column before the right one.
-    setTabOrder(txbYear, cboMonths);
-    setTabOrder(cboMonths, optCommonEra);
-    setTabOrder(optCommonEra, optSunday);
-    setTabOrder(optSunday, cmdDisplay);
-    setTabOrder(cmdDisplay, cmdDisplayNextMonth[0]);
-    setTabOrder(cmdDisplayNextMonth[0], cmdDisplayNextMonth[1]);
-    setTabOrder(cmdDisplayNextMonth[1], cmdCopyToClipboard);
-    setTabOrder(cmdCopyToClipboard, cmdClose);
-    setTabOrder(cmdClose, txbMonth);
-    setTabOrder(txbMonth, cmdShowHideISO);
-    setTabOrder(cmdShowHideISO, chkWithYear);
-    setTabOrder(chkWithYear, txbISODates);
+    // Tab in reading order: year and month, then the two option groups to
+    // their right (each group one stop, its options reached with the
+    // arrows), the grid and the buttons beside it, then the ISO row and
+    // the panel under it.
+    QWidget* const order[] = {txbYear,        cboMonths,   optCommonEra, optJulian, optSunday,
+                              optMonday,      txbMonth,    cmdDisplay,   cmdDisplayNextMonth[0],
+                              cmdDisplayNextMonth[1],      cmdCopyToClipboard,   cmdClose,
+                              cmdShowHideISO, chkWithYear, txbISODates};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 
     // The options come from the settings; a loaded window starts with them.
     (MonthDisplayJulian() ? optJulian : optCommonEra)->setChecked(true);
