@@ -208,6 +208,11 @@ void frmMain::FocusFieldEnd(int16_t field) {
 frmClearOneTextBox* frmMain::ClearOneTextBox() {
     if (clearOneTextBox_ == nullptr) {
         clearOneTextBox_ = new frmClearOneTextBox(this);
+        // Created when first asked for, with the captions the last
+        // SetLanguageDependentText gave the window.
+        if (clearOneTextBoxLanguage_) {
+            clearOneTextBox_->SetCaptions(*clearOneTextBoxLanguage_);
+        }
     }
     return clearOneTextBox_;
 }

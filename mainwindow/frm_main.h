@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,7 +102,8 @@ public:
     // 1: focus to txbFirstDate with the caret at its end; 2: the same for
     // txbSecondDate; other values do nothing.
     void FocusFieldEnd(int16_t field);
-    // The dialog, created hidden on first use.
+    // The dialog, created hidden on first use (not at start-up: a user may
+    // never need it).
     frmClearOneTextBox* ClearOneTextBox();
 
     // ComputeWindow.
@@ -180,5 +182,6 @@ private:
     CalendarKind intCurSecondCal = CE;
     bool blnReverting = false;  // a calendar option is being put back
     frmClearOneTextBox* clearOneTextBox_ = nullptr;
+    std::optional<int16_t> clearOneTextBoxLanguage_;  // its captions, once set
     bool quitting_ = false;
 };

@@ -26,7 +26,10 @@ void frmMain::SetLanguageDependentText() {
     // The longer captions of other languages need the box further left.
     outputArea->PlaceSaveOutput(language == 0 ? 9050 : 8000);
 
-    ClearOneTextBox()->SetCaptions(language);
+    clearOneTextBoxLanguage_ = language;
+    if (clearOneTextBox_ != nullptr) {
+        clearOneTextBox_->SetCaptions(language);
+    }
     if (auxiliary.setMonthDisplayCaptions) {
         auxiliary.setMonthDisplayCaptions();
     }

@@ -40,10 +40,10 @@ QString ForDisplay(const std::string& text) {
     return shown;
 }
 
+// The panes get their font when the window is first shown (SetPaneFonts).
 QPlainTextEdit* MakePane(QWidget* parent, const char* name) {
     auto* pane = new QPlainTextEdit(parent);
     pane->setObjectName(QString::fromLatin1(name));
-    pane->setFont(CourierNewFont(9.75));
     pane->setReadOnly(true);
     pane->setLineWrapMode(QPlainTextEdit::NoWrap);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -199,7 +199,17 @@ bool FrmDisplayMonth::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FrmDisplayMonth::SetPaneFonts() {
+    // A pane loads its font as soon as it has one (to lay out its empty
+    // text). The window is loaded hidden at the main window's start-up and
+    // often never shown, so that load waits for the first showing.
+    if (paneFontsSet_) return;
+    paneFontsSet_ = true;
+    for (QPlainTextEdit* pane : {txbMonth, txbISODates}) pane->setFont(CourierNewFont(9.75));
+}
+
 void FrmDisplayMonth::showEvent(QShowEvent* event) {
+    SetPaneFonts();
     QWidget::showEvent(event);
     // The frame of a window shown for the first time is known only now.
     SetOuterHeight(blnIsoShown ? kHeightIsoShown : kHeightIsoHidden);

@@ -81,6 +81,7 @@ private:
     void FillMonths();
     void SetMonthText(const std::string& text);
     void SetIsoText(const std::string& text);
+    void SetPaneFonts();
 
     QWidget* mainWindow_;
     std::string monthText_;
@@ -90,4 +91,5 @@ private:
     std::string shownYearText_;
     int16_t shownMonth_ = 1;
     bool shownJulian_ = false;
+    bool paneFontsSet_ = false;
 };
