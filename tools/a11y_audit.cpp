@@ -1,6 +1,7 @@
 // Accessibility audit of the windows: starts the main window on the
 // offscreen platform (with a private configuration folder and a pinned
-// today), opens the clear-one-field dialog, and for every visible control
+// today), opens the clear-one-field dialog, the month display, the enlarged
+// output and the help window as their buttons do, and for every visible control
 // that a user acts on (input fields, the output pane, option buttons, check
 // boxes, group boxes, buttons, combo boxes, scroll bars, focusable labels)
 // and for every option group prints the name screen readers get from Qt's
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "calendar/date_record.h"
+#include "mainwindow/auxiliary_wiring.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_main.h"
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
         return MessageAnswer::Ok;
     };
     window.endProgram = [] {};
+    InstallAuxiliaryWindows(window);
     if (!window.StartUp()) return 2;
     window.SetFieldText(InputField::FirstDate, "2024-05-17");
     window.cmdCompute_Click();
@@ -195,6 +198,22 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     problems += Audit(box, "frmClearOneTextBox");
     box->hide();
+
+    // The auxiliary windows, opened as their buttons open them.
+    for (const auto& open : {window.auxiliary.displayMonth, window.auxiliary.enlarge,
+                             window.auxiliary.help}) {
+        if (!open) continue;
+        open();
+        QCoreApplication::processEvents();
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || top == box || !top->isVisible()) continue;
+        const QByteArray title = (top->objectName().isEmpty()
+                                      ? QString::fromLatin1(top->metaObject()->className())
+                                      : top->objectName())
+                                     .toLocal8Bit();
+        problems += Audit(top, title.constData());
+    }
     std::printf("total problems: %d\n", problems);
     return problems == 0 ? 0 : 1;
 }
