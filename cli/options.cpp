@@ -142,10 +142,10 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
         } else if (arg == "--sep") {
             if (!value(v)) return false;
             if (v != "-" && v != "." && v != "/") return bad(v);
-            o.dateSep.assign(v);
+            o.dateSep.assign(1, v[0]);  // one character, checked above
         } else if (arg == "--thousands") {
             if (!value(v)) return false;
-            if (v == "," || v == ".") o.thousSep.assign(v);
+            if (v == "," || v == ".") o.thousSep.assign(1, v[0]);
             else if (EqualsIgnoringCase(v, "none")) o.thousSep.clear();
             else return bad(v);
         } else if (arg == "--include-first") {

@@ -10,8 +10,8 @@ std::string ValidationMessages[ValidationLanguageCount][ValidationMessageCount];
 bool built = false;
 
 const char* const English[ValidationMessageCount] = {
-    "If both the first date and the second date are specified\r\n"
-    "then the date difference window must be empty.",
+    ("If both the first date and the second date are specified\r\n"
+     "then the date difference window must be empty."),
     "First date is not valid in specified calendar using specified date format.",
     "First date is not valid in the ISO 8601 Week Calendar.",
     "First date is out of range.",
@@ -24,8 +24,8 @@ const char* const English[ValidationMessageCount] = {
 };
 
 const char* const German[ValidationMessageCount] = {
-    " Wenn sowohl Erstes als auch Zweites Datum angegeben sind,\r\n"
-    "muss das Feld fuer die Datumsdifferenz leer sein.",
+    (" Wenn sowohl Erstes als auch Zweites Datum angegeben sind,\r\n"
+     "muss das Feld fuer die Datumsdifferenz leer sein."),
     "Erstes Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig.",
     "Erstes Datum ist in dem ISO 8601 Week Kalender nicht zulaessig.",
     "Erstes Datum liegt ausserhalb des erlaubten Bereichs.",
@@ -38,8 +38,8 @@ const char* const German[ValidationMessageCount] = {
 };
 
 const char* const Spanish[ValidationMessageCount] = {
-    "Si ambas, la primera y la segunda fechas, son especificadas entonces\r\n"
-    "la ventana de diferencia de fechas debe estar vac\u00eda.",
+    ("Si ambas, la primera y la segunda fechas, son especificadas entonces\r\n"
+     "la ventana de diferencia de fechas debe estar vac\u00eda."),
     "La primera fecha no es v\u00e1lida en un calendario especificado.",
     "La primera fecha no es v\u00e1lida en Calendario ISO 8601 Week.",
     "Primera fecha est\u00e1 fuera de rango.",
