@@ -1,33 +1,13 @@
 #include "mainwindow/fonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
+#include "windows/window_geometry.h"
 
-void RegisterApplicationFonts() {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
-        return;
-    }
-    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        }
-    }
-}
+// The main window asks for the same faces as the other windows.
+void RegisterApplicationFonts() { RegisterWindowFonts(); }
 
-QFont ControlFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9.75);
-    return font;
-}
+QFont ControlFont() { return TahomaFont(9.75); }
 
-QFont OutputFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(9.0);
-    return font;
-}
+QFont OutputFont() { return CourierNewFont(9.0); }
 
 QFont LinkFont() {
     QFont font(QStringLiteral("Arial"));

@@ -83,17 +83,26 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
         return row;
     };
 
-    // First date.
-    lblFirstDate = MakeLabel("lblFirstDate", this);
-    cmdToday[0] = MakeButton(QStringLiteral("cmdToday(0)"), this);
-    txbFirstDate = new DateField(this);
-    txbFirstDate->setObjectName(QStringLiteral("txbFirstDate"));
-    cmdClearFirstDate = MakeButton(QStringLiteral("cmdClearFirstDate"), this);
-    firstDateOptions = new CalendarOptions(0, this);
-    grid->addLayout(heading(lblFirstDate, cmdToday[0]), 0, 0);
-    grid->addLayout(fieldWithScrollBar(txbFirstDate, 0), 1, 0, Qt::AlignTop);
-    grid->addLayout(LeftAligned(cmdClearFirstDate), 2, 0);
-    grid->addWidget(firstDateOptions, 3, 0, Qt::AlignTop);
+    // A date column (0 first date, 1 second date): its heading with the
+    // Today button, the field, Clear, then the calendar options.
+    const auto dateColumn = [&](int16_t index, int column, QLabel** label, const char* labelName,
+                                DateField** field, const char* fieldName, QPushButton** clear,
+                                const char* clearName) {
+        *label = MakeLabel(labelName, this);
+        cmdToday[index] = MakeButton(QStringLiteral("cmdToday(%1)").arg(index), this);
+        *field = new DateField(this);
+        (*field)->setObjectName(QLatin1String(fieldName));
+        *clear = MakeButton(QString::fromLatin1(clearName), this);
+        auto* options = new CalendarOptions(index, this);
+        grid->addLayout(heading(*label, cmdToday[index]), 0, column);
+        grid->addLayout(fieldWithScrollBar(*field, index), 1, column, Qt::AlignTop);
+        grid->addLayout(LeftAligned(*clear), 2, column);
+        grid->addWidget(options, 3, column, Qt::AlignTop);
+        return options;
+    };
+
+    firstDateOptions = dateColumn(0, 0, &lblFirstDate, "lblFirstDate", &txbFirstDate, "txbFirstDate",
+                                  &cmdClearFirstDate, "cmdClearFirstDate");
 
     // Date difference, with its unit beside the field.
     lblDateDifference = MakeLabel("lblDateDifference", this);
@@ -124,17 +133,8 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
     grid->addLayout(LeftAligned(cmdClearDateDiff), 2, 1);
     grid->addLayout(LeftAligned(cmdMoveSecondDateToFirst), 3, 1, Qt::AlignTop);
 
-    // Second date.
-    lblSecondDate = MakeLabel("lblSecondDate", this);
-    cmdToday[1] = MakeButton(QStringLiteral("cmdToday(1)"), this);
-    txbSecondDate = new DateField(this);
-    txbSecondDate->setObjectName(QStringLiteral("txbSecondDate"));
-    cmdClearSecondDate = MakeButton(QStringLiteral("cmdClearSecondDate"), this);
-    secondDateOptions = new CalendarOptions(1, this);
-    grid->addLayout(heading(lblSecondDate, cmdToday[1]), 0, 2);
-    grid->addLayout(fieldWithScrollBar(txbSecondDate, 1), 1, 2, Qt::AlignTop);
-    grid->addLayout(LeftAligned(cmdClearSecondDate), 2, 2);
-    grid->addWidget(secondDateOptions, 3, 2, Qt::AlignTop);
+    secondDateOptions = dateColumn(1, 2, &lblSecondDate, "lblSecondDate", &txbSecondDate, "txbSecondDate",
+                                   &cmdClearSecondDate, "cmdClearSecondDate");
 
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 3);

@@ -7,24 +7,41 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
+#include <initializer_list>
 
 #include "mainwindow/caption_texts.h"
 
 namespace {
 
-QRadioButton* MakeOption(const char* name, QWidget* parent, QButtonGroup* group,
-                         QHBoxLayout* row) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(QLatin1String(name));
-    group->addButton(option);
-    row->addWidget(option);
-    return option;
-}
+struct NamedOption {
+    const char* name;
+    QRadioButton** option;
+};
 
-QHBoxLayout* OptionRow(QWidget* owner) {
-    auto* row = new QHBoxLayout(owner);
-    row->setContentsMargins(0, 0, 0, 0);
-    return row;
+// A row of the grid: its heading in the first column and, in the second,
+// a box of exclusive options side by side. Returns the box.
+QWidget* AddOptionRow(QWidget* owner, QGridLayout* grid, int row, QLabel** heading, const char* headingName,
+                      const char* boxName, std::initializer_list<NamedOption> options) {
+    *heading = new QLabel(owner);
+    (*heading)->setObjectName(QLatin1String(headingName));
+    auto* box = new QWidget(owner);
+    if (boxName != nullptr) {
+        box->setObjectName(QLatin1String(boxName));
+    }
+    auto* group = new QButtonGroup(owner);
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (const NamedOption& named : options) {
+        auto* option = new QRadioButton(box);
+        option->setObjectName(QLatin1String(named.name));
+        group->addButton(option);
+        line->addWidget(option);
+        *named.option = option;
+    }
+    line->addStretch();
+    grid->addWidget(*heading, row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
 }
 
 }  // namespace
@@ -35,48 +52,22 @@ OptionsArea::OptionsArea(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
 
-    // Row 1: the date format.
-    lblDateFormat = new QLabel(this);
-    lblDateFormat->setObjectName(QStringLiteral("lblDateFormat"));
-    frmDateFormat = new QWidget(this);
-    frmDateFormat->setObjectName(QStringLiteral("frmDateFormat"));
-    auto* formatGroup = new QButtonGroup(this);
-    QHBoxLayout* formatRow = OptionRow(frmDateFormat);
-    optDateFormatIsYMD = MakeOption("optDateFormatIsYMD", frmDateFormat, formatGroup, formatRow);
-    optDateFormatIsDMY = MakeOption("optDateFormatIsDMY", frmDateFormat, formatGroup, formatRow);
-    optDateFormatIsMDY = MakeOption("optDateFormatIsMDY", frmDateFormat, formatGroup, formatRow);
-    formatRow->addStretch();
-    grid->addWidget(lblDateFormat, 0, 0);
-    grid->addWidget(frmDateFormat, 0, 1);
-
-    // Row 2: the date separator.
-    lblDateSeparator = new QLabel(this);
-    lblDateSeparator->setObjectName(QStringLiteral("lblDateSeparator"));
-    frmDateSeparator = new QWidget(this);
-    frmDateSeparator->setObjectName(QStringLiteral("frmDateSeparator"));
-    auto* separatorGroup = new QButtonGroup(this);
-    QHBoxLayout* separatorRow = OptionRow(frmDateSeparator);
-    optSeparatorIsDash = MakeOption("optSeparatorIsDash", frmDateSeparator, separatorGroup, separatorRow);
-    optSeparatorIsDot = MakeOption("optSeparatorIsDot", frmDateSeparator, separatorGroup, separatorRow);
-    optSeparatorIsSlash = MakeOption("optSeparatorIsSlash", frmDateSeparator, separatorGroup, separatorRow);
-    separatorRow->addStretch();
-    grid->addWidget(lblDateSeparator, 1, 0);
-    grid->addWidget(frmDateSeparator, 1, 1);
-
-    // Row 3: the thousands separator.
-    lblThousandsSeparator = new QLabel(this);
-    lblThousandsSeparator->setObjectName(QStringLiteral("lblThousandsSeparator"));
-    auto* thousandsBox = new QWidget(this);
-    auto* thousandsGroup = new QButtonGroup(this);
-    QHBoxLayout* thousandsRow = OptionRow(thousandsBox);
-    optThousSepIsComma = MakeOption("optThousSepIsComma", thousandsBox, thousandsGroup, thousandsRow);
-    optThousSepIsDot = MakeOption("optThousSepIsDot", thousandsBox, thousandsGroup, thousandsRow);
-    optThousSepNone = MakeOption("optThousSepNone", thousandsBox, thousandsGroup, thousandsRow);
-    thousandsRow->addStretch();
+    // Rows 1 to 3: the date format, the date separator, the thousands
+    // separator.
+    frmDateFormat = AddOptionRow(this, grid, 0, &lblDateFormat, "lblDateFormat", "frmDateFormat",
+                                 {{"optDateFormatIsYMD", &optDateFormatIsYMD},
+                                  {"optDateFormatIsDMY", &optDateFormatIsDMY},
+                                  {"optDateFormatIsMDY", &optDateFormatIsMDY}});
+    frmDateSeparator = AddOptionRow(this, grid, 1, &lblDateSeparator, "lblDateSeparator", "frmDateSeparator",
+                                    {{"optSeparatorIsDash", &optSeparatorIsDash},
+                                     {"optSeparatorIsDot", &optSeparatorIsDot},
+                                     {"optSeparatorIsSlash", &optSeparatorIsSlash}});
+    AddOptionRow(this, grid, 2, &lblThousandsSeparator, "lblThousandsSeparator", nullptr,
+                 {{"optThousSepIsComma", &optThousSepIsComma},
+                  {"optThousSepIsDot", &optThousSepIsDot},
+                  {"optThousSepNone", &optThousSepNone}});
     optThousSepIsComma->setText(QStringLiteral("2,000,000"));
     optThousSepIsDot->setText(QStringLiteral("2.000.000"));
-    grid->addWidget(lblThousandsSeparator, 2, 0);
-    grid->addWidget(thousandsBox, 2, 1);
 
     // Row 4: how days are counted.
     auto* countingRow = new QHBoxLayout;
