@@ -11,6 +11,7 @@
 #include "compute/validation_messages.h"
 #include "mainwindow/caption_texts.h"
 #include "mainwindow/fonts.h"
+#include "windows/line_ends.h"
 
 frmClearOneTextBox::frmClearOneTextBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmClearOneTextBox"));
@@ -102,8 +103,7 @@ void frmClearOneTextBox::SetCaptions(int16_t language) {
     if (explanation.isEmpty()) {
         explanation = text(ValidationMessage(0, 0));
     }
-    explanation.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lblNeedToClear->setText(explanation);
+    lblNeedToClear->setText(WithLineFeeds(explanation));
     lblClear->setText(text(ColonCaption("Clear", language)));
     lblOr->setText(text(CaptionEntry("or", language)));
     optClearFirstDate->setText(text(CaptionEntry("First date", language)));

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "windows/line_ends.h"
+
 namespace {
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
@@ -16,19 +18,11 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// Texts end their lines with CR LF; the label wants plain line feeds.
-QString ToDisplayText(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
 }  // namespace
 
 MessageAnswer ShowQtMessageBox(QWidget* parent, std::string_view title, std::string_view text,
                                MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), ToDisplayText(title), ToDisplayText(text),
+    QMessageBox box(ToQtIcon(icon), Utf8WithLineFeeds(title), Utf8WithLineFeeds(text),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {

@@ -15,18 +15,7 @@
 #include "mainwindow/caption_texts.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/twips.h"
-
-namespace {
-
-// The document keeps one paragraph separator where the text has CR LF.
-QString ToDocumentText(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
-}  // namespace
+#include "windows/line_ends.h"
 
 OutputArea::OutputArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frame6"));
@@ -77,7 +66,7 @@ void OutputArea::AppendOutput(std::string_view text) {
     }
     QTextCursor end(txbOutput->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(ToDocumentText(text));
+    end.insertText(Utf8WithLineFeeds(text));
 }
 
 int64_t OutputArea::OutputLength() const {
@@ -119,7 +108,7 @@ std::string OutputArea::OutputText() const {
 }
 
 void OutputArea::SetOutputText(std::string_view text) {
-    txbOutput->setPlainText(ToDocumentText(text));
+    txbOutput->setPlainText(Utf8WithLineFeeds(text));
 }
 
 void OutputArea::UpdateOutputButtons() {

@@ -18,6 +18,7 @@
 #include "text/program_text.h"
 #include "text/translation.h"
 #include "windows/clipboard.h"
+#include "windows/line_ends.h"
 #include "windows/window_activation.h"
 #include "windows/window_geometry.h"
 #include "windows/window_message.h"
@@ -33,12 +34,6 @@ constexpr int32_t kClientWidth = 8025;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Tr(const char* english, int16_t language) { return Q(Translate(english, language)); }
-
-QString ForDisplay(const std::string& text) {
-    QString shown = Q(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
 
 // The panes get their font when the window is first shown (SetPaneFonts).
 QPlainTextEdit* MakePane(QWidget* parent, const char* name) {
@@ -378,10 +373,10 @@ void FrmDisplayMonth::closeEvent(QCloseEvent* event) {
 
 void FrmDisplayMonth::SetMonthText(const std::string& text) {
     monthText_ = text;
-    txbMonth->setPlainText(ForDisplay(text));
+    txbMonth->setPlainText(WithLineFeeds(Q(text)));
 }
 
 void FrmDisplayMonth::SetIsoText(const std::string& text) {
     isoText_ = text;
-    txbISODates->setPlainText(ForDisplay(text));
+    txbISODates->setPlainText(WithLineFeeds(Q(text)));
 }

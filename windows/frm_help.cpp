@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include "text/translation.h"
+#include "windows/line_ends.h"
 #include "windows/window_activation.h"
 #include "windows/window_geometry.h"
 
@@ -89,9 +90,7 @@ void FrmHelp::Form_Activate() {
     cursor.setPosition(0);
     txbMsg->setTextCursor(cursor);
     cmdClose->setText(Tr("Close"));
-    QString text = QString::fromStdString(HelpTextFor(strHelpText, intLanguage));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txbMsg->setPlainText(text);
+    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, intLanguage))));
     if (!isMaximized()) {
         if (isMinimized()) showNormal();
         PlaceControls(false);

@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
+#include <utility>
 
 #include "text/program_text.h"
 #include "windows/clipboard.h"
 #include "text/translation.h"
 #include "windows/frm_pop_up.h"
+#include "windows/line_ends.h"
 #include "windows/window_activation.h"
 #include "windows/window_geometry.h"
 #include "windows/window_message.h"
@@ -23,13 +25,8 @@ QPointer<FrmLargeDisplay>& Window() {
     return window;
 }
 
-QString FromCrLf(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 QString ToCrLf(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = WithLineFeeds(std::move(text));
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -69,7 +66,7 @@ void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
                       const QString& enlargeCaption, const std::function<void()>& setTheFocus) {
     const std::string before = PaneText(txbOutput).toStdString();
     const std::string trimmed = TrimSpaces(before);
-    if (trimmed != before) txbOutput->setPlainText(FromCrLf(QString::fromStdString(trimmed)));
+    if (trimmed != before) txbOutput->setPlainText(WithLineFeeds(QString::fromStdString(trimmed)));
     if (trimmed.empty()) {
         ShowWindowMessage(const_cast<QWidget*>(mainWindow), Tr("Output window"),
                           Tr("The output window is empty."), QMessageBox::Warning);
@@ -136,7 +133,7 @@ FrmLargeDisplay::FrmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     SetOuterSizeTwips(this, 6000, Twips(this, height()));
 }
 
-void FrmLargeDisplay::SetText(const QString& text) { txbOutput->setPlainText(FromCrLf(text)); }
+void FrmLargeDisplay::SetText(const QString& text) { txbOutput->setPlainText(WithLineFeeds(text)); }
 
 int64_t FrmLargeDisplay::SelectionLength() const {
     const QTextCursor cursor = txbOutput->textCursor();

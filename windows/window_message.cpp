@@ -1,5 +1,7 @@
 #include "windows/window_message.h"
 
+#include "windows/line_ends.h"
+
 namespace {
 
 WindowMessageHandler& Handler() {
@@ -15,9 +17,7 @@ void ShowWindowMessage(QWidget* parent, const QString& title, const QString& tex
         Handler()(parent, title, text, icon);
         return;
     }
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, WithLineFeeds(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
