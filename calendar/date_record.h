@@ -110,8 +110,7 @@ bool IsLeapYear(int32_t year, std::string_view calendar);
 #include "calendar/engine_core.h"
 
 inline int32_t EuroDateToJdn(EuroDate& d) {
-    d.Jdn = engine_core::SaturateToInt32(
-        engine_core::JdnOfCivil(d.Year, d.Month, d.Day, d.Calendar == LetterJulian));
+    d.Jdn = engine_core::JdnOfCivilSaturated(d.Year, d.Month, d.Day, d.Calendar == LetterJulian);
     return d.Jdn;
 }
 

@@ -39,6 +39,7 @@ static_assert(kYearShift > int64_t(2'147'483'648) + 178'956'971);
 static_assert(kYearShift * 3 < (int64_t(1) << 62) / 1461);
 
 constexpr u64 DaysBeforeMonth(u64 m) { return (979 * m - 2919) / 32; }
+constexpr u32 DaysBeforeMonth32(u32 m) { return (979 * m - 2919) / 32; }
 static_assert(DaysBeforeMonth(3) == 0 && DaysBeforeMonth(4) == 31 && DaysBeforeMonth(14) == 337);
 
 struct Civil {
@@ -111,7 +112,7 @@ inline Civil CivilFromJdn(int32_t jdn, bool julian) {
 }
 
 // Year and month moved so that the month lies in 1..12 (floor division).
-inline void NormaliseMonth(int64_t& y, int64_t& m) {
+constexpr void NormaliseMonth(int64_t& y, int64_t& m) {
     if (m < 1 || m > 12) [[unlikely]] {
         const int64_t m0 = m - 1;
         const int64_t q = (m0 >= 0 ? m0 : m0 - 11) / 12;
@@ -123,7 +124,7 @@ inline void NormaliseMonth(int64_t& y, int64_t& m) {
 // Exact JDN of any year, month and day as a 64-bit value; a month outside
 // 1..12 moves the year, a day outside its month counts on from the month's
 // first day.
-inline int64_t JdnOfGregorian(int32_t year, int32_t month, int32_t day) {
+constexpr int64_t JdnOfGregorian(int32_t year, int32_t month, int32_t day) {
     int64_t y = year;
     int64_t m = month;
     NormaliseMonth(y, m);
@@ -138,7 +139,7 @@ inline int64_t JdnOfGregorian(int32_t year, int32_t month, int32_t day) {
            (kYearShift / 400) * kDaysPer400Years;
 }
 
-inline int64_t JdnOfJulian(int32_t year, int32_t month, int32_t day) {
+constexpr int64_t JdnOfJulian(int32_t year, int32_t month, int32_t day) {
     int64_t y = year;
     int64_t m = month;
     NormaliseMonth(y, m);
@@ -156,11 +157,67 @@ inline int64_t JdnOfCivil(int32_t year, int32_t month, int32_t day, bool julian)
     return JdnOfGregorian(year, month, day);
 }
 
-inline int32_t SaturateToInt32(int64_t v) {
+constexpr int32_t SaturateToInt32(int64_t v) {
     if (u64(v) - u64(int64_t(INT32_MIN)) > u64(UINT32_MAX)) [[unlikely]]
         return v < 0 ? INT32_MIN : INT32_MAX;
     return int32_t(v);
 }
+
+// Date -> JDN saturated to 32 bits, the same value as
+// SaturateToInt32(JdnOfCivil(..)) for every input. Nearly every date has a
+// month in 1..12 and a year of at most kFastYearLimit in magnitude; then the
+// first day of the month has a 32-bit JDN, so the year and month part runs
+// in 32-bit arithmetic modulo 2^32 (only the divisions need true values, and
+// they get them: the shifted year is non-negative and below 2^32), and the
+// day is added with an overflow check that gives the saturation.
+inline constexpr u32 kFastYearLimit = 5'870'000;
+inline constexpr u32 kFastYearShift = 5'870'400;  // whole 400-year cycles, above the limit
+static_assert(kFastYearShift % 400 == 0 && kFastYearShift > kFastYearLimit);
+// The first days of the months of the fast range, less one, stay in 32 bits
+// in both calendars.
+static_assert(JdnOfGregorian(-int32_t(kFastYearLimit), 1, 1) - 1 >= INT32_MIN);
+static_assert(JdnOfGregorian(int32_t(kFastYearLimit), 12, 1) <= INT32_MAX);
+static_assert(JdnOfJulian(-int32_t(kFastYearLimit), 1, 1) - 1 >= INT32_MIN);
+static_assert(JdnOfJulian(int32_t(kFastYearLimit), 12, 1) <= INT32_MAX);
+
+inline constexpr u32 kFastGregorianBase =
+    u32(uint64_t(kGregorianMarch0 - int64_t(kFastYearShift / 400) * kDaysPer400Years));
+inline constexpr u32 kFastJulianBase =
+    u32(uint64_t(kJulianMarch0 - int64_t(kFastYearShift / 4) * kDaysPer4Years));
+
+// Outside the fast range: the exact 64-bit value, saturated.
+[[gnu::noinline]] constexpr int32_t JdnOfCivilGeneral(int32_t year, int32_t month, int32_t day,
+                                                      bool julian) {
+    return SaturateToInt32(julian ? JdnOfJulian(year, month, day)
+                                  : JdnOfGregorian(year, month, day));
+}
+
+constexpr int32_t JdnOfCivilSaturated(int32_t year, int32_t month, int32_t day, bool julian) {
+    const bool month_ok = u32(month) - 1 < 12;
+    const bool year_ok = u32(year) + kFastYearLimit <= 2 * kFastYearLimit;
+    if (!(month_ok & year_ok)) [[unlikely]]
+        return JdnOfCivilGeneral(year, month, day, julian);
+    // January and February count as months 13 and 14 of the year before.
+    const u32 jan_feb = u32(month) <= 2;
+    const u32 cm = u32(month) + 12 * jan_feb;              // [3, 14]
+    const u32 cy = u32(year) + kFastYearShift - jan_feb;    // [399, 11'740'400]
+    u32 first = 365 * cy + cy / 4 + DaysBeforeMonth32(cm);  // modulo 2^32
+    if (julian) {
+        first += kFastJulianBase;
+    } else {
+        const u32 centuries = cy / 100;
+        first += centuries / 4 - centuries + kFastGregorianBase;
+    }
+    // first - 1 is the true JDN of the day before the month (see above).
+    int32_t jdn = 0;
+    if (__builtin_add_overflow(int32_t(first - 1), day, &jdn)) [[unlikely]]
+        jdn = day < 0 ? INT32_MIN : INT32_MAX;
+    return jdn;
+}
+static_assert(JdnOfCivilSaturated(1, 1, 1, false) == 1'721'426);
+static_assert(JdnOfCivilSaturated(9999, 12, 31, false) == 5'373'484);
+static_assert(JdnOfCivilSaturated(-4712, 1, 1, true) == 0);
+static_assert(JdnOfCivilSaturated(2000, 2, 29, false) == JdnOfGregorian(2000, 2, 29));
 
 // 0 Sunday .. 6 Saturday; JDN 0 is a Monday. The shift is a multiple of 7
 // that makes any 32-bit JDN positive.
