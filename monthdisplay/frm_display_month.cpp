@@ -356,11 +356,7 @@ void FrmDisplayMonth::cmdCopyToClipboard_Click() {
 void FrmDisplayMonth::cmdClose_Click() {
     if (blnIsoShown) cmdShowHideISO_Click();
     hide();
-    if (mainWindow_) {
-        if (QWidget* first = mainWindow_->findChild<QWidget*>(QStringLiteral("txbFirstDate"))) {
-            first->setFocus();
-        }
-    }
+    FocusFirstDate(mainWindow_);
 }
 
 void FrmDisplayMonth::closeEvent(QCloseEvent* event) {

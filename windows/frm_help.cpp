@@ -141,11 +141,7 @@ void FrmHelp::PlaceControls(bool resize) {
 
 void FrmHelp::cmdClose_Click() {
     hide();
-    if (mainWindow_) {
-        if (QWidget* first = mainWindow_->findChild<QWidget*>(QStringLiteral("txbFirstDate"))) {
-            first->setFocus();
-        }
-    }
+    FocusFirstDate(mainWindow_);
 }
 
 void FrmHelp::closeEvent(QCloseEvent* event) {
