@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/tests/record.h"
+
 #include <string>
 
 #include "calendar/date_parse.h"
 
 namespace {
-
-EuroDate Record(int32_t y, int32_t m, int32_t d, int32_t letter) {
-    EuroDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
-    r.Calendar = letter;
-    return r;
-}
 
 TEST(FormatEuroDate, Table) {
     struct Row {

@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/tests/record.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
 
 namespace {
-
-EuroDate Record(int32_t y, int32_t m, int32_t d, int32_t letter) {
-    EuroDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
-    r.Calendar = letter;
-    return r;
-}
 
 // Pins the local date for one test and restores the system clock after.
 class PinnedToday : public ::testing::Test {

@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/tests/record.h"
+
 #include <random>
 #include <string>
 
 namespace {
-
-EuroDate Record(int32_t y, int32_t m, int32_t d, int32_t letter) {
-    EuroDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
-    r.Calendar = letter;
-    return r;
-}
 
 IsoWeekDate Iso(int32_t y, int32_t w, int32_t d) {
     IsoWeekDate r;

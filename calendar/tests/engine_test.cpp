@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/tests/record.h"
+
 #include <climits>
 #include <cstring>
 #include <string>
@@ -9,15 +11,6 @@
 #include "naive_calendar.h"
 
 namespace {
-
-EuroDate Record(int32_t y, int32_t m, int32_t d, int32_t letter) {
-    EuroDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
-    r.Calendar = letter;
-    return r;
-}
 
 EuroDate FromJdn(int32_t jdn, int32_t letter) {
     EuroDate r;
