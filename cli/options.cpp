@@ -130,14 +130,14 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
             (arg == "--first" ? o.first : arg == "--diff" ? o.diff : o.second).assign(v);
         } else if (arg == "--first-cal" || arg == "--second-cal") {
             if (!value(v)) return false;
-            if (!ParseKindName(v, arg == "--first-cal" ? o.firstCal : o.secondCal)) return bad(v);
+            if (!ParseKindName(v, arg == "--first-cal" ? o.compute.intFirstCal : o.compute.intSecondCal)) return bad(v);
         } else if (arg == "--months") {
             if (!flag(o.months)) return false;
         } else if (arg == "--format") {
             if (!value(v)) return false;
-            if (EqualsIgnoringCase(v, "YMD")) o.format = YMD;
-            else if (EqualsIgnoringCase(v, "DMY")) o.format = DMY;
-            else if (EqualsIgnoringCase(v, "MDY")) o.format = MDY;
+            if (EqualsIgnoringCase(v, "YMD")) o.compute.dateFormat = YMD;
+            else if (EqualsIgnoringCase(v, "DMY")) o.compute.dateFormat = DMY;
+            else if (EqualsIgnoringCase(v, "MDY")) o.compute.dateFormat = MDY;
             else return bad(v);
         } else if (arg == "--sep") {
             if (!value(v)) return false;
@@ -150,16 +150,16 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
             else return bad(v);
         } else if (arg == "--include-first") {
             if (!flag(on)) return false;
-            o.includeFirstDate = 1;
+            o.compute.intIncludeFirstDate = 1;
         } else if (arg == "--no-weekends") {
             if (!flag(on)) return false;
-            o.includeWeekends = 0;
+            o.compute.intIncludeWeekends = 0;
         } else if (arg == "--no-verbose") {
             if (!flag(on)) return false;
-            o.verbose = 0;
+            o.compute.intVerbose = 0;
         } else if (arg == "--no-hyphen") {
             if (!flag(on)) return false;
-            o.hyphen = 0;
+            o.compute.intHyphen = 0;
         } else if (arg == "--lang") {
             if (!value(v)) return false;
             if (EqualsIgnoringCase(v, "en")) o.language = 0;

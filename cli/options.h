@@ -6,20 +6,15 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "compute/compute_options.h"
 #include "compute/compute_window.h"
 
 struct QvxOptions {
     std::string first, diff, second;
-    CalendarKind firstCal = CE;
-    CalendarKind secondCal = CE;
+    ComputeOptions compute;
     bool months = false;
-    DateFormat format = YMD;
     std::string dateSep = "-";
     std::string thousSep = ",";
-    int16_t includeFirstDate = 0;
-    int16_t includeWeekends = 1;
-    int16_t verbose = 1;
-    int16_t hyphen = 1;
     int16_t language = 0;
     std::string today;  // YYYY-MM-DD, empty for the local date
     ClearChoice clear = ClearChoice::DateDiff;

@@ -87,13 +87,7 @@ void PutWithLf(FdWriter& out, std::string_view text) {
 void PutWithoutLineEnds(FdWriter& out, std::string_view text) { out.PutWithout(text, '\r', '\n'); }
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
-    w.firstCal = o.firstCal;
-    w.secondCal = o.secondCal;
-    w.dateFormat = o.format;
-    w.includeFirstDate = o.includeFirstDate;
-    w.includeWeekends = o.includeWeekends;
-    w.verbose = o.verbose;
-    w.hyphen = o.hyphen;
+    w.options = o.compute;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     // The caption of Compute as the window shows it: the table's text, or

@@ -32,11 +32,6 @@ std::string TrimmedField(ComputeWindow& w, InputField field) {
     return text;
 }
 
-void SetNoDateDiffFlagFor(ComputeState& s, bool first, bool diff, bool second) {
-    const bool single = (first && !diff && !second) || (!first && !diff && second);
-    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
-}
-
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10.
 void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff,
@@ -91,22 +86,12 @@ bool AskWhichFieldToClear(ComputeWindow& w) {
 }
 
 void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
-    const DateFormat format = w.UsersDateFormat();
-    s.blnDateFormatIsYMD = format == YMD;
-    s.blnDateFormatIsDMY = format == DMY;
-    s.blnDateFormatIsMDY = format == MDY;
-    s.intFirstCal = w.GetCal(1);
-    s.intSecondCal = w.GetCal(2);
-    s.intIncludeFirstDate = w.IncludeFirstDateValue();
-    s.intIncludeWeekends = w.IncludeWeekendsValue();
-    s.intVerbose = w.VerboseValue();
-    s.intHyphen = w.HyphenValue();
+    s.options = w.Options();
 }
 
-void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s) {
-    SetNoDateDiffFlagFor(s, !w.FieldText(InputField::FirstDate).empty(),
-                         !w.FieldText(InputField::DateDiff).empty(),
-                         !w.FieldText(InputField::SecondDate).empty());
+void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
+    const bool single = (first && !diff && !second) || (!first && !diff && second);
+    s.blnNoDateDiffandSameCal = single && s.options.intFirstCal == s.options.intSecondCal;
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
@@ -135,7 +120,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     }
 
     CaptureOptions(w, s);
-    SetNoDateDiffFlagFor(s, !first.empty(), !diff.empty(), !second.empty());
+    SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
@@ -199,12 +184,12 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std:
         w.SelectDays();
         return;
     }
-    if (s.intFirstCal != s.intSecondCal) {
+    if (s.options.intFirstCal != s.options.intSecondCal) {
         ShowProgramTexts(w, {23, 24});
         return;
     }
-    if (s.intFirstCal == ISO || s.intFirstCal == JDN || s.intFirstCal == LPW ||
-        s.intFirstCal == ORD) {
+    if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
+        s.options.intFirstCal == ORD) {
         ShowProgramTexts(w, {25, 26, 27});
         return;
     }
