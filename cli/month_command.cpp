@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "compute/start_up_tables.h"
 #include "monthdisplay/month_page.h"
 #include "monthdisplay/month_year.h"
 #include "text/program_text.h"
@@ -78,15 +79,13 @@ int RunMonthCommand(int argc, char** argv) {
         return Fail("--iso needs the Common Era calendar with Monday first (--monday, no --julian)", 2);
     }
 
-    const int32_t loaded = LoadProgramText("qvx.dat");
+    const int32_t loaded = LoadProgramTextsAndTables("qvx.dat");
     if (loaded <= 0) {
         std::string message = ProgramTextLoadMessage(loaded, ExecutableFolder() + "/qvx.dat");
         for (size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
             message.erase(at, 1);
         return Fail(message, 1);
     }
-    FillTranslationTable();
-    InitCalendarTables();
     intLanguage = language;
     intTextLanguage = language;  // as the month display sets it when it is activated
 

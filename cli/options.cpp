@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "calendar/date_parse.h"
 #include "calendar/date_record.h"
 
 const char* const QvxUsage =
@@ -42,13 +43,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool IsDaysInMonth(int year, int month, int day) {
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1) return false;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
 }  // namespace
 
 bool OptionTakesValue(std::string_view arg) {
@@ -78,10 +72,10 @@ bool IsTodayText(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
         if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
-    const int year = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
-    const int month = (t[5] - '0') * 10 + (t[6] - '0');
-    const int day = (t[8] - '0') * 10 + (t[9] - '0');
-    return year >= 1 && IsDaysInMonth(year, month, day);
+    if (t.substr(0, 4) == "0000") return false;
+    // The day itself is checked by the calendar's own reader.
+    EuroDate d;
+    return ParseDate(t, "-", CE, YMD, d) == 1;
 }
 
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {

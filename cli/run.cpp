@@ -10,6 +10,7 @@
 #include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -199,14 +200,11 @@ private:
 
 bool InitQvx(const QvxOptions& o, std::string& error) {
     static constexpr const char* FileName = "qvx.dat";
-    const int32_t r = LoadProgramText(FileName);
+    const int32_t r = LoadProgramTextsAndTables(FileName);
     if (r <= 0) {
         error = ProgramTextLoadMessage(r, ExecutableFolder() + "/" + FileName);
         return false;
     }
-    FillTranslationTable();
-    InitCalendarTables();
-    BuildValidationMessages();
     strDateSep = o.dateSep;
     strThousSep = o.thousSep;
     intLanguage = o.language;

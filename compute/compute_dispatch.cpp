@@ -1,6 +1,7 @@
 // The Compute button: which computation runs follows from which fields
 // hold text and from the unit of the date difference.
 #include "calendar/date_parse.h"
+#include "calendar/text_utils.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "compute/today.h"
@@ -10,25 +11,14 @@
 
 namespace {
 
-// Trims leading and trailing blanks; true when the text changed.
-bool TrimBlanks(std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        const bool changed = !text.empty();
-        text.clear();
-        return changed;
-    }
-    const size_t last = text.find_last_not_of(' ');
-    if (first == 0 && last + 1 == text.size()) return false;
-    text.erase(last + 1);
-    text.erase(0, first);
-    return true;
-}
-
-// Reads a field trimmed, writing the trimmed text back when it differs.
+// Reads a field trimmed of spaces, writing the trimmed text back when it
+// differs.
 std::string TrimmedField(ComputeWindow& w, InputField field) {
     std::string text = w.FieldText(field);
-    if (TrimBlanks(text)) w.SetFieldText(field, text);
+    const std::string_view trimmed = TrimView(text, TrimOf::Spaces);
+    if (trimmed.size() == text.size()) return text;
+    text = std::string(trimmed);
+    w.SetFieldText(field, text);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_options.h"
@@ -20,10 +21,7 @@ namespace {
 
 bool Initialise() {
     // The program text file lies beside the fuzz target, as beside qvx.
-    FUZZ_CHECK(LoadProgramText("qvx.dat") > 0);
-    FillTranslationTable();
-    InitCalendarTables();
-    BuildValidationMessages();
+    FUZZ_CHECK(LoadProgramTextsAndTables("qvx.dat") > 0);
     // Nothing may depend on the real today.
     SetLocalDateSource([] { return std::string("2024-05-17"); });
     return true;

@@ -11,7 +11,7 @@
 #include <cctype>
 
 #include "calendar/date_record.h"
-#include "compute/validation_messages.h"
+#include "compute/start_up_tables.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/date_field.h"
@@ -36,14 +36,14 @@ bool frmMain::StartUp() {
     std::transform(tag.begin(), tag.end(), tag.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     strProgramTextFile = tag + ".dat";
-    const int32_t loaded = LoadProgramText(strProgramTextFile, programTextFolder);
+    const int32_t loaded = LoadProgramTextsAndTables(strProgramTextFile, programTextFolder);
     if (loaded <= 0) {
         ShowMessage("", ProgramTextLoadMessage(loaded, ProgramTextPath(strProgramTextFile, programTextFolder)),
                     MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
 
-    StartUpInitialise();          // 3. tables, fields, colours, defaults
+    StartUpInitialise();          // 3. fields, colours, defaults (the tables came with the texts)
     SetLanguageDependentText();   // 4. captions (the defaults made them English)
     intTextLanguage = 0;          // 5.
     outputArea->cmdClearOutputWindow->setVisible(false);  // 6.
@@ -64,12 +64,9 @@ bool frmMain::StartUp() {
 
 void frmMain::StartUpInitialise() {
     intTextLanguage = 0;
-    FillTranslationTable();
-    InitCalendarTables();
     PrepareFields();
     SetColourScheme();
     SetDefaultOptions();
-    BuildValidationMessages();
     GetCurrentMonthBounds(lng1stDayCurrentMonth, lngLastDayCurrentMonth);
 }
 

@@ -86,3 +86,25 @@ TEST(TextUtils, NumericValue) {
 }
 
 }  // namespace
+
+TEST(TextUtils, TrimKeepsEachCallersSet) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        TrimOf what;
+        std::string_view trimmed;
+    } rows[] = {
+        {"spaces only: a tab stays", " \t2024 \t ", TrimOf::Spaces, "\t2024 \t"},
+        {"spaces only: all spaces", "   ", TrimOf::Spaces, ""},
+        {"blanks: tabs go, a CR stays", "\t 2024\r ", TrimOf::Blanks, "2024\r"},
+        {"blanks and line ends", "\r\n\t 20 24 \n", TrimOf::BlanksAndLineEnds, "20 24"},
+        {"inside is kept", "a \t b", TrimOf::Blanks, "a \t b"},
+        {"empty", "", TrimOf::BlanksAndLineEnds, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TrimView(row.text, row.what), row.trimmed);
+    }
+    EXPECT_TRUE(IsBlank(' ') && IsBlank('\t') && !IsBlank('\r') && !IsBlank('\n'));
+    EXPECT_TRUE(IsLineEnd('\r') && IsLineEnd('\n') && !IsLineEnd(' '));
+}

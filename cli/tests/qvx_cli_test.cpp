@@ -92,6 +92,9 @@ TEST(QvxCli, SingleComputations) {
         {{"--first=2024-01-01", "--diff=-10", "--no-verbose"}, 0,
          "2024-01-01 CE minus 10 days = 2023-12-22 CE, Friday\n", ""},
         {{"--today", "2024-05-17"}, 0, "2024-05-17 CE, Friday\n", ""},
+        // Century leap days: 2000 is a leap year.
+        {{"--today", "2000-02-29"}, 0, "2000-02-29 CE, Tuesday\n", ""},
+        {{"--today", "2400-02-29", "--second-cal", "JDN"}, 0, "2400-02-29 CE = 2,597,701 JDN, Tuesday\n", ""},
         {{"--today", "2024-05-17", "--first-cal", "iso"}, 0,
          "2024-W20-5 ISO = 2024-05-17 CE, Friday\n", ""},
         {{"--first", "2024-05-17", "--second-cal", "ORD", "--no-hyphen"}, 0,
@@ -166,6 +169,10 @@ TEST(QvxCli, UsageErrors) {
         {"--lang", "fr"},
         {"--today", "2024-02-30"},
         {"--today", "17.05.2024"},
+        {"--today", "1900-02-29"},  // a century year that is no leap year
+        {"--today", "2100-02-29"},
+        {"--today", "2023-02-29"},
+        {"--today", "0000-01-01"},
         {"--clear", "all"},
         {"--first"},
         {"--months=yes"},

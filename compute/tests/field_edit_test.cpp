@@ -13,6 +13,7 @@
 
 #include "compute/date_forms.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -27,10 +28,7 @@ struct Separators {
 class FieldEditTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        InitCalendarTables();
-        FillTranslationTable();
-        BuildValidationMessages();
-        ASSERT_GT(LoadProgramText("qvx.dat"), 0) << "qvx.dat beside the test binary";
+        ASSERT_GT(LoadProgramTextsAndTables("qvx.dat"), 0) << "qvx.dat beside the test binary";
     }
     void SetUp() override {
         Use({"-", ","});
