@@ -1,4 +1,5 @@
-// The command line of qvx.
+// The command line of qvx: one table of options for the computation and
+// the month page alike (same spellings, same case rules, one usage text).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,15 @@
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
 #include "compute/compute_window.h"
+
+// qvx --month YEAR MONTH: the month page instead of a computation.
+struct QvxMonthOptions {
+    std::string year, month;  // the two arguments as given
+    bool julian = false;
+    bool monday = false;
+    bool iso = false;
+    bool yearDigit = true;
+};
 
 struct QvxOptions {
     std::string first, diff, second;
@@ -20,15 +30,16 @@ struct QvxOptions {
     ClearChoice clear = ClearChoice::DateDiff;
     bool batch = false;
     bool help = false;
+    bool monthPage = false;  // --month
+    QvxMonthOptions month;
 };
 
 // Reads argv[1..argc-1]; false with a short reason in error on a usage
-// error. "--name value" and "--name=value" are both accepted; a later
-// option overrides an earlier one.
+// error (outside text in it already made visible). "--name value" and
+// "--name=value" are both accepted; a later option overrides an earlier
+// one. The options of the month page go only with --month, the
+// computation's only without it.
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& options, std::string& error);
-
-// Whether arg is an option whose value is the next argument ("--first").
-bool OptionTakesValue(std::string_view arg);
 
 // "CE", "jdn", ...; false for anything else.
 bool ParseKindName(std::string_view name, CalendarKind& kind);

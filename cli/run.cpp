@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/date_record.h"
+#include "cli/visible_text.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
 #include "compute/start_up_tables.h"
@@ -202,7 +203,7 @@ bool InitQvx(const QvxOptions& o, std::string& error) {
     static constexpr const char* FileName = "qvx.dat";
     const int32_t r = LoadProgramTextsAndTables(FileName);
     if (r <= 0) {
-        error = ProgramTextLoadMessage(r, ExecutableFolder() + "/" + FileName);
+        error = ProgramTextLoadMessage(r, VisibleText(ExecutableFolder()) + "/" + FileName);
         return false;
     }
     strDateSep = o.dateSep;
