@@ -1,4 +1,5 @@
 #include "calendar/text_utils.h"
+#include "calendar/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,18 @@ TEST(TextUtils, TrimKeepsEachCallersSet) {
     }
     EXPECT_TRUE(IsBlank(' ') && IsBlank('\t') && !IsBlank('\r') && !IsBlank('\n'));
     EXPECT_TRUE(IsLineEnd('\r') && IsLineEnd('\n') && !IsLineEnd(' '));
+}
+
+TEST(TextUtils, Utf8OfEachLength) {
+    const struct {
+        uint32_t code;
+        const char* bytes;
+    } rows[] = {{0x2C, ","}, {0xA0, "\xC2\xA0"}, {0x202F, "\xE2\x80\xAF"}, {0x1F600, "\xF0\x9F\x98\x80"},
+                {0x7F, "\x7F"}, {0x7FF, "\xDF\xBF"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        std::string out = "x";
+        AppendUtf8(out, row.code);
+        EXPECT_EQ(out, std::string("x") + row.bytes);
+    }
 }
