@@ -15,6 +15,7 @@
 #include "monthdisplay/month_page.h"
 #include "monthdisplay/month_year.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 namespace {
@@ -61,7 +62,7 @@ int RunMonthCommand(const QvxOptions& options) {
     const MonthGrid grid = BuildMonthGrid(year, month, m.julian, m.monday, language);
     const std::string isoText = m.iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, m.yearDigit, language) : "";
     const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language),
-                                                grid.Text, m.iso, GetProgramText(13), isoText);
+                                                grid.Text, m.iso, GetProgramText(TextIsoWeekDates), isoText);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         return Fail("cannot write the month page", 1);
     }

@@ -7,6 +7,7 @@
 #include "compute/today.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 namespace {
@@ -170,17 +171,17 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::s
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
                      std::string& second) {
     if (!first.empty() && !second.empty()) {
-        ShowProgramTexts(w, {21, 22});
+        ShowProgramTexts(w, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();
         return;
     }
     if (s.options.intFirstCal != s.options.intSecondCal) {
-        ShowProgramTexts(w, {23, 24});
+        ShowProgramTexts(w, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
         return;
     }
     if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
         s.options.intFirstCal == ORD) {
-        ShowProgramTexts(w, {25, 26, 27});
+        ShowProgramTexts(w, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
         return;
     }
     int16_t status = 0;

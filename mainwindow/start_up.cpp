@@ -24,6 +24,7 @@
 #include "settings/settings_file_io.h"
 #include "settings/user_file_path.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 bool frmMain::StartUp() {
@@ -72,7 +73,7 @@ void frmMain::StartUpInitialise() {
 
 void frmMain::PrepareFields() {
     // The folder is created when missing; program text 310 names it.
-    strUserFile = BuildUserFilePath("qvx.usr", GetProgramText(310));
+    strUserFile = BuildUserFilePath("qvx.usr", GetProgramText(TextSettingsFolderName));
     for (InputField field : {InputField::FirstDate, InputField::DateDiff, InputField::SecondDate}) {
         SetFieldText(field, "");
     }
@@ -114,8 +115,9 @@ void frmMain::ReadSettings() {
 }
 
 void frmMain::cmdReset_Click() {
-    const std::string text = GetProgramText(18) + "\r\n" + GetProgramText(19) + "\r\n\r\n" +
-                             GetProgramText(20);
+    const std::string text = GetProgramText(TextResetGoesBackToDefaults) + "\r\n" +
+                             GetProgramText(TextResetDeletesSettingsFile) + "\r\n\r\n" +
+                             GetProgramText(TextResetQuestion);
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
