@@ -33,17 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = Initialise();
     (void)ready;
     if (size < 3) return 0;
-    static const char* const dateSeps[3] = {"-", "/", "."};
-    static const char* const thousSeps[3] = {",", ".", ""};
-    static const ClearChoice answers[4] = {ClearChoice::FirstDate, ClearChoice::DateDiff,
-                                           ClearChoice::SecondDate, ClearChoice::Cancel};
     MemoryWindow w;
     w.options = FuzzedOptions(data);
-    strDateSep = dateSeps[(data[1] / 3) % 3];
-    strThousSep = thousSeps[(data[1] / 9) % 3];
-    intLanguage = int16_t((data[1] / 27) % 3);
+    SetFuzzedModuleOptions(data);
     w.daysSelected = ((data[2] >> 4) & 1) == 0;
-    w.clearAnswer = answers[(data[2] >> 5) & 3];
+    w.clearAnswer = FuzzedClearChoice(data);
 
     std::string_view rest = AsText(data + 3, size - 3);
     for (int f = 0; f < 3; ++f) {

@@ -50,18 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)ready;
     if (size < 3) return 0;
-    static const char* const dateSeps[3] = {"-", "/", "."};
-    static const char* const thousSeps[3] = {",", ".", ""};
-    static const ClearChoice answers[4] = {ClearChoice::FirstDate, ClearChoice::DateDiff,
-                                           ClearChoice::SecondDate, ClearChoice::Cancel};
     QvxOptions o;
     o.batch = true;
     o.compute = FuzzedOptions(data);
-    strDateSep = dateSeps[(data[1] / 3) % 3];
-    strThousSep = thousSeps[(data[1] / 9) % 3];
-    intLanguage = int16_t((data[1] / 27) % 3);
+    SetFuzzedModuleOptions(data);
     o.months = ((data[2] >> 4) & 1) != 0;
-    o.clear = answers[(data[2] >> 5) & 3];
+    o.clear = FuzzedClearChoice(data);
 
     Replace(in, data + 3, size - 3);
     FUZZ_CHECK(ftruncate(out, 0) == 0 && lseek(out, 0, SEEK_SET) == 0);
