@@ -150,8 +150,6 @@ bool IsPositional(std::string_view a) {
 
 }  // namespace
 
-bool ParseKindName(std::string_view name, CalendarKind& kind) { return Choose(kKinds, name, kind); }
-
 bool IsTodayText(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})

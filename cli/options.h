@@ -41,9 +41,6 @@ struct QvxOptions {
 // computation's only without it.
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& options, std::string& error);
 
-// "CE", "jdn", ...; false for anything else.
-bool ParseKindName(std::string_view name, CalendarKind& kind);
-
 // A valid Common Era date written YYYY-MM-DD, year 0001 or later.
 bool IsTodayText(std::string_view text);
 
