@@ -39,12 +39,8 @@ int16_t DayOfYear(EuroDate& d) {
     if (d.Month >= 1 && d.Month <= 12) {
         // The same difference of day numbers, without a second conversion:
         // the engine counts days within a month linearly.
-        static constexpr int16_t kBefore[12] = {0,   31,  59,  90,  120, 151,
-                                                181, 212, 243, 273, 304, 334};
-        const int32_t y = d.Year;
-        const bool leap = d.Month > 2 && y % 4 == 0 &&
-                          (d.Calendar == LetterJulian || y % 100 != 0 || y % 400 == 0);
-        return int16_t(kBefore[d.Month - 1] + (leap ? 1 : 0) + int64_t(d.Day));
+        const bool leap = d.Month > 2 && engine_core::IsLeapYear(d.Year, d.Calendar == LetterJulian);
+        return int16_t(engine_core::kDaysBeforeMonth[d.Month - 1] + (leap ? 1 : 0) + int64_t(d.Day));
     }
     EuroDate first = d;
     first.Month = 1;
@@ -173,6 +169,5 @@ bool SetCalendarLetter(int16_t kind, EuroDate& d) {
 
 bool IsLeapYear(int32_t year, std::string_view calendar) {
     const bool julian = !calendar.empty() && (calendar[0] == 'J' || calendar[0] == 'j');
-    if (julian) return year % 4 == 0;
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return engine_core::IsLeapYear(year, julian);
 }

@@ -16,16 +16,7 @@ using engine_core::JdnOfCivil;
 
 bool IsJulianLetter(int32_t letter) { return letter == LetterJulian; }
 
-bool IsLeap(int64_t year, bool julian) {
-    if (julian) return year % 4 == 0;
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int32_t MonthLength(int64_t year, int32_t month, bool julian) {
-    static constexpr int8_t kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeap(year, julian)) return 29;
-    return kLength[month - 1];
-}
+using engine_core::MonthLength;
 
 bool IsKnownLetter(int32_t letter) {
     return letter == LetterGregorian || letter == LetterJulian || letter == LetterUnset;

@@ -16,6 +16,36 @@ namespace engine_core {
 using u32 = uint32_t;
 using u64 = uint64_t;
 
+// The leap rule, written once. Gregorian: every fourth year, but of the
+// century years only every fourth, read from the year within its century
+// (0..99) and the number of centuries modulo 4 (floor division, so that
+// negative years follow the same 400-year cycle).
+constexpr bool IsGregorianLeap(u32 year_of_century, u32 centuries_mod4) {
+    return ((year_of_century & 3) == 0) & ((year_of_century != 0) | (centuries_mod4 == 0));
+}
+
+constexpr bool IsLeapYear(int64_t year, bool julian) {
+    if (julian) return (year & 3) == 0;
+    const int64_t centuries = (year >= 0 ? year : year - 99) / 100;  // floor
+    return IsGregorianLeap(u32(year - 100 * centuries), u32(centuries & 3));
+}
+
+// Days of the months before month m (1..12) in a common year, and the
+// month lengths that follow from them.
+inline constexpr int16_t kDaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
+                                                 212, 243, 273, 304, 334, 365};
+
+constexpr int32_t MonthLength(int64_t year, int32_t month, bool julian) {  // month 1..12
+    return kDaysBeforeMonth[month] - kDaysBeforeMonth[month - 1] +
+           (month == 2 && IsLeapYear(year, julian) ? 1 : 0);
+}
+
+static_assert(IsLeapYear(2000, false) && !IsLeapYear(1900, false) && IsLeapYear(1900, true));
+static_assert(IsLeapYear(0, false) && IsLeapYear(-400, false) && !IsLeapYear(-100, false));
+static_assert(IsLeapYear(-4, false) && !IsLeapYear(-1, false) && IsLeapYear(-1, true) == false);
+static_assert(MonthLength(2024, 2, false) == 29 && MonthLength(2023, 2, false) == 28);
+static_assert(MonthLength(2024, 12, false) == 31 && MonthLength(2024, 4, false) == 30);
+
 // JDN of 0000-03-01 in the proleptic Gregorian and in the Julian calendar.
 inline constexpr int64_t kGregorianMarch0 = 1'721'120;
 inline constexpr int64_t kJulianMarch0 = 1'721'118;
@@ -91,8 +121,7 @@ inline void GregorianOrdinalFromJdn(int32_t jdn, int32_t& year, int32_t& day_of_
     const GregorianParts g = GregorianPartsOf(jdn);
     // March to December lie in the civil year comp_year; its leap rule read
     // from the century (the shift is whole 400-year cycles) and the year in it.
-    const u32 leap = u32((g.year_of_century & 3) == 0) &
-                     (u32(g.year_of_century != 0) | u32((g.centuries & 3) == 0));
+    const u32 leap = IsGregorianLeap(u32(g.year_of_century), u32(g.centuries & 3));
     const u32 next_year = g.doy >= 306;  // January or February
     year = int32_t(g.comp_year + next_year);
     // March 1 is day 60 + leap; January and February follow the year's 365 + leap.

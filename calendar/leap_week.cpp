@@ -10,12 +10,10 @@
 
 #include "calendar/leap_week.h"
 
-#include <clocale>
 #include <cstdio>
-#include <locale>
-#include <mutex>
 
 #include "calendar/date_record.h"
+#include "calendar/locale_digits.h"
 #include "calendar/text_utils.h"
 
 namespace {
@@ -49,97 +47,10 @@ int16_t WeeksBeforeMonth(int16_t month, bool leap) {
     return weeks;
 }
 
-// Digit grouping of the locale: separator (UTF-8) and group sizes.
-struct Grouping {
-    std::string separator;
-    std::string sizes;  // as numpunct::grouping gives them
-};
-
-Grouping GroupingOf(const std::locale& loc) {
-    Grouping g;
-    // The wide facet gives the whole separator character even where it
-    // takes more than one byte (a narrow no-break space, for instance).
-    const auto& np = std::use_facet<std::numpunct<wchar_t>>(loc);
-    g.sizes = np.grouping();
-    const uint32_t c = uint32_t(np.thousands_sep());
-    if (c == 0 || c > 0x10FFFF) {
-        g.sizes.clear();
-    } else if (c < 0x80) {
-        g.separator = char(c);
-    } else if (c < 0x800) {
-        g.separator += char(0xC0 | (c >> 6));
-        g.separator += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        g.separator += char(0xE0 | (c >> 12));
-        g.separator += char(0x80 | ((c >> 6) & 0x3F));
-        g.separator += char(0x80 | (c & 0x3F));
-    } else {
-        g.separator += char(0xF0 | (c >> 18));
-        g.separator += char(0x80 | ((c >> 12) & 0x3F));
-        g.separator += char(0x80 | ((c >> 6) & 0x3F));
-        g.separator += char(0x80 | (c & 0x3F));
-    }
-    return g;
-}
-
-Grouping GroupingOfName(const std::string& name, bool& found) {
-    try {
-        found = true;
-        return GroupingOf(std::locale(name.c_str()));
-    } catch (const std::exception&) {
-        // An unknown or broken locale setting: plain digits.
-        found = false;
-        return {};
-    }
-}
-
-std::mutex& GroupingMutex() {
-    static std::mutex m;
-    return m;
-}
-
-// Read once; SetGroupingLocale replaces it.
-Grouping& CachedGrouping() {
-    static Grouping g = [] {
-        bool found;
-        return GroupingOfName("", found);
-    }();
-    return g;
-}
-
-std::string GroupDigits(const std::string& digits, const Grouping& g) {
-    if (g.separator.empty() || g.sizes.empty()) return digits;
-    // Group sizes count from the right; the last size repeats; a size of 0
-    // or CHAR_MAX ends the grouping.
-    size_t cuts[32];
-    size_t ncuts = 0;
-    size_t remaining = digits.size();
-    size_t gi = 0;
-    int size = static_cast<unsigned char>(g.sizes[0]);
-    while (size > 0 && size < 127 && remaining > size_t(size) && ncuts < 32) {
-        cuts[ncuts++] = size_t(size);
-        remaining -= size_t(size);
-        if (gi + 1 < g.sizes.size()) size = static_cast<unsigned char>(g.sizes[++gi]);
-    }
-    std::string out = digits.substr(0, remaining);
-    size_t pos = remaining;
-    for (size_t i = ncuts; i-- > 0;) {
-        out += g.separator;
-        out.append(digits, pos, cuts[i]);
-        pos += cuts[i];
-    }
-    return out;
-}
-
 // The year as the leap week texts write it.
 std::string YearText(int32_t year) {
     const int64_t magnitude = year < 0 ? -int64_t(year) : int64_t(year);
-    std::string digits = std::to_string(magnitude);
-    if (magnitude >= 10000) {
-        std::lock_guard<std::mutex> lock(GroupingMutex());
-        digits = GroupDigits(digits, CachedGrouping());
-    }
-    return year < 0 ? "-" + digits : digits;
+    return magnitude >= 10000 ? GroupDigitsByLocale(year) : std::to_string(year);
 }
 
 // Splits [-]digits-digits-digits into its three numbers; false for any
@@ -179,24 +90,6 @@ int16_t ReadThreeNumbers(std::string_view text, int64_t (&value)[3]) {
 
 }  // namespace
 
-bool SetGroupingLocale(const std::string& name) {
-    bool found;
-    Grouping g = GroupingOfName(name, found);
-    std::lock_guard<std::mutex> lock(GroupingMutex());
-    CachedGrouping() = std::move(g);
-    return found;
-}
-
-std::string GroupDigitsByLocale(int64_t value) {
-    const bool negative = value < 0;
-    const u64 magnitude = negative ? u64(0) - u64(value) : u64(value);
-    std::string digits = std::to_string(magnitude);
-    {
-        std::lock_guard<std::mutex> lock(GroupingMutex());
-        digits = GroupDigits(digits, CachedGrouping());
-    }
-    return negative ? "-" + digits : digits;
-}
 
 bool IsLeapWeekYear(int32_t year) {
     int64_t r = (71 * int64_t(year) + 203) % 400;

@@ -33,13 +33,8 @@ bool LpmToJdn(LeapWeekDate& d);
 int16_t ValidateLeapWeekDate(LeapWeekDate& d);
 
 // Years of 10000 and more in magnitude are grouped as the user's locale
-// (LC_NUMERIC) groups digits; a nonzero suffix appends " LPW" / " LPM".
-// The grouping is read once from std::locale("") (plain digits when that
-// fails); SetGroupingLocale replaces it with the named locale's, "" going
-// back to the user's. False when the locale does not exist (plain digits).
-bool SetGroupingLocale(const std::string& name);
-// The number grouped as the current grouping locale groups digits.
-std::string GroupDigitsByLocale(int64_t value);
+// groups digits (calendar/locale_digits.h); a nonzero suffix appends
+// " LPW" / " LPM".
 std::string FormatLpw(const LeapWeekDate& d, int16_t suffix);
 std::string FormatLpm(const LeapWeekDate& d, int16_t suffix);
 // 1 read, 0 not a valid date, -1 year out of range.

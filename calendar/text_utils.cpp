@@ -7,9 +7,27 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlankOrLineEnd(char c) { return IsBlank(c) || IsLineEnd(c); }
+
+bool IsTrimmed(char c, TrimOf what) {
+    switch (what) {
+    case TrimOf::Spaces: return c == ' ';
+    case TrimOf::Blanks: return IsBlank(c);
+    case TrimOf::BlanksAndLineEnds: return IsBlankOrLineEnd(c);
+    }
+    return false;
+}
 
 }  // namespace
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view TrimView(std::string_view text, TrimOf what) {
+    while (!text.empty() && IsTrimmed(text.front(), what)) text.remove_prefix(1);
+    while (!text.empty() && IsTrimmed(text.back(), what)) text.remove_suffix(1);
+    return text;
+}
 
 std::string RemoveSpaces(std::string_view text) {
     std::string out;
@@ -49,8 +67,7 @@ std::string CleanNumber(std::string_view text, bool minusAllowed, bool plusAllow
 
 bool IsNumberText(std::string_view text, bool signAllowed, bool commasAllowed) {
     std::string_view t = text;
-    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    t = TrimView(t, TrimOf::BlanksAndLineEnds);
     if (t.empty()) return false;
     if (signAllowed && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
     // A sign or commas without any digit are not a number.
@@ -82,17 +99,13 @@ std::string LeftN(std::string_view text, int32_t n) {
     return std::string(text.substr(0, size_t(n)));
 }
 
-std::string Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
+std::string Trim(std::string_view text) { return std::string(TrimView(text, TrimOf::BlanksAndLineEnds)); }
 
 int64_t NumericValue(std::string_view text) {
     // Far beyond every limit of the program, far below the 64-bit range.
     constexpr int64_t kCap = 1'000'000'000'000'000;
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlankOrLineEnd(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

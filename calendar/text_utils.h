@@ -13,6 +13,21 @@ std::string CleanNumber(std::string_view text, bool minusAllowed, bool plusAllow
 bool IsNumberText(std::string_view text, bool signAllowed, bool commasAllowed);
 int32_t CountOccurrences(std::string_view text, std::string_view part);
 std::string LeftN(std::string_view text, int32_t n);
+
+// A blank is a space or a tab; a line end a CR or an LF. The program's
+// files skip blanks around their values (their lines never hold a line
+// end); a text typed or pasted into a field may hold line ends as well.
+bool IsBlank(char c);
+bool IsLineEnd(char c);
+
+// What a trim removes at both ends. Each caller keeps the set it always
+// had: Compute's three fields and a folder path lose spaces only (a tab
+// left in a field is refused as before), the files' values blanks, the
+// field edits (calendar switching, stepping, the month display's year)
+// blanks and line ends.
+enum class TrimOf : int16_t { Spaces, Blanks, BlanksAndLineEnds };
+std::string_view TrimView(std::string_view text, TrimOf what);
+// TrimView(text, TrimOf::BlanksAndLineEnds) as a string.
 std::string Trim(std::string_view text);
 
 // The value of the number the text begins with (leading blanks skipped,

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/month_command.h"
@@ -10,13 +9,6 @@
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
-    // "--month" as an option (not as the text of --first and the like) asks
-    // for the month page instead of a computation.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--month") == 0) return RunMonthCommand(argc, argv);
-        if (OptionTakesValue(argv[i])) ++i;
-    }
-
     QvxOptions options;
     std::string error;
     if (!ParseQvxOptions(argc, argv, options, error)) {
@@ -24,9 +16,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(QvxUsage, stdout);
+        // A closed or full standard output is a failure like any other write.
+        if (std::fputs(QvxUsage, stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fputs("qvx: cannot write standard output\n", stderr);
+            return 1;
+        }
         return 0;
     }
+    if (options.monthPage) return RunMonthCommand(options);
     if (!InitQvx(options, error)) {
         // The load message has CR LF between its lines; the terminal wants LF.
         for (size_t at = error.find("\r\n"); at != std::string::npos; at = error.find("\r\n", at))

@@ -9,22 +9,19 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "cli/options.h"
+#include "cli/visible_text.h"
+#include "compute/start_up_tables.h"
 #include "monthdisplay/month_page.h"
 #include "monthdisplay/month_year.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: qvx --month YEAR MONTH [--julian] [--monday] [--iso] [--no-year-digit]\n"
-    "           [--lang en|de|es]\n"
-    "  YEAR a whole number, MONTH 1 to 12. --iso adds the ISO week dates of the\n"
-    "  rows (Common Era with --monday only); --no-year-digit leaves out their final\n"
-    "  digit of the year.\n";
-
 int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "qvx: %s\n%s", message.c_str(), status == 2 ? kUsage : "");
+    std::fprintf(stderr, "qvx: %s\n%s", message.c_str(), status == 2 ? QvxShortUsage : "");
     return status;
 }
 
@@ -37,71 +34,35 @@ bool ReadMonth(std::string_view text, int16_t& month) {
 
 }  // namespace
 
-int RunMonthCommand(int argc, char** argv) {
-    bool julian = false, monday = false, iso = false, yearDigit = true;
-    int16_t language = 0;
-    std::string positional[2];
-    int positionals = 0;
-    bool sawMonth = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--month" && !sawMonth) {
-            sawMonth = true;
-        } else if (a == "--julian") {
-            julian = true;
-        } else if (a == "--monday") {
-            monday = true;
-        } else if (a == "--iso") {
-            iso = true;
-        } else if (a == "--no-year-digit") {
-            yearDigit = false;
-        } else if (a == "--lang" || a.substr(0, 7) == "--lang=") {
-            std::string_view value;
-            if (a == "--lang") {
-                if (i + 1 >= argc) return Fail("--lang needs en, de or es", 2);
-                value = argv[++i];
-            } else {
-                value = a.substr(7);
-            }
-            if (value == "en") language = 0;
-            else if (value == "de") language = 1;
-            else if (value == "es") language = 2;
-            else return Fail("--lang needs en, de or es, not \"" + std::string(value) + "\"", 2);
-        } else if (positionals < 2 && (a.empty() || a[0] != '-' || (a.size() > 1 && a[1] >= '0' && a[1] <= '9'))) {
-            positional[positionals++] = std::string(a);
-        } else {
-            return Fail("unexpected argument \"" + std::string(a) + "\"", 2);
-        }
-    }
-    if (positionals != 2) return Fail("--month needs a year and a month", 2);
-    if (iso && (julian || !monday)) {
+int RunMonthCommand(const QvxOptions& options) {
+    const QvxMonthOptions& m = options.month;
+    const int16_t language = options.language;
+    if (m.iso && (m.julian || !m.monday)) {
         return Fail("--iso needs the Common Era calendar with Monday first (--monday, no --julian)", 2);
     }
 
-    const int32_t loaded = LoadProgramText("qvx.dat");
+    const int32_t loaded = LoadProgramTextsAndTables("qvx.dat");
     if (loaded <= 0) {
-        std::string message = ProgramTextLoadMessage(loaded, ExecutableFolder() + "/qvx.dat");
+        std::string message = ProgramTextLoadMessage(loaded, VisibleText(ExecutableFolder()) + "/qvx.dat");
         for (size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
             message.erase(at, 1);
         return Fail(message, 1);
     }
-    FillTranslationTable();
-    InitCalendarTables();
     intLanguage = language;
     intTextLanguage = language;  // as the month display sets it when it is activated
 
     int32_t year = 0;
-    if (!ReadMonthYear(positional[0], year)) {
+    if (!ReadMonthYear(m.year, year)) {
         const std::string& text = Translate("Please specify year", language);
-        return Fail((text.empty() ? std::string("Please specify year") : text) + ": \"" + positional[0] + "\"", 1);
+        return Fail((text.empty() ? std::string("Please specify year") : text) + ": \"" + VisibleText(m.year) + "\"", 1);
     }
     int16_t month = 0;
-    if (!ReadMonth(positional[1], month)) return Fail("the month is 1 to 12, not \"" + positional[1] + "\"", 2);
+    if (!ReadMonth(m.month, month)) return Fail("the month is 1 to 12, not \"" + VisibleText(m.month) + "\"", 2);
 
-    const MonthGrid grid = BuildMonthGrid(year, month, julian, monday, language);
-    const std::string isoText = iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, yearDigit, language) : "";
-    const std::string text = MonthClipboardText(MonthTitleLine(month, positional[0], julian, language),
-                                                grid.Text, iso, GetProgramText(13), isoText);
+    const MonthGrid grid = BuildMonthGrid(year, month, m.julian, m.monday, language);
+    const std::string isoText = m.iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, m.yearDigit, language) : "";
+    const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language),
+                                                grid.Text, m.iso, GetProgramText(TextIsoWeekDates), isoText);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         return Fail("cannot write the month page", 1);
     }

@@ -1,10 +1,11 @@
 #include "cli/options.h"
 
 #include <cctype>
-#include <cstring>
 #include <string_view>
 
+#include "calendar/date_parse.h"
 #include "calendar/date_record.h"
+#include "cli/visible_text.h"
 
 const char* const QvxUsage =
     "usage: qvx [options]\n"
@@ -29,6 +30,7 @@ const char* const QvxUsage =
 const char* const QvxShortUsage =
     "usage: qvx [--first TEXT] [--diff TEXT] [--second TEXT] [options]\n"
     "       qvx --batch [options] < lines\n"
+    "       qvx --month YEAR MONTH [--julian] [--monday] [--iso] [--no-year-digit] [--lang en|de|es]\n"
     "Run qvx --help for the options.\n";
 
 namespace {
@@ -42,49 +44,128 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool IsDaysInMonth(int year, int month, int day) {
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1) return false;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
-}
+// A named value of an option, matched without regard to case.
+template <class T>
+struct Choice {
+    std::string_view text;
+    T value;
+};
 
-}  // namespace
-
-bool OptionTakesValue(std::string_view arg) {
-    static constexpr std::string_view valued[] = {
-        "--first", "--diff", "--second", "--first-cal", "--second-cal", "--format",
-        "--sep",   "--thousands", "--lang", "--today", "--clear"};
-    for (const std::string_view v : valued)
-        if (arg == v) return true;
-    return false;
-}
-
-bool ParseKindName(std::string_view name, CalendarKind& kind) {
-    static const struct {
-        const char* name;
-        CalendarKind kind;
-    } kinds[] = {{"CE", CE},   {"JC", JC},   {"JDN", JDN}, {"ORD", ORD},
-                 {"ISO", ISO}, {"LPW", LPW}, {"LPM", LPM}};
-    for (const auto& k : kinds)
-        if (EqualsIgnoringCase(name, k.name)) {
-            kind = k.kind;
+template <class T, size_t N>
+bool Choose(const Choice<T> (&choices)[N], std::string_view text, T& value) {
+    for (const Choice<T>& c : choices)
+        if (EqualsIgnoringCase(text, c.text)) {
+            value = c.value;
             return true;
         }
     return false;
 }
 
+constexpr Choice<CalendarKind> kKinds[] = {{"CE", CE},   {"JC", JC},   {"JDN", JDN}, {"ORD", ORD},
+                                           {"ISO", ISO}, {"LPW", LPW}, {"LPM", LPM}};
+constexpr Choice<DateFormat> kFormats[] = {{"YMD", YMD}, {"DMY", DMY}, {"MDY", MDY}};
+constexpr Choice<std::string_view> kDateSeps[] = {{"-", "-"}, {".", "."}, {"/", "/"}};
+constexpr Choice<std::string_view> kThousSeps[] = {{",", ","}, {".", "."}, {"none", ""}};
+constexpr Choice<int16_t> kLanguages[] = {{"en", 0}, {"de", 1}, {"es", 2}};
+constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
+                                           {"diff", ClearChoice::DateDiff},
+                                           {"second", ClearChoice::SecondDate},
+                                           {"cancel", ClearChoice::Cancel}};
+
+// Which command an option belongs to.
+enum class Use : uint8_t { Compute, Month, Both };
+
+// One option: its spelling, whether it takes a value, and what it sets
+// (false for a value it does not accept).
+struct OptionRow {
+    std::string_view name;
+    bool takesValue;
+    Use use;
+    bool (*apply)(QvxOptions& o, std::string_view value);
+};
+
+constexpr OptionRow kOptions[] = {
+    {"--first", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.first.assign(v); return true; }},
+    {"--diff", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.diff.assign(v); return true; }},
+    {"--second", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.second.assign(v); return true; }},
+    {"--first-cal", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return Choose(kKinds, v, o.compute.intFirstCal); }},
+    {"--second-cal", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return Choose(kKinds, v, o.compute.intSecondCal); }},
+    {"--months", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.months = true; }},
+    {"--format", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return Choose(kFormats, v, o.compute.dateFormat); }},
+    {"--sep", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         std::string_view sep;
+         if (!Choose(kDateSeps, v, sep)) return false;
+         o.dateSep.assign(sep);
+         return true;
+     }},
+    {"--thousands", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         std::string_view sep;
+         if (!Choose(kThousSeps, v, sep)) return false;
+         o.thousSep.assign(sep);
+         return true;
+     }},
+    {"--include-first", false, Use::Compute,
+     [](QvxOptions& o, std::string_view) { o.compute.intIncludeFirstDate = 1; return true; }},
+    {"--no-weekends", false, Use::Compute,
+     [](QvxOptions& o, std::string_view) { o.compute.intIncludeWeekends = 0; return true; }},
+    {"--no-verbose", false, Use::Compute,
+     [](QvxOptions& o, std::string_view) { o.compute.intVerbose = 0; return true; }},
+    {"--no-hyphen", false, Use::Compute,
+     [](QvxOptions& o, std::string_view) { o.compute.intHyphen = 0; return true; }},
+    {"--lang", true, Use::Both, [](QvxOptions& o, std::string_view v) { return Choose(kLanguages, v, o.language); }},
+    {"--today", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         if (!IsTodayText(v)) return false;
+         o.today.assign(v);
+         return true;
+     }},
+    {"--clear", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return Choose(kClears, v, o.clear); }},
+    {"--batch", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.batch = true; }},
+    {"--month", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.monthPage = true; }},
+    {"--julian", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.julian = true; }},
+    {"--monday", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.monday = true; }},
+    {"--iso", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.iso = true; }},
+    {"--no-year-digit", false, Use::Month,
+     [](QvxOptions& o, std::string_view) { o.month.yearDigit = false; return true; }},
+    {"--help", false, Use::Both, [](QvxOptions& o, std::string_view) { return o.help = true; }},
+    {"-h", false, Use::Both, [](QvxOptions& o, std::string_view) { return o.help = true; }},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+    for (const OptionRow& row : kOptions)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+// A month page argument: anything that is not an option, a negative year
+// ("-44") included.
+bool IsPositional(std::string_view a) {
+    return a.empty() || a[0] != '-' || (a.size() > 1 && a[1] >= '0' && a[1] <= '9');
+}
+
+}  // namespace
+
 bool IsTodayText(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
         if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
-    const int year = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
-    const int month = (t[5] - '0') * 10 + (t[6] - '0');
-    const int day = (t[8] - '0') * 10 + (t[9] - '0');
-    return year >= 1 && IsDaysInMonth(year, month, day);
+    if (t.substr(0, 4) == "0000") return false;
+    // The day itself is checked by the calendar's own reader.
+    EuroDate d;
+    return ParseDate(t, "-", CE, YMD, d) == 1;
 }
 
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
+    // Which command the options belong to is known only at the end (the
+    // month page's arguments may come before --month).
+    std::string_view computeOnly, monthOnly;  // the first of each kind given
+    std::string positionals[3];
+    int positionalCount = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view inlineValue;
@@ -97,97 +178,61 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
                 hasInline = true;
             }
         }
-        // Takes the option's value, inline or from the next argument.
-        auto value = [&](std::string_view& v) {
-            if (hasInline) {
-                v = inlineValue;
-                return true;
+        const OptionRow* row = FindOption(arg);
+        if (row == nullptr) {
+            if (!IsPositional(argv[i])) {
+                error = "unknown option " + VisibleText(argv[i]);
+                return false;
             }
-            if (i + 1 >= argc) {
+            if (positionalCount < 3) positionals[positionalCount++] = argv[i];
+            continue;
+        }
+        std::string_view value;
+        if (row->takesValue) {
+            if (hasInline) {
+                value = inlineValue;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
                 error = "option " + std::string(arg) + " needs a value";
                 return false;
             }
-            v = argv[++i];
-            return true;
-        };
-        auto flag = [&](bool& target) {
-            if (hasInline) {
-                error = "option " + std::string(arg) + " takes no value";
-                return false;
-            }
-            target = true;
-            return true;
-        };
-        auto bad = [&](std::string_view v) {
-            error = "bad value for " + std::string(arg) + ": \"" + std::string(v) + "\"";
-            return false;
-        };
-
-        std::string_view v;
-        bool on = false;
-        if (arg == "--first" || arg == "--diff" || arg == "--second") {
-            if (!value(v)) return false;
-            (arg == "--first" ? o.first : arg == "--diff" ? o.diff : o.second).assign(v);
-        } else if (arg == "--first-cal" || arg == "--second-cal") {
-            if (!value(v)) return false;
-            if (!ParseKindName(v, arg == "--first-cal" ? o.firstCal : o.secondCal)) return bad(v);
-        } else if (arg == "--months") {
-            if (!flag(o.months)) return false;
-        } else if (arg == "--format") {
-            if (!value(v)) return false;
-            if (EqualsIgnoringCase(v, "YMD")) o.format = YMD;
-            else if (EqualsIgnoringCase(v, "DMY")) o.format = DMY;
-            else if (EqualsIgnoringCase(v, "MDY")) o.format = MDY;
-            else return bad(v);
-        } else if (arg == "--sep") {
-            if (!value(v)) return false;
-            if (v != "-" && v != "." && v != "/") return bad(v);
-            o.dateSep.assign(1, v[0]);  // one character, checked above
-        } else if (arg == "--thousands") {
-            if (!value(v)) return false;
-            if (v == "," || v == ".") o.thousSep.assign(1, v[0]);
-            else if (EqualsIgnoringCase(v, "none")) o.thousSep.clear();
-            else return bad(v);
-        } else if (arg == "--include-first") {
-            if (!flag(on)) return false;
-            o.includeFirstDate = 1;
-        } else if (arg == "--no-weekends") {
-            if (!flag(on)) return false;
-            o.includeWeekends = 0;
-        } else if (arg == "--no-verbose") {
-            if (!flag(on)) return false;
-            o.verbose = 0;
-        } else if (arg == "--no-hyphen") {
-            if (!flag(on)) return false;
-            o.hyphen = 0;
-        } else if (arg == "--lang") {
-            if (!value(v)) return false;
-            if (EqualsIgnoringCase(v, "en")) o.language = 0;
-            else if (EqualsIgnoringCase(v, "de")) o.language = 1;
-            else if (EqualsIgnoringCase(v, "es")) o.language = 2;
-            else return bad(v);
-        } else if (arg == "--today") {
-            if (!value(v)) return false;
-            if (!IsTodayText(v)) return bad(v);
-            o.today.assign(v);
-        } else if (arg == "--clear") {
-            if (!value(v)) return false;
-            if (EqualsIgnoringCase(v, "first")) o.clear = ClearChoice::FirstDate;
-            else if (EqualsIgnoringCase(v, "diff")) o.clear = ClearChoice::DateDiff;
-            else if (EqualsIgnoringCase(v, "second")) o.clear = ClearChoice::SecondDate;
-            else if (EqualsIgnoringCase(v, "cancel")) o.clear = ClearChoice::Cancel;
-            else return bad(v);
-        } else if (arg == "--batch") {
-            if (!flag(o.batch)) return false;
-        } else if (arg == "--help" || arg == "-h") {
-            if (!flag(o.help)) return false;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + std::string(argv[i]);
-            return false;
-        } else {
-            error = "unexpected argument \"" + std::string(argv[i]) + "\"";
+        } else if (hasInline) {
+            error = "option " + std::string(arg) + " takes no value";
             return false;
         }
+        if (!row->apply(o, value)) {
+            error = "bad value for " + std::string(arg) + ": \"" + VisibleText(value) + "\"";
+            return false;
+        }
+        if (row->use == Use::Compute && computeOnly.empty()) computeOnly = row->name;
+        if (row->use == Use::Month && row->name != "--month" && monthOnly.empty()) monthOnly = row->name;
+    }
+    if (o.help) return true;
+    if (o.monthPage) {
+        if (!computeOnly.empty()) {
+            error = "option " + std::string(computeOnly) + " does not go with --month";
+            return false;
+        }
+        if (positionalCount > 2) {
+            error = "unexpected argument \"" + VisibleText(positionals[2]) + "\"";
+            return false;
+        }
+        if (positionalCount < 2) {
+            error = "--month needs a year and a month";
+            return false;
+        }
+        o.month.year = positionals[0];
+        o.month.month = positionals[1];
+        return true;
+    }
+    if (!monthOnly.empty()) {
+        error = "option " + std::string(monthOnly) + " needs --month";
+        return false;
+    }
+    if (positionalCount > 0) {
+        error = "unexpected argument \"" + VisibleText(positionals[0]) + "\"";
+        return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
-// The command line of qvx.
+// The command line of qvx: one table of options for the computation and
+// the month page alike (same spellings, same case rules, one usage text).
 #pragma once
 
 #include <cstdint>
@@ -6,37 +7,39 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "compute/compute_options.h"
 #include "compute/compute_window.h"
+
+// qvx --month YEAR MONTH: the month page instead of a computation.
+struct QvxMonthOptions {
+    std::string year, month;  // the two arguments as given
+    bool julian = false;
+    bool monday = false;
+    bool iso = false;
+    bool yearDigit = true;
+};
 
 struct QvxOptions {
     std::string first, diff, second;
-    CalendarKind firstCal = CE;
-    CalendarKind secondCal = CE;
+    ComputeOptions compute;
     bool months = false;
-    DateFormat format = YMD;
     std::string dateSep = "-";
     std::string thousSep = ",";
-    int16_t includeFirstDate = 0;
-    int16_t includeWeekends = 1;
-    int16_t verbose = 1;
-    int16_t hyphen = 1;
     int16_t language = 0;
     std::string today;  // YYYY-MM-DD, empty for the local date
     ClearChoice clear = ClearChoice::DateDiff;
     bool batch = false;
     bool help = false;
+    bool monthPage = false;  // --month
+    QvxMonthOptions month;
 };
 
 // Reads argv[1..argc-1]; false with a short reason in error on a usage
-// error. "--name value" and "--name=value" are both accepted; a later
-// option overrides an earlier one.
+// error (outside text in it already made visible). "--name value" and
+// "--name=value" are both accepted; a later option overrides an earlier
+// one. The options of the month page go only with --month, the
+// computation's only without it.
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& options, std::string& error);
-
-// Whether arg is an option whose value is the next argument ("--first").
-bool OptionTakesValue(std::string_view arg);
-
-// "CE", "jdn", ...; false for anything else.
-bool ParseKindName(std::string_view name, CalendarKind& kind);
 
 // A valid Common Era date written YYYY-MM-DD, year 0001 or later.
 bool IsTodayText(std::string_view text);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "calendar/date_record.h"
+#include "cli/visible_text.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -87,13 +89,7 @@ void PutWithLf(FdWriter& out, std::string_view text) {
 void PutWithoutLineEnds(FdWriter& out, std::string_view text) { out.PutWithout(text, '\r', '\n'); }
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
-    w.firstCal = o.firstCal;
-    w.secondCal = o.secondCal;
-    w.dateFormat = o.format;
-    w.includeFirstDate = o.includeFirstDate;
-    w.includeWeekends = o.includeWeekends;
-    w.verbose = o.verbose;
-    w.hyphen = o.hyphen;
+    w.options = o.compute;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     // The caption of Compute as the window shows it: the table's text, or
@@ -205,14 +201,11 @@ private:
 
 bool InitQvx(const QvxOptions& o, std::string& error) {
     static constexpr const char* FileName = "qvx.dat";
-    const int32_t r = LoadProgramText(FileName);
+    const int32_t r = LoadProgramTextsAndTables(FileName);
     if (r <= 0) {
-        error = ProgramTextLoadMessage(r, ExecutableFolder() + "/" + FileName);
+        error = ProgramTextLoadMessage(r, VisibleText(ExecutableFolder()) + "/" + FileName);
         return false;
     }
-    FillTranslationTable();
-    InitCalendarTables();
-    BuildValidationMessages();
     strDateSep = o.dateSep;
     strThousSep = o.thousSep;
     intLanguage = o.language;

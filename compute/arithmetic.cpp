@@ -128,23 +128,23 @@ void ReportResultOutOfRange(ComputeWindow& w) {
 
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
     const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn,
-                                     s.intIncludeFirstDate, s.intIncludeWeekends, s.lngDateDiff);
+                                     s.options.intIncludeFirstDate, s.options.intIncludeWeekends, s.lngDateDiff);
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
 }
 
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
-    const bool ok = DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.intIncludeFirstDate,
-                                  s.intIncludeWeekends, s.recSecondDate.Jdn);
+    const bool ok = DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
+                                  s.options.intIncludeWeekends, s.recSecondDate.Jdn);
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
 }
 
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
-    const bool ok = DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.intIncludeFirstDate,
-                                   s.intIncludeWeekends, s.recFirstDate.Jdn);
+    const bool ok = DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
+                                   s.options.intIncludeWeekends, s.recFirstDate.Jdn);
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;

@@ -20,15 +20,7 @@ struct ComputeState {
     std::string strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
     std::string strSecondDateWithCal;
 
-    bool blnDateFormatIsYMD = true;
-    bool blnDateFormatIsDMY = false;
-    bool blnDateFormatIsMDY = false;
-    CalendarKind intFirstCal = CE;
-    CalendarKind intSecondCal = CE;
-    int16_t intIncludeFirstDate = 0;
-    int16_t intIncludeWeekends = 1;
-    int16_t intVerbose = 1;
-    int16_t intHyphen = 1;
+    ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;
 };
 
@@ -39,11 +31,12 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s);
 // false when the user cancelled.
 bool AskWhichFieldToClear(ComputeWindow& w);
 
-// Copies the options of the window into s.
+// Copies the options of the window into s.options.
 void CaptureOptions(const ComputeWindow& w, ComputeState& s);
-// A single date with both fields in the same form: the reports give the
-// weekday instead of converting.
-void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s);
+// A single date (first or second alone, by whether each field holds text)
+// with both fields in the same form: the reports give the weekday instead
+// of converting.
+void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second);
 
 // One computation on the first date, difference and second date texts
 // (trimmed); every step reports to the window. The texts that were read

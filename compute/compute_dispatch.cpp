@@ -1,40 +1,26 @@
 // The Compute button: which computation runs follows from which fields
 // hold text and from the unit of the date difference.
 #include "calendar/date_parse.h"
+#include "calendar/text_utils.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "compute/today.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 namespace {
 
-// Trims leading and trailing blanks; true when the text changed.
-bool TrimBlanks(std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        const bool changed = !text.empty();
-        text.clear();
-        return changed;
-    }
-    const size_t last = text.find_last_not_of(' ');
-    if (first == 0 && last + 1 == text.size()) return false;
-    text.erase(last + 1);
-    text.erase(0, first);
-    return true;
-}
-
-// Reads a field trimmed, writing the trimmed text back when it differs.
+// Reads a field trimmed of spaces, writing the trimmed text back when it
+// differs.
 std::string TrimmedField(ComputeWindow& w, InputField field) {
     std::string text = w.FieldText(field);
-    if (TrimBlanks(text)) w.SetFieldText(field, text);
+    const std::string_view trimmed = TrimView(text, TrimOf::Spaces);
+    if (trimmed.size() == text.size()) return text;
+    text = std::string(trimmed);
+    w.SetFieldText(field, text);
     return text;
-}
-
-void SetNoDateDiffFlagFor(ComputeState& s, bool first, bool diff, bool second) {
-    const bool single = (first && !diff && !second) || (!first && !diff && second);
-    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
 }
 
 // " plus 10 days": a difference written with a leading "-" takes the other
@@ -91,22 +77,12 @@ bool AskWhichFieldToClear(ComputeWindow& w) {
 }
 
 void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
-    const DateFormat format = w.UsersDateFormat();
-    s.blnDateFormatIsYMD = format == YMD;
-    s.blnDateFormatIsDMY = format == DMY;
-    s.blnDateFormatIsMDY = format == MDY;
-    s.intFirstCal = w.GetCal(1);
-    s.intSecondCal = w.GetCal(2);
-    s.intIncludeFirstDate = w.IncludeFirstDateValue();
-    s.intIncludeWeekends = w.IncludeWeekendsValue();
-    s.intVerbose = w.VerboseValue();
-    s.intHyphen = w.HyphenValue();
+    s.options = w.Options();
 }
 
-void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s) {
-    SetNoDateDiffFlagFor(s, !w.FieldText(InputField::FirstDate).empty(),
-                         !w.FieldText(InputField::DateDiff).empty(),
-                         !w.FieldText(InputField::SecondDate).empty());
+void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
+    const bool single = (first && !diff && !second) || (!first && !diff && second);
+    s.blnNoDateDiffandSameCal = single && s.options.intFirstCal == s.options.intSecondCal;
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
@@ -135,7 +111,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     }
 
     CaptureOptions(w, s);
-    SetNoDateDiffFlagFor(s, !first.empty(), !diff.empty(), !second.empty());
+    SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
@@ -195,17 +171,17 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::s
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
                      std::string& second) {
     if (!first.empty() && !second.empty()) {
-        ShowProgramTexts(w, {21, 22});
+        ShowProgramTexts(w, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();
         return;
     }
-    if (s.intFirstCal != s.intSecondCal) {
-        ShowProgramTexts(w, {23, 24});
+    if (s.options.intFirstCal != s.options.intSecondCal) {
+        ShowProgramTexts(w, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
         return;
     }
-    if (s.intFirstCal == ISO || s.intFirstCal == JDN || s.intFirstCal == LPW ||
-        s.intFirstCal == ORD) {
-        ShowProgramTexts(w, {25, 26, 27});
+    if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
+        s.options.intFirstCal == ORD) {
+        ShowProgramTexts(w, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
         return;
     }
     int16_t status = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "compute/compute_options.h"
 
 enum class InputField : int16_t { FirstDate, DateDiff, SecondDate };
 
@@ -26,15 +27,8 @@ public:
     virtual std::string FieldText(InputField field) const = 0;
     virtual void SetFieldText(InputField field, std::string_view text) = 0;
 
-    // The CalendarKind of the first (1) or second (any other value) field.
-    virtual CalendarKind GetCal(int16_t firstOrSecond) const = 0;
-    virtual DateFormat UsersDateFormat() const = 0;
-
-    // Check box values, 0 or 1.
-    virtual int16_t IncludeFirstDateValue() const = 0;  // chkIncludeFirstDate
-    virtual int16_t IncludeWeekendsValue() const = 0;   // chkIncludeWeekends
-    virtual int16_t VerboseValue() const = 0;           // chkVerbose
-    virtual int16_t HyphenValue() const = 0;            // chkHyphen
+    // The options as the controls show them now.
+    virtual ComputeOptions Options() const = 0;
 
     virtual bool DaysSelected() const = 0;              // optDays (else optMonths)
     virtual bool FirstDateIsLpmSelected() const = 0;    // optFirstDateIsLPM

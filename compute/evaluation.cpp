@@ -14,16 +14,16 @@ void AppendAbbreviation(std::string& text, CalendarKind kind) {
 }
 
 bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool first) {
-    const CalendarKind kind = w.GetCal(first ? 1 : 2);
-    const DateFormat format = w.UsersDateFormat();
+    const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
+    const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
-    const int16_t status = ReadKindText(text, kind, format, s.intHyphen, true, record);
+    const int16_t status = ReadKindText(text, kind, format, s.options.intHyphen, true, record);
     if (status < 1) {
         ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
         return false;
     }
     text.clear();
-    if (!AppendJdnInKind(text, record, kind, format, s.intHyphen, false)) {
+    if (!AppendJdnInKind(text, record, kind, format, s.options.intHyphen, false)) {
         // Only an ordinal date outside years 1 to 9999 cannot be written, and
         // its reader refuses those already.
         ShowValidationMessage(w, first ? 3 : 8);

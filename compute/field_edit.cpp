@@ -11,6 +11,7 @@
 #include "compute/date_forms.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind
 }
 
 FieldEditMessage CalendarRestoreMessage(int16_t field) {
-    return {GetProgramText(150), GetProgramText(field == 1 ? 156 : 157)};
+    return {GetProgramText(TextChangeCalendarTitle),
+            GetProgramText(field == 1 ? TextFirstDateNotChanged : TextSecondDateNotChanged)};
 }
 
 StepResult StepDate(int16_t field, std::string_view text, int32_t step, CalendarKind kind,

@@ -17,17 +17,9 @@ void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
     field[Index(f)].assign(text);
 }
 
-CalendarKind MemoryWindow::GetCal(int16_t firstOrSecond) const {
-    return firstOrSecond == 1 ? firstCal : secondCal;
-}
-
-DateFormat MemoryWindow::UsersDateFormat() const { return dateFormat; }
-int16_t MemoryWindow::IncludeFirstDateValue() const { return includeFirstDate; }
-int16_t MemoryWindow::IncludeWeekendsValue() const { return includeWeekends; }
-int16_t MemoryWindow::VerboseValue() const { return verbose; }
-int16_t MemoryWindow::HyphenValue() const { return hyphen; }
+ComputeOptions MemoryWindow::Options() const { return options; }
 bool MemoryWindow::DaysSelected() const { return daysSelected; }
-bool MemoryWindow::FirstDateIsLpmSelected() const { return firstCal == LPM; }
+bool MemoryWindow::FirstDateIsLpmSelected() const { return options.intFirstCal == LPM; }
 void MemoryWindow::SelectDays() { daysSelected = true; }
 
 void MemoryWindow::AppendOutput(std::string_view text) { output.append(text); }

@@ -24,13 +24,7 @@ class MemoryWindow final : public ComputeWindow {
 public:
     // Fields and options, set directly by the caller.
     std::string field[3];                  // indexed by InputField
-    CalendarKind firstCal = CE;
-    CalendarKind secondCal = CE;
-    DateFormat dateFormat = YMD;
-    int16_t includeFirstDate = 0;
-    int16_t includeWeekends = 1;
-    int16_t verbose = 1;
-    int16_t hyphen = 1;
+    ComputeOptions options;
     bool daysSelected = true;
     ClearChoice clearAnswer = ClearChoice::DateDiff;  // the dialog's default
     std::string computeCaption = "Compute";
@@ -51,12 +45,7 @@ public:
 
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
-    CalendarKind GetCal(int16_t firstOrSecond) const override;
-    DateFormat UsersDateFormat() const override;
-    int16_t IncludeFirstDateValue() const override;
-    int16_t IncludeWeekendsValue() const override;
-    int16_t VerboseValue() const override;
-    int16_t HyphenValue() const override;
+    ComputeOptions Options() const override;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;
     void SelectDays() override;

@@ -40,9 +40,9 @@ void AppendPart(std::string& out, int64_t number, const char* one, const char* m
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     const int32_t n = s.lngDateDiff;
-    if (s.intIncludeWeekends != 1 || n <= 0) return;
-    const CalendarKind kind = w.GetCal(1);
-    if (kind != w.GetCal(2)) return;
+    if (s.options.intIncludeWeekends != 1 || n <= 0) return;
+    const CalendarKind kind = s.options.intFirstCal;
+    if (kind != s.options.intSecondCal) return;
     if (kind != CE && kind != JC && kind != ISO && kind != ORD) return;
 
     int32_t years = 0;
@@ -64,7 +64,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
         YearsMonthsDaysBetween(s.recFirstDate, s.recSecondDate, years, months, days, status);
     }
     int32_t shownDays = days;
-    if (s.intIncludeFirstDate == 1) ++shownDays;
+    if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
     std::string text = " (";
@@ -86,7 +86,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         w.SetTheFocus();
         return;
     }
-    const CalendarKind kind = w.GetCal(first ? 1 : 2);
+    const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     w.AppendOutput(" = ");
     if (kind == ORD && !OrdinalInRange(record.Jdn)) {
         ReportResultOutOfRange(w);
@@ -94,7 +94,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     }
     std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
-    AppendJdnInKind(withCal, record, kind, w.UsersDateFormat(), s.intHyphen, false);
+    AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     if (kind != ORD && kind >= 0 && kind < CalendarKindCount) {
         withCal.push_back(' ');
@@ -102,7 +102,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     }
     w.AppendOutput(withCal);
     AppendWeekday(w, record);
-    if (w.DaysSelected() && s.lngDateDiff != 0 && s.intVerbose == 1) AppendCountingNotes(w, s);
+    if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) AppendCountingNotes(w, s);
     w.SetTheFocus();
 }
 
@@ -125,10 +125,10 @@ void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
     w.AppendOutput(", ");
-    w.AppendOutput(Translate(s.intIncludeFirstDate == 1 ? "including 1st date"
+    w.AppendOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date"
                                                         : "excluding 1st date",
                              intLanguage));
-    if (s.intIncludeWeekends == 0) {
+    if (s.options.intIncludeWeekends == 0) {
         w.AppendOutput(", ");
         w.AppendOutput(Translate("not counting weekend days", intLanguage));
     }
@@ -149,7 +149,7 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     count.push_back(' ');
     count.append(DayOrDays(s.lngDateDiff));
     w.AppendOutput(count);
-    if (s.intVerbose == 1) AppendCountingNotes(w, s);
+    if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
 }
 

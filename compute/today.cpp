@@ -22,8 +22,9 @@ std::string TodayFieldText(CalendarKind kind, DateFormat format, int16_t hyphen)
 
 void cmdToday_Click(ComputeWindow& w, int16_t index) {
     const int16_t field = static_cast<int16_t>(index + 1);
-    const CalendarKind kind = w.GetCal(field);
+    const ComputeOptions options = w.Options();
+    const CalendarKind kind = field == 1 ? options.intFirstCal : options.intSecondCal;
     w.SetFieldText(field == 1 ? InputField::FirstDate : InputField::SecondDate,
-                   TodayFieldText(kind, w.UsersDateFormat(), w.HyphenValue()));
+                   TodayFieldText(kind, options.dateFormat, options.intHyphen));
     w.SetTheFocus();
 }

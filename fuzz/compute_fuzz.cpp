@@ -8,8 +8,10 @@
 #include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_options.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 
@@ -19,10 +21,7 @@ namespace {
 
 bool Initialise() {
     // The program text file lies beside the fuzz target, as beside qvx.
-    FUZZ_CHECK(LoadProgramText("qvx.dat") > 0);
-    FillTranslationTable();
-    InitCalendarTables();
-    BuildValidationMessages();
+    FUZZ_CHECK(LoadProgramTextsAndTables("qvx.dat") > 0);
     // Nothing may depend on the real today.
     SetLocalDateSource([] { return std::string("2024-05-17"); });
     return true;
@@ -34,24 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = Initialise();
     (void)ready;
     if (size < 3) return 0;
-    static const CalendarKind kinds[7] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
-    static const char* const dateSeps[3] = {"-", "/", "."};
-    static const char* const thousSeps[3] = {",", ".", ""};
-    static const ClearChoice answers[4] = {ClearChoice::FirstDate, ClearChoice::DateDiff,
-                                           ClearChoice::SecondDate, ClearChoice::Cancel};
     MemoryWindow w;
-    w.firstCal = kinds[data[0] % 7];
-    w.secondCal = kinds[(data[0] / 7) % 7];
-    w.dateFormat = DateFormat(data[1] % 3);
-    strDateSep = dateSeps[(data[1] / 3) % 3];
-    strThousSep = thousSeps[(data[1] / 9) % 3];
-    intLanguage = int16_t((data[1] / 27) % 3);
-    w.includeFirstDate = data[2] & 1;
-    w.includeWeekends = (data[2] >> 1) & 1;
-    w.verbose = (data[2] >> 2) & 1;
-    w.hyphen = (data[2] >> 3) & 1;
+    w.options = FuzzedOptions(data);
+    SetFuzzedModuleOptions(data);
     w.daysSelected = ((data[2] >> 4) & 1) == 0;
-    w.clearAnswer = answers[(data[2] >> 5) & 3];
+    w.clearAnswer = FuzzedClearChoice(data);
 
     std::string_view rest = AsText(data + 3, size - 3);
     for (int f = 0; f < 3; ++f) {

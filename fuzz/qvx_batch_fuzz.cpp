@@ -8,6 +8,7 @@
 #include "cli/run.h"
 #include "text/translation.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_options.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -49,25 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)ready;
     if (size < 3) return 0;
-    static const CalendarKind kinds[7] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
-    static const char* const dateSeps[3] = {"-", "/", "."};
-    static const char* const thousSeps[3] = {",", ".", ""};
-    static const ClearChoice answers[4] = {ClearChoice::FirstDate, ClearChoice::DateDiff,
-                                           ClearChoice::SecondDate, ClearChoice::Cancel};
     QvxOptions o;
     o.batch = true;
-    o.firstCal = kinds[data[0] % 7];
-    o.secondCal = kinds[(data[0] / 7) % 7];
-    o.format = DateFormat(data[1] % 3);
-    strDateSep = dateSeps[(data[1] / 3) % 3];
-    strThousSep = thousSeps[(data[1] / 9) % 3];
-    intLanguage = int16_t((data[1] / 27) % 3);
-    o.includeFirstDate = data[2] & 1;
-    o.includeWeekends = (data[2] >> 1) & 1;
-    o.verbose = (data[2] >> 2) & 1;
-    o.hyphen = (data[2] >> 3) & 1;
+    o.compute = FuzzedOptions(data);
+    SetFuzzedModuleOptions(data);
     o.months = ((data[2] >> 4) & 1) != 0;
-    o.clear = answers[(data[2] >> 5) & 3];
+    o.clear = FuzzedClearChoice(data);
 
     Replace(in, data + 3, size - 3);
     FUZZ_CHECK(ftruncate(out, 0) == 0 && lseek(out, 0, SEEK_SET) == 0);

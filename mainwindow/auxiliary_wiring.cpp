@@ -22,6 +22,7 @@
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
@@ -104,7 +105,7 @@ void NameMonthDisplayControls() {
     }
     month->txbMonth->setAccessibleName(Tr("Display month"));
     NameAgainAfterActivation(month, NameMonthDisplayControls);
-    const std::string iso = GetProgramText(13);
+    const std::string iso = GetProgramText(TextIsoWeekDates);
     month->txbISODates->setAccessibleName(iso.empty() ? QStringLiteral("ISO week dates") : QString::fromStdString(iso));
 }
 

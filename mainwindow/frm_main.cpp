@@ -226,6 +226,11 @@ void frmMain::SetFieldText(InputField field, std::string_view text) {
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+ComputeOptions frmMain::Options() const {
+    return ComputeOptions{GetCal(1),         GetCal(2),         UsersDateFormat(), IncludeFirstDateValue(),
+                          IncludeWeekendsValue(), VerboseValue(), HyphenValue()};
+}
+
 int16_t frmMain::IncludeFirstDateValue() const { return optionsArea->chkIncludeFirstDate->isChecked() ? 1 : 0; }
 int16_t frmMain::IncludeWeekendsValue() const { return optionsArea->chkIncludeWeekends->isChecked() ? 1 : 0; }
 int16_t frmMain::VerboseValue() const { return rightColumn->chkVerbose->isChecked() ? 1 : 0; }

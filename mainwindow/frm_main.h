@@ -90,8 +90,8 @@ public:
     bool StartUp();
 
     // Public methods other parts of the program call.
-    CalendarKind GetCal(int16_t firstOrSecond) const override;
-    DateFormat UsersDateFormat() const override;
+    CalendarKind GetCal(int16_t firstOrSecond) const;
+    DateFormat UsersDateFormat() const;
     void SetTheFocus() override;
     void SetLanguageDependentText();
     void ShowTodaysDate();
@@ -109,10 +109,11 @@ public:
     // ComputeWindow.
     std::string FieldText(InputField field) const override;
     void SetFieldText(InputField field, std::string_view text) override;
-    int16_t IncludeFirstDateValue() const override;
-    int16_t IncludeWeekendsValue() const override;
-    int16_t VerboseValue() const override;
-    int16_t HyphenValue() const override;
+    ComputeOptions Options() const override;
+    int16_t IncludeFirstDateValue() const;
+    int16_t IncludeWeekendsValue() const;
+    int16_t VerboseValue() const;
+    int16_t HyphenValue() const;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;
     void SelectDays() override;

@@ -11,7 +11,7 @@
 #include <cctype>
 
 #include "calendar/date_record.h"
-#include "compute/validation_messages.h"
+#include "compute/start_up_tables.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/date_field.h"
@@ -24,6 +24,7 @@
 #include "settings/settings_file_io.h"
 #include "settings/user_file_path.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 bool frmMain::StartUp() {
@@ -36,14 +37,14 @@ bool frmMain::StartUp() {
     std::transform(tag.begin(), tag.end(), tag.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     strProgramTextFile = tag + ".dat";
-    const int32_t loaded = LoadProgramText(strProgramTextFile, programTextFolder);
+    const int32_t loaded = LoadProgramTextsAndTables(strProgramTextFile, programTextFolder);
     if (loaded <= 0) {
         ShowMessage("", ProgramTextLoadMessage(loaded, ProgramTextPath(strProgramTextFile, programTextFolder)),
                     MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
 
-    StartUpInitialise();          // 3. tables, fields, colours, defaults
+    StartUpInitialise();          // 3. fields, colours, defaults (the tables came with the texts)
     SetLanguageDependentText();   // 4. captions (the defaults made them English)
     intTextLanguage = 0;          // 5.
     outputArea->cmdClearOutputWindow->setVisible(false);  // 6.
@@ -64,18 +65,15 @@ bool frmMain::StartUp() {
 
 void frmMain::StartUpInitialise() {
     intTextLanguage = 0;
-    FillTranslationTable();
-    InitCalendarTables();
     PrepareFields();
     SetColourScheme();
     SetDefaultOptions();
-    BuildValidationMessages();
     GetCurrentMonthBounds(lng1stDayCurrentMonth, lngLastDayCurrentMonth);
 }
 
 void frmMain::PrepareFields() {
     // The folder is created when missing; program text 310 names it.
-    strUserFile = BuildUserFilePath("qvx.usr", GetProgramText(310));
+    strUserFile = BuildUserFilePath("qvx.usr", GetProgramText(TextSettingsFolderName));
     for (InputField field : {InputField::FirstDate, InputField::DateDiff, InputField::SecondDate}) {
         SetFieldText(field, "");
     }
@@ -117,8 +115,9 @@ void frmMain::ReadSettings() {
 }
 
 void frmMain::cmdReset_Click() {
-    const std::string text = GetProgramText(18) + "\r\n" + GetProgramText(19) + "\r\n\r\n" +
-                             GetProgramText(20);
+    const std::string text = GetProgramText(TextResetGoesBackToDefaults) + "\r\n" +
+                             GetProgramText(TextResetDeletesSettingsFile) + "\r\n\r\n" +
+                             GetProgramText(TextResetQuestion);
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure

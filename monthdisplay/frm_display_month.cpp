@@ -16,6 +16,7 @@
 #include "monthdisplay/month_page.h"
 #include "monthdisplay/month_year.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 #include "windows/clipboard.h"
 #include "windows/line_ends.h"
@@ -312,7 +313,7 @@ void FrmDisplayMonth::SetOuterHeight(int32_t twips) {
 }
 
 void FrmDisplayMonth::SetIsoPanel(bool shown) {
-    cmdShowHideISO->setText(Q(GetProgramText(shown ? 15 : 14)));
+    cmdShowHideISO->setText(Q(GetProgramText(shown ? TextHideIsoWeekDates : TextShowIsoWeekDates)));
     SetOuterHeight(shown ? kHeightIsoShown : kHeightIsoHidden);
     txbISODates->setVisible(shown);
     blnIsoShown = shown;
@@ -345,7 +346,7 @@ std::string FrmDisplayMonth::ClipboardText() const {
     const int16_t month = shown_ ? shownMonth_ : int16_t(cboMonths->currentIndex() + 1);
     const bool julian = shown_ ? shownJulian_ : optJulian->isChecked();
     return MonthClipboardText(MonthTitleLine(month, yearText, julian, intLanguage), monthText_,
-                              blnIsoShown, GetProgramText(13), isoText_);
+                              blnIsoShown, GetProgramText(TextIsoWeekDates), isoText_);
 }
 
 void FrmDisplayMonth::cmdCopyToClipboard_Click() {

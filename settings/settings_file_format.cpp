@@ -1,5 +1,7 @@
 #include "settings/settings_file_format.h"
 
+#include "calendar/text_utils.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -17,8 +19,6 @@ struct Line {
     std::array<Field, MaxFieldsPerLine> fields;
     size_t count = 0;
 };
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 class Cursor {
 public:
@@ -108,16 +108,10 @@ private:
     size_t pos_ = 0;
 };
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // A 16-bit integer written in decimal with an optional sign, blanks around
 // it allowed; nothing else.
 std::optional<int16_t> ParseInt16(std::string_view text) {
-    text = TrimBlanks(text);
+    text = TrimView(text, TrimOf::Blanks);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

@@ -1,5 +1,7 @@
 #include "settings/user_file_path.h"
 
+#include "calendar/text_utils.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -74,8 +76,7 @@ std::string FallbackConfigFolder(const UserFolderEnvironment& env) {
 }
 
 bool IsDirectory(std::string_view path) {
-    while (!path.empty() && path.front() == ' ') path.remove_prefix(1);
-    while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
+    path = TrimView(path, TrimOf::Spaces);
     if (path.empty()) return false;
     struct stat st {};
     return ::stat(std::string(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -51,6 +51,8 @@
 
 #include "text/text_library.h"
 
+#include "calendar/text_utils.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -149,14 +151,6 @@ bool IsCleanUtf8(std::string_view s) {
   return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 int32_t LanguageIndex(std::string_view code) {
   if (code == "en") return 0;
   if (code == "de") return 1;
@@ -168,7 +162,7 @@ int32_t LanguageIndex(std::string_view code) {
 // is fine, else the lt result for it.
 int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
   if (!IsCleanUtf8(line)) return kUnusable;
-  line = TrimBlanks(line);
+  line = TrimView(line, TrimOf::Blanks);
   if (line.empty() || line.front() == '#') return 0;
 
   size_t pos = 0;
@@ -180,13 +174,13 @@ int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
   if (pos == 0 || pos > 5 || number < 1 || number > kMaxNumber) return kUnusable;
   if (pos == line.size()) return -(500 + lineNumber);
   if (!IsBlank(line[pos])) return kUnusable;
-  std::string_view rest = TrimBlanks(line.substr(pos));
+  std::string_view rest = TrimView(line.substr(pos), TrimOf::Blanks);
 
   size_t codeEnd = 0;
   while (codeEnd < rest.size() && !IsBlank(rest[codeEnd])) ++codeEnd;
   const int32_t language = LanguageIndex(rest.substr(0, codeEnd));
   if (language < 0) return kUnusable;
-  const std::string_view text = TrimBlanks(rest.substr(codeEnd));
+  const std::string_view text = TrimView(rest.substr(codeEnd), TrimOf::Blanks);
   if (text.empty()) return -(500 + lineNumber);
   if (text.size() > kMaxTextBytes) return -(1000 + lineNumber);
 

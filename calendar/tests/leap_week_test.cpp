@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/date_record.h"
+#include "calendar/locale_digits.h"
 
 namespace {
 

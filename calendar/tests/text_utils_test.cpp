@@ -1,4 +1,5 @@
 #include "calendar/text_utils.h"
+#include "calendar/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -86,3 +87,39 @@ TEST(TextUtils, NumericValue) {
 }
 
 }  // namespace
+
+TEST(TextUtils, TrimKeepsEachCallersSet) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        TrimOf what;
+        std::string_view trimmed;
+    } rows[] = {
+        {"spaces only: a tab stays", " \t2024 \t ", TrimOf::Spaces, "\t2024 \t"},
+        {"spaces only: all spaces", "   ", TrimOf::Spaces, ""},
+        {"blanks: tabs go, a CR stays", "\t 2024\r ", TrimOf::Blanks, "2024\r"},
+        {"blanks and line ends", "\r\n\t 20 24 \n", TrimOf::BlanksAndLineEnds, "20 24"},
+        {"inside is kept", "a \t b", TrimOf::Blanks, "a \t b"},
+        {"empty", "", TrimOf::BlanksAndLineEnds, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TrimView(row.text, row.what), row.trimmed);
+    }
+    EXPECT_TRUE(IsBlank(' ') && IsBlank('\t') && !IsBlank('\r') && !IsBlank('\n'));
+    EXPECT_TRUE(IsLineEnd('\r') && IsLineEnd('\n') && !IsLineEnd(' '));
+}
+
+TEST(TextUtils, Utf8OfEachLength) {
+    const struct {
+        uint32_t code;
+        const char* bytes;
+    } rows[] = {{0x2C, ","}, {0xA0, "\xC2\xA0"}, {0x202F, "\xE2\x80\xAF"}, {0x1F600, "\xF0\x9F\x98\x80"},
+                {0x7F, "\x7F"}, {0x7FF, "\xDF\xBF"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        std::string out = "x";
+        AppendUtf8(out, row.code);
+        EXPECT_EQ(out, std::string("x") + row.bytes);
+    }
+}

@@ -54,7 +54,7 @@ int64_t AllocationsOfBatch(const QvxOptions& options, const std::string& line, i
 
 TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
     QvxOptions options;
-    options.secondCal = 6;  // ISO
+    options.compute.intSecondCal = ISO;
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;

@@ -92,6 +92,9 @@ TEST(QvxCli, SingleComputations) {
         {{"--first=2024-01-01", "--diff=-10", "--no-verbose"}, 0,
          "2024-01-01 CE minus 10 days = 2023-12-22 CE, Friday\n", ""},
         {{"--today", "2024-05-17"}, 0, "2024-05-17 CE, Friday\n", ""},
+        // Century leap days: 2000 is a leap year.
+        {{"--today", "2000-02-29"}, 0, "2000-02-29 CE, Tuesday\n", ""},
+        {{"--today", "2400-02-29", "--second-cal", "JDN"}, 0, "2400-02-29 CE = 2,597,701 JDN, Tuesday\n", ""},
         {{"--today", "2024-05-17", "--first-cal", "iso"}, 0,
          "2024-W20-5 ISO = 2024-05-17 CE, Friday\n", ""},
         {{"--first", "2024-05-17", "--second-cal", "ORD", "--no-hyphen"}, 0,
@@ -166,6 +169,10 @@ TEST(QvxCli, UsageErrors) {
         {"--lang", "fr"},
         {"--today", "2024-02-30"},
         {"--today", "17.05.2024"},
+        {"--today", "1900-02-29"},  // a century year that is no leap year
+        {"--today", "2100-02-29"},
+        {"--today", "2023-02-29"},
+        {"--today", "0000-01-01"},
         {"--clear", "all"},
         {"--first"},
         {"--months=yes"},
@@ -186,6 +193,98 @@ TEST(QvxCli, UsageErrors) {
 TEST(QvxCli, MonthHook) {
     const Result r = RunQvx({"--month", "2024", "5"});
     EXPECT_EQ(r.status == 0 || r.status == 2, true);
+}
+
+TEST(QvxCli, OneParserForComputationAndMonthPage) {
+    // The same spellings and case rules with and without --month.
+    const Result de = RunQvx({"--month", "2024", "5", "--lang", "de"});
+    ASSERT_EQ(de.status, 0) << de.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--month", "2024", "5", "--lang", "DE"},
+          std::vector<std::string>{"--lang=De", "2024", "5", "--month"}}) {
+        const Result r = RunQvx(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, de.out);
+    }
+    const Result first = RunQvx({"--first", "2024-05-17", "--lang", "DE"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, "2024-05-17 CE, Freitag\n");
+
+    // An option of one command given to the other is a usage error with the
+    // one usage text.
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"--month", "2024", "5", "--first", "2024-05-17"}, "option --first does not go with --month"},
+        {{"--month", "2024", "5", "--today", "2024-05-17"}, "option --today does not go with --month"},
+        {{"--first", "2024-05-17", "--julian"}, "option --julian needs --month"},
+        {{"--month", "2024"}, "--month needs a year and a month"},
+        {{"--month", "2024", "5", "6"}, "unexpected argument \"6\""},
+        {{"--month=1", "2024", "5"}, "option --month takes no value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        const Result r = RunQvx(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(std::string("qvx: ") + row.message + "\nusage: qvx", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("qvx --month YEAR MONTH"), std::string::npos);
+    }
+}
+
+TEST(QvxCli, OutsideTextIsEchoedWithControlsEscaped) {
+    const struct {
+        std::vector<std::string> args;
+        const char* err;  // the first line of standard error
+    } rows[] = {
+        {{"--\x1b[2J"}, "qvx: unknown option --\\x1b[2J"},
+        {{"--lang", "\x1b]0;title\x07"}, "qvx: bad value for --lang: \"\\x1b]0;title\\x07\""},
+        {{"--first-cal=\x7f\tx"}, "qvx: bad value for --first-cal: \"\\x7f\\x09x\""},
+        {{"stray\xc2\x9b" "31m"}, "qvx: unexpected argument \"stray\\u009b31m\""},
+        {{"back\\slash"}, "qvx: unexpected argument \"back\\\\slash\""},
+        {{"caf\xc3\xa9"}, "qvx: unexpected argument \"caf\xc3\xa9\""},  // printable UTF-8 stays
+        {{"--month", "2024", "\x1b[5m"}, "qvx: the month is 1 to 12, not \"\\x1b[5m\""},
+        {{"--month", "\x1b[5m", "5"}, "qvx: Please specify year: \"\\x1b[5m\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.err);
+        const Result r = RunQvx(row.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), row.err);
+    }
+}
+
+TEST(QvxCli, FailedWriteOfTheUsageTextIsAnError) {
+    // A full device and a closed standard output.
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "/dev/full" : "closed");
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(pipeFds[1], 2);
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            if (full) {
+                dup2(open("/dev/full", O_WRONLY), 1);
+            } else {
+                close(1);
+            }
+            execl(QVX_BINARY, QVX_BINARY, "--help", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        std::string err;
+        char buffer[256];
+        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(err, "qvx: cannot write standard output\n");
+    }
 }
 
 TEST(QvxCli, Batch) {

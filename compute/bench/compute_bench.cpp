@@ -29,7 +29,7 @@ const char* const Dates[] = {"1986-10-01", "3235-02-17", "4033-11-25", "1601-01-
 void BM_ComputeConversion(benchmark::State& state) {
     EnsureSetup();
     MemoryWindow w;
-    w.secondCal = static_cast<CalendarKind>(state.range(0));
+    w.options.intSecondCal = static_cast<CalendarKind>(state.range(0));
     ComputeState s;
     size_t i = 0;
     for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_ComputeConversion)->Arg(ISO)->Arg(JDN)->Arg(JC)->Arg(LPM)->Arg(ORD)
 void BM_ComputeDaysBetween(benchmark::State& state) {
     EnsureSetup();
     MemoryWindow w;
-    w.includeWeekends = static_cast<int16_t>(state.range(0));
+    w.options.intIncludeWeekends = static_cast<int16_t>(state.range(0));
     ComputeState s;
     size_t i = 0;
     for (auto _ : state) {

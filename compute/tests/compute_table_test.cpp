@@ -14,14 +14,8 @@ struct Row {
     const char* first = "";
     const char* diff = "";
     const char* second = "";
-    CalendarKind firstCal = CE;
-    CalendarKind secondCal = CE;
+    ComputeOptions options = {};
     bool months = false;
-    int16_t includeFirst = 0;
-    int16_t weekends = 1;
-    int16_t verbose = 1;
-    int16_t hyphen = 1;
-    DateFormat format = YMD;
     const char* sep = "-";
     const char* thousands = ",";
     int16_t language = 0;
@@ -45,11 +39,9 @@ const std::string E9 = "Error!: Result is out of range.";
 
 const Row Rows[] = {
     // Which computation runs: every row of the table of ComputeInDays.
-    {.name = "second only, converted into the first field's form", .second = "2024-05-17",
-     .firstCal = JDN, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+    {.name = "second only, converted into the first field's form", .second = "2024-05-17", .options = {.intFirstCal = JDN}, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
      .firstAfter = "2,460,448"},
-    {.name = "first only, converted into the second field's form", .first = "2024-05-17",
-     .secondCal = JDN, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+    {.name = "first only, converted into the second field's form", .first = "2024-05-17", .options = {.intSecondCal = JDN}, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
      .secondAfter = "2,460,448"},
     {.name = "both dates: days between", .first = "2024-01-01", .second = "2024-12-31",
      .output = "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\r\n",
@@ -74,7 +66,7 @@ const Row Rows[] = {
     // The cases of the Compute button.
     {.name = "all empty: today in the first field", .output = "2024-05-17 CE, Friday\r\n",
      .firstAfter = "2024-05-17"},
-    {.name = "all empty, first field JDN: today converted", .firstCal = JDN,
+    {.name = "all empty, first field JDN: today converted", .options = {.intFirstCal = JDN},
      .output = "2,460,448 JDN = 2024-05-17 CE, Friday\r\n", .firstAfter = "2,460,448",
      .secondAfter = "2024-05-17"},
     {.name = "only the difference: nothing at all", .diff = "10"},
@@ -100,58 +92,51 @@ const Row Rows[] = {
      .second = "2024-05-05", .clear = ClearChoice::Cancel},
 
     // Forms.
-    {.name = "CE to JC", .first = "2024-05-17", .secondCal = JC,
+    {.name = "CE to JC", .first = "2024-05-17", .options = {.intSecondCal = JC},
      .output = "2024-05-17 CE = 2024-05-04 JC, Friday\r\n", .secondAfter = "2024-05-04"},
-    {.name = "CE to ISO", .first = "2024-05-17", .secondCal = ISO,
+    {.name = "CE to ISO", .first = "2024-05-17", .options = {.intSecondCal = ISO},
      .output = "2024-05-17 CE = 2024-W20-5 ISO, Friday\r\n", .secondAfter = "2024-W20-5"},
-    {.name = "CE to ISO without hyphens", .first = "2024-05-17", .secondCal = ISO,
-     .hyphen = 0, .output = "2024-05-17 CE = 2024W205 ISO, Friday\r\n",
+    {.name = "CE to ISO without hyphens", .first = "2024-05-17", .options = {.intSecondCal = ISO, .intHyphen = 0}, .output = "2024-05-17 CE = 2024W205 ISO, Friday\r\n",
      .secondAfter = "2024W205"},
-    {.name = "CE to ORD has no abbreviation", .first = "2024-05-17", .secondCal = ORD,
+    {.name = "CE to ORD has no abbreviation", .first = "2024-05-17", .options = {.intSecondCal = ORD},
      .output = "2024-05-17 CE = 2024-138, Friday\r\n", .secondAfter = "2024-138"},
-    {.name = "CE to LPW", .first = "2024-05-17", .secondCal = LPW,
+    {.name = "CE to LPW", .first = "2024-05-17", .options = {.intSecondCal = LPW},
      .output = "2024-05-17 CE = 2024-21-5 LPW, Friday\r\n", .secondAfter = "2024-21-5"},
-    {.name = "CE to LPM", .first = "2024-05-17", .secondCal = LPM,
+    {.name = "CE to LPM", .first = "2024-05-17", .options = {.intSecondCal = LPM},
      .output = "2024-05-17 CE = 2024-05-19 LPM, Friday\r\n", .secondAfter = "2024-05-19"},
-    {.name = "LPM to CE", .first = "2020-12-35", .firstCal = LPM,
+    {.name = "LPM to CE", .first = "2020-12-35", .options = {.intFirstCal = LPM},
      .output = "2020-12-35 LPM = 2020-12-27 CE, Sunday\r\n", .secondAfter = "2020-12-27"},
-    {.name = "ORD without hyphen read and written", .first = "2024138", .firstCal = ORD,
-     .hyphen = 0, .output = "2024138 = 2024-05-17 CE, Friday\r\n", .secondAfter = "2024-05-17"},
-    {.name = "ORD with hyphen while the option is clear", .first = "2024-138",
-     .firstCal = ORD, .hyphen = 0, .messages = {E1}},
-    {.name = "JDN without thousands separator", .first = "2460448", .firstCal = JDN,
+    {.name = "ORD without hyphen read and written", .first = "2024138", .options = {.intFirstCal = ORD, .intHyphen = 0}, .output = "2024138 = 2024-05-17 CE, Friday\r\n", .secondAfter = "2024-05-17"},
+    {.name = "ORD with hyphen while the option is clear", .first = "2024-138", .options = {.intFirstCal = ORD, .intHyphen = 0}, .messages = {E1}},
+    {.name = "JDN without thousands separator", .first = "2460448", .options = {.intFirstCal = JDN},
      .thousands = "", .output = "2460448 JDN = 2024-05-17 CE, Friday\r\n",
      .secondAfter = "2024-05-17"},
-    {.name = "JDN with dots", .first = "2460448", .firstCal = JDN, .thousands = ".",
+    {.name = "JDN with dots", .first = "2460448", .options = {.intFirstCal = JDN}, .thousands = ".",
      .output = "2.460.448 JDN = 2024-05-17 CE, Friday\r\n", .firstAfter = "2.460.448",
      .secondAfter = "2024-05-17"},
-    {.name = "DMY with slashes", .first = "17/5/2024", .secondCal = JDN, .format = DMY,
+    {.name = "DMY with slashes", .first = "17/5/2024", .options = {.intSecondCal = JDN, .dateFormat = DMY},
      .sep = "/", .output = "17/05/2024 CE = 2,460,448 JDN, Friday\r\n",
      .firstAfter = "17/05/2024", .secondAfter = "2,460,448"},
-    {.name = "MDY with dots", .first = "5.17.2024", .secondCal = ISO, .format = MDY,
+    {.name = "MDY with dots", .first = "5.17.2024", .options = {.intSecondCal = ISO, .dateFormat = MDY},
      .sep = ".", .output = "05.17.2024 CE = 2024-W20-5 ISO, Friday\r\n",
      .firstAfter = "05.17.2024", .secondAfter = "2024-W20-5"},
-    {.name = "Julian epoch is day 0, a Monday", .first = "-4712-01-01", .firstCal = JC,
-     .secondCal = JDN, .output = "-4712-01-01 JC = 0 JDN, Monday\r\n", .secondAfter = "0"},
-    {.name = "negative year in DMY gets parentheses", .first = "1-1-(-4712)", .firstCal = JC,
-     .secondCal = JDN, .format = DMY, .output = "01-01-(-4712) JC = 0 JDN, Monday\r\n",
+    {.name = "Julian epoch is day 0, a Monday", .first = "-4712-01-01", .options = {.intFirstCal = JC, .intSecondCal = JDN}, .output = "-4712-01-01 JC = 0 JDN, Monday\r\n", .secondAfter = "0"},
+    {.name = "negative year in DMY gets parentheses", .first = "1-1-(-4712)", .options = {.intFirstCal = JC, .intSecondCal = JDN, .dateFormat = DMY}, .output = "01-01-(-4712) JC = 0 JDN, Monday\r\n",
      .firstAfter = "01-01-(-4712)", .secondAfter = "0"},
-    {.name = "year 0 to the first leap week day", .first = "0-12-25", .secondCal = LPW,
+    {.name = "year 0 to the first leap week day", .first = "0-12-25", .options = {.intSecondCal = LPW},
      .output = "0-12-25 CE = 1-01-1 LPW, Monday\r\n", .secondAfter = "1-01-1"},
-    {.name = "negative JDN", .first = "-1", .firstCal = JDN, .secondCal = JC,
+    {.name = "negative JDN", .first = "-1", .options = {.intFirstCal = JDN, .intSecondCal = JC},
      .output = "-1 JDN = -4713-12-31 JC, Sunday\r\n", .secondAfter = "-4713-12-31"},
-    {.name = "ISO without hyphens read", .first = "2024W205", .firstCal = ISO, .hyphen = 0,
+    {.name = "ISO without hyphens read", .first = "2024W205", .options = {.intFirstCal = ISO, .intHyphen = 0},
      .output = "2024W205 ISO = 2024-05-17 CE, Friday\r\n", .secondAfter = "2024-05-17"},
-    {.name = "JDN 1000 is no ordinal date", .first = "1000", .firstCal = JDN,
-     .secondCal = ORD, .output = "1,000 JDN = Out of Range\r\n\r\n", .firstAfter = "1,000", .secondAfter = "",
+    {.name = "JDN 1000 is no ordinal date", .first = "1000", .options = {.intFirstCal = JDN, .intSecondCal = ORD}, .output = "1,000 JDN = Out of Range\r\n\r\n", .firstAfter = "1,000", .secondAfter = "",
      .messages = {E9}},
     {.name = "large year grouped", .first = "5700000-01-01", .diff = "31",
      .output = "5,700,000-01-01 CE plus 31 days = 5,700,000-02-01 CE, Tuesday, excluding 1st date\r\n",
      .firstAfter = "5,700,000-01-01", .secondAfter = "5,700,000-02-01"},
 
     // Days between: notes and breakdowns.
-    {.name = "first date included", .first = "2024-01-01", .second = "2024-12-31",
-     .includeFirst = 1,
+    {.name = "first date included", .first = "2024-01-01", .second = "2024-12-31", .options = {.intIncludeFirstDate = 1},
      .output = "2024-01-01 CE to 2024-12-31 CE = 366 days, including 1st date (11 months, 31 days)\r\n",
      .diffAfter = "366"},
     {.name = "a whole year", .first = "2023-05-17", .second = "2024-05-17",
@@ -160,49 +145,44 @@ const Row Rows[] = {
     {.name = "below 31 days no breakdown", .first = "2024-01-01", .second = "2024-01-20",
      .output = "2024-01-01 CE to 2024-01-20 CE = 19 days, excluding 1st date\r\n",
      .diffAfter = "19"},
-    {.name = "ISO weeks breakdown", .first = "2020-W50-1", .second = "2021-W02-1",
-     .firstCal = ISO, .secondCal = ISO,
+    {.name = "ISO weeks breakdown", .first = "2020-W50-1", .second = "2021-W02-1", .options = {.intFirstCal = ISO, .intSecondCal = ISO},
      .output = "2020-W50-1 ISO to 2021-W02-1 ISO = 35 days, excluding 1st date (5 weeks)\r\n",
      .diffAfter = "35"},
-    {.name = "ORD below a year: months breakdown", .first = "2023-200", .second = "2024-100",
-     .firstCal = ORD, .secondCal = ORD,
+    {.name = "ORD below a year: months breakdown", .first = "2023-200", .second = "2024-100", .options = {.intFirstCal = ORD, .intSecondCal = ORD},
      .output = "2023-200 to 2024-100 = 265 days, excluding 1st date (8 months, 21 days)\r\n",
      .diffAfter = "265"},
-    {.name = "ORD a year and more: years and days", .first = "2023-001", .second = "2024-100",
-     .firstCal = ORD, .secondCal = ORD,
+    {.name = "ORD a year and more: years and days", .first = "2023-001", .second = "2024-100", .options = {.intFirstCal = ORD, .intSecondCal = ORD},
      .output = "2023-001 to 2024-100 = 464 days, excluding 1st date (1 year, 99 days)\r\n",
      .diffAfter = "464"},
     {.name = "weekends not counted: no breakdown", .first = "2024-01-01",
-     .second = "2024-12-31", .weekends = 0,
+     .second = "2024-12-31", .options = {.intIncludeWeekends = 0},
      .output = "2024-01-01 CE to 2024-12-31 CE = 261 days, excluding 1st date, not counting weekend days\r\n",
      .diffAfter = "261"},
     {.name = "later first date: negative count", .first = "2024-01-11", .second = "2024-01-01",
      .output = "2024-01-11 CE to 2024-01-01 CE = -10 days, excluding 1st date\r\n",
      .diffAfter = "-10"},
-    {.name = "different forms: no breakdown", .first = "2024-01-01", .second = "2460676",
-     .secondCal = JDN,
+    {.name = "different forms: no breakdown", .first = "2024-01-01", .second = "2460676", .options = {.intSecondCal = JDN},
      .output = "2024-01-01 CE to 2,460,676 JDN = 365 days, excluding 1st date\r\n",
      .diffAfter = "365", .secondAfter = "2,460,676"},
     {.name = "same date twice with the first date", .first = "2024-05-17",
-     .second = "2024-05-17", .includeFirst = 1,
+     .second = "2024-05-17", .options = {.intIncludeFirstDate = 1},
      .output = "2024-05-17 CE to 2024-05-17 CE = 1 day, including 1st date\r\n",
      .diffAfter = "1"},
-    {.name = "verbose off", .first = "2024-01-01", .diff = "10", .verbose = 0,
+    {.name = "verbose off", .first = "2024-01-01", .diff = "10", .options = {.intVerbose = 0},
      .output = "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday\r\n",
      .secondAfter = "2024-01-11"},
     {.name = "verbose off: days between without notes", .first = "2024-01-01",
-     .second = "2024-12-31", .verbose = 0,
+     .second = "2024-12-31", .options = {.intVerbose = 0},
      .output = "2024-01-01 CE to 2024-12-31 CE = 365 days (11 months, 30 days)\r\n",
      .diffAfter = "365"},
-    {.name = "plus with the first date included", .first = "2024-01-01", .diff = "10",
-     .includeFirst = 1,
+    {.name = "plus with the first date included", .first = "2024-01-01", .diff = "10", .options = {.intIncludeFirstDate = 1},
      .output = "2024-01-01 CE plus 10 days = 2024-01-10 CE, Wednesday, including 1st date\r\n",
      .secondAfter = "2024-01-10"},
     {.name = "difference grouped with dots", .first = "2024-01-01", .diff = "1000",
      .thousands = ".",
      .output = "2024-01-01 CE plus 1.000 days = 2026-09-27 CE, Sunday, excluding 1st date\r\n",
      .diffAfter = "1.000", .secondAfter = "2026-09-27"},
-    {.name = "one day", .first = "2024-05-17", .diff = "1", .weekends = 0,
+    {.name = "one day", .first = "2024-05-17", .diff = "1", .options = {.intIncludeWeekends = 0},
      .output = "2024-05-17 CE plus 1 day = 2024-05-20 CE, Monday, excluding 1st date, not counting weekend days\r\n",
      .secondAfter = "2024-05-20"},
 
@@ -226,28 +206,22 @@ const Row Rows[] = {
      .months = true, .output = "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\r\n",
      .firstAfter = "2024-02-29"},
     {.name = "months with first date: no counting notes", .first = "2024-01-31",
-     .diff = "1000", .months = true, .includeFirst = 1, .weekends = 0,
+     .diff = "1000", .options = {.intIncludeFirstDate = 1, .intIncludeWeekends = 0}, .months = true,
      .output = "2024-01-31 CE plus 1,000 months = 2107-05-31 CE, Tuesday\r\n",
      .diffAfter = "1,000", .secondAfter = "2107-05-31"},
-    {.name = "JC months", .first = "2024-02-29", .diff = "12", .firstCal = JC,
-     .secondCal = JC, .months = true,
+    {.name = "JC months", .first = "2024-02-29", .diff = "12", .options = {.intFirstCal = JC, .intSecondCal = JC}, .months = true,
      .output = "2024-02-29 JC plus 12 months = 2025-02-28 JC, Thursday\r\n",
      .secondAfter = "2025-02-28"},
-    {.name = "LPM day 35 into a month of four weeks", .first = "2020-12-35", .diff = "2",
-     .firstCal = LPM, .secondCal = LPM, .months = true,
+    {.name = "LPM day 35 into a month of four weeks", .first = "2020-12-35", .diff = "2", .options = {.intFirstCal = LPM, .intSecondCal = LPM}, .months = true,
      .output = "2020-12-35 LPM plus 2 months = 2021-02-28 LPM, Sunday\r\n",
      .secondAfter = "2021-02-28"},
-    {.name = "months with a single date converts as days", .first = "2024-05-17",
-     .secondCal = JDN, .months = true, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
+    {.name = "months with a single date converts as days", .first = "2024-05-17", .options = {.intSecondCal = JDN}, .months = true, .output = "2024-05-17 CE = 2,460,448 JDN, Friday\r\n",
      .secondAfter = "2,460,448"},
     {.name = "months with both dates", .first = "2024-01-01", .second = "2024-02-01",
      .months = true, .messages = {"@21,22"}},
-    {.name = "months with different forms", .first = "2024-01-01", .diff = "1",
-     .secondCal = JC, .months = true, .messages = {"@23,24"}},
-    {.name = "months on ISO dates", .first = "2024-W01-1", .diff = "2", .firstCal = ISO,
-     .secondCal = ISO, .months = true, .messages = {"@25,26,27"}},
-    {.name = "months on JDN", .first = "2460448", .diff = "2", .firstCal = JDN,
-     .secondCal = JDN, .months = true, .messages = {"@25,26,27"}},
+    {.name = "months with different forms", .first = "2024-01-01", .diff = "1", .options = {.intSecondCal = JC}, .months = true, .messages = {"@23,24"}},
+    {.name = "months on ISO dates", .first = "2024-W01-1", .diff = "2", .options = {.intFirstCal = ISO, .intSecondCal = ISO}, .months = true, .messages = {"@25,26,27"}},
+    {.name = "months on JDN", .first = "2460448", .diff = "2", .options = {.intFirstCal = JDN, .intSecondCal = JDN}, .months = true, .messages = {"@25,26,27"}},
     {.name = "months count not valid", .first = "2024-01-01", .diff = "abc", .months = true,
      .messages = {E4}},
     {.name = "months count out of range", .first = "2024-01-01", .diff = "2100000001",
@@ -265,7 +239,7 @@ const Row Rows[] = {
     // Validation messages.
     {.name = "first date not valid", .first = "2024-02-30", .messages = {E1}},
     {.name = "first date out of range", .first = "5800001-01-01", .messages = {E3}},
-    {.name = "first JDN out of range", .first = "2100000000", .firstCal = JDN,
+    {.name = "first JDN out of range", .first = "2100000000", .options = {.intFirstCal = JDN},
      .messages = {E3}},
     {.name = "difference not valid", .first = "2024-01-01", .diff = "abc", .messages = {E4}},
     {.name = "difference out of range", .first = "2024-01-01", .diff = "2100000001",
@@ -274,26 +248,24 @@ const Row Rows[] = {
     {.name = "second date out of range", .second = "-5800001-01-01", .messages = {E8}},
     {.name = "both unreadable: only the second is reported", .first = "x", .second = "y",
      .messages = {E6}},
-    {.name = "ISO text not valid", .first = "2024-W54-1", .firstCal = ISO, .messages = {E1}},
-    {.name = "LPW text not valid", .first = "2024-21", .firstCal = LPW, .messages = {E1}},
+    {.name = "ISO text not valid", .first = "2024-W54-1", .options = {.intFirstCal = ISO}, .messages = {E1}},
+    {.name = "LPW text not valid", .first = "2024-21", .options = {.intFirstCal = LPW}, .messages = {E1}},
 
     // Out of range results of the day arithmetic.
-    {.name = "plus beyond the last day number", .first = "2000000000", .diff = "120000000",
-     .firstCal = JDN, .secondCal = JDN, .output = "Out of Range\r\n\r\n",
+    {.name = "plus beyond the last day number", .first = "2000000000", .diff = "120000000", .options = {.intFirstCal = JDN, .intSecondCal = JDN}, .output = "Out of Range\r\n\r\n",
      .firstAfter = "2,000,000,000", .diffAfter = "120,000,000", .messages = {E9}},
-    {.name = "plus overflowing 32 bits", .first = "2000000000", .diff = "200000000",
-     .firstCal = JDN, .secondCal = JDN, .output = "Out of Range\r\n\r\n",
+    {.name = "plus overflowing 32 bits", .first = "2000000000", .diff = "200000000", .options = {.intFirstCal = JDN, .intSecondCal = JDN}, .output = "Out of Range\r\n\r\n",
      .firstAfter = "2,000,000,000", .diffAfter = "200,000,000", .messages = {E9}},
     {.name = "minus before the first day number", .diff = "200000000",
-     .second = "-2000000000", .firstCal = JDN, .secondCal = JDN, .weekends = 0,
+     .second = "-2000000000", .options = {.intFirstCal = JDN, .intSecondCal = JDN, .intIncludeWeekends = 0},
      .output = "Out of Range\r\n\r\n", .diffAfter = "200,000,000",
      .secondAfter = "-2,000,000,000", .messages = {E9}},
     {.name = "days between more than 32 bits apart", .first = "-2099999999",
-     .second = "2099999999", .firstCal = JDN, .secondCal = JDN,
+     .second = "2099999999", .options = {.intFirstCal = JDN, .intSecondCal = JDN},
      .output = "Out of Range\r\n\r\n", .firstAfter = "-2,099,999,999",
      .secondAfter = "2,099,999,999", .messages = {E9}},
     {.name = "days between at the limits, weekends not counted", .first = "-2099999999",
-     .second = "47483647", .firstCal = JDN, .secondCal = JDN, .weekends = 0,
+     .second = "47483647", .options = {.intFirstCal = JDN, .intSecondCal = JDN, .intIncludeWeekends = 0},
      .output = "-2,099,999,999 JDN to 47,483,647 JDN = 1,533,916,890 days, excluding 1st date, not counting weekend days\r\n",
      .firstAfter = "-2,099,999,999", .diffAfter = "1,533,916,890", .secondAfter = "47,483,647"},
 
@@ -302,11 +274,10 @@ const Row Rows[] = {
      .language = 1,
      .output = "2024-01-01 CE bis 2024-12-31 CE = 365 Tage, ausschliesslich 1. Datum (11 Monate, 30 Tage)\r\n",
      .diffAfter = "365"},
-    {.name = "German plus", .first = "2024-01-01", .diff = "1", .includeFirst = 1,
-     .weekends = 0, .language = 1,
+    {.name = "German plus", .first = "2024-01-01", .diff = "1", .options = {.intIncludeFirstDate = 1, .intIncludeWeekends = 0}, .language = 1,
      .output = "2024-01-01 CE plus 1 Tag = 2024-01-01 CE, Montag, einschliesslich 1. Datum, die Wochenendtage nicht gezaehlt\r\n",
      .secondAfter = "2024-01-01"},
-    {.name = "German out of range", .first = "1000", .firstCal = JDN, .secondCal = ORD,
+    {.name = "German out of range", .first = "1000", .options = {.intFirstCal = JDN, .intSecondCal = ORD},
      .language = 1, .output = "1,000 JDN = Ausserhalb des erlaubten Bereichs\r\n\r\n",
      .firstAfter = "1,000", .secondAfter = "", .messages = {"Fehler!: Das Resultat liegt ausserhalb des erlaubten Bereichs."}},
     {.name = "German second date not valid", .second = "2024-02-30", .language = 1,
@@ -355,14 +326,8 @@ TEST_F(ComputeTableTest, EveryRow) {
         w.field[0] = row.first;
         w.field[1] = row.diff;
         w.field[2] = row.second;
-        w.firstCal = row.firstCal;
-        w.secondCal = row.secondCal;
+        w.options = row.options;
         w.daysSelected = !row.months;
-        w.includeFirstDate = row.includeFirst;
-        w.includeWeekends = row.weekends;
-        w.verbose = row.verbose;
-        w.hyphen = row.hyphen;
-        w.dateFormat = row.format;
         w.clearAnswer = row.clear;
         ComputeState s;
         cmdCompute_Click(w, s);
@@ -467,14 +432,15 @@ TEST_F(ComputeTest, AnyFieldsAndOptions) {
             for (int k = 0; k < n; ++k) f += pieces[piece(random)];
         }
         const std::string before[3] = {w.field[0], w.field[1], w.field[2]};
-        w.firstCal = kinds[kind(random)];
-        w.secondCal = bit(random) ? w.firstCal : kinds[kind(random)];
+        const CalendarKind firstCal = kinds[kind(random)];
+        w.options = ComputeOptions{firstCal,
+                                   bit(random) ? firstCal : kinds[kind(random)],
+                                   static_cast<DateFormat>(three(random)),
+                                   static_cast<int16_t>(bit(random)),
+                                   static_cast<int16_t>(bit(random)),
+                                   static_cast<int16_t>(bit(random)),
+                                   static_cast<int16_t>(bit(random))};
         w.daysSelected = bit(random);
-        w.includeFirstDate = static_cast<int16_t>(bit(random));
-        w.includeWeekends = static_cast<int16_t>(bit(random));
-        w.verbose = static_cast<int16_t>(bit(random));
-        w.hyphen = static_cast<int16_t>(bit(random));
-        w.dateFormat = static_cast<DateFormat>(three(random));
         w.clearAnswer = static_cast<ClearChoice>(three(random) + bit(random));
         strDateSep = seps[three(random)];
         strThousSep = thousands[three(random)];

@@ -10,6 +10,7 @@
 #include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -17,11 +18,8 @@
 inline void LoadTablesOnce() {
     static const bool loaded = [] {
         // The test binaries run in the folder that holds qvx.dat.
-        const int32_t r = LoadProgramText("qvx.dat");
+        const int32_t r = LoadProgramTextsAndTables("qvx.dat");
         EXPECT_GT(r, 0) << ProgramTextLoadMessage(r, "qvx.dat");
-        FillTranslationTable();
-        InitCalendarTables();
-        BuildValidationMessages();
         return true;
     }();
     (void)loaded;

@@ -13,8 +13,10 @@
 
 #include "compute/date_forms.h"
 #include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
+#include "text/program_text_numbers.h"
 #include "text/translation.h"
 
 namespace {
@@ -27,10 +29,7 @@ struct Separators {
 class FieldEditTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        InitCalendarTables();
-        FillTranslationTable();
-        BuildValidationMessages();
-        ASSERT_GT(LoadProgramText("qvx.dat"), 0) << "qvx.dat beside the test binary";
+        ASSERT_GT(LoadProgramTextsAndTables("qvx.dat"), 0) << "qvx.dat beside the test binary";
     }
     void SetUp() override {
         Use({"-", ","});
@@ -314,8 +313,8 @@ TEST_F(FieldEditTest, RestoreMessageTexts) {
     const FieldEditMessage second = CalendarRestoreMessage(2);
     EXPECT_EQ(first.title, "Change calendar");
     EXPECT_EQ(second.title, first.title);
-    EXPECT_EQ(first.text, GetProgramText(156));
-    EXPECT_EQ(second.text, GetProgramText(157));
+    EXPECT_EQ(first.text, GetProgramText(TextFirstDateNotChanged));
+    EXPECT_EQ(second.text, GetProgramText(TextSecondDateNotChanged));
     EXPECT_NE(first.text.find("first date"), std::string::npos);
     EXPECT_NE(second.text.find("second date"), std::string::npos);
     intTextLanguage = 1;

@@ -45,8 +45,8 @@ TEST_F(ComputeTest, TodayButtonWritesTheFieldsForm) {
     for (const auto& r : rows) {
         for (int16_t index = 0; index <= 1; ++index) {
             MemoryWindow w;
-            (index == 0 ? w.firstCal : w.secondCal) = r.kind;
-            w.hyphen = r.hyphen;
+            (index == 0 ? w.options.intFirstCal : w.options.intSecondCal) = r.kind;
+            w.options.intHyphen = r.hyphen;
             w.field[0] = index == 0 ? "old" : "";
             w.field[2] = index == 1 ? "old" : "";
             cmdToday_Click(w, index);

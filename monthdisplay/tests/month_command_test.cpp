@@ -146,9 +146,9 @@ TEST_F(MonthCommandTest, BadArgumentsAreRefused) {
         {{"2005", "11", "12"}, 2, "unexpected argument"},
         {{"2005", "11", "--iso"}, 2, "--iso needs"},
         {{"2005", "11", "--iso", "--monday", "--julian"}, 2, "--iso needs"},
-        {{"2005", "11", "--lang", "fr"}, 2, "--lang needs"},
+        {{"2005", "11", "--lang", "fr"}, 2, "bad value for --lang"},
         {{"2005", "11", "--lang"}, 2, "--lang needs"},
-        {{"2005", "11", "--weekly"}, 2, "unexpected argument"},
+        {{"2005", "11", "--weekly"}, 2, "unknown option --weekly"},
     };
     for (const Row& row : rows) {
         std::string name;

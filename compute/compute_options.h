@@ -1,0 +1,22 @@
+// The options Compute reads, as one record: the window gives them all at
+// once (ComputeWindow::Options), Compute copies them at the start of every
+// computation, and qvx, the tests and the fuzzers set them in one
+// assignment. A new option is a new member here and one line where the
+// window fills it.
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/date_record.h"
+
+struct ComputeOptions {
+    CalendarKind intFirstCal = CE;      // GetCal(1)
+    CalendarKind intSecondCal = CE;     // GetCal(2)
+    DateFormat dateFormat = YMD;        // UsersDateFormat(): the three date-format flags as one value
+    int16_t intIncludeFirstDate = 0;    // chkIncludeFirstDate, 0 or 1
+    int16_t intIncludeWeekends = 1;     // chkIncludeWeekends
+    int16_t intVerbose = 1;             // chkVerbose
+    int16_t intHyphen = 1;              // chkHyphen
+
+    bool operator==(const ComputeOptions&) const = default;
+};
