@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
-#include "monthdisplay/month_page.h"
-#include "monthdisplay/month_year.h"
+#include "monthpage/month_page.h"
+#include "monthpage/month_year.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 

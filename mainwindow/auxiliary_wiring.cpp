@@ -25,7 +25,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
-#include "windows/web_page.h"
+#include "qtsupport/web_page.h"
 
 namespace {
 

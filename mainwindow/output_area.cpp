@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "mainwindow/caption_texts.h"
-#include "mainwindow/fonts.h"
+#include "maintext/caption_texts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/twips.h"
-#include "windows/line_ends.h"
+#include "qtsupport/line_ends.h"
 
 OutputArea::OutputArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frame6"));

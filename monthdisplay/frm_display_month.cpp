@@ -13,15 +13,15 @@
 
 #include "calendar/text_utils.h"
 #include "monthdisplay/month_display.h"
-#include "monthdisplay/month_page.h"
-#include "monthdisplay/month_year.h"
+#include "monthpage/month_page.h"
+#include "monthpage/month_year.h"
 #include "text/program_text.h"
 #include "text/translation.h"
-#include "windows/clipboard.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/clipboard.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "monthdisplay/frm_display_month.h"
-#include "monthdisplay/month_open.h"
-#include "windows/window_geometry.h"
+#include "monthpage/month_open.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 

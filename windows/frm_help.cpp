@@ -7,9 +7,9 @@
 #include <QTextBlock>
 
 #include "text/translation.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 

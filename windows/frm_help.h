@@ -16,8 +16,8 @@
 
 #include <QWidget>
 
-#include "windows/help_text.h"
-#include "windows/window_layout.h"
+#include "windowrules/help_text.h"
+#include "windowrules/window_layout.h"
 
 class QPlainTextEdit;
 class QPushButton;

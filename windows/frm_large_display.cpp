@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "text/program_text.h"
-#include "windows/clipboard.h"
+#include "qtsupport/clipboard.h"
 #include "text/translation.h"
 #include "windows/frm_pop_up.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 

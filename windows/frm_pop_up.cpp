@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "windows/window_geometry.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "calendar/date_record.h"
 #include "mainwindow/auxiliary_wiring.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "monthdisplay/month_display.h"
 #include "monthdisplay/frm_display_month.h"
 #include "text/program_text.h"
@@ -17,8 +17,8 @@
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/web_page.h"
-#include "windows/window_message.h"
+#include "qtsupport/web_page.h"
+#include "qtsupport/window_message.h"
 
 void AuxiliaryWiringTest::SetUpTestSuite() {
     if (QApplication::instance() != nullptr) {

@@ -33,8 +33,8 @@
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/site_address.h"
-#include "windows/window_geometry.h"
+#include "windowrules/site_address.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "../../windows/tests/qt_test_environment.h"
+#include "qtsupport/tests/qt_test_environment.h"
 #include "calendar/date_record.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
-#include "monthdisplay/month_page.h"
+#include "monthpage/month_page.h"
 #include "text/program_text.h"
 #include "text/translation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
-#include "windows/window_geometry.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 

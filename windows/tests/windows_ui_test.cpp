@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "qt_test_environment.h"
+#include "qtsupport/tests/qt_test_environment.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/help_text.h"
-#include "windows/site_address.h"
-#include "windows/web_page.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "windowrules/help_text.h"
+#include "windowrules/site_address.h"
+#include "qtsupport/web_page.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 
