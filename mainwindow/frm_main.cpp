@@ -23,7 +23,7 @@
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
-#include "mainwindow/twips.h"
+#include "qtsupport/window_geometry.h"
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -251,8 +251,8 @@ std::string frmMain::ComputeCaption() const { return rightColumn->cmdCompute->te
 ClearChoice frmMain::AskWhichFieldToClear() {
     // Left: the window's left edge + the input frame's left + 50 twips;
     // top: the window's top + 2850 twips.
-    const QPoint topLeft(frameGeometry().x() + inputArea->mapTo(this, QPoint(0, 0)).x() + TwipsToPixelsX(50, this),
-                         frameGeometry().y() + TwipsToPixelsY(2850, this));
+    const QPoint topLeft(frameGeometry().x() + inputArea->mapTo(this, QPoint(0, 0)).x() + Px(this, 50),
+                         frameGeometry().y() + Px(this, 2850));
     return ClearOneTextBox()->Ask(topLeft);
 }
 

@@ -20,6 +20,7 @@
 #include "qtsupport/clipboard.h"
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
 #include "qtsupport/window_message.h"
 

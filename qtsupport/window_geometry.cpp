@@ -1,7 +1,5 @@
 #include "qtsupport/window_geometry.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -61,32 +59,4 @@ TwipsRect ControlTwips(const QWidget* control) {
     const QRect r = control->geometry();
     return {Twips(control, r.left()), Twips(control, r.top()), Twips(control, r.width()),
             Twips(control, r.height())};
-}
-
-void RegisterWindowFonts() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        }
-    }
-}
-
-QFont TahomaFont(double points, bool bold) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont CourierNewFont(double points) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(points);
-    return font;
 }

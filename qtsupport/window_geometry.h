@@ -1,9 +1,8 @@
 // Twips on Qt windows: sizes and positions at the logical DPI of the
-// widget's screen, outer (frame) geometry of top-level windows, and the
-// fonts the auxiliary windows ask for.
+// widget's screen (the one DPI source of the windows), and the outer (frame)
+// geometry of top-level windows.
 #pragma once
 
-#include <QFont>
 #include <cstdint>
 
 #include "windowrules/window_layout.h"
@@ -24,9 +23,3 @@ void MoveOuterTwips(QWidget* window, int32_t left, int32_t top);
 // A child control at left, top with width and height, all in twips.
 void PlaceTwips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
 TwipsRect ControlTwips(const QWidget* control);
-
-// Registers the Tahoma clone shipped with the Windows compatibility fonts
-// when Tahoma itself is not installed. Safe to call more than once.
-void RegisterWindowFonts();
-QFont TahomaFont(double points, bool bold = false);
-QFont CourierNewFont(double points);

@@ -9,6 +9,7 @@
 #include "text/translation.h"
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {

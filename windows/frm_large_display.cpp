@@ -15,6 +15,7 @@
 #include "windows/frm_pop_up.h"
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
 #include "qtsupport/window_message.h"
 
@@ -23,14 +24,6 @@ namespace {
 QPointer<FrmLargeDisplay>& Window() {
     static QPointer<FrmLargeDisplay> window;
     return window;
-}
-
-QString ToCrLf(QString text) {
-    text = WithLineFeeds(std::move(text));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
 }
 
 QString Tr(const char* english) {
@@ -53,9 +46,9 @@ void CopyPane(QPlainTextEdit* pane) {
 
 }  // namespace
 
-QString PaneText(const QPlainTextEdit* pane) { return ToCrLf(pane->toPlainText()); }
+QString PaneText(const QPlainTextEdit* pane) { return WithCrLf(pane->toPlainText()); }
 
-QString PaneSelection(const QPlainTextEdit* pane) { return ToCrLf(pane->textCursor().selectedText()); }
+QString PaneSelection(const QPlainTextEdit* pane) { return WithCrLf(pane->textCursor().selectedText()); }
 
 void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow) {
     CopyPane(txbOutput);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {

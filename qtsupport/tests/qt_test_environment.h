@@ -10,6 +10,7 @@
 
 #include "text/program_text.h"
 #include "text/translation.h"
+#include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
 
 class QtTestEnvironment : public ::testing::Environment {
@@ -20,7 +21,7 @@ public:
         static char name[] = "quorvex_window_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
-        RegisterWindowFonts();
+        RegisterApplicationFonts();
         FillTranslationTable();
         ASSERT_GT(LoadProgramText("qvx.dat"), 0) << "qvx.dat beside the test binary";
     }

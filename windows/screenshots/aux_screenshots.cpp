@@ -17,6 +17,8 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/line_ends.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
-    RegisterWindowFonts();
+    RegisterApplicationFonts();
     if (LoadProgramText("qvx.dat") <= 0) {
         std::fprintf(stderr, "aux_screenshots: qvx.dat not found beside the program\n");
         return 1;
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
         ok &= Save(month, folder, QStringLiteral("month_display_iso") + suffix);
         month->cmdClose_Click();
 
-        pane->setPlainText(QString::fromLatin1(kOutput).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        pane->setPlainText(WithLineFeeds(QString::fromLatin1(kOutput)));
         intTextLanguage = language;
         cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
         FrmLargeDisplay* large = LargeDisplayWindow();
