@@ -76,7 +76,7 @@ void NameAgainAfterActivation(QWidget* window, void (*name)()) {
 }
 
 void NameMonthDisplayControls() {
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     if (month == nullptr) {
         return;
     }
@@ -109,7 +109,7 @@ void NameMonthDisplayControls() {
 }
 
 void NameLargeDisplayControls() {
-    if (FrmLargeDisplay* large = LargeDisplayWindow()) {
+    if (frmLargeDisplay* large = LargeDisplayWindow()) {
         large->txbOutput->setAccessibleName(Tr("Output window"));
         NameByCaption(large->cmdClose, "Close");
         NameAgainAfterActivation(large, NameLargeDisplayControls);
@@ -117,7 +117,7 @@ void NameLargeDisplayControls() {
 }
 
 void NameHelpControls() {
-    if (FrmHelp* help = HelpWindow()) {
+    if (frmHelp* help = HelpWindow()) {
         help->txbMsg->setAccessibleName(Tr("Help"));
         NameByCaption(help->cmdClose, "Close");
         NameAgainAfterActivation(help, NameHelpControls);

@@ -16,10 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class FrmDisplayMonth : public QWidget {
+class frmDisplayMonth : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmDisplayMonth(QWidget* mainWindow);
+    explicit frmDisplayMonth(QWidget* mainWindow);
 
     QLabel* lblYear;
     QLineEdit* txbYear;

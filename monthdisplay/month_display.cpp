@@ -12,8 +12,8 @@
 
 namespace {
 
-QPointer<FrmDisplayMonth>& Window() {
-    static QPointer<FrmDisplayMonth> window;
+QPointer<frmDisplayMonth>& Window() {
+    static QPointer<frmDisplayMonth> window;
     return window;
 }
 
@@ -21,9 +21,9 @@ QPointer<FrmDisplayMonth>& Window() {
 bool mondayFirst = false;
 bool julianCalendar = false;
 
-FrmDisplayMonth* LoadWindow(QWidget* mainWindow) {
+frmDisplayMonth* LoadWindow(QWidget* mainWindow) {
     if (!Window()) {
-        Window() = new FrmDisplayMonth(mainWindow);
+        Window() = new frmDisplayMonth(mainWindow);
     } else if (mainWindow) {
         Window()->SetMainWindow(mainWindow);
     }
@@ -32,12 +32,12 @@ FrmDisplayMonth* LoadWindow(QWidget* mainWindow) {
 
 }  // namespace
 
-FrmDisplayMonth* MonthDisplayWindow() { return Window(); }
+frmDisplayMonth* MonthDisplayWindow() { return Window(); }
 
 void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request) {
     const MonthToShow month =
         MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
-    FrmDisplayMonth* window = LoadWindow(mainWindow);
+    frmDisplayMonth* window = LoadWindow(mainWindow);
     window->txbYear->setText(QString::number(month.Year));
     window->cboMonths->setCurrentIndex(month.Month - 1);
     if (!window->isVisible() && mainWindow) {

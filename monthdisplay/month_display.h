@@ -33,7 +33,7 @@
 #include "calendar/date_record.h"
 
 class QWidget;
-class FrmDisplayMonth;
+class frmDisplayMonth;
 
 struct MonthDisplayRequest {
     std::string FirstDateText;
@@ -51,4 +51,4 @@ void SetMonthDisplayJulian(bool julian);
 void SetMonthDisplayCaptions(int16_t language);
 
 // The window when loaded, else nullptr (it is unloaded by its title bar).
-FrmDisplayMonth* MonthDisplayWindow();
+frmDisplayMonth* MonthDisplayWindow();

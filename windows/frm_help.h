@@ -24,10 +24,10 @@ class QPushButton;
 
 void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel);
 
-class FrmHelp : public QWidget {
+class frmHelp : public QWidget {
     Q_OBJECT
 public:
-    FrmHelp(QWidget* mainWindow, const QWidget* todayLabel);
+    frmHelp(QWidget* mainWindow, const QWidget* todayLabel);
 
     QPlainTextEdit* txbMsg;
     QPushButton* cmdClose;
@@ -51,4 +51,4 @@ private:
 };
 
 // The window, when loaded (for tests).
-FrmHelp* HelpWindow();
+frmHelp* HelpWindow();

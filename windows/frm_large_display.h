@@ -41,10 +41,10 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
 QString PaneText(const QPlainTextEdit* pane);
 QString PaneSelection(const QPlainTextEdit* pane);
 
-class FrmLargeDisplay : public QWidget {
+class frmLargeDisplay : public QWidget {
     Q_OBJECT
 public:
-    FrmLargeDisplay();
+    frmLargeDisplay();
 
     QPlainTextEdit* txbOutput;
     QPushButton* cmdCopyToClipboard;
@@ -70,4 +70,4 @@ private:
 
 // The window, when loaded (for tests); nullptr before the first Enlarge and
 // after it was closed from its title bar.
-FrmLargeDisplay* LargeDisplayWindow();
+frmLargeDisplay* LargeDisplayWindow();

@@ -160,7 +160,7 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     // The month display with Monday first and its ISO panel shown, so that
     // every one of its controls is enabled.
     Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     month->optMonday->click();
     month->cmdShowHideISO_Click();
@@ -187,7 +187,7 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
 
 TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     struct Row {
         const char* name;

@@ -81,12 +81,12 @@ void AuxiliaryWiringTest::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<void(FrmPopUp*)> check) {
+std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<void(frmPopUp*)> check) {
     auto seen = std::make_shared<bool>(false);
     auto* watch = new QTimer;
     watch->setInterval(5);
     QObject::connect(watch, &QTimer::timeout, [watch, seen, check] {
-        FrmPopUp* notice = PopUpWindow();
+        frmPopUp* notice = PopUpWindow();
         if (notice == nullptr || !notice->isVisible()) {
             return;
         }

@@ -17,7 +17,7 @@
 
 #include "mainwindow/frm_main.h"
 
-class FrmPopUp;
+class frmPopUp;
 
 struct ShownMessage {
     QString title;
@@ -36,7 +36,7 @@ protected:
     static void Click(QWidget* widget);
     // Watches for the "Copied" notice: once it is up, check runs on it and
     // a click closes it. The flag turns true when the notice was seen.
-    std::shared_ptr<bool> CloseNoticeWhenShown(std::function<void(FrmPopUp* notice)> check = {});
+    std::shared_ptr<bool> CloseNoticeWhenShown(std::function<void(frmPopUp* notice)> check = {});
     // Compute with these three fields, as typed and entered.
     void Compute(const std::string& first, const std::string& diff, const std::string& second);
 

@@ -56,7 +56,7 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     // "Copied" below and right of the main window.
     QString notice;
     QPoint noticeAt;
-    auto seen = CloseNoticeWhenShown([&](FrmPopUp* popUp) {
+    auto seen = CloseNoticeWhenShown([&](frmPopUp* popUp) {
         notice = popUp->lblMessage->text();
         noticeAt = popUp->frameGeometry().topLeft();
     });
@@ -142,7 +142,7 @@ TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
     const QString pane = QString::fromStdString(window->outputArea->OutputText());
 
     Click(window->outputArea->cmdEnlarge);
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     EXPECT_TRUE(large->isVisible());
     EXPECT_TRUE(windowMessages.empty());
@@ -188,7 +188,7 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
         window->SetFieldText(InputField::FirstDate, row.first);
         Click(window->rightColumn->cmdDisplayMonth);
 
-        FrmDisplayMonth* month = MonthDisplayWindow();
+        frmDisplayMonth* month = MonthDisplayWindow();
         ASSERT_NE(month, nullptr);
         EXPECT_TRUE(month->isVisible());
         EXPECT_EQ(month->txbYear->text(), QString::fromLatin1(row.year));
@@ -206,7 +206,7 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
 TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseReturnsToTheFirstDate) {
     window->SetFieldText(InputField::FirstDate, "2005-11-17");
     Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     const TwipsRect main = OuterTwips(window.get());
     const TwipsRect shown = OuterTwips(month);
@@ -222,7 +222,7 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
 
 TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMainWindow) {
     // Start-up set the captions, which loaded the window hidden.
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     EXPECT_FALSE(month->isVisible());
     EXPECT_EQ(month->lblYear->text(), QStringLiteral("Year:"));
@@ -255,7 +255,7 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         SCOPED_TRACE(row.name);
         intLanguage = row.language;
         Click(window->rightColumn->cmdHelp);
-        FrmHelp* help = HelpWindow();
+        frmHelp* help = HelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isVisible());

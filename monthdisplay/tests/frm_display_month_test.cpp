@@ -65,7 +65,7 @@ protected:
         first->setObjectName(QStringLiteral("txbFirstDate"));
     }
     void TearDown() override {
-        if (FrmDisplayMonth* w = MonthDisplayWindow()) {
+        if (frmDisplayMonth* w = MonthDisplayWindow()) {
             w->close();
             RunDeferredDeletes();
         }
@@ -76,18 +76,18 @@ protected:
         intTextLanguage = 0;
     }
 
-    FrmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
+    frmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
         ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD});
-        FrmDisplayMonth* w = MonthDisplayWindow();
+        frmDisplayMonth* w = MonthDisplayWindow();
         EXPECT_NE(w, nullptr);
         return w;
     }
     // Opened on November 2005, Common Era, Monday first.
-    FrmDisplayMonth* OpenNovember2005() {
+    frmDisplayMonth* OpenNovember2005() {
         SetMonthDisplayMondayFirst(true);
         return Open("2005-11-17");
     }
-    static std::string Month(const FrmDisplayMonth* w) { return w->MonthText(); }
+    static std::string Month(const frmDisplayMonth* w) { return w->MonthText(); }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static int OuterHeight(const QWidget* w) { return w->frameGeometry().height(); }
 
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(MonthDisplayTest, EveryControlStandsAtItsPlace) {
-    FrmDisplayMonth* w = Open("");
+    frmDisplayMonth* w = Open("");
     struct Row {
         const char* name;
         int left, top, width, height;
@@ -150,7 +150,7 @@ TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FrmDisplayMonth* w = Open(row.text, row.kind);
+        frmDisplayMonth* w = Open(row.text, row.kind);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(row.year));
         EXPECT_EQ(w->cboMonths->currentIndex(), row.index);
@@ -163,7 +163,7 @@ TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
 }
 
 TEST_F(MonthDisplayTest, PlacedBesideTheMainWindowOnlyWhenHidden) {
-    FrmDisplayMonth* w = Open("");
+    frmDisplayMonth* w = Open("");
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(Px(w, 1500 + 4000), Px(w, 1200 + 1710)));
     w->move(w->pos() + QPoint(33, 44));
     const QPoint moved = w->frameGeometry().topLeft();
@@ -175,7 +175,7 @@ TEST_F(MonthDisplayTest, PlacedBesideTheMainWindowOnlyWhenHidden) {
 }
 
 TEST_F(MonthDisplayTest, NovemberTwoThousandFiveIsTheDocumentedPage) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     EXPECT_EQ(Month(w), kNovember2005);
     EXPECT_EQ(w->txbMonth->toPlainText().toStdString() + "",
               QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
@@ -187,7 +187,7 @@ TEST_F(MonthDisplayTest, NovemberTwoThousandFiveIsTheDocumentedPage) {
 }
 
 TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
-    FrmDisplayMonth* w = Open("2005-12-01");
+    frmDisplayMonth* w = Open("2005-12-01");
     QTest::mouseClick(w->cmdDisplayNextMonth[0], Qt::LeftButton);
     EXPECT_EQ(w->txbYear->text(), QStringLiteral("2006"));
     EXPECT_EQ(w->cboMonths->currentIndex(), 0);
@@ -220,7 +220,7 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
 }
 
 TEST_F(MonthDisplayTest, SteppingWithAnEmptyYearDoesNothing) {
-    FrmDisplayMonth* w = Open("2005-11-17");
+    frmDisplayMonth* w = Open("2005-11-17");
     const std::string before = Month(w);
     w->txbYear->setText(QStringLiteral("   "));
     w->cmdDisplayNextMonth_Click(0);
@@ -231,7 +231,7 @@ TEST_F(MonthDisplayTest, SteppingWithAnEmptyYearDoesNothing) {
 }
 
 TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
-    FrmDisplayMonth* w = Open("2005-12-17");
+    frmDisplayMonth* w = Open("2005-12-17");
     const std::string before = Month(w);
     struct Row {
         const char* text;
@@ -265,7 +265,7 @@ TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
 }
 
 TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
-    FrmDisplayMonth* w = Open("2005-11-17");
+    frmDisplayMonth* w = Open("2005-11-17");
     const std::string before = Month(w);
     intLanguage = 1;
     w->txbYear->setText(QString());
@@ -277,7 +277,7 @@ TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
 }
 
 TEST_F(MonthDisplayTest, EnterInTheYearFieldAndAChoiceOfMonthDisplay) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->txbYear->setFocus();
     w->txbYear->selectAll();
     QTest::keyClicks(w->txbYear, QStringLiteral("2009"));
@@ -292,7 +292,7 @@ TEST_F(MonthDisplayTest, EnterInTheYearFieldAndAChoiceOfMonthDisplay) {
 }
 
 TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     EXPECT_FALSE(w->blnIsoShown);
     EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(14)));
     EXPECT_TRUE(w->cmdShowHideISO->isEnabled());
@@ -324,13 +324,13 @@ TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
 TEST_F(MonthDisplayTest, OptionsLeavingCommonEraWithMondayHideThePanel) {
     struct Row {
         const char* name;
-        QRadioButton* FrmDisplayMonth::*option;
-        QRadioButton* FrmDisplayMonth::*back;
+        QRadioButton* frmDisplayMonth::*option;
+        QRadioButton* frmDisplayMonth::*back;
     } rows[] = {
-        {"Sunday", &FrmDisplayMonth::optSunday, &FrmDisplayMonth::optMonday},
-        {"Julian", &FrmDisplayMonth::optJulian, &FrmDisplayMonth::optCommonEra},
+        {"Sunday", &frmDisplayMonth::optSunday, &frmDisplayMonth::optMonday},
+        {"Julian", &frmDisplayMonth::optJulian, &frmDisplayMonth::optCommonEra},
     };
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         w->cmdShowHideISO_Click();
@@ -349,7 +349,7 @@ TEST_F(MonthDisplayTest, OptionsLeavingCommonEraWithMondayHideThePanel) {
 }
 
 TEST_F(MonthDisplayTest, ClipboardTextWithAndWithoutTheIsoPanel) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     QTest::mouseClick(w->cmdCopyToClipboard, Qt::LeftButton);
     EXPECT_EQ(Clipboard(), QStringLiteral("November 2005 (Common Era Calendar)\r\n\r\n") +
                                QString::fromLatin1(kNovember2005));
@@ -370,14 +370,14 @@ TEST_F(MonthDisplayTest, ClipboardTextWithAndWithoutTheIsoPanel) {
 }
 
 TEST_F(MonthDisplayTest, ClipboardTitleNamesTheMonthShownNotAYearTypedSince) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->txbYear->setText(QStringLiteral("2010"));
     w->cmdCopyToClipboard_Click();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Common Era Calendar)\r\n")));
 }
 
 TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->cmdShowHideISO_Click();
     intLanguage = 1;
     w->Form_Activate();
@@ -400,7 +400,7 @@ TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
 TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Display month"));
     w->cmdShowHideISO_Click();
@@ -436,7 +436,7 @@ TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) 
 }
 
 TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->cmdShowHideISO_Click();
     QTest::mouseClick(w->cmdClose, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
@@ -453,7 +453,7 @@ TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
     RunDeferredDeletes();
     EXPECT_EQ(MonthDisplayWindow(), nullptr);
     EXPECT_TRUE(MonthDisplayMondayFirst());
-    FrmDisplayMonth* again = Open("2005-11-17");
+    frmDisplayMonth* again = Open("2005-11-17");
     EXPECT_TRUE(again->optMonday->isChecked());
     EXPECT_FALSE(again->blnIsoShown);
     EXPECT_TRUE(again->chkWithYear->isChecked());
@@ -465,7 +465,7 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
     SetMonthDisplayJulian(true);
     SetMonthDisplayMondayFirst(true);
     SetMonthDisplayCaptions(0);  // loads the window, hidden
-    FrmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = MonthDisplayWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->optJulian->isChecked());
@@ -490,7 +490,7 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
 
 TEST_F(MonthDisplayTest, CaptionsInGerman) {
     SetMonthDisplayCaptions(1);
-    FrmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = MonthDisplayWindow();
     ASSERT_NE(w, nullptr);
     struct Row {
         QString actual;

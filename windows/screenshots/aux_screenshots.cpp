@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         SetMonthDisplayJulian(false);
         SetMonthDisplayCaptions(language);
         ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD});
-        FrmDisplayMonth* month = MonthDisplayWindow();
+        frmDisplayMonth* month = MonthDisplayWindow();
         month->Form_Activate();
         month->DisplayMonth();
         ok &= Save(month, folder, QStringLiteral("month_display") + suffix);
@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
         pane->setPlainText(WithLineFeeds(QString::fromLatin1(kOutput)));
         intTextLanguage = language;
         cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
-        FrmLargeDisplay* large = LargeDisplayWindow();
+        frmLargeDisplay* large = LargeDisplayWindow();
         large->Form_Activate();
         ok &= Save(large, folder, QStringLiteral("large_display") + suffix);
         large->cmdClose_Click();
 
         ShowHelp(&main, today);
-        FrmHelp* help = HelpWindow();
+        frmHelp* help = HelpWindow();
         help->Form_Activate();
         ok &= Save(help, folder, QStringLiteral("help") + suffix);
         help->close();

@@ -72,7 +72,7 @@ protected:
     // Clicks the notice as soon as it is up, with the given button.
     static void ClickNoticeSoon(Qt::MouseButton button) {
         QTimer::singleShot(30, [button] {
-            FrmPopUp* popUp = PopUpWindow();
+            frmPopUp* popUp = PopUpWindow();
             if (popUp && popUp->isVisible()) QTest::mouseClick(popUp->lblMessage, button);
         });
     }
@@ -89,7 +89,7 @@ protected:
 TEST_F(WindowsTest, PopUpLooksAsANoticeAndClosesAfterItsInterval) {
     bool checked = false;
     QTimer::singleShot(20, [&] {
-        FrmPopUp* popUp = PopUpWindow();
+        frmPopUp* popUp = PopUpWindow();
         ASSERT_NE(popUp, nullptr);
         EXPECT_TRUE(popUp->isVisible());
         EXPECT_TRUE(popUp->windowFlags() & Qt::FramelessWindowHint);
@@ -223,7 +223,7 @@ TEST_F(WindowsTest, EnlargeShowsACopyOfThePaneBesideTheMainWindow) {
     cmdEnlarge_Click(pane, main, QStringLiteral("Vergroessern"), [] {});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(pane->toPlainText(), QStringLiteral("line one\nline two"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     EXPECT_TRUE(large->isVisible());
     EXPECT_EQ(large->windowTitle(), QStringLiteral("Vergroessern"));
@@ -253,7 +253,7 @@ TEST_F(WindowsTest, ClearEmptiesThePaneAndMovesTheFocus) {
 
 TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     ShowLargeDisplay(main, QStringLiteral("text"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     large->resize(50, 50);
     QCoreApplication::processEvents();
@@ -275,7 +275,7 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
 
 TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
     ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     struct Row {
         int16_t textLanguage;
@@ -307,7 +307,7 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
 
 TEST_F(WindowsTest, LargeDisplayEnterCopiesOnlyASelection) {
     ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     QTest::keyClick(large->txbOutput, Qt::Key_Return);
     EXPECT_EQ(Clipboard(), QStringLiteral("sentinel"));
@@ -333,7 +333,7 @@ TEST_F(WindowsTest, LargeDisplayEnterCopiesOnlyASelection) {
 
 TEST_F(WindowsTest, LargeDisplayCloseHidesAndTheTitleBarUnloads) {
     ShowLargeDisplay(main, QStringLiteral("kept"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     QTest::mouseClick(large->cmdClose, Qt::LeftButton);
     EXPECT_FALSE(large->isVisible());
@@ -361,7 +361,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
                 {1, "Quorvex Hilfe", "Schliessen", texts[1]},
                 {2, "Quorvex ", "", ""}};
     ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
@@ -379,7 +379,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
 
 TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
     ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     const QRect g = help->frameGeometry();
     EXPECT_EQ(g.left(), main->x());
@@ -415,7 +415,7 @@ TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
 TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    const auto expectAtBeginning = [](FrmHelp* help) {
+    const auto expectAtBeginning = [](frmHelp* help) {
         QCoreApplication::processEvents();
         QPlainTextEdit* pane = help->txbMsg;
         QScrollBar* bar = pane->verticalScrollBar();
@@ -439,7 +439,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
                   style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar).top())
             << "the handle stands at the top";
     };
-    const auto expectTrueLength = [](FrmHelp* help) {
+    const auto expectTrueLength = [](frmHelp* help) {
         QPlainTextEdit* pane = help->txbMsg;
         QScrollBar* bar = pane->verticalScrollBar();
         const int claimed = bar->maximum() + bar->pageStep();
@@ -455,7 +455,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
         SCOPED_TRACE(language);
         intLanguage = language;
         ShowHelp(main, today);
-        FrmHelp* help = HelpWindow();
+        frmHelp* help = HelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         expectAtBeginning(help);
@@ -485,7 +485,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
 
 TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
     ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     help->move(help->x() + 40, help->y() + 30);
     const QPoint moved = help->pos();
