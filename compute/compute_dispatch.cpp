@@ -32,11 +32,6 @@ std::string TrimmedField(ComputeWindow& w, InputField field) {
     return text;
 }
 
-void SetNoDateDiffFlagFor(ComputeState& s, bool first, bool diff, bool second) {
-    const bool single = (first && !diff && !second) || (!first && !diff && second);
-    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
-}
-
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10.
 void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff,
@@ -104,9 +99,11 @@ void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
 }
 
 void SetNoDateDiffFlag(const ComputeWindow& w, ComputeState& s) {
-    SetNoDateDiffFlagFor(s, !w.FieldText(InputField::FirstDate).empty(),
-                         !w.FieldText(InputField::DateDiff).empty(),
-                         !w.FieldText(InputField::SecondDate).empty());
+    const bool first = !w.FieldText(InputField::FirstDate).empty();
+    const bool diff = !w.FieldText(InputField::DateDiff).empty();
+    const bool second = !w.FieldText(InputField::SecondDate).empty();
+    const bool single = (first && !diff && !second) || (!first && !diff && second);
+    s.blnNoDateDiffandSameCal = single && s.intFirstCal == s.intSecondCal;
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
@@ -134,8 +131,9 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
         second = w.FieldText(InputField::SecondDate);
     }
 
+    // The fields hold the trimmed texts now.
     CaptureOptions(w, s);
-    SetNoDateDiffFlagFor(s, !first.empty(), !diff.empty(), !second.empty());
+    SetNoDateDiffFlag(w, s);
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();

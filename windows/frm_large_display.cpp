@@ -69,11 +69,6 @@ void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
     ShowLargeDisplay(mainWindow, QString::fromStdString(trimmed), enlargeCaption);
 }
 
-void cmdClearOutputWindow_Click(QPlainTextEdit* txbOutput, const std::function<void()>& setTheFocus) {
-    txbOutput->setPlainText(QString());
-    if (setTheFocus) setTheFocus();
-}
-
 void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption) {
     if (!Window()) Window() = new frmLargeDisplay();
     frmLargeDisplay* window = Window();

@@ -186,8 +186,10 @@ TEST_F(MainWindowTest, ClearButtonsEmptyTheirFieldAndMoveTheFocus) {
 
     window->AppendOutput("2024-01-01 CE, Monday\r\n");
     window->Clock_Timer();
+    Find<QWidget>("cmdCompute")->setFocus();
     Click("cmdClearOutputWindow");
     EXPECT_EQ(window->OutputLength(), 0);
+    EXPECT_EQ(FocusName(), "txbFirstDate");
 }
 
 TEST_F(MainWindowTest, TabFollowsTheReadingOrderThroughTheFields) {

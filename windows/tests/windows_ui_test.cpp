@@ -243,14 +243,6 @@ TEST_F(WindowsTest, EnlargeShowsACopyOfThePaneBesideTheMainWindow) {
     EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("line one\nline two\nline three"));
 }
 
-TEST_F(WindowsTest, ClearEmptiesThePaneAndMovesTheFocus) {
-    pane->setPlainText(QStringLiteral("something"));
-    int focused = 0;
-    cmdClearOutputWindow_Click(pane, [&] { ++focused; });
-    EXPECT_EQ(pane->toPlainText(), QString());
-    EXPECT_EQ(focused, 1);
-}
-
 TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     ShowLargeDisplay(main, QStringLiteral("text"), QStringLiteral("Enlarge"));
     frmLargeDisplay* large = LargeDisplayWindow();
