@@ -16,6 +16,8 @@
 #include "mainwindow/accessibility.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/date_field.h"
+#include "mainwindow/input_area.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
@@ -131,7 +133,9 @@ void OpenMonthDisplay(frmMain& window) {
     if (first != window.FieldText(InputField::FirstDate)) {
         window.SetFieldText(InputField::FirstDate, first);
     }
-    ShowDisplayMonth(&window, MonthDisplayRequest{first, window.GetCal(1), window.UsersDateFormat()});
+    frmMain* main = &window;
+    ShowDisplayMonth(main, MonthDisplayRequest{first, window.GetCal(1), window.UsersDateFormat()},
+                     [main] { main->inputArea->txbFirstDate->setFocus(); });
     NameMonthDisplayControls();
 }
 
@@ -146,7 +150,8 @@ void InstallAuxiliaryWindows(frmMain& window) {
         NameLargeDisplayControls();
     };
     actions.help = [main] {
-        ShowHelp(main, main->rightColumn->todayPanel->lblTodaysDate[0]);
+        ShowHelp(main, main->rightColumn->todayPanel->lblTodaysDate[0],
+                 [main] { main->inputArea->txbFirstDate->setFocus(); });
         NameHelpControls();
     };
     actions.openMakerSite = [] { lblVelmoraSystems_Click(); };

@@ -56,7 +56,7 @@ T* Named(T* widget, const char* name) {
 }  // namespace
 
 frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmDisplayMonth"));
     setFont(TahomaFont(9.75));
 
@@ -156,8 +156,8 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     UpdateIsoControls();
 }
 
-void frmDisplayMonth::SetMainWindow(QWidget* mainWindow) {
-    mainWindow_ = mainWindow;
+void frmDisplayMonth::SetMainWindow(QWidget* mainWindow, std::function<void()> focusFirstDate) {
+    focusFirstDate_ = std::move(focusFirstDate);
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
 }
 
@@ -357,7 +357,7 @@ void frmDisplayMonth::cmdCopyToClipboard_Click() {
 void frmDisplayMonth::cmdClose_Click() {
     if (blnIsoShown) cmdShowHideISO_Click();
     hide();
-    FocusFirstDate(mainWindow_);
+    if (focusFirstDate_) focusFirstDate_();
 }
 
 void frmDisplayMonth::closeEvent(QCloseEvent* event) {

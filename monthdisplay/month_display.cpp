@@ -21,11 +21,12 @@ QPointer<frmDisplayMonth>& Window() {
 bool mondayFirst = false;
 bool julianCalendar = false;
 
-frmDisplayMonth* LoadWindow(QWidget* mainWindow) {
+frmDisplayMonth* LoadWindow(QWidget* mainWindow, std::function<void()> focusFirstDate = {}) {
     if (!Window()) {
         Window() = new frmDisplayMonth(mainWindow);
+        Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
     } else if (mainWindow) {
-        Window()->SetMainWindow(mainWindow);
+        Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
     }
     return Window();
 }
@@ -34,10 +35,11 @@ frmDisplayMonth* LoadWindow(QWidget* mainWindow) {
 
 frmDisplayMonth* MonthDisplayWindow() { return Window(); }
 
-void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request) {
+void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
+                      std::function<void()> focusFirstDate) {
     const MonthToShow month =
         MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
-    frmDisplayMonth* window = LoadWindow(mainWindow);
+    frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
     window->txbYear->setText(QString::number(month.Year));
     window->cboMonths->setCurrentIndex(month.Month - 1);
     if (!window->isVisible() && mainWindow) {

@@ -61,8 +61,3 @@ bool ActivatedFromOtherWindow(const QWidget* window) {
     const QWidget* owner = tracker ? tracker->BeforeOwner() : nullptr;
     return !owner || owner != window;
 }
-
-void FocusFirstDate(QWidget* mainWindow) {
-    if (mainWindow == nullptr) return;
-    if (QWidget* first = mainWindow->findChild<QWidget*>(QStringLiteral("txbFirstDate"))) first->setFocus();
-}

@@ -10,8 +10,3 @@ class QWidget;
 // was active in this program before is neither the window itself nor a
 // dialog or pop-up belonging to it.
 bool ActivatedFromOtherWindow(const QWidget* window);
-
-// Where the focus goes when an auxiliary window is closed: the main
-// window's first date field (txbFirstDate, found by object name; nothing
-// happens when mainWindow is null or has no such field).
-void FocusFirstDate(QWidget* mainWindow);

@@ -23,13 +23,17 @@ QString Tr(const char* english) { return QString::fromStdString(Translate(englis
 
 }  // namespace
 
-void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void()> focusFirstDate) {
+    if (Window()) Window()->focusFirstDate = std::move(focusFirstDate);
     if (Window() && Window()->isMinimized()) {
         Window()->showNormal();
         return;
     }
     const bool load = !Window();
-    if (load) Window() = new frmHelp(mainWindow, todayLabel);
+    if (load) {
+        Window() = new frmHelp(mainWindow, todayLabel);
+        Window()->focusFirstDate = std::move(focusFirstDate);
+    }
     Window()->show();
     // The frame of a window shown for the first time is known only now.
     if (load && mainWindow) SetOuterTwips(Window(), Window()->loadPlacement);
@@ -40,7 +44,7 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
 frmHelp* HelpWindow() { return Window(); }
 
 frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setFont(TahomaFont(9.75));
 
@@ -142,7 +146,7 @@ void frmHelp::PlaceControls(bool resize) {
 
 void frmHelp::cmdClose_Click() {
     hide();
-    FocusFirstDate(mainWindow_);
+    if (focusFirstDate) focusFirstDate();
 }
 
 void frmHelp::closeEvent(QCloseEvent* event) {

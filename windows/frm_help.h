@@ -10,11 +10,12 @@
 //       its top lies 425 twips above the top of todayLabel
 //       (lblTodaysDate(0); nullptr counts as the main window's top edge) and
 //       its bottom 125 twips above the main window's bottom. Its Close button
-//       hides it and gives txbFirstDate (found by object name in mainWindow)
-//       the focus.
+//       hides it and calls focusFirstDate (the main window gives its first
+//       date field the focus).
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "windowrules/help_text.h"
 #include "windowrules/window_layout.h"
@@ -22,12 +23,15 @@
 class QPlainTextEdit;
 class QPushButton;
 
-void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel);
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void()> focusFirstDate);
 
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
     frmHelp(QWidget* mainWindow, const QWidget* todayLabel);
+
+    // Called by Close.
+    std::function<void()> focusFirstDate;
 
     QPlainTextEdit* txbMsg;
     QPushButton* cmdClose;
@@ -46,7 +50,6 @@ protected:
 private:
     void PlaceControls(bool resize);
     void LayOutWholeText();
-    QWidget* mainWindow_;
     bool resizing_ = false;
 };
 

@@ -272,6 +272,13 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Close hides it and returns to the first date.
+    Click(window->rightColumn->cmdHelp);
+    frmHelp* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    Click(help->cmdClose);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(window->inputArea->txbFirstDate));
 }
 
 TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {

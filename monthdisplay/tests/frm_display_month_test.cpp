@@ -77,7 +77,7 @@ protected:
     }
 
     frmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
-        ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD});
+        ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD}, [this] { first->setFocus(); });
         frmDisplayMonth* w = MonthDisplayWindow();
         EXPECT_NE(w, nullptr);
         return w;
@@ -445,7 +445,7 @@ TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
     EXPECT_EQ(MonthDisplayWindow(), w);
 
     // Shown again: year, month and options kept.
-    ShowDisplayMonth(main, MonthDisplayRequest{"", CE, YMD});
+    ShowDisplayMonth(main, MonthDisplayRequest{"", CE, YMD}, [this] { first->setFocus(); });
     EXPECT_EQ(MonthDisplayWindow(), w);
     EXPECT_TRUE(w->optMonday->isChecked());
 

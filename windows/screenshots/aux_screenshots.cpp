@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         SetMonthDisplayMondayFirst(true);
         SetMonthDisplayJulian(false);
         SetMonthDisplayCaptions(language);
-        ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD});
+        ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD}, [first] { first->setFocus(); });
         frmDisplayMonth* month = MonthDisplayWindow();
         month->Form_Activate();
         month->DisplayMonth();
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         ok &= Save(large, folder, QStringLiteral("large_display") + suffix);
         large->cmdClose_Click();
 
-        ShowHelp(&main, today);
+        ShowHelp(&main, today, [first] { first->setFocus(); });
         frmHelp* help = HelpWindow();
         help->Form_Activate();
         ok &= Save(help, folder, QStringLiteral("help") + suffix);

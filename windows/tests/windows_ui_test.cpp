@@ -352,7 +352,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
     } rows[] = {{0, "Quorvex Help", "Close", texts[0]},
                 {1, "Quorvex Hilfe", "Schliessen", texts[1]},
                 {2, "Quorvex ", "", ""}};
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     for (const Row& row : rows) {
@@ -370,7 +370,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
 }
 
 TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     const QRect g = help->frameGeometry();
@@ -446,7 +446,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
     for (int16_t language : {int16_t(0), int16_t(1)}) {
         SCOPED_TRACE(language);
         intLanguage = language;
-        ShowHelp(main, today);
+        ShowHelp(main, today, [this] { first->setFocus(); });
         frmHelp* help = HelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
@@ -476,7 +476,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
 }
 
 TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     help->move(help->x() + 40, help->y() + 30);
@@ -485,7 +485,7 @@ TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(main->focusWidget(), first);
 
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     EXPECT_EQ(HelpWindow(), help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), moved);
@@ -493,7 +493,7 @@ TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
     help->close();
     RunDeferredDeletes();
     EXPECT_EQ(HelpWindow(), nullptr);
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     ASSERT_NE(HelpWindow(), nullptr);
     EXPECT_NEAR(HelpWindow()->frameGeometry().top(), Px(main, 900 + 3000 - 425), 1);
 }
