@@ -32,6 +32,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The child of the main window with this objectName; fails the test
+    // when there is none.
+    template <class T>
+    T* Find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << "no " << name;
+        return w;
+    }
     // A left click in the middle of a button, an option or a label.
     static void Click(QWidget* widget);
     // Watches for the "Copied" notice: once it is up, check runs on it and

@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, EnterRunsComputeInEveryFieldAndNeverEntersTheField) {
 
     // Enter in the second field with the second date only: the first date.
     window->ClearDateFields();
-    window->outputArea->txbOutput->clear();
+    Find<QPlainTextEdit>("txbOutput")->clear();
     Type("txbSecondDate", "2024-05-17");
     PressEnter("txbSecondDate");
     EXPECT_EQ(Output(), "2024-05-17 CE, Friday\r\n");
