@@ -34,6 +34,14 @@ private:
     QApplication* app_ = nullptr;
 };
 
+// The child of window with this objectName; fails the test when there is none.
+template <class T>
+T* Child(const QWidget* window, const char* name) {
+    T* child = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(child, nullptr) << "no " << name;
+    return child;
+}
+
 // Runs the event loop until done() holds or the time runs out.
 template <typename Done>
 bool WaitFor(Done done, int milliseconds = 5000) {
