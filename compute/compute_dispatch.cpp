@@ -110,6 +110,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
         second = w.FieldText(InputField::SecondDate);
     }
 
+    // The fields hold the trimmed texts now.
     CaptureOptions(w, s);
     SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
 

@@ -16,6 +16,8 @@
 #include "mainwindow/accessibility.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/date_field.h"
+#include "mainwindow/input_area.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
@@ -26,7 +28,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
-#include "windows/web_page.h"
+#include "qtsupport/web_page.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ void NameAgainAfterActivation(QWidget* window, void (*name)()) {
 }
 
 void NameMonthDisplayControls() {
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     if (month == nullptr) {
         return;
     }
@@ -110,7 +112,7 @@ void NameMonthDisplayControls() {
 }
 
 void NameLargeDisplayControls() {
-    if (FrmLargeDisplay* large = LargeDisplayWindow()) {
+    if (frmLargeDisplay* large = LargeDisplayWindow()) {
         large->txbOutput->setAccessibleName(Tr("Output window"));
         NameByCaption(large->cmdClose, "Close");
         NameAgainAfterActivation(large, NameLargeDisplayControls);
@@ -118,7 +120,7 @@ void NameLargeDisplayControls() {
 }
 
 void NameHelpControls() {
-    if (FrmHelp* help = HelpWindow()) {
+    if (frmHelp* help = HelpWindow()) {
         help->txbMsg->setAccessibleName(Tr("Help"));
         NameByCaption(help->cmdClose, "Close");
         NameAgainAfterActivation(help, NameHelpControls);
@@ -132,7 +134,9 @@ void OpenMonthDisplay(frmMain& window) {
     if (first != window.FieldText(InputField::FirstDate)) {
         window.SetFieldText(InputField::FirstDate, first);
     }
-    ShowDisplayMonth(&window, MonthDisplayRequest{first, window.GetCal(1), window.UsersDateFormat()});
+    frmMain* main = &window;
+    ShowDisplayMonth(main, MonthDisplayRequest{first, window.GetCal(1), window.UsersDateFormat()},
+                     [main] { main->inputArea->txbFirstDate->setFocus(); });
     NameMonthDisplayControls();
 }
 
@@ -147,7 +151,8 @@ void InstallAuxiliaryWindows(frmMain& window) {
         NameLargeDisplayControls();
     };
     actions.help = [main] {
-        ShowHelp(main, main->rightColumn->todayPanel->lblTodaysDate[0]);
+        ShowHelp(main, main->rightColumn->todayPanel->lblTodaysDate[0],
+                 [main] { main->inputArea->txbFirstDate->setFocus(); });
         NameHelpControls();
     };
     actions.openMakerSite = [] { lblVelmoraSystems_Click(); };

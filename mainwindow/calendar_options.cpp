@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/caption_texts.h"
+#include "maintext/caption_texts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "compute/validation_messages.h"
-#include "mainwindow/caption_texts.h"
-#include "mainwindow/fonts.h"
-#include "windows/line_ends.h"
+#include "maintext/caption_texts.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/line_ends.h"
 
 frmClearOneTextBox::frmClearOneTextBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmClearOneTextBox"));

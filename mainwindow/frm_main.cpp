@@ -15,15 +15,15 @@
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/date_field.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/input_area.h"
-#include "mainwindow/message_box.h"
+#include "qtsupport/message_box.h"
 #include "mainwindow/options_area.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
-#include "mainwindow/twips.h"
+#include "qtsupport/window_geometry.h"
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -256,8 +256,8 @@ std::string frmMain::ComputeCaption() const { return rightColumn->cmdCompute->te
 ClearChoice frmMain::AskWhichFieldToClear() {
     // Left: the window's left edge + the input frame's left + 50 twips;
     // top: the window's top + 2850 twips.
-    const QPoint topLeft(frameGeometry().x() + inputArea->mapTo(this, QPoint(0, 0)).x() + TwipsToPixelsX(50, this),
-                         frameGeometry().y() + TwipsToPixelsY(2850, this));
+    const QPoint topLeft(frameGeometry().x() + inputArea->mapTo(this, QPoint(0, 0)).x() + Px(this, 50),
+                         frameGeometry().y() + Px(this, 2850));
     return ClearOneTextBox()->Ask(topLeft);
 }
 

@@ -1,7 +1,7 @@
 // The captions and tool tips of the main window and of the dialog that
 // asks which field to clear, in the interface language.
 #include "mainwindow/accessibility.h"
-#include "mainwindow/caption_texts.h"
+#include "maintext/caption_texts.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/frm_clear_one_text_box.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
-#include "mainwindow/today_text.h"
+#include "maintext/today_text.h"
 #include "text/translation.h"
 
 void frmMain::ShowTodaysDate() {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/calendar_options.h"
-#include "mainwindow/caption_texts.h"
+#include "maintext/caption_texts.h"
 #include "mainwindow/date_field.h"
 
 namespace {

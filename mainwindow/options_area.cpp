@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "mainwindow/caption_texts.h"
+#include "maintext/caption_texts.h"
 
 namespace {
 

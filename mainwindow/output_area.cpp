@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "mainwindow/caption_texts.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/twips.h"
-#include "windows/line_ends.h"
+#include "maintext/caption_texts.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/line_ends.h"
 
 OutputArea::OutputArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frame6"));
@@ -102,9 +102,7 @@ void OutputArea::SetOutputInsertionPoint(int64_t position) {
 }
 
 std::string OutputArea::OutputText() const {
-    QString text = txbOutput->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text.toStdString();
+    return WithCrLf(txbOutput->toPlainText()).toStdString();
 }
 
 void OutputArea::SetOutputText(std::string_view text) {
@@ -131,7 +129,7 @@ void OutputArea::PlaceSaveOutput(int twips) {
         ++count;
     }
     natural += (count - 1) * buttonBox_->layout()->spacing();
-    buttonBox_->setFixedWidth(std::max(TwipsToPixelsX(twips, this), natural));
+    buttonBox_->setFixedWidth(std::max(Px(this, twips), natural));
 }
 
 void OutputArea::SetCaptions(int16_t language) {

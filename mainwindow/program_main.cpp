@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "mainwindow/auxiliary_wiring.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/frm_main.h"
 
 int RunQuorvex(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)) {

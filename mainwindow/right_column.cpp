@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/caption_texts.h"
+#include "maintext/caption_texts.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/today_panel.h"
 

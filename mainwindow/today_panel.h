@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "mainwindow/today_text.h"
+#include "maintext/today_text.h"
 
 class ClickLabel;
 

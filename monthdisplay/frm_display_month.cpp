@@ -13,16 +13,17 @@
 
 #include "calendar/text_utils.h"
 #include "monthdisplay/month_display.h"
-#include "monthdisplay/month_page.h"
-#include "monthdisplay/month_year.h"
+#include "monthpage/month_page.h"
+#include "monthpage/month_year.h"
 #include "text/program_text.h"
 #include "text/program_text_numbers.h"
 #include "text/translation.h"
-#include "windows/clipboard.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/clipboard.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ T* Named(T* widget, const char* name) {
 
 }  // namespace
 
-FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmDisplayMonth"));
     setFont(TahomaFont(9.75));
 
@@ -129,8 +130,8 @@ FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
     (MonthDisplayJulian() ? optJulian : optCommonEra)->setChecked(true);
     (MonthDisplayMondayFirst() ? optMonday : optSunday)->setChecked(true);
 
-    connect(cmdDisplay, &QPushButton::clicked, this, &FrmDisplayMonth::DisplayMonth);
-    connect(cboMonths, &QComboBox::activated, this, &FrmDisplayMonth::DisplayMonth);
+    connect(cmdDisplay, &QPushButton::clicked, this, &frmDisplayMonth::DisplayMonth);
+    connect(cboMonths, &QComboBox::activated, this, &frmDisplayMonth::DisplayMonth);
     txbYear->installEventFilter(this);
     connect(cmdDisplayNextMonth[0], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(0); });
     connect(cmdDisplayNextMonth[1], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(1); });
@@ -140,10 +141,10 @@ FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
     connect(optJulian, &QRadioButton::toggled, this, [this](bool on) { if (on) optJulian_Click(); });
     connect(optSunday, &QRadioButton::toggled, this, [this](bool on) { if (on) optSunday_Click(); });
     connect(optMonday, &QRadioButton::toggled, this, [this](bool on) { if (on) optMonday_Click(); });
-    connect(cmdShowHideISO, &QPushButton::clicked, this, &FrmDisplayMonth::cmdShowHideISO_Click);
-    connect(chkWithYear, &QCheckBox::clicked, this, &FrmDisplayMonth::chkWithYear_Click);
-    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &FrmDisplayMonth::cmdCopyToClipboard_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &FrmDisplayMonth::cmdClose_Click);
+    connect(cmdShowHideISO, &QPushButton::clicked, this, &frmDisplayMonth::cmdShowHideISO_Click);
+    connect(chkWithYear, &QCheckBox::clicked, this, &frmDisplayMonth::chkWithYear_Click);
+    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmDisplayMonth::cmdCopyToClipboard_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDisplayMonth::cmdClose_Click);
 
     // Load.
     FillMonths();
@@ -156,12 +157,12 @@ FrmDisplayMonth::FrmDisplayMonth(QWidget* mainWindow)
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::SetMainWindow(QWidget* mainWindow) {
-    mainWindow_ = mainWindow;
+void frmDisplayMonth::SetMainWindow(QWidget* mainWindow, std::function<void()> focusFirstDate) {
+    focusFirstDate_ = std::move(focusFirstDate);
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
 }
 
-void FrmDisplayMonth::SetCaptions(int16_t language) {
+void frmDisplayMonth::SetCaptions(int16_t language) {
     auto colon = [language](const char* english) { return Tr(english, language) + QLatin1Char(':'); };
     lblYear->setText(colon("Year"));
     lblMonth->setText(colon("Month"));
@@ -180,7 +181,7 @@ void FrmDisplayMonth::SetCaptions(int16_t language) {
     cmdShowHideISO->setText(Tr("Display ISO Week dates", language));
 }
 
-void FrmDisplayMonth::FillMonths() {
+void frmDisplayMonth::FillMonths() {
     const int index = cboMonths->currentIndex();
     const QSignalBlocker block(cboMonths);
     cboMonths->clear();
@@ -188,14 +189,14 @@ void FrmDisplayMonth::FillMonths() {
     cboMonths->setCurrentIndex(index);
 }
 
-bool FrmDisplayMonth::event(QEvent* event) {
+bool frmDisplayMonth::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
     }
     return QWidget::event(event);
 }
 
-void FrmDisplayMonth::SetPaneFonts() {
+void frmDisplayMonth::SetPaneFonts() {
     // A pane loads its font as soon as it has one (to lay out its empty
     // text). The window is loaded hidden at the main window's start-up and
     // often never shown, so that load waits for the first showing.
@@ -204,7 +205,7 @@ void FrmDisplayMonth::SetPaneFonts() {
     for (QPlainTextEdit* pane : {txbMonth, txbISODates}) pane->setFont(CourierNewFont(9.75));
 }
 
-void FrmDisplayMonth::showEvent(QShowEvent* event) {
+void frmDisplayMonth::showEvent(QShowEvent* event) {
     SetPaneFonts();
     QWidget::showEvent(event);
     // The frame of a window shown for the first time is known only now.
@@ -212,7 +213,7 @@ void FrmDisplayMonth::showEvent(QShowEvent* event) {
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::Form_Activate() {
+void frmDisplayMonth::Form_Activate() {
     setWindowTitle(Tr("Display month", intLanguage));
     intTextLanguage = intLanguage;
     FillMonths();
@@ -223,7 +224,7 @@ void FrmDisplayMonth::Form_Activate() {
     cboMonths->setEnabled(true);
 }
 
-bool FrmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
+bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txbYear && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
@@ -234,7 +235,7 @@ bool FrmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmDisplayMonth::DisplayMonth() {
+void frmDisplayMonth::DisplayMonth() {
     if (!isVisible()) return;
     const std::string yearText = Trim(txbYear->text().toStdString());
     int32_t year = 0;
@@ -258,7 +259,7 @@ void FrmDisplayMonth::DisplayMonth() {
     cmdClose->setFocus();
 }
 
-void FrmDisplayMonth::cmdDisplayNextMonth_Click(int16_t index) {
+void frmDisplayMonth::cmdDisplayNextMonth_Click(int16_t index) {
     const QString trimmed = Q(Trim(txbYear->text().toStdString()));
     txbYear->setText(trimmed);
     if (trimmed.isEmpty()) return;
@@ -273,55 +274,55 @@ void FrmDisplayMonth::cmdDisplayNextMonth_Click(int16_t index) {
     DisplayMonth();
 }
 
-void FrmDisplayMonth::optCommonEra_Click() {
+void frmDisplayMonth::optCommonEra_Click() {
     if (MonthDisplayJulian()) SetMonthDisplayJulian(false);
     DisplayMonth();
     if (blnIsoShown && optSunday->isChecked()) cmdShowHideISO_Click();
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::optJulian_Click() {
+void frmDisplayMonth::optJulian_Click() {
     if (!MonthDisplayJulian()) SetMonthDisplayJulian(true);
     DisplayMonth();
     if (blnIsoShown) cmdShowHideISO_Click();
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::optSunday_Click() {
+void frmDisplayMonth::optSunday_Click() {
     if (MonthDisplayMondayFirst()) SetMonthDisplayMondayFirst(false);
     DisplayMonth();
     if (blnIsoShown) cmdShowHideISO_Click();
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::optMonday_Click() {
+void frmDisplayMonth::optMonday_Click() {
     if (!MonthDisplayMondayFirst()) SetMonthDisplayMondayFirst(true);
     DisplayMonth();
     if (blnIsoShown && optJulian->isChecked()) cmdShowHideISO_Click();
     UpdateIsoControls();
 }
 
-void FrmDisplayMonth::UpdateIsoControls() {
+void frmDisplayMonth::UpdateIsoControls() {
     const bool iso = optCommonEra->isChecked() && optMonday->isChecked();
     cmdShowHideISO->setEnabled(iso);
     chkWithYear->setEnabled(iso);
 }
 
-void FrmDisplayMonth::SetOuterHeight(int32_t twips) {
+void frmDisplayMonth::SetOuterHeight(int32_t twips) {
     const QSize extra = frameGeometry().size() - geometry().size();
     setFixedSize(Px(this, kClientWidth), std::max(1, Px(this, twips) - extra.height()));
 }
 
-void FrmDisplayMonth::SetIsoPanel(bool shown) {
+void frmDisplayMonth::SetIsoPanel(bool shown) {
     cmdShowHideISO->setText(Q(GetProgramText(shown ? TextHideIsoWeekDates : TextShowIsoWeekDates)));
     SetOuterHeight(shown ? kHeightIsoShown : kHeightIsoHidden);
     txbISODates->setVisible(shown);
     blnIsoShown = shown;
 }
 
-void FrmDisplayMonth::HideIsoPanel() { SetIsoPanel(false); }
+void frmDisplayMonth::HideIsoPanel() { SetIsoPanel(false); }
 
-void FrmDisplayMonth::cmdShowHideISO_Click() {
+void frmDisplayMonth::cmdShowHideISO_Click() {
     if (blnIsoShown) {
         SetIsoPanel(false);
     } else {
@@ -330,16 +331,16 @@ void FrmDisplayMonth::cmdShowHideISO_Click() {
     }
 }
 
-void FrmDisplayMonth::chkWithYear_Click() {
+void frmDisplayMonth::chkWithYear_Click() {
     if (blnIsoShown) FillIsoWeekDates();
 }
 
-void FrmDisplayMonth::FillIsoWeekDates() {
+void frmDisplayMonth::FillIsoWeekDates() {
     SetIsoText(IsoWeekDatesText(lngFirstCellJdn, intGridRows, chkWithYear->isChecked(), intLanguage));
     cmdClose->setFocus();
 }
 
-std::string FrmDisplayMonth::ClipboardText() const {
+std::string frmDisplayMonth::ClipboardText() const {
     // The title names the month the grid shows, even when the year field has
     // been edited since.
     const std::string yearText = shown_ ? shownYearText_ : txbYear->text().toStdString();
@@ -349,18 +350,18 @@ std::string FrmDisplayMonth::ClipboardText() const {
                               blnIsoShown, GetProgramText(TextIsoWeekDates), isoText_);
 }
 
-void FrmDisplayMonth::cmdCopyToClipboard_Click() {
+void frmDisplayMonth::cmdCopyToClipboard_Click() {
     PutOnClipboard(Q(ClipboardText()));
     cmdClose->setFocus();
 }
 
-void FrmDisplayMonth::cmdClose_Click() {
+void frmDisplayMonth::cmdClose_Click() {
     if (blnIsoShown) cmdShowHideISO_Click();
     hide();
-    FocusFirstDate(mainWindow_);
+    if (focusFirstDate_) focusFirstDate_();
 }
 
-void FrmDisplayMonth::closeEvent(QCloseEvent* event) {
+void frmDisplayMonth::closeEvent(QCloseEvent* event) {
     // From the title bar: Close's action, then the window is unloaded. The
     // two saved options live on outside it.
     cmdClose_Click();
@@ -368,12 +369,12 @@ void FrmDisplayMonth::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
-void FrmDisplayMonth::SetMonthText(const std::string& text) {
+void frmDisplayMonth::SetMonthText(const std::string& text) {
     monthText_ = text;
     txbMonth->setPlainText(WithLineFeeds(Q(text)));
 }
 
-void FrmDisplayMonth::SetIsoText(const std::string& text) {
+void frmDisplayMonth::SetIsoText(const std::string& text) {
     isoText_ = text;
     txbISODates->setPlainText(WithLineFeeds(Q(text)));
 }

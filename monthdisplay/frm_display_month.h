@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -16,10 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class FrmDisplayMonth : public QWidget {
+class frmDisplayMonth : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmDisplayMonth(QWidget* mainWindow);
+    explicit frmDisplayMonth(QWidget* mainWindow);
 
     QLabel* lblYear;
     QLineEdit* txbYear;
@@ -46,7 +47,9 @@ public:
     int32_t lngFirstCellJdn = 0;
     int16_t intGridRows = 0;
 
-    void SetMainWindow(QWidget* mainWindow);
+    // The main window (its icon) and what Close calls to give its first
+    // date field the focus.
+    void SetMainWindow(QWidget* mainWindow, std::function<void()> focusFirstDate);
     void SetCaptions(int16_t language);
 
     void Form_Activate();
@@ -83,7 +86,7 @@ private:
     void SetIsoText(const std::string& text);
     void SetPaneFonts();
 
-    QWidget* mainWindow_;
+    std::function<void()> focusFirstDate_;
     std::string monthText_;
     std::string isoText_;
     // What the grid shows, for the clipboard's title line.

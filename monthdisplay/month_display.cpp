@@ -7,13 +7,13 @@
 #include <QRadioButton>
 
 #include "monthdisplay/frm_display_month.h"
-#include "monthdisplay/month_open.h"
-#include "windows/window_geometry.h"
+#include "monthpage/month_open.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 
-QPointer<FrmDisplayMonth>& Window() {
-    static QPointer<FrmDisplayMonth> window;
+QPointer<frmDisplayMonth>& Window() {
+    static QPointer<frmDisplayMonth> window;
     return window;
 }
 
@@ -21,23 +21,25 @@ QPointer<FrmDisplayMonth>& Window() {
 bool mondayFirst = false;
 bool julianCalendar = false;
 
-FrmDisplayMonth* LoadWindow(QWidget* mainWindow) {
+frmDisplayMonth* LoadWindow(QWidget* mainWindow, std::function<void()> focusFirstDate = {}) {
     if (!Window()) {
-        Window() = new FrmDisplayMonth(mainWindow);
+        Window() = new frmDisplayMonth(mainWindow);
+        Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
     } else if (mainWindow) {
-        Window()->SetMainWindow(mainWindow);
+        Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
     }
     return Window();
 }
 
 }  // namespace
 
-FrmDisplayMonth* MonthDisplayWindow() { return Window(); }
+frmDisplayMonth* MonthDisplayWindow() { return Window(); }
 
-void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request) {
+void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
+                      std::function<void()> focusFirstDate) {
     const MonthToShow month =
         MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
-    FrmDisplayMonth* window = LoadWindow(mainWindow);
+    frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
     window->txbYear->setText(QString::number(month.Year));
     window->cboMonths->setCurrentIndex(month.Month - 1);
     if (!window->isVisible() && mainWindow) {

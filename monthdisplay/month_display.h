@@ -1,14 +1,14 @@
 // The month display: entry points for the main window and the settings.
 //
-//   ShowDisplayMonth(mainWindow, request)
+//   ShowDisplayMonth(mainWindow, request, focusFirstDate)
 //       cmdDisplayMonth's click. Opens frmDisplayMonth (loading it on first
 //       use) on the month of the first date field when it holds a CE, JC or
 //       JDN date that reads, else on today's month; the window's calendar
 //       and first-day options stay as they are. A hidden window is placed
 //       4000 twips right of and 1710 below the main window's top-left; a
 //       visible one keeps its place. The window does not block the main
-//       window; its Close button gives txbFirstDate (found by object name in
-//       mainWindow) the focus. request.FirstDateText is the field's text as
+//       window; its Close button calls focusFirstDate (the main window gives
+//       txbFirstDate the focus). request.FirstDateText is the field's text as
 //       trimmed and written back by the main window.
 //
 //   MonthDisplayMondayFirst() / SetMonthDisplayMondayFirst(bool)
@@ -28,12 +28,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "calendar/date_record.h"
 
 class QWidget;
-class FrmDisplayMonth;
+class frmDisplayMonth;
 
 struct MonthDisplayRequest {
     std::string FirstDateText;
@@ -41,7 +42,8 @@ struct MonthDisplayRequest {
     DateFormat Format = YMD;  // UsersDateFormat()
 };
 
-void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request);
+void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
+                      std::function<void()> focusFirstDate);
 
 bool MonthDisplayMondayFirst();
 void SetMonthDisplayMondayFirst(bool monday);
@@ -51,4 +53,4 @@ void SetMonthDisplayJulian(bool julian);
 void SetMonthDisplayCaptions(int16_t language);
 
 // The window when loaded, else nullptr (it is unloaded by its title bar).
-FrmDisplayMonth* MonthDisplayWindow();
+frmDisplayMonth* MonthDisplayWindow();

@@ -39,8 +39,7 @@
 //                                        back unchanged).
 //
 //   month_display_options.h
-//     MonthDisplayOptions, MonthDisplayLink: lines 9 and 10, kept by the main
-//     window until the month display window attaches itself.
+//     MonthDisplayOptions: lines 9 and 10, kept by the month display.
 //
 // Start-up:  ApplyDefaultOptions(sink); ...; ApplyReadSettings(
 //                ReadUserSettingsFile(path), sink);

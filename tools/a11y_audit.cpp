@@ -37,7 +37,7 @@
 
 #include "calendar/date_record.h"
 #include "mainwindow/auxiliary_wiring.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_main.h"
 

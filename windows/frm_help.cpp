@@ -7,14 +7,15 @@
 #include <QTextBlock>
 
 #include "text/translation.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 
-QPointer<FrmHelp>& Window() {
-    static QPointer<FrmHelp> window;
+QPointer<frmHelp>& Window() {
+    static QPointer<frmHelp> window;
     return window;
 }
 
@@ -22,13 +23,17 @@ QString Tr(const char* english) { return QString::fromStdString(Translate(englis
 
 }  // namespace
 
-void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void()> focusFirstDate) {
+    if (Window()) Window()->focusFirstDate = std::move(focusFirstDate);
     if (Window() && Window()->isMinimized()) {
         Window()->showNormal();
         return;
     }
     const bool load = !Window();
-    if (load) Window() = new FrmHelp(mainWindow, todayLabel);
+    if (load) {
+        Window() = new frmHelp(mainWindow, todayLabel);
+        Window()->focusFirstDate = std::move(focusFirstDate);
+    }
     Window()->show();
     // The frame of a window shown for the first time is known only now.
     if (load && mainWindow) SetOuterTwips(Window(), Window()->loadPlacement);
@@ -36,10 +41,10 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
     Window()->activateWindow();
 }
 
-FrmHelp* HelpWindow() { return Window(); }
+frmHelp* HelpWindow() { return Window(); }
 
-FrmHelp::FrmHelp(QWidget* mainWindow, const QWidget* todayLabel)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
+    : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setFont(TahomaFont(9.75));
 
@@ -56,7 +61,7 @@ FrmHelp::FrmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     PlaceTwips(txbMsg, 210, 105, 8205, 4545);
     PlaceTwips(cmdClose, 3570, 4830, 1425, 330);
     setMinimumSize(Px(this, 4000), Px(this, 4000));
-    connect(cmdClose, &QPushButton::clicked, this, &FrmHelp::cmdClose_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
 
     // Load.
     FillHelpTexts(strHelpText);
@@ -77,14 +82,14 @@ FrmHelp::FrmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     }
 }
 
-bool FrmHelp::event(QEvent* event) {
+bool frmHelp::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
     }
     return QWidget::event(event);
 }
 
-void FrmHelp::Form_Activate() {
+void frmHelp::Form_Activate() {
     setWindowTitle(QStringLiteral("Quorvex ") + Tr("Help"));
     QTextCursor cursor = txbMsg->textCursor();
     cursor.setPosition(0);
@@ -98,19 +103,19 @@ void FrmHelp::Form_Activate() {
     LayOutWholeText();
 }
 
-void FrmHelp::resizeEvent(QResizeEvent* event) {
+void frmHelp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void FrmHelp::Form_Resize() {
+void frmHelp::Form_Resize() {
     if (isMinimized() || resizing_) return;
     PlaceControls(true);
     LayOutWholeText();
     update();
 }
 
-void FrmHelp::LayOutWholeText() {
+void frmHelp::LayOutWholeText() {
     // The pane lays its text out lazily, a paragraph as it comes into view,
     // and sizes its scroll bar by the lines laid out so far: after a new
     // text or width, a text several panes long had a bar that claimed too
@@ -124,7 +129,7 @@ void FrmHelp::LayOutWholeText() {
     }
 }
 
-void FrmHelp::PlaceControls(bool resize) {
+void frmHelp::PlaceControls(bool resize) {
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
     const TwipsRect close = ControlTwips(cmdClose);
@@ -139,12 +144,12 @@ void FrmHelp::PlaceControls(bool resize) {
     resizing_ = false;
 }
 
-void FrmHelp::cmdClose_Click() {
+void frmHelp::cmdClose_Click() {
     hide();
-    FocusFirstDate(mainWindow_);
+    if (focusFirstDate) focusFirstDate();
 }
 
-void FrmHelp::closeEvent(QCloseEvent* event) {
+void frmHelp::closeEvent(QCloseEvent* event) {
     // From the title bar the window is unloaded; the next Help loads it anew.
     event->accept();
     Window() = nullptr;

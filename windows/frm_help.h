@@ -10,24 +10,28 @@
 //       its top lies 425 twips above the top of todayLabel
 //       (lblTodaysDate(0); nullptr counts as the main window's top edge) and
 //       its bottom 125 twips above the main window's bottom. Its Close button
-//       hides it and gives txbFirstDate (found by object name in mainWindow)
-//       the focus.
+//       hides it and calls focusFirstDate (the main window gives its first
+//       date field the focus).
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
-#include "windows/help_text.h"
-#include "windows/window_layout.h"
+#include "windowrules/help_text.h"
+#include "windowrules/window_layout.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel);
+void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void()> focusFirstDate);
 
-class FrmHelp : public QWidget {
+class frmHelp : public QWidget {
     Q_OBJECT
 public:
-    FrmHelp(QWidget* mainWindow, const QWidget* todayLabel);
+    frmHelp(QWidget* mainWindow, const QWidget* todayLabel);
+
+    // Called by Close.
+    std::function<void()> focusFirstDate;
 
     QPlainTextEdit* txbMsg;
     QPushButton* cmdClose;
@@ -46,9 +50,8 @@ protected:
 private:
     void PlaceControls(bool resize);
     void LayOutWholeText();
-    QWidget* mainWindow_;
     bool resizing_ = false;
 };
 
 // The window, when loaded (for tests).
-FrmHelp* HelpWindow();
+frmHelp* HelpWindow();

@@ -10,27 +10,20 @@
 #include <utility>
 
 #include "text/program_text.h"
-#include "windows/clipboard.h"
+#include "qtsupport/clipboard.h"
 #include "text/translation.h"
 #include "windows/frm_pop_up.h"
-#include "windows/line_ends.h"
-#include "windows/window_activation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_activation.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 
-QPointer<FrmLargeDisplay>& Window() {
-    static QPointer<FrmLargeDisplay> window;
+QPointer<frmLargeDisplay>& Window() {
+    static QPointer<frmLargeDisplay> window;
     return window;
-}
-
-QString ToCrLf(QString text) {
-    text = WithLineFeeds(std::move(text));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
 }
 
 QString Tr(const char* english) {
@@ -53,9 +46,9 @@ void CopyPane(QPlainTextEdit* pane) {
 
 }  // namespace
 
-QString PaneText(const QPlainTextEdit* pane) { return ToCrLf(pane->toPlainText()); }
+QString PaneText(const QPlainTextEdit* pane) { return WithCrLf(pane->toPlainText()); }
 
-QString PaneSelection(const QPlainTextEdit* pane) { return ToCrLf(pane->textCursor().selectedText()); }
+QString PaneSelection(const QPlainTextEdit* pane) { return WithCrLf(pane->textCursor().selectedText()); }
 
 void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow) {
     CopyPane(txbOutput);
@@ -76,14 +69,9 @@ void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
     ShowLargeDisplay(mainWindow, QString::fromStdString(trimmed), enlargeCaption);
 }
 
-void cmdClearOutputWindow_Click(QPlainTextEdit* txbOutput, const std::function<void()>& setTheFocus) {
-    txbOutput->setPlainText(QString());
-    if (setTheFocus) setTheFocus();
-}
-
 void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption) {
-    if (!Window()) Window() = new FrmLargeDisplay();
-    FrmLargeDisplay* window = Window();
+    if (!Window()) Window() = new frmLargeDisplay();
+    frmLargeDisplay* window = Window();
     if (window->isMinimized()) window->showNormal();
     TwipsRect place;
     if (mainWindow) {
@@ -100,9 +88,9 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
     window->activateWindow();
 }
 
-FrmLargeDisplay* LargeDisplayWindow() { return Window(); }
+frmLargeDisplay* LargeDisplayWindow() { return Window(); }
 
-FrmLargeDisplay::FrmLargeDisplay() : QWidget(nullptr, Qt::Window) {
+frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmLargeDisplay"));
     setFont(TahomaFont(9.75));
 
@@ -125,29 +113,29 @@ FrmLargeDisplay::FrmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     setMinimumSize(Px(this, 6000), Px(this, 3000));
     resize(Px(this, 7380), Px(this, 4860));
 
-    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &FrmLargeDisplay::cmdCopyToClipboard_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &FrmLargeDisplay::cmdClose_Click);
+    connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmLargeDisplay::cmdCopyToClipboard_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmLargeDisplay::cmdClose_Click);
 
     // Load.
     cmdCopyToClipboard->setText(QString::fromUtf8(CopyAllCaption.data(), CopyAllCaption.size()));
     SetOuterSizeTwips(this, 6000, Twips(this, height()));
 }
 
-void FrmLargeDisplay::SetText(const QString& text) { txbOutput->setPlainText(WithLineFeeds(text)); }
+void frmLargeDisplay::SetText(const QString& text) { txbOutput->setPlainText(WithLineFeeds(text)); }
 
-int64_t FrmLargeDisplay::SelectionLength() const {
+int64_t frmLargeDisplay::SelectionLength() const {
     const QTextCursor cursor = txbOutput->textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-bool FrmLargeDisplay::event(QEvent* event) {
+bool frmLargeDisplay::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
     }
     return QWidget::event(event);
 }
 
-void FrmLargeDisplay::Form_Activate() {
+void frmLargeDisplay::Form_Activate() {
     if (isMinimized() || isMaximized()) showNormal();
     SetCopyToClipboardButton();
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
@@ -155,7 +143,7 @@ void FrmLargeDisplay::Form_Activate() {
                copy.Height);
 }
 
-void FrmLargeDisplay::SetCopyToClipboardButton() {
+void frmLargeDisplay::SetCopyToClipboardButton() {
     const int64_t selected = SelectionLength();
     const std::string_view caption = LargeCopyCaption(selected);
     cmdCopyToClipboard->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
@@ -165,12 +153,12 @@ void FrmLargeDisplay::SetCopyToClipboardButton() {
     if (selected == 0 && isVisible()) cmdClose->setFocus();
 }
 
-void FrmLargeDisplay::resizeEvent(QResizeEvent* event) {
+void frmLargeDisplay::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void FrmLargeDisplay::Form_Resize() {
+void frmLargeDisplay::Form_Resize() {
     if (isMinimized() || resizing_) return;
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
@@ -185,7 +173,7 @@ void FrmLargeDisplay::Form_Resize() {
     update();
 }
 
-bool FrmLargeDisplay::eventFilter(QObject* watched, QEvent* event) {
+bool frmLargeDisplay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txbOutput && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && SelectionLength() > 0) {
@@ -196,17 +184,17 @@ bool FrmLargeDisplay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmLargeDisplay::cmdCopyToClipboard_Click() {
+void frmLargeDisplay::cmdCopyToClipboard_Click() {
     CopyPane(txbOutput);
     SetCopyToClipboardButton();
 }
 
-void FrmLargeDisplay::cmdClose_Click() {
+void frmLargeDisplay::cmdClose_Click() {
     if (isMinimized() || isMaximized()) showNormal();
     hide();
 }
 
-void FrmLargeDisplay::closeEvent(QCloseEvent* event) {
+void frmLargeDisplay::closeEvent(QCloseEvent* event) {
     // From the title bar: the Close button's action, then the window goes.
     cmdClose_Click();
     event->accept();

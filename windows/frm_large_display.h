@@ -15,9 +15,6 @@
 //       otherwise frmLargeDisplay opens beside the main window with a copy
 //       of the pane's text, titled enlargeCaption.
 //
-//   cmdClearOutputWindow_Click(txbOutput, setTheFocus)
-//       Empties the pane, then setTheFocus().
-//
 //   ShowLargeDisplay(mainWindow, text, caption)
 //       Opens frmLargeDisplay with text (the geometry, icon and caption
 //       steps of Enlarge), without the checks on the pane.
@@ -34,17 +31,16 @@ class QPushButton;
 void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow);
 void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
                       const QString& enlargeCaption, const std::function<void()>& setTheFocus);
-void cmdClearOutputWindow_Click(QPlainTextEdit* txbOutput, const std::function<void()>& setTheFocus);
 void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption);
 
 // The pane's text and selection as the clipboard gets them: CR LF line ends.
 QString PaneText(const QPlainTextEdit* pane);
 QString PaneSelection(const QPlainTextEdit* pane);
 
-class FrmLargeDisplay : public QWidget {
+class frmLargeDisplay : public QWidget {
     Q_OBJECT
 public:
-    FrmLargeDisplay();
+    frmLargeDisplay();
 
     QPlainTextEdit* txbOutput;
     QPushButton* cmdCopyToClipboard;
@@ -70,4 +66,4 @@ private:
 
 // The window, when loaded (for tests); nullptr before the first Enlarge and
 // after it was closed from its title bar.
-FrmLargeDisplay* LargeDisplayWindow();
+frmLargeDisplay* LargeDisplayWindow();

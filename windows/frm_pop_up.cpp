@@ -5,18 +5,19 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "windows/window_geometry.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 
-QPointer<FrmPopUp>& Window() {
-    static QPointer<FrmPopUp> window;
+QPointer<frmPopUp>& Window() {
+    static QPointer<frmPopUp> window;
     return window;
 }
 
 }  // namespace
 
-FrmPopUp::FrmPopUp() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+frmPopUp::frmPopUp() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmPopUp"));
     setWindowTitle(QString());
     setModal(true);
@@ -41,10 +42,10 @@ FrmPopUp::FrmPopUp() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setTimerType(Qt::PreciseTimer);  // each notice its full time, not 5% less
-    connect(Timer1, &QTimer::timeout, this, &FrmPopUp::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmPopUp::Timer1_Timer);
 }
 
-void FrmPopUp::Prepare(const QString& message, int32_t width, int32_t height, int32_t interval,
+void frmPopUp::Prepare(const QString& message, int32_t width, int32_t height, int32_t interval,
                        int32_t top, int32_t left) {
     lblMessage->setText(message);
     SetOuterSizeTwips(this, width, height);
@@ -54,7 +55,7 @@ void FrmPopUp::Prepare(const QString& message, int32_t width, int32_t height, in
     Timer1->start();
 }
 
-bool FrmPopUp::eventFilter(QObject* watched, QEvent* event) {
+bool frmPopUp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) {
         lblMessage_MouseUp();
         return true;
@@ -62,23 +63,23 @@ bool FrmPopUp::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmPopUp::mouseReleaseEvent(QMouseEvent*) { lblMessage_MouseUp(); }
+void frmPopUp::mouseReleaseEvent(QMouseEvent*) { lblMessage_MouseUp(); }
 
-void FrmPopUp::Timer1_Timer() { CloseNotice(); }
+void frmPopUp::Timer1_Timer() { CloseNotice(); }
 
-void FrmPopUp::lblMessage_MouseUp() { CloseNotice(); }
+void frmPopUp::lblMessage_MouseUp() { CloseNotice(); }
 
-void FrmPopUp::CloseNotice() {
+void frmPopUp::CloseNotice() {
     Timer1->stop();
     if (isVisible()) done(QDialog::Accepted);
 }
 
-FrmPopUp* PopUpWindow() { return Window(); }
+frmPopUp* PopUpWindow() { return Window(); }
 
 void PopUp(const QString& strMessage, int32_t intWidth, int32_t intHeight, int32_t intInterval,
            int32_t intTop, int32_t intLeft) {
-    if (!Window()) Window() = new FrmPopUp();
-    FrmPopUp* window = Window();
+    if (!Window()) Window() = new frmPopUp();
+    frmPopUp* window = Window();
     window->Prepare(strMessage, intWidth, intHeight, intInterval, intTop, intLeft);
     window->exec();
     window->Timer1->stop();

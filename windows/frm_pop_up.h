@@ -26,10 +26,10 @@ void PopUp(const QString& strMessage, int32_t intWidth, int32_t intHeight, int32
            int32_t intTop, int32_t intLeft);
 void PopUpCopied(const QWidget* mainWindow);
 
-class FrmPopUp : public QDialog {
+class frmPopUp : public QDialog {
     Q_OBJECT
 public:
-    FrmPopUp();
+    frmPopUp();
 
     QLabel* lblMessage;
     QTimer* Timer1;
@@ -49,4 +49,4 @@ private:
 };
 
 // The notice window, once created (for tests); nullptr before the first PopUp.
-FrmPopUp* PopUpWindow();
+frmPopUp* PopUpWindow();

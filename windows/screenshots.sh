@@ -8,7 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-aux}"
-[ -d "$build" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DQUORVEX_BUILD_TOOLS=ON >/dev/null
 cmake --build "$build" --target aux_screenshots program_text >/dev/null
 shots="$root/docs/screenshots"
 mkdir -p "$shots"

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "calendar/date_record.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/output_area.h"
 

@@ -14,7 +14,7 @@
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
 #include "mainwindow/calendar_options.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/input_area.h"

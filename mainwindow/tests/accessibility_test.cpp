@@ -151,16 +151,16 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     Compute("2024-01-01", "10", "");
     Compute("2024-01-01", "", "2024-12-25");
     window->Clock_Timer();
-    ASSERT_TRUE(window->outputArea->cmdEnlarge->isEnabled());
+    ASSERT_TRUE(Find<QPushButton>("cmdEnlarge")->isEnabled());
     window->SetFieldText(InputField::FirstDate, "2005-11-17");
     window->SetFieldText(InputField::DateDiff, "");
     window->SetFieldText(InputField::SecondDate, "");
-    ExpectKeyboardAccessible(window.get(), window->optionsArea->optDateFormatIsYMD);
+    ExpectKeyboardAccessible(window.get(), Find<QRadioButton>("optDateFormatIsYMD"));
 
     // The month display with Monday first and its ISO panel shown, so that
     // every one of its controls is enabled.
-    Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    Click(Find<QPushButton>("cmdDisplayMonth"));
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     month->optMonday->click();
     month->cmdShowHideISO_Click();
@@ -168,12 +168,12 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     ExpectKeyboardAccessible(month, month->txbYear);
     month->cmdClose_Click();
 
-    Click(window->outputArea->cmdEnlarge);
+    Click(Find<QPushButton>("cmdEnlarge"));
     ASSERT_NE(LargeDisplayWindow(), nullptr);
     ExpectKeyboardAccessible(LargeDisplayWindow(), LargeDisplayWindow()->txbOutput);
     LargeDisplayWindow()->cmdClose_Click();
 
-    Click(window->rightColumn->cmdHelp);
+    Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
     ExpectKeyboardAccessible(HelpWindow(), HelpWindow()->txbMsg);
     HelpWindow()->cmdClose_Click();
@@ -186,8 +186,8 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
 }
 
 TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
-    Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    Click(Find<QPushButton>("cmdDisplayMonth"));
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     struct Row {
         const char* name;
@@ -206,8 +206,8 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         {"date format group", window->findChild<QWidget*>(QStringLiteral("frmDateFormat")), "CE/JC date format",
          "CE/JC-Datumsformat"},
         {"unit group", window->findChild<QWidget*>(QStringLiteral("Frame5")), "Date difference", "Datumsdifferenz"},
-        {"output pane", window->outputArea->txbOutput, "Output window", "Ausgabefenster"},
-        {"a button: its caption", window->rightColumn->cmdCompute, "Compute", "Berechnen"},
+        {"output pane", Find<QPlainTextEdit>("txbOutput"), "Output window", "Ausgabefenster"},
+        {"a button: its caption", Find<QPushButton>("cmdCompute"), "Compute", "Berechnen"},
         {"year", month->txbYear, "Year", "Jahr"},
         {"calendar group", month->fraCalendar, "Calendar", "Kalender"},
         {"first day group", month->fraFirstDayOfWeek, "First day of week", "Erster Tag der Woche"},
@@ -233,7 +233,7 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     // without a name.
     intLanguage = 2;
     window->SetLanguageDependentText();
-    Click(window->rightColumn->cmdHelp);
+    Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
     QCoreApplication::processEvents();

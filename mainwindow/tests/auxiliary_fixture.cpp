@@ -9,7 +9,7 @@
 
 #include "calendar/date_record.h"
 #include "mainwindow/auxiliary_wiring.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "monthdisplay/month_display.h"
 #include "monthdisplay/frm_display_month.h"
 #include "text/program_text.h"
@@ -17,8 +17,8 @@
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/web_page.h"
-#include "windows/window_message.h"
+#include "qtsupport/web_page.h"
+#include "qtsupport/window_message.h"
 
 void AuxiliaryWiringTest::SetUpTestSuite() {
     if (QApplication::instance() != nullptr) {
@@ -81,12 +81,12 @@ void AuxiliaryWiringTest::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<void(FrmPopUp*)> check) {
+std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<void(frmPopUp*)> check) {
     auto seen = std::make_shared<bool>(false);
     auto* watch = new QTimer;
     watch->setInterval(5);
     QObject::connect(watch, &QTimer::timeout, [watch, seen, check] {
-        FrmPopUp* notice = PopUpWindow();
+        frmPopUp* notice = PopUpWindow();
         if (notice == nullptr || !notice->isVisible()) {
             return;
         }

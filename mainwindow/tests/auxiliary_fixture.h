@@ -17,7 +17,7 @@
 
 #include "mainwindow/frm_main.h"
 
-class FrmPopUp;
+class frmPopUp;
 
 struct ShownMessage {
     QString title;
@@ -32,11 +32,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The child of the main window with this objectName; fails the test
+    // when there is none.
+    template <class T>
+    T* Find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << "no " << name;
+        return w;
+    }
     // A left click in the middle of a button, an option or a label.
     static void Click(QWidget* widget);
     // Watches for the "Copied" notice: once it is up, check runs on it and
     // a click closes it. The flag turns true when the notice was seen.
-    std::shared_ptr<bool> CloseNoticeWhenShown(std::function<void(FrmPopUp* notice)> check = {});
+    std::shared_ptr<bool> CloseNoticeWhenShown(std::function<void(frmPopUp* notice)> check = {});
     // Compute with these three fields, as typed and entered.
     void Compute(const std::string& first, const std::string& diff, const std::string& second);
 

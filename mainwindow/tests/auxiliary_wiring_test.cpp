@@ -33,8 +33,8 @@
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/site_address.h"
-#include "windows/window_geometry.h"
+#include "windowrules/site_address.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     // "Copied" below and right of the main window.
     QString notice;
     QPoint noticeAt;
-    auto seen = CloseNoticeWhenShown([&](FrmPopUp* popUp) {
+    auto seen = CloseNoticeWhenShown([&](frmPopUp* popUp) {
         notice = popUp->lblMessage->text();
         noticeAt = popUp->frameGeometry().topLeft();
     });
-    Click(window->outputArea->cmdCopyToClipboard);
+    Click(Find<QPushButton>("cmdCopyToClipboard"));
     EXPECT_TRUE(*seen);
     EXPECT_EQ(notice, QStringLiteral("Copied"));
     const TwipsRect main = OuterTwips(window.get());
@@ -69,7 +69,7 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
 
     // A selection across the first line end: only the selection, and it is
     // cleared afterwards.
-    QPlainTextEdit* txbOutput = window->outputArea->txbOutput;
+    QPlainTextEdit* txbOutput = Find<QPlainTextEdit>("txbOutput");
     const int lineEnd = int(txbOutput->document()->firstBlock().length()) - 1;
     QTextCursor cursor = txbOutput->textCursor();
     cursor.setPosition(lineEnd - 3);
@@ -77,7 +77,7 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     txbOutput->setTextCursor(cursor);
     const QString selected = CrLf(txbOutput->toPlainText().mid(lineEnd - 3, 8));
     seen = CloseNoticeWhenShown();
-    Click(window->outputArea->cmdCopyToClipboard);
+    Click(Find<QPushButton>("cmdCopyToClipboard"));
     EXPECT_TRUE(*seen);
     EXPECT_EQ(Clipboard(), selected);
     EXPECT_TRUE(selected.contains(QStringLiteral("\r\n")));
@@ -93,7 +93,7 @@ TEST_F(AuxiliaryWiringTest, TheCopiedNoticeClosesByItselfAndTheMainWindowGoesOn)
     QTimer::singleShot(100, [&] { shownDuringCopy = PopUpWindow() != nullptr && PopUpWindow()->isVisible(); });
     QElapsedTimer clock;
     clock.start();
-    Click(window->outputArea->cmdCopyToClipboard);  // returns when the notice has closed
+    Click(Find<QPushButton>("cmdCopyToClipboard"));  // returns when the notice has closed
     const qint64 shownFor = clock.elapsed();
     EXPECT_TRUE(shownDuringCopy);
     EXPECT_GE(shownFor, 1900) << "the notice stays for its 2 seconds";
@@ -120,8 +120,8 @@ TEST_F(AuxiliaryWiringTest, EnlargeOfAPaneOfBlanksReportsTheEmptyOutputWindow) {
         window->outputArea->SetOutputText(std::string(200, ' '));
         window->Clock_Timer();
         window->SetFieldText(InputField::FirstDate, "2024-05-17");
-        window->outputArea->cmdEnlarge->setFocus();
-        Click(window->outputArea->cmdEnlarge);
+        Find<QPushButton>("cmdEnlarge")->setFocus();
+        Click(Find<QPushButton>("cmdEnlarge"));
 
         ASSERT_EQ(windowMessages.size(), 1u);
         EXPECT_EQ(windowMessages[0].title, QString::fromLatin1(row.title));
@@ -129,7 +129,7 @@ TEST_F(AuxiliaryWiringTest, EnlargeOfAPaneOfBlanksReportsTheEmptyOutputWindow) {
         EXPECT_EQ(window->outputArea->OutputText(), "") << "the blanks are trimmed away";
         EXPECT_TRUE(LargeDisplayWindow() == nullptr || !LargeDisplayWindow()->isVisible());
         // SetTheFocus: the first date holds text, the date difference not.
-        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->inputArea->txbDateDiff));
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbDateDiff")));
     }
 }
 
@@ -141,12 +141,12 @@ TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
     ASSERT_GT(window->outputArea->OutputLength(), 140);
     const QString pane = QString::fromStdString(window->outputArea->OutputText());
 
-    Click(window->outputArea->cmdEnlarge);
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    Click(Find<QPushButton>("cmdEnlarge"));
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     EXPECT_TRUE(large->isVisible());
     EXPECT_TRUE(windowMessages.empty());
-    EXPECT_EQ(large->windowTitle(), window->outputArea->cmdEnlarge->text());
+    EXPECT_EQ(large->windowTitle(), Find<QPushButton>("cmdEnlarge")->text());
     EXPECT_EQ(PaneText(large->txbOutput).toStdString(), pane.toStdString());
     // Beside the main window: 100 twips inside its left and right edges.
     const TwipsRect main = OuterTwips(window.get());
@@ -186,9 +186,9 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
         window->inputArea->firstDateOptions->Select(row.kind);
         ASSERT_EQ(window->GetCal(1), row.kind);
         window->SetFieldText(InputField::FirstDate, row.first);
-        Click(window->rightColumn->cmdDisplayMonth);
+        Click(Find<QPushButton>("cmdDisplayMonth"));
 
-        FrmDisplayMonth* month = MonthDisplayWindow();
+        frmDisplayMonth* month = MonthDisplayWindow();
         ASSERT_NE(month, nullptr);
         EXPECT_TRUE(month->isVisible());
         EXPECT_EQ(month->txbYear->text(), QString::fromLatin1(row.year));
@@ -205,8 +205,8 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
 
 TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseReturnsToTheFirstDate) {
     window->SetFieldText(InputField::FirstDate, "2005-11-17");
-    Click(window->rightColumn->cmdDisplayMonth);
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    Click(Find<QPushButton>("cmdDisplayMonth"));
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     const TwipsRect main = OuterTwips(window.get());
     const TwipsRect shown = OuterTwips(month);
@@ -217,12 +217,12 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
 
     Click(month->cmdClose);
     EXPECT_FALSE(month->isVisible());
-    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(window->inputArea->txbFirstDate));
+    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbFirstDate")));
 }
 
 TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMainWindow) {
     // Start-up set the captions, which loaded the window hidden.
-    FrmDisplayMonth* month = MonthDisplayWindow();
+    frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     EXPECT_FALSE(month->isVisible());
     EXPECT_EQ(month->lblYear->text(), QStringLiteral("Year:"));
@@ -235,7 +235,7 @@ TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMai
     // Reset (answered Yes) brings back Sunday first and Common Era.
     SetMonthDisplayMondayFirst(true);
     SetMonthDisplayJulian(true);
-    Click(window->rightColumn->cmdReset);
+    Click(Find<QPushButton>("cmdReset"));
     ASSERT_EQ(mainMessages.size(), 1u);
     EXPECT_FALSE(MonthDisplayMondayFirst());
     EXPECT_FALSE(MonthDisplayJulian());
@@ -254,8 +254,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         intLanguage = row.language;
-        Click(window->rightColumn->cmdHelp);
-        FrmHelp* help = HelpWindow();
+        Click(Find<QPushButton>("cmdHelp"));
+        frmHelp* help = HelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isVisible());
@@ -272,6 +272,13 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Close hides it and returns to the first date.
+    Click(Find<QPushButton>("cmdHelp"));
+    frmHelp* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    Click(help->cmdClose);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbFirstDate")));
 }
 
 TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {

@@ -169,7 +169,7 @@ TEST_F(CalendarSwitchingTest, ArrowsStepOneDayAcrossMonthYearAndRangeEnds) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         messages.clear();
-        window->outputArea->txbOutput->clear();
+        Find<QPlainTextEdit>("txbOutput")->clear();
         const int16_t field = static_cast<int16_t>(row.index + 1);
         SetField(FieldName(field), "");
         ClickOption(field, row.kind);

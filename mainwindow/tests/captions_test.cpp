@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, CaptionsInEnglishAndGerman) {
         window->outputArea->layout()->activate();
         const int twips = language == 0 ? 9050 : 8000;
         const int expected = qRound(twips * window->logicalDpiX() / 1440.0);
-        EXPECT_EQ(window->outputArea->chkSaveOutput->mapTo(window->outputArea, QPoint(0, 0)).x(), expected);
+        EXPECT_EQ(Find<QCheckBox>("chkSaveOutput")->mapTo(window->outputArea, QPoint(0, 0)).x(), expected);
     }
 }
 

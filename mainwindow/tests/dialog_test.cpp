@@ -6,7 +6,7 @@
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/input_area.h"
 #include "mainwindow/tests/window_fixture.h"
-#include "mainwindow/twips.h"
+#include "qtsupport/window_geometry.h"
 
 
 class ClearDialogTest : public MainWindowTest {
@@ -44,8 +44,8 @@ TEST_F(ClearDialogTest, ContinueWithTheDefaultEmptiesTheDifference) {
     // Placed 50 twips right of the input frame's left edge, 2850 twips
     // below the window's top.
     const int left = window->frameGeometry().x() + window->inputArea->mapTo(window.get(), QPoint(0, 0)).x() +
-                     TwipsToPixelsX(50, window.get());
-    EXPECT_EQ(at, QPoint(left, window->frameGeometry().y() + TwipsToPixelsY(2850, window.get())));
+                     Px(window.get(), 50);
+    EXPECT_EQ(at, QPoint(left, window->frameGeometry().y() + Px(window.get(), 2850)));
 }
 
 TEST_F(ClearDialogTest, ChoosingAFieldEmptiesItAndIsRememberedCancelIsNot) {

@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, EnterRunsComputeInEveryFieldAndNeverEntersTheField) {
 
     // Enter in the second field with the second date only: the first date.
     window->ClearDateFields();
-    window->outputArea->txbOutput->clear();
+    Find<QPlainTextEdit>("txbOutput")->clear();
     Type("txbSecondDate", "2024-05-17");
     PressEnter("txbSecondDate");
     EXPECT_EQ(Output(), "2024-05-17 CE, Friday\r\n");
@@ -186,8 +186,10 @@ TEST_F(MainWindowTest, ClearButtonsEmptyTheirFieldAndMoveTheFocus) {
 
     window->AppendOutput("2024-01-01 CE, Monday\r\n");
     window->Clock_Timer();
+    Find<QWidget>("cmdCompute")->setFocus();
     Click("cmdClearOutputWindow");
     EXPECT_EQ(window->OutputLength(), 0);
+    EXPECT_EQ(FocusName(), "txbFirstDate");
 }
 
 TEST_F(MainWindowTest, TabFollowsTheReadingOrderThroughTheFields) {

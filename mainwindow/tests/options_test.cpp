@@ -62,11 +62,11 @@ TEST_F(MainWindowTest, AnOptionRunsItsHandlerOnlyWhenItChanges) {
     EXPECT_EQ(Field("txbFirstDate"), "");
     EXPECT_EQ(Text("lblTodaysDate(1)"), "2024/05/17 CE");
 
-    window->inputArea->optMonths->setChecked(true);
-    EXPECT_FALSE(window->optionsArea->chkIncludeFirstDate->isVisible());
+    Find<QRadioButton>("optMonths")->setChecked(true);
+    EXPECT_FALSE(Find<QCheckBox>("chkIncludeFirstDate")->isVisible());
     window->SelectDays();
-    EXPECT_TRUE(window->optionsArea->chkIncludeFirstDate->isVisible());
-    EXPECT_TRUE(window->optionsArea->chkIncludeWeekends->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("chkIncludeFirstDate")->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("chkIncludeWeekends")->isVisible());
 }
 
 TEST_F(MainWindowTest, SeparatorOptionsSetTheSeparators) {
@@ -96,13 +96,13 @@ TEST_F(MainWindowTest, SeparatorOptionsSetTheSeparators) {
 TEST_F(MainWindowTest, UnitOfTheDifferenceShowsOrHidesTheCountingBoxes) {
     Type("txbFirstDate", "2024-01-31");
     Click("optMonths");
-    EXPECT_FALSE(window->optionsArea->chkIncludeFirstDate->isVisible());
-    EXPECT_FALSE(window->optionsArea->chkIncludeWeekends->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>("chkIncludeFirstDate")->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>("chkIncludeWeekends")->isVisible());
     EXPECT_FALSE(window->DaysSelected());
     EXPECT_EQ(FocusName(), "txbDateDiff");
     Click("optDays");
-    EXPECT_TRUE(window->optionsArea->chkIncludeFirstDate->isVisible());
-    EXPECT_TRUE(window->optionsArea->chkIncludeWeekends->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("chkIncludeFirstDate")->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("chkIncludeWeekends")->isVisible());
 
     // The check boxes only move the focus; Compute reads them.
     Click("chkIncludeFirstDate");
@@ -142,6 +142,6 @@ TEST_F(MainWindowTest, HyphenOptionRewritesTheOrdinalCaption) {
     EXPECT_EQ(window->HyphenValue(), 0);
     EXPECT_EQ(Text("optFirstDateIsORD"), "Ordinal date (yyyyddd)");
     EXPECT_EQ(Text("optSecondDateIsORD"), "Ordinal date");
-    window->rightColumn->chkHyphen->setChecked(true);
+    Find<QCheckBox>("chkHyphen")->setChecked(true);
     EXPECT_EQ(Text("optFirstDateIsORD"), "Ordinal date (yyyy-ddd)");
 }

@@ -156,7 +156,7 @@ TEST_F(SettingsFileTest, EverySettingComesBackAtTheNextStartAndIsWrittenAgainUnc
     EXPECT_EQ(Field("txbDateDiff"), "3");
     EXPECT_EQ(Field("txbSecondDate"), "2460311");
     EXPECT_EQ(Output(), "2024001 = 2.460.311 JDN, Monday\r\nsecond line, with commas, \r\n");
-    EXPECT_TRUE(window->outputArea->txbOutput->textCursor().atEnd());
+    EXPECT_TRUE(Find<QPlainTextEdit>("txbOutput")->textCursor().atEnd());
     EXPECT_EQ(FocusName(), "txbFirstDate");
     EXPECT_EQ(Find<QLineEdit>("txbFirstDate")->cursorPosition(), 7);
     EXPECT_TRUE(messages.empty());

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/tests/window_fixture.h"
 
 TEST_F(MainWindowTest, StartsWithTheDefaults) {

@@ -160,14 +160,14 @@ TEST_F(MainWindowTest, AppendingKeepsWhatIsAlreadyInThePane) {
     // The text is added at the end of the document, never set as a whole:
     // a selection in the earlier text survives an append.
     window->AppendOutput("2024-01-01 CE, Monday\r\n");
-    QTextCursor select(window->outputArea->txbOutput->document());
+    QTextCursor select(Find<QPlainTextEdit>("txbOutput")->document());
     select.setPosition(0);
     select.setPosition(10, QTextCursor::KeepAnchor);
-    window->outputArea->txbOutput->setTextCursor(select);
-    QTextDocument* before = window->outputArea->txbOutput->document();
+    Find<QPlainTextEdit>("txbOutput")->setTextCursor(select);
+    QTextDocument* before = Find<QPlainTextEdit>("txbOutput")->document();
     window->AppendOutput("2024-01-02 CE, Tuesday\r\n");
-    EXPECT_EQ(window->outputArea->txbOutput->document(), before);
-    EXPECT_EQ(window->outputArea->txbOutput->textCursor().selectedText(), "2024-01-01");
+    EXPECT_EQ(Find<QPlainTextEdit>("txbOutput")->document(), before);
+    EXPECT_EQ(Find<QPlainTextEdit>("txbOutput")->textCursor().selectedText(), "2024-01-01");
     EXPECT_EQ(Output(), "2024-01-01 CE, Monday\r\n2024-01-02 CE, Tuesday\r\n");
     EXPECT_EQ(window->OutputLength(), 47);
 }
@@ -181,6 +181,6 @@ TEST_F(MainWindowTest, InsertionPointCountsLineEndsAsTwoCharacters) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.position);
         window->SetOutputInsertionPoint(row.position);
-        EXPECT_EQ(window->outputArea->txbOutput->textCursor().position(), row.document);
+        EXPECT_EQ(Find<QPlainTextEdit>("txbOutput")->textCursor().position(), row.document);
     }
 }

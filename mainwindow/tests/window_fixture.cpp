@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 
 #include "calendar/date_record.h"
-#include "mainwindow/fonts.h"
+#include "qtsupport/fonts.h"
 #include "mainwindow/output_area.h"
 #include "text/translation.h"
 

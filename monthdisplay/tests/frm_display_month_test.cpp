@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "../../windows/tests/qt_test_environment.h"
+#include "qtsupport/tests/qt_test_environment.h"
 #include "calendar/date_record.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
-#include "monthdisplay/month_page.h"
+#include "monthpage/month_page.h"
 #include "text/program_text.h"
 #include "text/translation.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ protected:
         first->setObjectName(QStringLiteral("txbFirstDate"));
     }
     void TearDown() override {
-        if (FrmDisplayMonth* w = MonthDisplayWindow()) {
+        if (frmDisplayMonth* w = MonthDisplayWindow()) {
             w->close();
             RunDeferredDeletes();
         }
@@ -76,18 +76,18 @@ protected:
         intTextLanguage = 0;
     }
 
-    FrmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
-        ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD});
-        FrmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* Open(const std::string& text, CalendarKind kind = CE) {
+        ShowDisplayMonth(main, MonthDisplayRequest{text, kind, YMD}, [this] { first->setFocus(); });
+        frmDisplayMonth* w = MonthDisplayWindow();
         EXPECT_NE(w, nullptr);
         return w;
     }
     // Opened on November 2005, Common Era, Monday first.
-    FrmDisplayMonth* OpenNovember2005() {
+    frmDisplayMonth* OpenNovember2005() {
         SetMonthDisplayMondayFirst(true);
         return Open("2005-11-17");
     }
-    static std::string Month(const FrmDisplayMonth* w) { return w->MonthText(); }
+    static std::string Month(const frmDisplayMonth* w) { return w->MonthText(); }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static int OuterHeight(const QWidget* w) { return w->frameGeometry().height(); }
 
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(MonthDisplayTest, EveryControlStandsAtItsPlace) {
-    FrmDisplayMonth* w = Open("");
+    frmDisplayMonth* w = Open("");
     struct Row {
         const char* name;
         int left, top, width, height;
@@ -123,11 +123,11 @@ TEST_F(MonthDisplayTest, EveryControlStandsAtItsPlace) {
     }
     EXPECT_EQ(w->width(), Px(w, 8025));
     EXPECT_EQ(OuterHeight(w), Px(w, 4280));
-    EXPECT_EQ(w->txbYear->maxLength(), 9);
-    EXPECT_TRUE(w->txbMonth->isReadOnly());
-    EXPECT_EQ(w->txbMonth->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(w->cboMonths->count(), 12);
-    EXPECT_EQ(w->cboMonths->itemText(0), QStringLiteral("January"));
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->maxLength(), 9);
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "txbMonth")->isReadOnly());
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "txbMonth")->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->count(), 12);
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->itemText(0), QStringLiteral("January"));
 }
 
 TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
@@ -150,20 +150,20 @@ TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FrmDisplayMonth* w = Open(row.text, row.kind);
+        frmDisplayMonth* w = Open(row.text, row.kind);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(row.year));
-        EXPECT_EQ(w->cboMonths->currentIndex(), row.index);
+        EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString::fromLatin1(row.year));
+        EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), row.index);
         // The window's own options stay: Sunday first, Common Era.
-        EXPECT_TRUE(w->optSunday->isChecked());
-        EXPECT_TRUE(w->optCommonEra->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(w, "optSunday")->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
         EXPECT_EQ(Month(w), BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).Text);
     }
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MonthDisplayTest, PlacedBesideTheMainWindowOnlyWhenHidden) {
-    FrmDisplayMonth* w = Open("");
+    frmDisplayMonth* w = Open("");
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(Px(w, 1500 + 4000), Px(w, 1200 + 1710)));
     w->move(w->pos() + QPoint(33, 44));
     const QPoint moved = w->frameGeometry().topLeft();
@@ -175,27 +175,27 @@ TEST_F(MonthDisplayTest, PlacedBesideTheMainWindowOnlyWhenHidden) {
 }
 
 TEST_F(MonthDisplayTest, NovemberTwoThousandFiveIsTheDocumentedPage) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     EXPECT_EQ(Month(w), kNovember2005);
-    EXPECT_EQ(w->txbMonth->toPlainText().toStdString() + "",
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "txbMonth")->toPlainText().toStdString() + "",
               QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
     EXPECT_EQ(w->intGridRows, 5);
-    EXPECT_EQ(w->focusWidget(), w->cmdClose);
+    EXPECT_EQ(w->focusWidget(), Child<QPushButton>(w, "cmdClose"));
 
-    w->optJulian->click();
+    Child<QRadioButton>(w, "optJulian")->click();
     EXPECT_EQ(Month(w).substr(37, 36), "   1    2    3    4    5    6    7  ");
 }
 
 TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
-    FrmDisplayMonth* w = Open("2005-12-01");
+    frmDisplayMonth* w = Open("2005-12-01");
     QTest::mouseClick(w->cmdDisplayNextMonth[0], Qt::LeftButton);
-    EXPECT_EQ(w->txbYear->text(), QStringLiteral("2006"));
-    EXPECT_EQ(w->cboMonths->currentIndex(), 0);
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2006"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 0);
     EXPECT_EQ(Month(w), BuildMonthGrid(2006, 1, false, false, 0).Text);
     QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
     QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
-    EXPECT_EQ(w->txbYear->text(), QStringLiteral("2005"));
-    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2005"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 10);
 
     // Fourteen months on, every page as the plain grid has it.
     int32_t year = 2005;
@@ -207,31 +207,31 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
             ++year;
         }
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
-        EXPECT_EQ(w->txbYear->text(), QString::number(year));
+        EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString::number(year));
         EXPECT_EQ(Month(w), BuildMonthGrid(year, month, false, false, 0).Text);
     }
 
-    w->txbYear->setText(QStringLiteral("  0 "));
-    w->cboMonths->setCurrentIndex(0);
+    Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("  0 "));
+    Child<QComboBox>(w, "cboMonths")->setCurrentIndex(0);
     w->cmdDisplayNextMonth_Click(1);
-    EXPECT_EQ(w->txbYear->text(), QStringLiteral("-1"));
-    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("-1"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 11);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MonthDisplayTest, SteppingWithAnEmptyYearDoesNothing) {
-    FrmDisplayMonth* w = Open("2005-11-17");
+    frmDisplayMonth* w = Open("2005-11-17");
     const std::string before = Month(w);
-    w->txbYear->setText(QStringLiteral("   "));
+    Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("   "));
     w->cmdDisplayNextMonth_Click(0);
-    EXPECT_EQ(w->txbYear->text(), QString());
-    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString());
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 10);
     EXPECT_EQ(Month(w), before);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
-    FrmDisplayMonth* w = Open("2005-12-17");
+    frmDisplayMonth* w = Open("2005-12-17");
     const std::string before = Month(w);
     struct Row {
         const char* text;
@@ -239,37 +239,37 @@ TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         messages.clear();
-        w->txbYear->setText(QString::fromLatin1(row.text));
-        w->cboMonths->setCurrentIndex(11);
+        Child<QLineEdit>(w, "txbYear")->setText(QString::fromLatin1(row.text));
+        Child<QComboBox>(w, "cboMonths")->setCurrentIndex(11);
         w->cmdDisplayNextMonth_Click(0);
-        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(row.text));
+        EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString::fromLatin1(row.text));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].title, QStringLiteral("Invalid input"));
         EXPECT_EQ(messages[0].text, QStringLiteral("Please specify year"));
         EXPECT_EQ(Month(w), before);
     }
     // None of them rolled over past December: the month stayed too.
-    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 11);
 
     // Nor does a whole number beyond the engine's years (a 9-character
     // field would also cut -100000000 short).
     for (const char* text : {"999999999", "-99999999"}) {
         SCOPED_TRACE(text);
         messages.clear();
-        w->txbYear->setText(QString::fromLatin1(text));
+        Child<QLineEdit>(w, "txbYear")->setText(QString::fromLatin1(text));
         w->cmdDisplayNextMonth_Click(text[0] == '-' ? 1 : 0);
-        EXPECT_EQ(w->txbYear->text(), QString::fromLatin1(text));
+        EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString::fromLatin1(text));
         EXPECT_EQ(messages.size(), 1u);
         EXPECT_EQ(Month(w), before);
     }
 }
 
 TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
-    FrmDisplayMonth* w = Open("2005-11-17");
+    frmDisplayMonth* w = Open("2005-11-17");
     const std::string before = Month(w);
     intLanguage = 1;
-    w->txbYear->setText(QString());
-    QTest::mouseClick(w->cmdDisplay, Qt::LeftButton);
+    Child<QLineEdit>(w, "txbYear")->setText(QString());
+    QTest::mouseClick(Child<QPushButton>(w, "cmdDisplay"), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Ungueltige Eingabe"));
     EXPECT_EQ(messages[0].text, QStringLiteral("Spezifizieren Sie bitte das Jahr"));
@@ -277,36 +277,36 @@ TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
 }
 
 TEST_F(MonthDisplayTest, EnterInTheYearFieldAndAChoiceOfMonthDisplay) {
-    FrmDisplayMonth* w = OpenNovember2005();
-    w->txbYear->setFocus();
-    w->txbYear->selectAll();
-    QTest::keyClicks(w->txbYear, QStringLiteral("2009"));
+    frmDisplayMonth* w = OpenNovember2005();
+    Child<QLineEdit>(w, "txbYear")->setFocus();
+    Child<QLineEdit>(w, "txbYear")->selectAll();
+    QTest::keyClicks(Child<QLineEdit>(w, "txbYear"), QStringLiteral("2009"));
     EXPECT_EQ(Month(w), kNovember2005);  // typing alone shows nothing new
-    QTest::keyClick(w->txbYear, Qt::Key_Return);
+    QTest::keyClick(Child<QLineEdit>(w, "txbYear"), Qt::Key_Return);
     EXPECT_EQ(Month(w), BuildMonthGrid(2009, 11, false, true, 0).Text);
 
-    w->cboMonths->setFocus();
-    QTest::keyClick(w->cboMonths, Qt::Key_Down);
-    EXPECT_EQ(w->cboMonths->currentIndex(), 11);
+    Child<QComboBox>(w, "cboMonths")->setFocus();
+    QTest::keyClick(Child<QComboBox>(w, "cboMonths"), Qt::Key_Down);
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 11);
     EXPECT_EQ(Month(w), BuildMonthGrid(2009, 12, false, true, 0).Text);
 }
 
 TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     EXPECT_FALSE(w->blnIsoShown);
-    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(14)));
-    EXPECT_TRUE(w->cmdShowHideISO->isEnabled());
-    EXPECT_TRUE(w->chkWithYear->isChecked());
+    EXPECT_EQ(Child<QPushButton>(w, "cmdShowHideISO")->text(), QString::fromStdString(GetProgramText(14)));
+    EXPECT_TRUE(Child<QPushButton>(w, "cmdShowHideISO")->isEnabled());
+    EXPECT_TRUE(Child<QCheckBox>(w, "chkWithYear")->isChecked());
 
-    QTest::mouseClick(w->cmdShowHideISO, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "cmdShowHideISO"), Qt::LeftButton);
     EXPECT_TRUE(w->blnIsoShown);
-    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(15)));
+    EXPECT_EQ(Child<QPushButton>(w, "cmdShowHideISO")->text(), QString::fromStdString(GetProgramText(15)));
     EXPECT_EQ(OuterHeight(w), Px(w, 6455));
-    EXPECT_TRUE(w->txbISODates->isVisible());
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "txbISODates")->isVisible());
     EXPECT_EQ(w->IsoText(), kIsoNovember2005);
 
-    QTest::mouseClick(w->chkWithYear, Qt::LeftButton);
-    EXPECT_FALSE(w->chkWithYear->isChecked());
+    QTest::mouseClick(Child<QCheckBox>(w, "chkWithYear"), Qt::LeftButton);
+    EXPECT_FALSE(Child<QCheckBox>(w, "chkWithYear")->isChecked());
     EXPECT_EQ(w->IsoText().substr(0, 49 + 2 + 47),
               " Mon    Tue    Wed    Thu    Fri    Sat    Sun   \r\n"
               "W44-1  W44-2  W44-3  W44-4  W44-5  W44-6  W44-7");
@@ -315,22 +315,22 @@ TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
     w->cmdDisplayNextMonth_Click(0);
     EXPECT_EQ(w->IsoText().substr(51, 5), "W48-1");
 
-    QTest::mouseClick(w->cmdShowHideISO, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "cmdShowHideISO"), Qt::LeftButton);
     EXPECT_FALSE(w->blnIsoShown);
     EXPECT_EQ(OuterHeight(w), Px(w, 4280));
-    EXPECT_FALSE(w->txbISODates->isVisible());
+    EXPECT_FALSE(Child<QPlainTextEdit>(w, "txbISODates")->isVisible());
 }
 
 TEST_F(MonthDisplayTest, OptionsLeavingCommonEraWithMondayHideThePanel) {
     struct Row {
         const char* name;
-        QRadioButton* FrmDisplayMonth::*option;
-        QRadioButton* FrmDisplayMonth::*back;
+        QRadioButton* frmDisplayMonth::*option;
+        QRadioButton* frmDisplayMonth::*back;
     } rows[] = {
-        {"Sunday", &FrmDisplayMonth::optSunday, &FrmDisplayMonth::optMonday},
-        {"Julian", &FrmDisplayMonth::optJulian, &FrmDisplayMonth::optCommonEra},
+        {"Sunday", &frmDisplayMonth::optSunday, &frmDisplayMonth::optMonday},
+        {"Julian", &frmDisplayMonth::optJulian, &frmDisplayMonth::optCommonEra},
     };
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         w->cmdShowHideISO_Click();
@@ -338,22 +338,22 @@ TEST_F(MonthDisplayTest, OptionsLeavingCommonEraWithMondayHideThePanel) {
         (w->*row.option)->click();
         EXPECT_FALSE(w->blnIsoShown);
         EXPECT_EQ(OuterHeight(w), Px(w, 4280));
-        EXPECT_FALSE(w->cmdShowHideISO->isEnabled());
-        EXPECT_FALSE(w->chkWithYear->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(w, "cmdShowHideISO")->isEnabled());
+        EXPECT_FALSE(Child<QCheckBox>(w, "chkWithYear")->isEnabled());
         (w->*row.back)->click();
-        EXPECT_TRUE(w->cmdShowHideISO->isEnabled());
-        EXPECT_TRUE(w->chkWithYear->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(w, "cmdShowHideISO")->isEnabled());
+        EXPECT_TRUE(Child<QCheckBox>(w, "chkWithYear")->isEnabled());
         EXPECT_FALSE(w->blnIsoShown);
     }
     EXPECT_EQ(Month(w), kNovember2005);
 }
 
 TEST_F(MonthDisplayTest, ClipboardTextWithAndWithoutTheIsoPanel) {
-    FrmDisplayMonth* w = OpenNovember2005();
-    QTest::mouseClick(w->cmdCopyToClipboard, Qt::LeftButton);
+    frmDisplayMonth* w = OpenNovember2005();
+    QTest::mouseClick(Child<QPushButton>(w, "cmdCopyToClipboard"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), QStringLiteral("November 2005 (Common Era Calendar)\r\n\r\n") +
                                QString::fromLatin1(kNovember2005));
-    EXPECT_EQ(w->focusWidget(), w->cmdClose);
+    EXPECT_EQ(w->focusWidget(), Child<QPushButton>(w, "cmdClose"));
 
     w->cmdShowHideISO_Click();
     w->cmdCopyToClipboard_Click();
@@ -363,33 +363,33 @@ TEST_F(MonthDisplayTest, ClipboardTextWithAndWithoutTheIsoPanel) {
                                QString::fromLatin1(kIsoNovember2005));
     EXPECT_EQ(GetProgramText(13), "ISO week dates");
 
-    w->optJulian->click();
+    Child<QRadioButton>(w, "optJulian")->click();
     w->cmdCopyToClipboard_Click();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Julian Calendar)\r\n\r\n")));
     EXPECT_FALSE(Clipboard().contains(QStringLiteral("W44")));
 }
 
 TEST_F(MonthDisplayTest, ClipboardTitleNamesTheMonthShownNotAYearTypedSince) {
-    FrmDisplayMonth* w = OpenNovember2005();
-    w->txbYear->setText(QStringLiteral("2010"));
+    frmDisplayMonth* w = OpenNovember2005();
+    Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("2010"));
     w->cmdCopyToClipboard_Click();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("November 2005 (Common Era Calendar)\r\n")));
 }
 
 TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->cmdShowHideISO_Click();
     intLanguage = 1;
     w->Form_Activate();
     EXPECT_EQ(intTextLanguage, 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Monat zeigen"));
-    EXPECT_EQ(w->cboMonths->itemText(2), QStringLiteral("Maerz"));
-    EXPECT_EQ(w->cboMonths->currentIndex(), 10);
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->itemText(2), QStringLiteral("Maerz"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 10);
     EXPECT_FALSE(w->blnIsoShown);
     EXPECT_EQ(OuterHeight(w), Px(w, 4280));
-    EXPECT_EQ(w->cmdShowHideISO->text(), QString::fromStdString(GetProgramText(14)));
+    EXPECT_EQ(Child<QPushButton>(w, "cmdShowHideISO")->text(), QString::fromStdString(GetProgramText(14)));
     EXPECT_EQ(GetProgramText(14), "ISO-Wochendaten zeigen");
-    EXPECT_TRUE(w->txbYear->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(w, "txbYear")->isEnabled());
 
     w->DisplayMonth();
     EXPECT_EQ(Month(w).substr(0, 35), " Mon  Die  Mit  Don  Fre  Sam  Son ");
@@ -400,7 +400,7 @@ TEST_F(MonthDisplayTest, ActivationInTheInterfaceLanguage) {
 TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Display month"));
     w->cmdShowHideISO_Click();
@@ -416,7 +416,7 @@ TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) 
             box->close();
         }
     });
-    w->txbYear->setText(QStringLiteral("abc"));
+    Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("abc"));
     w->DisplayMonth();
     EXPECT_TRUE(answered);
     // The window system gives the window back its activation once the box
@@ -436,27 +436,27 @@ TEST_F(MonthDisplayTest, ActivationFromAnotherWindowButNotFromItsOwnMessageBox) 
 }
 
 TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
-    FrmDisplayMonth* w = OpenNovember2005();
+    frmDisplayMonth* w = OpenNovember2005();
     w->cmdShowHideISO_Click();
-    QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->blnIsoShown);
     EXPECT_EQ(main->focusWidget(), first);
     EXPECT_EQ(MonthDisplayWindow(), w);
 
     // Shown again: year, month and options kept.
-    ShowDisplayMonth(main, MonthDisplayRequest{"", CE, YMD});
+    ShowDisplayMonth(main, MonthDisplayRequest{"", CE, YMD}, [this] { first->setFocus(); });
     EXPECT_EQ(MonthDisplayWindow(), w);
-    EXPECT_TRUE(w->optMonday->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "optMonday")->isChecked());
 
     w->close();
     RunDeferredDeletes();
     EXPECT_EQ(MonthDisplayWindow(), nullptr);
     EXPECT_TRUE(MonthDisplayMondayFirst());
-    FrmDisplayMonth* again = Open("2005-11-17");
-    EXPECT_TRUE(again->optMonday->isChecked());
+    frmDisplayMonth* again = Open("2005-11-17");
+    EXPECT_TRUE(Child<QRadioButton>(again, "optMonday")->isChecked());
     EXPECT_FALSE(again->blnIsoShown);
-    EXPECT_TRUE(again->chkWithYear->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(again, "chkWithYear")->isChecked());
     EXPECT_EQ(Month(again), kNovember2005);
 }
 
@@ -465,21 +465,21 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
     SetMonthDisplayJulian(true);
     SetMonthDisplayMondayFirst(true);
     SetMonthDisplayCaptions(0);  // loads the window, hidden
-    FrmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = MonthDisplayWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(w->optJulian->isChecked());
-    EXPECT_TRUE(w->optMonday->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "optJulian")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "optMonday")->isChecked());
     SetMonthDisplayJulian(false);
-    EXPECT_TRUE(w->optCommonEra->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
     EXPECT_EQ(Month(w), "");
     EXPECT_TRUE(messages.empty());
 
     // A click is what the settings read back.
     Open("2005-11-17");
-    w->optSunday->click();
+    Child<QRadioButton>(w, "optSunday")->click();
     EXPECT_FALSE(MonthDisplayMondayFirst());
-    w->optJulian->click();
+    Child<QRadioButton>(w, "optJulian")->click();
     EXPECT_TRUE(MonthDisplayJulian());
     EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, false, 0).Text);
 
@@ -490,27 +490,27 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
 
 TEST_F(MonthDisplayTest, CaptionsInGerman) {
     SetMonthDisplayCaptions(1);
-    FrmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = MonthDisplayWindow();
     ASSERT_NE(w, nullptr);
     struct Row {
         QString actual;
         const char* expected;
     } rows[] = {
-        {w->lblYear->text(), "Jahr:"},
-        {w->lblMonth->text(), "Monat:"},
-        {w->lblCalendar->text(), "Kalender:"},
-        {w->lblFirstDayOfWeek->text(), "Erster Tag der Woche:"},
-        {w->optCommonEra->text(), "Common Era"},
-        {w->optJulian->text(), "Julianisch"},
-        {w->optSunday->text(), "Sonntag"},
-        {w->optMonday->text(), "Montag"},
-        {w->cmdClose->text(), "Schliessen"},
-        {w->cmdCopyToClipboard->text(), "Kopieren in Zwischenablage"},
-        {w->cmdDisplay->text(), "Monat zeigen"},
+        {Child<QLabel>(w, "lblYear")->text(), "Jahr:"},
+        {Child<QLabel>(w, "lblMonth")->text(), "Monat:"},
+        {Child<QLabel>(w, "lblCalendar")->text(), "Kalender:"},
+        {Child<QLabel>(w, "lblFirstDayOfWeek")->text(), "Erster Tag der Woche:"},
+        {Child<QRadioButton>(w, "optCommonEra")->text(), "Common Era"},
+        {Child<QRadioButton>(w, "optJulian")->text(), "Julianisch"},
+        {Child<QRadioButton>(w, "optSunday")->text(), "Sonntag"},
+        {Child<QRadioButton>(w, "optMonday")->text(), "Montag"},
+        {Child<QPushButton>(w, "cmdClose")->text(), "Schliessen"},
+        {Child<QPushButton>(w, "cmdCopyToClipboard")->text(), "Kopieren in Zwischenablage"},
+        {Child<QPushButton>(w, "cmdDisplay")->text(), "Monat zeigen"},
         {w->cmdDisplayNextMonth[0]->text(), "Folgender Monat zeigen"},
         {w->cmdDisplayNextMonth[1]->text(), "Vorhergehender Monat zeigen"},
-        {w->chkWithYear->text(), "mit letzter Ziffer des Jahres"},
-        {w->cmdShowHideISO->text(), "ISO-Woche-Daten zeigen"},
+        {Child<QCheckBox>(w, "chkWithYear")->text(), "mit letzter Ziffer des Jahres"},
+        {Child<QPushButton>(w, "cmdShowHideISO")->text(), "ISO-Woche-Daten zeigen"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, QString::fromLatin1(row.expected));
 }

@@ -26,7 +26,7 @@ struct ModelWindow {
     CalendarKind secondCal = CE;
     bool months = false;
     int16_t checks[5] = {0, 0, 0, 0, 0};
-    MonthDisplayLink monthDisplay;
+    MonthDisplayOptions monthDisplay;
     std::string texts[4];
     bool caretAtOutputEnd = false;
     int fieldClears = 0;
@@ -70,7 +70,7 @@ struct ModelWindow {
         };
         s.selectUnit = [this](bool m) { months = m; };
         s.setCheckBox = [this](SettingsCheckBox box, int16_t v) { checks[static_cast<int>(box)] = v; };
-        s.setMonthDisplayOptions = [this](const MonthDisplayOptions& o) { ApplyMonthDisplayOptions(monthDisplay, o); };
+        s.setMonthDisplayOptions = [this](const MonthDisplayOptions& o) { monthDisplay = o; };
         s.setText = [this](SettingsText t, std::string_view text) {
             texts[static_cast<int>(t)] = std::string(text);
             if (t == SettingsText::Output) caretAtOutputEnd = false;
@@ -94,7 +94,7 @@ struct ModelWindow {
         s.chkVerbose = checks[2];
         s.chkHyphen = checks[3];
         s.chkSaveOutput = checks[4];
-        s.monthDisplay = CurrentMonthDisplayOptions(monthDisplay);
+        s.monthDisplay = monthDisplay;
         s.txbFirstDate = texts[0];
         s.txbDateDiff = texts[1];
         s.txbSecondDate = texts[2];
@@ -222,27 +222,6 @@ TEST(ApplySettings, EmptySinkMembersAreSkipped) {
     ApplyDefaultOptions(sink);
     ApplyReadSettings(ParseUserSettings(kDefaultsFile), sink);
     EXPECT_EQ(texts, 8);
-}
-
-TEST(MonthDisplayLink, HeldUntilTheWindowAttachesThenTheWindowRules) {
-    MonthDisplayLink link;
-    ApplyMonthDisplayOptions(link, {true, false});
-    EXPECT_EQ(CurrentMonthDisplayOptions(link), (MonthDisplayOptions{true, false}));
-
-    MonthDisplayOptions window{false, false};
-    int selections = 0;
-    AttachMonthDisplayWindow(
-        link, [&] { return window; },
-        [&](const MonthDisplayOptions& o) {
-            window = o;
-            ++selections;
-        });
-    EXPECT_EQ(window, (MonthDisplayOptions{true, false}));  // handed over on attaching
-    window.optJulian = true;                                // the user clicks Julian there
-    EXPECT_EQ(CurrentMonthDisplayOptions(link), (MonthDisplayOptions{true, true}));
-    ApplyMonthDisplayOptions(link, {});                     // Reset
-    EXPECT_EQ(window, MonthDisplayOptions{});
-    EXPECT_EQ(selections, 2);
 }
 
 }  // namespace

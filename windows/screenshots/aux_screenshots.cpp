@@ -17,7 +17,9 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
-#include "windows/window_geometry.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/line_ends.h"
+#include "qtsupport/window_geometry.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
-    RegisterWindowFonts();
+    RegisterApplicationFonts();
     if (LoadProgramText("qvx.dat") <= 0) {
         std::fprintf(stderr, "aux_screenshots: qvx.dat not found beside the program\n");
         return 1;
@@ -70,8 +72,8 @@ int main(int argc, char** argv) {
         SetMonthDisplayMondayFirst(true);
         SetMonthDisplayJulian(false);
         SetMonthDisplayCaptions(language);
-        ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD});
-        FrmDisplayMonth* month = MonthDisplayWindow();
+        ShowDisplayMonth(&main, MonthDisplayRequest{"2005-11-17", CE, YMD}, [first] { first->setFocus(); });
+        frmDisplayMonth* month = MonthDisplayWindow();
         month->Form_Activate();
         month->DisplayMonth();
         ok &= Save(month, folder, QStringLiteral("month_display") + suffix);
@@ -79,16 +81,16 @@ int main(int argc, char** argv) {
         ok &= Save(month, folder, QStringLiteral("month_display_iso") + suffix);
         month->cmdClose_Click();
 
-        pane->setPlainText(QString::fromLatin1(kOutput).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        pane->setPlainText(WithLineFeeds(QString::fromLatin1(kOutput)));
         intTextLanguage = language;
         cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
-        FrmLargeDisplay* large = LargeDisplayWindow();
+        frmLargeDisplay* large = LargeDisplayWindow();
         large->Form_Activate();
         ok &= Save(large, folder, QStringLiteral("large_display") + suffix);
         large->cmdClose_Click();
 
-        ShowHelp(&main, today);
-        FrmHelp* help = HelpWindow();
+        ShowHelp(&main, today, [first] { first->setFocus(); });
+        frmHelp* help = HelpWindow();
         help->Form_Activate();
         ok &= Save(help, folder, QStringLiteral("help") + suffix);
         help->close();

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "qt_test_environment.h"
+#include "qtsupport/tests/qt_test_environment.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
-#include "windows/help_text.h"
-#include "windows/site_address.h"
-#include "windows/web_page.h"
-#include "windows/window_geometry.h"
-#include "windows/window_message.h"
+#include "windowrules/help_text.h"
+#include "windowrules/site_address.h"
+#include "qtsupport/web_page.h"
+#include "qtsupport/window_geometry.h"
+#include "qtsupport/window_message.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ protected:
     // Clicks the notice as soon as it is up, with the given button.
     static void ClickNoticeSoon(Qt::MouseButton button) {
         QTimer::singleShot(30, [button] {
-            FrmPopUp* popUp = PopUpWindow();
-            if (popUp && popUp->isVisible()) QTest::mouseClick(popUp->lblMessage, button);
+            frmPopUp* popUp = PopUpWindow();
+            if (popUp && popUp->isVisible()) QTest::mouseClick(Child<QLabel>(popUp, "lblMessage"), button);
         });
     }
 
@@ -89,18 +89,18 @@ protected:
 TEST_F(WindowsTest, PopUpLooksAsANoticeAndClosesAfterItsInterval) {
     bool checked = false;
     QTimer::singleShot(20, [&] {
-        FrmPopUp* popUp = PopUpWindow();
+        frmPopUp* popUp = PopUpWindow();
         ASSERT_NE(popUp, nullptr);
         EXPECT_TRUE(popUp->isVisible());
         EXPECT_TRUE(popUp->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(QApplication::activeModalWidget(), popUp);
-        EXPECT_EQ(popUp->lblMessage->text(), QStringLiteral("Copied"));
-        EXPECT_TRUE(popUp->lblMessage->font().bold());
-        EXPECT_EQ(popUp->lblMessage->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        EXPECT_EQ(popUp->lblMessage->palette().color(QPalette::Window), QColor(Qt::white));
-        EXPECT_EQ(popUp->lblMessage->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->text(), QStringLiteral("Copied"));
+        EXPECT_TRUE(Child<QLabel>(popUp, "lblMessage")->font().bold());
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->alignment(), Qt::AlignCenter);
         EXPECT_EQ(popUp->size(), QSize(Px(popUp, 1500), Px(popUp, 300)));
-        EXPECT_EQ(popUp->lblMessage->geometry(), popUp->rect());
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->geometry(), popUp->rect());
         EXPECT_EQ(popUp->pos(), QPoint(Px(popUp, 750), Px(popUp, 600)));
         checked = true;
     });
@@ -223,12 +223,12 @@ TEST_F(WindowsTest, EnlargeShowsACopyOfThePaneBesideTheMainWindow) {
     cmdEnlarge_Click(pane, main, QStringLiteral("Vergroessern"), [] {});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(pane->toPlainText(), QStringLiteral("line one\nline two"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     EXPECT_TRUE(large->isVisible());
     EXPECT_EQ(large->windowTitle(), QStringLiteral("Vergroessern"));
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("line one\nline two"));
-    EXPECT_TRUE(large->txbOutput->isReadOnly());
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("line one\nline two"));
+    EXPECT_TRUE(Child<QPlainTextEdit>(large, "txbOutput")->isReadOnly());
     const QRect g = large->frameGeometry();
     EXPECT_EQ(g.top(), Px(main, 900 + 380));
     EXPECT_EQ(g.left(), Px(main, 1500 + 100));
@@ -237,23 +237,15 @@ TEST_F(WindowsTest, EnlargeShowsACopyOfThePaneBesideTheMainWindow) {
 
     // Later output does not reach the large window; the next Enlarge does.
     pane->appendPlainText(QStringLiteral("line three"));
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("line one\nline two"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("line one\nline two"));
     cmdEnlarge_Click(pane, main, QStringLiteral("Enlarge"), [] {});
     EXPECT_EQ(LargeDisplayWindow(), large);
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("line one\nline two\nline three"));
-}
-
-TEST_F(WindowsTest, ClearEmptiesThePaneAndMovesTheFocus) {
-    pane->setPlainText(QStringLiteral("something"));
-    int focused = 0;
-    cmdClearOutputWindow_Click(pane, [&] { ++focused; });
-    EXPECT_EQ(pane->toPlainText(), QString());
-    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("line one\nline two\nline three"));
 }
 
 TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     ShowLargeDisplay(main, QStringLiteral("text"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     large->resize(50, 50);
     QCoreApplication::processEvents();
@@ -264,18 +256,18 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     QCoreApplication::processEvents();
     const int w = large->frameGeometry().width();
     const int h = large->frameGeometry().height();
-    const QRect closeRect = large->cmdClose->geometry();
-    EXPECT_EQ(large->txbOutput->geometry().topLeft(), QPoint(Px(large, 105), Px(large, 105)));
-    EXPECT_NEAR(large->txbOutput->width(), w - Px(large, 300), 1);
-    EXPECT_NEAR(large->txbOutput->height(), h - closeRect.height() - Px(large, 1000), 1);
-    EXPECT_NEAR(large->cmdCopyToClipboard->y(), h - closeRect.height() - Px(large, 700), 1);
-    EXPECT_EQ(closeRect.y(), large->cmdCopyToClipboard->y());
+    const QRect closeRect = Child<QPushButton>(large, "cmdClose")->geometry();
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->geometry().topLeft(), QPoint(Px(large, 105), Px(large, 105)));
+    EXPECT_NEAR(Child<QPlainTextEdit>(large, "txbOutput")->width(), w - Px(large, 300), 1);
+    EXPECT_NEAR(Child<QPlainTextEdit>(large, "txbOutput")->height(), h - closeRect.height() - Px(large, 1000), 1);
+    EXPECT_NEAR(Child<QPushButton>(large, "cmdCopyToClipboard")->y(), h - closeRect.height() - Px(large, 700), 1);
+    EXPECT_EQ(closeRect.y(), Child<QPushButton>(large, "cmdCopyToClipboard")->y());
     EXPECT_NEAR(closeRect.x(), w - closeRect.width() - Px(large, 330), 1);
 }
 
 TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
     ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
     struct Row {
         int16_t textLanguage;
@@ -285,60 +277,60 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.textLanguage);
         intTextLanguage = row.textLanguage;
-        QTextCursor cursor = large->txbOutput->textCursor();
+        QTextCursor cursor = Child<QPlainTextEdit>(large, "txbOutput")->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(5, QTextCursor::KeepAnchor);
-        large->txbOutput->setTextCursor(cursor);
+        Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->Form_Activate();
-        EXPECT_EQ(large->cmdCopyToClipboard->text(), QStringLiteral("Copy selected text to clipboard"));
-        EXPECT_EQ(large->cmdCopyToClipboard->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
         large->SetCopyToClipboardButton();
-        EXPECT_EQ(large->cmdCopyToClipboard->width(), Px(large, 3500));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, 3500));
 
         cursor.clearSelection();
-        large->txbOutput->setTextCursor(cursor);
+        Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->SetCopyToClipboardButton();
-        EXPECT_EQ(large->cmdCopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
-        EXPECT_EQ(large->cmdCopyToClipboard->width(), Px(large, row.noSelectionWidth));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.noSelectionWidth));
         large->Form_Activate();
-        EXPECT_EQ(large->cmdCopyToClipboard->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
     }
 }
 
 TEST_F(WindowsTest, LargeDisplayEnterCopiesOnlyASelection) {
     ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
-    QTest::keyClick(large->txbOutput, Qt::Key_Return);
+    QTest::keyClick(Child<QPlainTextEdit>(large, "txbOutput"), Qt::Key_Return);
     EXPECT_EQ(Clipboard(), QStringLiteral("sentinel"));
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("first line\nsecond line"));
 
-    QTextCursor cursor = large->txbOutput->textCursor();
+    QTextCursor cursor = Child<QPlainTextEdit>(large, "txbOutput")->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(17, QTextCursor::KeepAnchor);
-    large->txbOutput->setTextCursor(cursor);
+    Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
     large->SetCopyToClipboardButton();
-    EXPECT_EQ(large->cmdCopyToClipboard->text(), QStringLiteral("Copy selected text to clipboard"));
-    QTest::keyClick(large->txbOutput, Qt::Key_Enter);
+    EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
+    QTest::keyClick(Child<QPlainTextEdit>(large, "txbOutput"), Qt::Key_Enter);
     EXPECT_EQ(Clipboard(), QStringLiteral("line\r\nsecond"));
-    EXPECT_FALSE(large->txbOutput->textCursor().hasSelection());
-    EXPECT_EQ(large->cmdCopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
+    EXPECT_FALSE(Child<QPlainTextEdit>(large, "txbOutput")->textCursor().hasSelection());
+    EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
     // Nothing was typed into the read-only pane.
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("first line\nsecond line"));
 
     // The button copies the whole text when nothing is selected.
-    QTest::mouseClick(large->cmdCopyToClipboard, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(large, "cmdCopyToClipboard"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), QStringLiteral("first line\r\nsecond line"));
 }
 
 TEST_F(WindowsTest, LargeDisplayCloseHidesAndTheTitleBarUnloads) {
     ShowLargeDisplay(main, QStringLiteral("kept"), QStringLiteral("Enlarge"));
-    FrmLargeDisplay* large = LargeDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
     ASSERT_NE(large, nullptr);
-    QTest::mouseClick(large->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(large, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(large->isVisible());
     EXPECT_EQ(LargeDisplayWindow(), large);
-    EXPECT_EQ(large->txbOutput->toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("kept"));
 
     ShowLargeDisplay(main, QStringLiteral("again"), QStringLiteral("Enlarge"));
     large->close();
@@ -360,26 +352,26 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
     } rows[] = {{0, "Quorvex Help", "Close", texts[0]},
                 {1, "Quorvex Hilfe", "Schliessen", texts[1]},
                 {2, "Quorvex ", "", ""}};
-    ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    ShowHelp(main, today, [this] { first->setFocus(); });
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
         intLanguage = row.language;
         help->Form_Activate();
         EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(help->cmdClose->text(), QString::fromUtf8(row.close));
+        EXPECT_EQ(Child<QPushButton>(help, "cmdClose")->text(), QString::fromUtf8(row.close));
         QString expected = QString::fromStdString(row.text);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        EXPECT_EQ(help->txbMsg->toPlainText(), expected);
-        EXPECT_EQ(help->txbMsg->textCursor().position(), 0);
-        EXPECT_TRUE(help->txbMsg->isReadOnly());
+        EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->toPlainText(), expected);
+        EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->textCursor().position(), 0);
+        EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbMsg")->isReadOnly());
     }
 }
 
 TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
-    ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    ShowHelp(main, today, [this] { first->setFocus(); });
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     const QRect g = help->frameGeometry();
     EXPECT_EQ(g.left(), main->x());
@@ -390,14 +382,14 @@ TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
     help->Form_Activate();
     const int h = help->frameGeometry().height();
     const int w = help->frameGeometry().width();
-    EXPECT_EQ(help->txbMsg->geometry().topLeft(), QPoint(Px(help, 200), Px(help, 100)));
-    EXPECT_NEAR(help->txbMsg->width(), w - Px(help, 450), 1);
-    EXPECT_NEAR(help->txbMsg->height(), h - Px(help, 1200), 1);
-    EXPECT_NEAR(help->cmdClose->y(), help->txbMsg->y() + help->txbMsg->height() + Px(help, 100), 1);
-    EXPECT_NEAR(help->cmdClose->x(), (help->txbMsg->width() - help->cmdClose->width()) / 2 + Px(help, 200), 1);
-    const int afterActivate = help->txbMsg->height();
+    EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->geometry().topLeft(), QPoint(Px(help, 200), Px(help, 100)));
+    EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->width(), w - Px(help, 450), 1);
+    EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->height(), h - Px(help, 1200), 1);
+    EXPECT_NEAR(Child<QPushButton>(help, "cmdClose")->y(), Child<QPlainTextEdit>(help, "txbMsg")->y() + Child<QPlainTextEdit>(help, "txbMsg")->height() + Px(help, 100), 1);
+    EXPECT_NEAR(Child<QPushButton>(help, "cmdClose")->x(), (Child<QPlainTextEdit>(help, "txbMsg")->width() - Child<QPushButton>(help, "cmdClose")->width()) / 2 + Px(help, 200), 1);
+    const int afterActivate = Child<QPlainTextEdit>(help, "txbMsg")->height();
     help->Form_Resize();
-    EXPECT_NEAR(help->txbMsg->height(), afterActivate + Px(help, 100), 1);
+    EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->height(), afterActivate + Px(help, 100), 1);
 
     help->resize(30, 30);
     QCoreApplication::processEvents();
@@ -415,9 +407,9 @@ TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
 TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    const auto expectAtBeginning = [](FrmHelp* help) {
+    const auto expectAtBeginning = [](frmHelp* help) {
         QCoreApplication::processEvents();
-        QPlainTextEdit* pane = help->txbMsg;
+        QPlainTextEdit* pane = Child<QPlainTextEdit>(help, "txbMsg");
         QScrollBar* bar = pane->verticalScrollBar();
         ASSERT_GT(bar->maximum(), bar->minimum()) << "the text is longer than the pane";
         EXPECT_EQ(bar->value(), bar->minimum());
@@ -439,8 +431,8 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
                   style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar).top())
             << "the handle stands at the top";
     };
-    const auto expectTrueLength = [](FrmHelp* help) {
-        QPlainTextEdit* pane = help->txbMsg;
+    const auto expectTrueLength = [](frmHelp* help) {
+        QPlainTextEdit* pane = Child<QPlainTextEdit>(help, "txbMsg");
         QScrollBar* bar = pane->verticalScrollBar();
         const int claimed = bar->maximum() + bar->pageStep();
         while (bar->value() < bar->maximum()) {
@@ -454,15 +446,15 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
     for (int16_t language : {int16_t(0), int16_t(1)}) {
         SCOPED_TRACE(language);
         intLanguage = language;
-        ShowHelp(main, today);
-        FrmHelp* help = HelpWindow();
+        ShowHelp(main, today, [this] { first->setFocus(); });
+        frmHelp* help = HelpWindow();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         expectAtBeginning(help);
         expectTrueLength(help);
 
         // Left at the end, then back to the main window and again here.
-        help->txbMsg->moveCursor(QTextCursor::End);
+        Child<QPlainTextEdit>(help, "txbMsg")->moveCursor(QTextCursor::End);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         help->activateWindow();
@@ -475,7 +467,7 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         help->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-        ASSERT_GT(help->txbMsg->document()->lineCount(), 2 * help->txbMsg->verticalScrollBar()->pageStep());
+        ASSERT_GT(Child<QPlainTextEdit>(help, "txbMsg")->document()->lineCount(), 2 * Child<QPlainTextEdit>(help, "txbMsg")->verticalScrollBar()->pageStep());
         expectAtBeginning(help);
         expectTrueLength(help);
         help->close();
@@ -484,16 +476,16 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
 }
 
 TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
-    ShowHelp(main, today);
-    FrmHelp* help = HelpWindow();
+    ShowHelp(main, today, [this] { first->setFocus(); });
+    frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
     help->move(help->x() + 40, help->y() + 30);
     const QPoint moved = help->pos();
-    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(help, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(main->focusWidget(), first);
 
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     EXPECT_EQ(HelpWindow(), help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), moved);
@@ -501,7 +493,7 @@ TEST_F(WindowsTest, HelpCloseHidesAndTheTitleBarUnloads) {
     help->close();
     RunDeferredDeletes();
     EXPECT_EQ(HelpWindow(), nullptr);
-    ShowHelp(main, today);
+    ShowHelp(main, today, [this] { first->setFocus(); });
     ASSERT_NE(HelpWindow(), nullptr);
     EXPECT_NEAR(HelpWindow()->frameGeometry().top(), Px(main, 900 + 3000 - 425), 1);
 }

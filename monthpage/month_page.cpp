@@ -1,0 +1,153 @@
+#include "monthpage/month_page.h"
+
+#include "calendar/date_record.h"
+#include "calendar/iso_ordinal.h"
+#include "text/translation.h"
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Sunday 0 .. Saturday 6 of column c (0..6).
+int16_t ColumnDay(int16_t c, bool mondayFirst) {
+    return mondayFirst ? int16_t((c + 1) % 7) : c;
+}
+
+std::string LeftN(const std::string& text, size_t n) { return text.substr(0, n); }
+
+std::string RightN(const std::string& text, size_t n) {
+    return text.size() <= n ? text : text.substr(text.size() - n);
+}
+
+void TrimTrailingBlanks(std::string& text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+EuroDate DayOf(int32_t jdn, int32_t letter) {
+    EuroDate d;
+    d.Jdn = jdn;
+    d.Calendar = letter;
+    JdnToEuroDate(d);
+    return d;
+}
+
+}  // namespace
+
+std::string MonthHeadingLine(bool mondayFirst, int16_t language) {
+    std::string line;
+    for (int16_t c = 0; c < 7; ++c) {
+        line += ' ';
+        line += LeftN(DayNames(language, ColumnDay(c, mondayFirst)), 3);
+        line += ' ';
+    }
+    return line;
+}
+
+MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst,
+                         int16_t language) {
+    const int32_t letter = julian ? LetterJulian : LetterGregorian;
+    EuroDate first;
+    first.Year = year;
+    first.Month = month;
+    first.Day = 1;
+    first.Calendar = letter;
+    int32_t jdn = EuroDateToJdn(first);
+
+    // Back to the first day of the week on or before the 1st.
+    const int16_t weekStart = mondayFirst ? 1 : 0;
+    int16_t d = DayOfWeek(jdn);
+    while (d != weekStart) {
+        --jdn;
+        d = d == 0 ? 6 : int16_t(d - 1);
+    }
+
+    MonthGrid grid;
+    grid.FirstCellJdn = jdn;
+    grid.Text = MonthHeadingLine(mondayFirst, language);
+    while (grid.Rows < 6) {
+        ++grid.Rows;
+        std::string row;
+        EuroDate cell;
+        for (int c = 0; c < 7; ++c) {
+            cell = DayOf(jdn, letter);
+            if (cell.Day < 10) row += ' ';
+            row += ' ';
+            row += std::to_string(cell.Day);
+            row += "  ";
+            ++jdn;
+        }
+        grid.Text += kCrLf;
+        grid.Text += ' ';
+        grid.Text += row;
+        // jdn is now the day after the row's last cell.
+        const bool laterMonth = cell.Year > year || (cell.Year == year && cell.Month > month);
+        const bool lastDay = DayOf(jdn, letter).Day == 1;
+        if (laterMonth || lastDay) break;
+    }
+    return grid;
+}
+
+std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit,
+                             int16_t language) {
+    std::string text;
+    for (int16_t c = 0; c < 7; ++c) {
+        const std::string& name = DayNames(language, ColumnDay(c, true));
+        if (withYearDigit) {
+            std::string column = LeftN(name, 8);
+            column.resize(8, ' ');
+            text += column;
+            text += ' ';
+        } else {
+            text += ' ';
+            text += LeftN(name, 3);
+            text += "   ";
+        }
+    }
+    if (withYearDigit) TrimTrailingBlanks(text);
+
+    for (int16_t r = 0; r < rows; ++r) {
+        IsoWeekDate iso;
+        iso.Jdn = int32_t(int64_t(firstCellJdn) + 7 * int64_t(r));
+        JdnToIsoWeekDate(iso);
+        std::string week = RightN(FormatIsoWeekDate(iso, 1), withYearDigit ? 7 : 5);
+        week.pop_back();  // the weekday; each column adds its own
+        std::string row;
+        for (char digit = '1'; digit <= '7'; ++digit) {
+            row += week;
+            row += digit;
+            row += "  ";
+        }
+        TrimTrailingBlanks(row);
+        text += kCrLf;
+        text += row;
+    }
+    return text;
+}
+
+std::string MonthTitleLine(int16_t month, std::string_view yearText, bool julian,
+                           int16_t language) {
+    std::string title = MonthNames(language, month);
+    title += ' ';
+    title += yearText;
+    title += " (";
+    title += Translate(julian ? "Julian Calendar" : "Common Era Calendar", language);
+    title += ')';
+    return title;
+}
+
+std::string MonthClipboardText(std::string_view title, std::string_view gridText, bool isoShown,
+                               std::string_view isoHeading, std::string_view isoText) {
+    std::string text(title);
+    text += kCrLf;
+    text += kCrLf;
+    text += gridText;
+    if (isoShown) {
+        text += kCrLf;
+        text += kCrLf;
+        text += isoHeading;
+        text += kCrLf;
+        text += kCrLf;
+        text += isoText;
+    }
+    return text;
+}

@@ -1,0 +1,24 @@
+#include "qtsupport/window_message.h"
+
+#include "qtsupport/line_ends.h"
+
+namespace {
+
+WindowMessageHandler& Handler() {
+    static WindowMessageHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void ShowWindowMessage(QWidget* parent, const QString& title, const QString& text,
+                       QMessageBox::Icon icon) {
+    if (Handler()) {
+        Handler()(parent, title, text, icon);
+        return;
+    }
+    QMessageBox box(icon, title, WithLineFeeds(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void SetWindowMessageHandler(WindowMessageHandler handler) { Handler() = std::move(handler); }

@@ -1,8 +1,0 @@
-#include "windows/site_address.h"
-
-std::string SiteLinkAddress() { return std::string(MakerSiteAddress) + "/"; }
-
-std::string ManualLinkAddress(int16_t language) {
-    return std::string(MakerSiteAddress) +
-           (language == 1 ? "/qvx/qvx_manual_g.htm" : "/qvx/qvx_manual.htm");
-}
