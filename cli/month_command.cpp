@@ -90,13 +90,16 @@ int RunMonthCommand(int argc, char** argv) {
     intLanguage = language;
     intTextLanguage = language;  // as the month display sets it when it is activated
 
-    int32_t year = 0;
-    if (!ReadMonthYear(positional[0], year)) {
+    auto yearRefused = [&] {
         const std::string& text = Translate("Please specify year", language);
         return Fail((text.empty() ? std::string("Please specify year") : text) + ": \"" + positional[0] + "\"", 1);
-    }
+    };
+    int32_t year = 0;
+    if (!ParseWholeYear(positional[0], year)) return yearRefused();
     int16_t month = 0;
     if (!ReadMonth(positional[1], month)) return Fail("the month is 1 to 12, not \"" + positional[1] + "\"", 2);
+    // As the month display: a month none of whose days can be shown.
+    if (!ReadMonthYear(positional[0], month, julian, year)) return yearRefused();
 
     const MonthGrid grid = BuildMonthGrid(year, month, julian, monday, language);
     const std::string isoText = iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, yearDigit, language) : "";
