@@ -272,7 +272,7 @@ TEST_F(MonthPageTest, DisplayableMonthsEndWhereTheDayNumbersEnd) {
         bool julian;
         bool shown;
     } rows[] = {
-        {"the issue's 5744800-01-15 lies in a shown month", 5744800, 1, false, true},
+        {"5744800-01-15 lies in a shown month", 5744800, 1, false, true},
         {"last Common Era month, 11 August is the last day", 5744892, 8, false, true},
         {"the Common Era month after it", 5744892, 9, false, false},
         {"the Common Era year after it", 5744893, 1, false, false},
