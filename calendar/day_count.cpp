@@ -82,11 +82,9 @@ void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second,
     int64_t y = int64_t(second.Year) - first.Year;
     int32_t w = second.Week - first.Week;
     int32_t dd = second.Weekday - first.Weekday;
-    // A borrowed year is the one before the second date's year.
-    const int32_t weeks_in_borrowed =
-        IsLongIsoYear(int32_t(FitsInt32(int64_t(second.Year) - 1) ? second.Year - 1 : second.Year))
-            ? 53
-            : 52;
+    // Whole years are counted back from the second date, so the weeks and
+    // days left run through the first date's year: borrow its weeks.
+    const int32_t weeks_in_borrowed = IsLongIsoYear(first.Year) ? 53 : 52;
     if (w > 0 && dd < 0) {
         w -= 1;
         dd += 7;

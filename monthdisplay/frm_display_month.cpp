@@ -238,15 +238,16 @@ bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
 void frmDisplayMonth::DisplayMonth() {
     if (!isVisible()) return;
     const std::string yearText = Trim(txbYear->text().toStdString());
+    const int16_t month = int16_t(cboMonths->currentIndex() + 1);
+    const bool julian = optJulian->isChecked();
     int32_t year = 0;
-    if (!ReadMonthYear(yearText, year)) {
-        // Empty, not a whole number, or a year whose days the engine cannot give.
+    if (!ReadMonthYear(yearText, month, julian, year)) {
+        // Empty, not a whole number, or a month none of whose days lies
+        // within the day-number limits.
         ShowWindowMessage(this, Tr("Invalid input", intLanguage), Tr("Please specify year", intLanguage),
                           QMessageBox::NoIcon);
         return;
     }
-    const int16_t month = int16_t(cboMonths->currentIndex() + 1);
-    const bool julian = optJulian->isChecked();
     const MonthGrid grid = BuildMonthGrid(year, month, julian, !optSunday->isChecked(), intLanguage);
     SetMonthText(grid.Text);
     lngFirstCellJdn = grid.FirstCellJdn;
@@ -265,9 +266,10 @@ void frmDisplayMonth::cmdDisplayNextMonth_Click(int16_t index) {
     if (trimmed.isEmpty()) return;
     std::string yearText = trimmed.toStdString();
     int16_t monthIndex = int16_t(cboMonths->currentIndex());
-    // A year that is not a number cannot roll over: the page stays, and
-    // DisplayMonth says why.
-    if (StepMonth(yearText, monthIndex, index == 0)) {
+    // A year that is not a number cannot roll over, and no step leads to a
+    // month beyond the day-number limits: the page stays (and DisplayMonth
+    // says why when it cannot show it either).
+    if (StepMonth(yearText, monthIndex, index == 0, optJulian->isChecked())) {
         txbYear->setText(Q(yearText));
         cboMonths->setCurrentIndex(monthIndex);
     }

@@ -1,6 +1,7 @@
 #include "monthpage/month_page.h"
 
 #include "calendar/date_record.h"
+#include "calendar/engine_core.h"
 #include "calendar/iso_ordinal.h"
 #include "text/translation.h"
 
@@ -22,6 +23,11 @@ std::string RightN(const std::string& text, size_t n) {
 void TrimTrailingBlanks(std::string& text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
 }
+
+bool WithinLimits(int64_t jdn) { return jdn >= MinJdn && jdn <= MaxJdn; }
+
+// A cell beyond the day-number limits: the width of a day cell in blanks.
+constexpr std::string_view kBlankCell = "     ";
 
 EuroDate DayOf(int32_t jdn, int32_t letter) {
     EuroDate d;
@@ -46,43 +52,39 @@ std::string MonthHeadingLine(bool mondayFirst, int16_t language) {
 MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst,
                          int16_t language) {
     const int32_t letter = julian ? LetterJulian : LetterGregorian;
-    EuroDate first;
-    first.Year = year;
-    first.Month = month;
-    first.Day = 1;
-    first.Calendar = letter;
-    int32_t jdn = EuroDateToJdn(first);
+    // Exact 64-bit day numbers: at the ends of the range the 1st or the last
+    // day may lie beyond the limits (month 13 is January of the next year).
+    const int64_t first = engine_core::JdnOfCivil(year, month, 1, julian);
+    const int64_t last = engine_core::JdnOfCivil(year, month + 1, 1, julian) - 1;
 
-    // Back to the first day of the week on or before the 1st.
-    const int16_t weekStart = mondayFirst ? 1 : 0;
-    int16_t d = DayOfWeek(jdn);
-    while (d != weekStart) {
-        --jdn;
-        d = d == 0 ? 6 : int16_t(d - 1);
-    }
+    // Back to the first day of the week on or before the 1st (JDN 0 is a
+    // Monday).
+    const int64_t weekStart = mondayFirst ? 1 : 0;
+    const int64_t sinceWeekStart = (((first + 1 - weekStart) % 7) + 7) % 7;
+    int64_t jdn = first - sinceWeekStart;
 
     MonthGrid grid;
-    grid.FirstCellJdn = jdn;
+    grid.FirstCellJdn = engine_core::SaturateToInt32(jdn);
     grid.Text = MonthHeadingLine(mondayFirst, language);
     while (grid.Rows < 6) {
         ++grid.Rows;
         std::string row;
-        EuroDate cell;
-        for (int c = 0; c < 7; ++c) {
-            cell = DayOf(jdn, letter);
+        for (int c = 0; c < 7; ++c, ++jdn) {
+            if (!WithinLimits(jdn)) {
+                row += kBlankCell;
+                continue;
+            }
+            const EuroDate cell = DayOf(int32_t(jdn), letter);
             if (cell.Day < 10) row += ' ';
             row += ' ';
             row += std::to_string(cell.Day);
             row += "  ";
-            ++jdn;
         }
         grid.Text += kCrLf;
         grid.Text += ' ';
         grid.Text += row;
-        // jdn is now the day after the row's last cell.
-        const bool laterMonth = cell.Year > year || (cell.Year == year && cell.Month > month);
-        const bool lastDay = DayOf(jdn, letter).Day == 1;
-        if (laterMonth || lastDay) break;
+        // The row's last cell is the month's last day or lies beyond it.
+        if (jdn - 1 >= last) break;
     }
     return grid;
 }
@@ -106,16 +108,25 @@ std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDi
     if (withYearDigit) TrimTrailingBlanks(text);
 
     for (int16_t r = 0; r < rows; ++r) {
-        IsoWeekDate iso;
-        iso.Jdn = int32_t(int64_t(firstCellJdn) + 7 * int64_t(r));
-        JdnToIsoWeekDate(iso);
-        std::string week = RightN(FormatIsoWeekDate(iso, 1), withYearDigit ? 7 : 5);
-        week.pop_back();  // the weekday; each column adds its own
+        const int64_t monday = int64_t(firstCellJdn) + 7 * int64_t(r);
         std::string row;
-        for (char digit = '1'; digit <= '7'; ++digit) {
-            row += week;
-            row += digit;
-            row += "  ";
+        if (WithinLimits(monday) || WithinLimits(monday + 6)) {
+            // Every day of the row has the same ISO year and week: take them
+            // from a day within the limits.
+            IsoWeekDate iso;
+            iso.Jdn = WithinLimits(monday) ? int32_t(monday) : MinJdn;
+            JdnToIsoWeekDate(iso);
+            std::string week = RightN(FormatIsoWeekDate(iso, 1), withYearDigit ? 7 : 5);
+            week.pop_back();  // the weekday; each column adds its own
+            for (char digit = '1'; digit <= '7'; ++digit) {
+                if (WithinLimits(monday + (digit - '1'))) {
+                    row += week;
+                    row += digit;
+                } else {
+                    row.append(week.size() + 1, ' ');
+                }
+                row += "  ";
+            }
         }
         TrimTrailingBlanks(row);
         text += kCrLf;

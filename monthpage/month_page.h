@@ -21,14 +21,15 @@ struct MonthGrid {
 std::string MonthHeadingLine(bool mondayFirst, int16_t language);
 
 // The grid of month 1..12 of year, in the Julian calendar or the Common Era.
-// year must pass IsDisplayableMonthYear (every cell a day of the engine's
-// range).
+// Cells whose days lie beyond MinJdn..MaxJdn are blank; a month that
+// IsDisplayableMonth accepts has at least one day shown.
 MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst,
                          int16_t language);
 
 // The ISO week dates of a grid whose rows start on Mondays: a heading of the
 // weekday names and per row the seven dates "5-W44-1" (withYearDigit, the
-// final digit of the ISO year kept) or "W44-1".
+// final digit of the ISO year kept) or "W44-1"; days beyond MinJdn..MaxJdn
+// are blank.
 std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit,
                              int16_t language);
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "calendar/date_record.h"
+#include "calendar/engine_core.h"
 
 bool ParseWholeYear(std::string_view text, int32_t& year) {
     size_t begin = 0;
@@ -30,41 +31,36 @@ bool ParseWholeYear(std::string_view text, int32_t& year) {
     return true;
 }
 
-bool IsDisplayableMonthYear(int32_t year) {
-    if (year > MaxAbsYear || year < -MaxAbsYear) return false;
-    // The Julian calendar runs ahead of the Common Era for negative years and
-    // behind it for positive ones; check both for January and December.
-    for (int32_t letter : {LetterGregorian, LetterJulian}) {
-        EuroDate january{year, 1, 1, letter, 0, 0};
-        EuroDate december{year, 12, 1, letter, 0, 0};
-        const int64_t first = EuroDateToJdn(january);
-        const int64_t last = EuroDateToJdn(december);
-        if (first - 6 < MinJdn || last + 41 > MaxJdn) return false;
-    }
-    return true;
+bool IsDisplayableMonth(int32_t year, int16_t month, bool julian) {
+    if (month < 1 || month > 12) return false;
+    // Exact 64-bit day numbers: month 13 is January of the next year.
+    const int64_t first = engine_core::JdnOfCivil(year, month, 1, julian);
+    const int64_t last = engine_core::JdnOfCivil(year, month + 1, 1, julian) - 1;
+    return first <= MaxJdn && last >= MinJdn;
 }
 
-bool ReadMonthYear(std::string_view text, int32_t& year) {
+bool ReadMonthYear(std::string_view text, int16_t month, bool julian, int32_t& year) {
     int32_t value = 0;
-    if (!ParseWholeYear(text, value) || !IsDisplayableMonthYear(value)) return false;
+    if (!ParseWholeYear(text, value) || !IsDisplayableMonth(value, month, julian)) return false;
     year = value;
     return true;
 }
 
-bool StepMonth(std::string& yearText, int16_t& monthIndex, bool next) {
-    if (next && monthIndex < 11) {
-        ++monthIndex;
-        return true;
-    }
-    if (!next && monthIndex > 0) {
-        --monthIndex;
-        return true;
-    }
+bool StepMonth(std::string& yearText, int16_t& monthIndex, bool next, bool julian) {
+    const bool sameYear = next ? monthIndex < 11 : monthIndex > 0;
+    const int16_t stepped = sameYear ? int16_t(monthIndex + (next ? 1 : -1)) : (next ? 0 : 11);
     int32_t year = 0;
-    if (!ReadMonthYear(yearText, year)) return false;
-    const int32_t stepped = next ? year + 1 : year - 1;  // |year| <= MaxAbsYear: no overflow
-    if (!IsDisplayableMonthYear(stepped)) return false;
-    yearText = std::to_string(stepped);
-    monthIndex = next ? 0 : 11;
+    if (!ParseWholeYear(yearText, year)) {
+        // A text that is not a year still lets the month move within it.
+        if (!sameYear) return false;
+        monthIndex = stepped;
+        return true;
+    }
+    const int64_t newYear = sameYear ? year : int64_t(year) + (next ? 1 : -1);
+    if (newYear < INT32_MIN || newYear > INT32_MAX ||
+        !IsDisplayableMonth(int32_t(newYear), int16_t(stepped + 1), julian))
+        return false;
+    if (!sameYear) yearText = std::to_string(newYear);
+    monthIndex = stepped;
     return true;
 }

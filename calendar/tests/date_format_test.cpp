@@ -38,6 +38,17 @@ TEST(FormatEuroDate, Table) {
         {Record(-500, 5, 17, 'J'), MDY, "/", ",", 1, "05/17/(-500) JC"},
         {Record(-500, 5, 17, 'G'), YMD, "-", ",", 0, "-500-05-17"},
         {Record(5800000, 12, 31, 'G'), YMD, "/", ".", 0, "5.800.000/12/31"},
+        // Years -1, 0 and 1: only a negative year gets parentheses, and only
+        // where it does not stand first.
+        {Record(-1, 5, 17, 'G'), YMD, "-", ",", 0, "-1-05-17"},
+        {Record(-1, 5, 17, 'G'), DMY, "-", ",", 0, "17-05-(-1)"},
+        {Record(-1, 5, 17, 'J'), MDY, "/", ",", 1, "05/17/(-1) JC"},
+        {Record(0, 5, 17, 'G'), YMD, "-", ",", 1, "0-05-17 CE"},
+        {Record(0, 5, 17, 'G'), DMY, "-", ",", 0, "17-05-0"},
+        {Record(0, 5, 17, 'G'), MDY, ".", ",", 0, "05.17.0"},
+        {Record(1, 1, 1, 'G'), YMD, "-", ",", 0, "1-01-01"},
+        {Record(1, 1, 1, 'G'), DMY, "/", ",", 0, "01/01/1"},
+        {Record(1, 12, 31, 'J'), MDY, "-", ",", 1, "12-31-1 JC"},
         // Same separator twice would not read back: the year stays plain.
         {Record(12345, 5, 17, 'G'), YMD, ".", ".", 0, "12345.05.17"},
         {Record(12345, 5, 17, 'G'), DMY, ",", ",", 0, "17,05,12345"},

@@ -131,8 +131,12 @@ TEST(DayCount, YearsWeeksDays) {
         {"days borrowed from a week", Iso(2024, 1, 5), Iso(2024, 3, 2), 0, 1, 4, true},
         {"a whole year", Iso(2023, 10, 1), Iso(2024, 10, 1), 1, 0, 0, true},
         {"weeks and days borrowed", Iso(2023, 50, 5), Iso(2024, 2, 3), 0, 3, 5, true},
-        // Borrowing takes the year before the second date: 2020 has 53 weeks.
-        {"two years, 53-week year borrowed", Iso(2019, 10, 5), Iso(2021, 10, 3), 1, 52, 5, true},
+        // Whole years count back from the second date, so the weeks borrowed
+        // are those of the first date's year (2019: 52, 2020: 53).
+        {"two years, 52-week first year", Iso(2019, 10, 5), Iso(2021, 10, 3), 1, 51, 5, true},
+        {"from week 53 into a 52-week year", Iso(2020, 53, 1), Iso(2022, 1, 1), 1, 1, 0, true},
+        {"two years, weeks borrowed from 2019", Iso(2019, 50, 1), Iso(2021, 2, 1), 1, 4, 0, true},
+        {"two years, 53-week first year", Iso(2020, 10, 5), Iso(2022, 10, 3), 1, 52, 5, true},
         {"wrong order", Iso(2024, 10, 1), Iso(2023, 10, 1), -1, 0, 0, false},
     };
     for (const Row& r : rows) {
@@ -149,33 +153,44 @@ TEST(DayCount, YearsWeeksDays) {
     }
 }
 
-// The ISO breakdown adds up too: days = the whole years' days (from the
-// first date's week and weekday) + 7 weeks + days.
+// The ISO breakdown adds up too, counted back from the second date: where
+// "second date less the years" exists in ISO weeks, it lies 7 weeks + days
+// after the first date, and the whole ISO years between it and the second
+// date make up the rest of the day count.
 TEST(DayCount, YearsWeeksDaysAddUp) {
     std::mt19937 rng(777);
     std::uniform_int_distribution<int32_t> day(2000000, 3000000);
-    std::uniform_int_distribution<int32_t> gap(0, 2000);
-    int good = 0;
-    for (int i = 0; i < 20000; ++i) {
+    std::uniform_int_distribution<int32_t> gap(0, 3000);
+    int good = 0, no_such_week = 0;
+    for (int i = 0; i < 40000; ++i) {
         IsoWeekDate a, b;
         a.Jdn = day(rng);
         b.Jdn = a.Jdn + gap(rng);
         JdnToIsoWeekDate(a);
         JdnToIsoWeekDate(b);
-        if (a.Week == 53) continue;  // no anniversary in a 52-week year
         int32_t years, status;
         int16_t weeks, days;
         YearsWeeksDaysBetween(a, b, years, weeks, days, status);
         ASSERT_EQ(status, 0);
-        IsoWeekDate c = a;
-        c.Year += years;
+        ASSERT_TRUE(years >= 0 && weeks >= 0 && weeks <= 52 && days >= 0 && days < 7);
+        IsoWeekDate c = b;
+        c.Year -= years;
+        if (c.Week == 53 && !IsLongIsoYear(c.Year)) {
+            ++no_such_week;
+            continue;
+        }
         IsoWeekDateToJdn(c);
-        ASSERT_EQ(int64_t(c.Jdn) + 7 * weeks + days, b.Jdn)
-            << a.Year << "-W" << a.Week << "-" << a.Weekday << " to " << b.Year << "-W" << b.Week
-            << "-" << b.Weekday;
+        int64_t whole_years = 0;
+        for (int32_t y = c.Year; y < b.Year; ++y) whole_years += IsLongIsoYear(y) ? 371 : 364;
+        const std::string pair = std::to_string(a.Year) + "-W" + std::to_string(a.Week) + "-" +
+                                 std::to_string(a.Weekday) + " to " + std::to_string(b.Year) +
+                                 "-W" + std::to_string(b.Week) + "-" + std::to_string(b.Weekday);
+        ASSERT_EQ(int64_t(a.Jdn) + 7 * weeks + days, c.Jdn) << pair;
+        ASSERT_EQ(int64_t(c.Jdn) + whole_years, b.Jdn) << pair;
         ++good;
     }
-    EXPECT_GT(good, 19000);
+    EXPECT_GT(good, 39000);
+    EXPECT_GT(no_such_week, 0);  // a week 53 counted back into a 52-week year
 }
 
 TEST(DayCount, YearsDays) {

@@ -117,6 +117,12 @@ TEST_F(MonthCommandTest, OptionsAndLanguages) {
         {{"2010", "1", "--monday", "--iso", "--lang", "de"}, 2010, 1, false, true, true, true, 1},
         {{"2010", "1", "--lang=de", "--julian"}, 2010, 1, true, false, false, true, 1},
         {{"2010", "5", "--monday", "--iso", "--lang", "es"}, 2010, 5, false, true, true, true, 2},
+        // The months at the ends of the day count, their cells beyond the limits blank.
+        {{"5744800", "1"}, 5744800, 1, false, false, false, true, 0},
+        {{"5744892", "8", "--monday", "--iso"}, 5744892, 8, false, true, true, true, 0},
+        {{"-5754317", "3"}, -5754317, 3, false, false, false, true, 0},
+        {{"5744774", "8", "--julian"}, 5744774, 8, true, false, false, true, 0},
+        {{"-5754199", "5", "--julian", "--monday"}, -5754199, 5, true, true, false, true, 0},
     };
     for (const Row& row : rows) {
         std::string name;
@@ -139,6 +145,11 @@ TEST_F(MonthCommandTest, BadArgumentsAreRefused) {
     } rows[] = {
         {{"abc", "11"}, 1, "Please specify year"},
         {{"9999999", "11"}, 1, "Please specify year"},
+        {{"5744892", "9"}, 1, "Please specify year: \"5744892\""},
+        {{"-5754317", "2"}, 1, "Please specify year"},
+        {{"5744774", "9", "--julian"}, 1, "Please specify year"},
+        {{"-5754199", "4", "--julian"}, 1, "Please specify year"},
+        {{"5744800", "1", "--julian"}, 1, "Please specify year"},
         {{"2005.5", "11"}, 1, "Please specify year"},
         {{"2005", "13"}, 2, "the month is 1 to 12"},
         {{"2005", "0"}, 2, "the month is 1 to 12"},

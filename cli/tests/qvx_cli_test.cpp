@@ -291,7 +291,8 @@ TEST(QvxCli, Batch) {
     const std::string input =
         "2024-05-17\t\t\n"           // conversion
         "2024-01-01\t10\n"           // plus, missing trailing field
-        "\t10\t2024-01-11\r\n"       // minus, CR LF line end
+        "\t10\t2024-01-11\r\n"       // minus, CR LF line end (not an ISO date)
+        "\t10\t2024-W02-4\r\n"       // CR LF after an ISO date that reads (a Windows file)
         "2024-02-30\n"               // message, nothing appended
         "\t5\n"                      // only a difference: empty line
         "\n"                         // empty line: today
@@ -304,6 +305,7 @@ TEST(QvxCli, Batch) {
               "2024-05-17 CE = 2024-W20-5 ISO, Friday\n"
               "2024-01-01 CE plus 10 days = 2024-W02-4 ISO, Thursday, excluding 1st date\n"
               "error: Second date is not valid in specified calendar using specified date format.\n"
+              "2024-W02-4 ISO minus 10 days = 2024-01-01 CE, Monday, excluding 1st date\n"
               "error: First date is not valid in specified calendar using specified date format.\n"
               "\n"
               "2024-05-17 CE = 2024-W20-5 ISO, Friday\n"

@@ -264,6 +264,77 @@ TEST_F(MonthDisplayTest, AYearThatIsNoNumberIsRejectedAndNotStepped) {
     }
 }
 
+// At the ends of the day count every month with a day within the limits is
+// shown; only a month none of whose days lies within is refused, with the
+// message of a year that cannot be read, and stepping stops at the last.
+TEST_F(MonthDisplayTest, MonthsAtTheEndsOfTheDayCount) {
+    frmDisplayMonth* w = Open("5744800-01-15");
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("5744800"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 0);
+    EXPECT_EQ(Month(w), BuildMonthGrid(5744800, 1, false, false, 0).Text);
+    EXPECT_TRUE(messages.empty());
+
+    struct Row {
+        const char* name;
+        const char* year;
+        int index;
+        bool julian;
+        bool shown;
+    } rows[] = {
+        {"last Common Era month", "5744892", 7, false, true},
+        {"after the last Common Era month", "5744892", 8, false, false},
+        {"first Common Era month", "-5754317", 2, false, true},
+        {"before the first Common Era month", "-5754317", 1, false, false},
+        {"last Julian month", "5744774", 7, true, true},
+        {"after the last Julian month", "5744774", 8, true, false},
+        {"first Julian month", "-5754199", 4, true, true},
+        {"before the first Julian month", "-5754199", 3, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Child<QRadioButton>(w, row.julian ? "optJulian" : "optCommonEra")->click();
+        Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("2005"));
+        Child<QComboBox>(w, "cboMonths")->setCurrentIndex(10);
+        w->DisplayMonth();
+        const std::string before = Month(w);
+        messages.clear();
+        Child<QLineEdit>(w, "txbYear")->setText(QString::fromLatin1(row.year));
+        Child<QComboBox>(w, "cboMonths")->setCurrentIndex(row.index);
+        QTest::mouseClick(Child<QPushButton>(w, "cmdDisplay"), Qt::LeftButton);
+        if (row.shown) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(Month(w), BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), row.julian,
+                                               false, 0).Text);
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].title, QStringLiteral("Invalid input"));
+            EXPECT_EQ(messages[0].text, QStringLiteral("Please specify year"));
+            EXPECT_EQ(Month(w), before);
+        }
+    }
+
+    // Stepping goes no further than the last Common Era month, and back.
+    Child<QRadioButton>(w, "optCommonEra")->click();
+    Child<QRadioButton>(w, "optMonday")->click();
+    Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("5744892"));
+    Child<QComboBox>(w, "cboMonths")->setCurrentIndex(7);
+    w->DisplayMonth();
+    w->cmdShowHideISO_Click();
+    const std::string last = Month(w);
+    EXPECT_EQ(w->IsoText(), IsoWeekDatesText(w->lngFirstCellJdn, w->intGridRows, true, 0));
+    EXPECT_EQ(w->IsoText().substr(w->IsoText().size() - 11), "2-W33-1\r\n\r\n");
+    messages.clear();
+    w->cmdDisplayNextMonth_Click(0);
+    EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("5744892"));
+    EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 7);
+    EXPECT_EQ(Month(w), last);
+    EXPECT_TRUE(messages.empty());
+    w->cmdDisplayNextMonth_Click(1);
+    EXPECT_EQ(w->cboMonths->currentIndex(), 6);
+    EXPECT_EQ(Month(w), BuildMonthGrid(5744892, 7, false, true, 0).Text);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MonthDisplayTest, AnEmptyYearIsAskedFor) {
     frmDisplayMonth* w = Open("2005-11-17");
     const std::string before = Month(w);

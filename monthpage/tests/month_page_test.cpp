@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "calendar/date_record.h"
+#include "calendar/iso_ordinal.h"
 #include "monthpage/month_open.h"
 #include "monthpage/month_page.h"
 #include "monthpage/month_year.h"
@@ -241,7 +243,7 @@ TEST_F(MonthPageTest, YearTexts) {
     for (const YearRow& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.text + "\"");
         int32_t year = -99;
-        EXPECT_EQ(ReadMonthYear(row.text, year), row.accepted);
+        EXPECT_EQ(ReadMonthYear(row.text, 1, false, year), row.accepted);
         if (row.accepted) {
             EXPECT_EQ(year, row.year);
         }
@@ -251,41 +253,169 @@ TEST_F(MonthPageTest, YearTexts) {
     EXPECT_EQ(year, 2147483647);
     EXPECT_TRUE(ParseWholeYear("-2147483648", year));
     EXPECT_EQ(year, -2147483647 - 1);
-    EXPECT_FALSE(IsDisplayableMonthYear(year));
+    for (bool julian : {false, true}) {
+        EXPECT_FALSE(IsDisplayableMonth(INT32_MIN, 1, julian));
+        EXPECT_FALSE(IsDisplayableMonth(INT32_MAX, 12, julian));
+        EXPECT_FALSE(IsDisplayableMonth(2005, 0, julian));
+        EXPECT_FALSE(IsDisplayableMonth(2005, 13, julian));
+    }
 }
 
-// The accepted years are one unbroken range, and at both of its ends every
-// cell of every grid is a day number the engine accepts.
-TEST_F(MonthPageTest, DisplayableYearsEndWhereTheDayNumbersEnd) {
-    int32_t top = 0;
-    for (int32_t y = 5'740'000; y < 5'760'000; ++y) {
-        if (IsDisplayableMonthYear(y)) {
-            ASSERT_EQ(top, y - 1 == 5'739'999 ? 0 : y - 1) << "gap below " << y;
-            top = y;
+// At the ends of the day count a month is shown when any of its own days
+// lies within the limits: the last and first such months of each calendar
+// and the months just beyond them.
+TEST_F(MonthPageTest, DisplayableMonthsEndWhereTheDayNumbersEnd) {
+    const struct {
+        const char* name;
+        int32_t year;
+        int16_t month;
+        bool julian;
+        bool shown;
+    } rows[] = {
+        {"5744800-01-15 lies in a shown month", 5744800, 1, false, true},
+        {"last Common Era month, 11 August is the last day", 5744892, 8, false, true},
+        {"the Common Era month after it", 5744892, 9, false, false},
+        {"the Common Era year after it", 5744893, 1, false, false},
+        {"first Common Era month, 8 March is the first day", -5754317, 3, false, true},
+        {"the Common Era month before it", -5754317, 2, false, false},
+        {"last Julian month, 27 August is the last day", 5744774, 8, true, true},
+        {"the Julian month after it", 5744774, 9, true, false},
+        {"the same numbers lie later in the Julian calendar", 5744800, 1, true, false},
+        {"first Julian month, 7 May is the first day", -5754199, 5, true, true},
+        {"the Julian month before it", -5754199, 4, true, false},
+        {"the Common Era's first month lies earlier than the Julian", -5754317, 3, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IsDisplayableMonth(row.year, row.month, row.julian), row.shown);
+        int32_t year = 0;
+        EXPECT_EQ(ReadMonthYear(std::to_string(row.year), row.month, row.julian, year), row.shown);
+    }
+    EXPECT_EQ(Jdn(5744892, 8, 11), MaxJdn);
+    EXPECT_EQ(Jdn(-5754317, 3, 8), MinJdn);
+    EXPECT_EQ(Jdn(5744774, 8, 27, true), MaxJdn);
+    EXPECT_EQ(Jdn(-5754199, 5, 7, true), MinJdn);
+
+    // The shown months are one unbroken run: at each end exactly one change
+    // from shown to not shown.
+    for (bool julian : {false, true}) {
+        for (int32_t from : {5'744'650, -5'754'450}) {
+            int changes = 0;
+            bool before = IsDisplayableMonth(from, 1, julian);
+            for (int32_t y = from; y < from + 300; ++y) {
+                for (int16_t m = 1; m <= 12; ++m) {
+                    const bool shown = IsDisplayableMonth(y, m, julian);
+                    changes += shown != before;
+                    before = shown;
+                }
+            }
+            EXPECT_EQ(changes, 1) << from << (julian ? " J" : " G");
         }
     }
-    int32_t bottom = 0;
-    for (int32_t y = -5'740'000; y > -5'760'000; --y) {
-        if (IsDisplayableMonthYear(y)) bottom = y;
-    }
-    ASSERT_GT(top, 5'740'000);
-    ASSERT_LT(bottom, -5'740'000);
-    for (int32_t y : {top, bottom}) {
-        for (int16_t month : {int16_t(1), int16_t(12)}) {
-            for (bool julian : {false, true}) {
-                for (bool monday : {false, true}) {
-                    const MonthGrid grid = BuildMonthGrid(y, month, julian, monday, 0);
-                    EXPECT_GE(grid.FirstCellJdn, MinJdn);
-                    EXPECT_LE(int64_t(grid.FirstCellJdn) + 7 * grid.Rows - 1, MaxJdn);
+}
+
+// The grids of the months at the ends: cells beyond the limits are blank,
+// every other cell is its day as a day walk gives it, and so are the ISO
+// rows.
+TEST_F(MonthPageTest, GridsAtTheEndsLeaveTheCellsBeyondTheLimitsBlank) {
+    int32_t months = 0, blanks = 0;
+    for (bool julian : {false, true}) {
+        for (int32_t from : {5'744'650, -5'754'450}) {
+            for (int32_t y = from; y < from + 300; ++y) {
+                for (int16_t month = 1; month <= 12; ++month) {
+                    if (!IsDisplayableMonth(y, month, julian)) continue;
+                    for (bool monday : {false, true}) {
+                        SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(month) +
+                                     (julian ? " J" : " G") + (monday ? " Mon" : " Sun"));
+                        const MonthGrid grid = BuildMonthGrid(y, month, julian, monday, 0);
+                        const std::vector<std::string> lines = Lines(grid.Text);
+                        ASSERT_EQ(lines.size(), size_t(grid.Rows) + 1);
+                        ASSERT_EQ(DayOfWeek(grid.FirstCellJdn), monday ? 1 : 0);
+                        int shown = 0;
+                        for (int16_t r = 0; r < grid.Rows; ++r) {
+                            const std::string& line = lines[r + 1];
+                            ASSERT_EQ(line.size(), 36u);
+                            for (int c = 0; c < 7; ++c) {
+                                const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * r + c;
+                                const std::string cell = line.substr(1 + 5 * c, 5);
+                                if (jdn < MinJdn || jdn > MaxJdn) {
+                                    ASSERT_EQ(cell, "     ");
+                                    ++blanks;
+                                    continue;
+                                }
+                                EuroDate d;
+                                d.Jdn = int32_t(jdn);
+                                d.Calendar = julian ? LetterJulian : LetterGregorian;
+                                JdnToEuroDate(d);
+                                ASSERT_EQ(std::stoi(cell), d.Day);
+                                shown += d.Month == month && d.Year == y;
+                            }
+                        }
+                        ASSERT_GT(shown, 0);
+                        if (monday && !julian) {
+                            const std::vector<std::string> iso =
+                                Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, false, 0));
+                            ASSERT_EQ(iso.size(), size_t(grid.Rows) + 1);
+                            for (int16_t r = 0; r < grid.Rows; ++r) {
+                                std::string expected;
+                                for (int c = 0; c < 7; ++c) {
+                                    const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * r + c;
+                                    if (jdn < MinJdn || jdn > MaxJdn) {
+                                        expected += "       ";
+                                        continue;
+                                    }
+                                    IsoWeekDate w;
+                                    w.Jdn = int32_t(jdn);
+                                    JdnToIsoWeekDate(w);
+                                    const std::string date = FormatIsoWeekDate(w, 1);
+                                    expected += date.substr(date.size() - 5) + "  ";
+                                }
+                                while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+                                ASSERT_EQ(iso[r + 1], expected) << "row " << r;
+                            }
+                        }
+                        ++months;
+                    }
                 }
             }
         }
     }
-    // One year further a grid of one of the calendars would leave the range.
-    EXPECT_GT(std::max(int64_t(Jdn(top + 1, 12, 1, true)), int64_t(Jdn(top + 1, 12, 1, false))) + 41,
-              MaxJdn);
-    EXPECT_LT(std::min(int64_t(Jdn(bottom - 1, 1, 1, true)), int64_t(Jdn(bottom - 1, 1, 1, false))) - 6,
-              MinJdn);
+    // The shown months of the four windows of 300 years (Common Era and
+    // Julian at the top, then at the bottom), each with both first days.
+    EXPECT_EQ(months, 2 * (2912 + 1496 + 2002 + 584));
+    EXPECT_GT(blanks, 0);
+}
+
+TEST_F(MonthPageTest, TheLastAndFirstCommonEraMonthsInFull) {
+    const MonthGrid last = BuildMonthGrid(5744892, 8, false, true, 0);
+    EXPECT_EQ(last.Text,
+              " Mon  Tue  Wed  Thu  Fri  Sat  Sun \r\n"
+              "  28   29   30   31    1    2    3  \r\n"
+              "   4    5    6    7    8    9   10  \r\n"
+              "  11                                \r\n"
+              "                                    \r\n"
+              "                                    ");
+    EXPECT_EQ(IsoWeekDatesText(last.FirstCellJdn, last.Rows, true, 0),
+              "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday\r\n"
+              "2-W31-1  2-W31-2  2-W31-3  2-W31-4  2-W31-5  2-W31-6  2-W31-7\r\n"
+              "2-W32-1  2-W32-2  2-W32-3  2-W32-4  2-W32-5  2-W32-6  2-W32-7\r\n"
+              "2-W33-1\r\n"
+              "\r\n");
+
+    const MonthGrid first = BuildMonthGrid(-5754317, 3, false, false, 0);
+    EXPECT_EQ(first.Text,
+              " Sun  Mon  Tue  Wed  Thu  Fri  Sat \r\n"
+              "                                    \r\n"
+              "        8    9   10   11   12   13  \r\n"
+              "  14   15   16   17   18   19   20  \r\n"
+              "  21   22   23   24   25   26   27  \r\n"
+              "  28   29   30   31    1    2    3  ");
+    const MonthGrid firstMonday = BuildMonthGrid(-5754317, 3, false, true, 0);
+    const std::vector<std::string> iso =
+        Lines(IsoWeekDatesText(firstMonday.FirstCellJdn, firstMonday.Rows, true, 0));
+    ASSERT_EQ(iso.size(), 6u);
+    EXPECT_EQ(iso[1], "");
+    EXPECT_EQ(iso[2], "7-W10-1  7-W10-2  7-W10-3  7-W10-4  7-W10-5  7-W10-6  7-W10-7");
 }
 
 struct StepRow {
@@ -296,6 +426,7 @@ struct StepRow {
     bool stepped;
     const char* newYear;
     int16_t newMonth;
+    bool julian = false;
 };
 
 TEST_F(MonthPageTest, SteppingByMonth) {
@@ -314,12 +445,24 @@ TEST_F(MonthPageTest, SteppingByMonth) {
         {"beyond the engine's years, below", "-9999999", 0, false, false, "-9999999", 0},
         {"32-bit top", "2147483647", 11, true, false, "2147483647", 11},
         {"32-bit bottom", "-2147483648", 0, false, false, "-2147483648", 0},
+        {"a number beyond the days moves no month", "9999999", 4, true, false, "9999999", 4},
+        {"into the last Common Era year", "5744891", 11, true, true, "5744892", 0},
+        {"into the last Common Era month", "5744892", 6, true, true, "5744892", 7},
+        {"none beyond the last Common Era month", "5744892", 7, true, false, "5744892", 7},
+        {"back from the last Common Era month", "5744892", 7, false, true, "5744892", 6},
+        {"none before the first Common Era month", "-5754317", 2, false, false, "-5754317", 2},
+        {"on from the first Common Era month", "-5754317", 2, true, true, "-5754317", 3},
+        {"none beyond the last Julian month", "5744774", 7, true, false, "5744774", 7, true},
+        {"the Common Era's last months lie beyond the Julian", "5744892", 6, true, false, "5744892",
+         6, true},
+        {"none before the first Julian month", "-5754199", 4, false, false, "-5754199", 4, true},
+        {"on from the first Julian month", "-5754199", 4, true, true, "-5754199", 5, true},
     };
     for (const StepRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::string year = row.year;
         int16_t month = row.month;
-        EXPECT_EQ(StepMonth(year, month, row.next), row.stepped);
+        EXPECT_EQ(StepMonth(year, month, row.next, row.julian), row.stepped);
         EXPECT_EQ(year, row.newYear);
         EXPECT_EQ(month, row.newMonth);
     }
@@ -345,6 +488,9 @@ TEST_F(MonthPageTest, MonthToOpenFromTheFirstDate) {
         {"ISO week date", "2005-W44-1", ISO, 2024, 5},
         {"ordinal date", "2005-300", ORD, 2024, 5},
         {"leap week date", "2005-44-1", LPW, 2024, 5},
+        {"near the last day number", "5744800-01-15", CE, 5744800, 1},
+        {"the last day number", "2100000000", JDN, 5744892, 8},
+        {"the first day number", "-2100000000", JDN, -5754317, 3},
     };
     for (const OpenRow& row : rows) {
         SCOPED_TRACE(row.name);
