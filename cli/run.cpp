@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "calendar/date_record.h"
+#include "cli/line_reader.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t BufferSize = size_t{1} << 17;  // 128 KiB reads and writes
+constexpr size_t BufferSize = size_t{1} << 17;  // 128 KiB writes
 
 // Buffered writes to a file descriptor; remembers a failed write.
 class FdWriter {
@@ -116,6 +116,11 @@ void ClearState(ComputeState& s) {
     s.blnNoDateDiffandSameCal = false;
 }
 
+// qvx's own texts are English, like its other diagnostics.
+constexpr std::string_view TooLongMessage =
+    "The line is too long: a line holds at most 65536 bytes.";
+static_assert(MaxBatchLine == 65536, "the message names the bound");
+
 class BatchRunner {
 public:
     BatchRunner(const QvxOptions& o, int outFd, int errFd) : options_(o), out_(outFd), err_(errFd) {
@@ -142,15 +147,7 @@ public:
         }
         if (tooMany) {
             // A fourth field would otherwise pass unseen inside the second date.
-            ++failures_;
-            static constexpr std::string_view Message =
-                "A line holds at most three fields separated by TAB.";
-            err_.Put("qvx: ");
-            err_.Put(Message);
-            err_.Put('\n');
-            out_.Put("error: ");
-            out_.Put(Message);
-            out_.Put('\n');
+            LineError("A line holds at most three fields separated by TAB.");
             return;
         }
         for (size_t i = 0; i < 3; ++i) window_.field[i].assign(fields[i]);
@@ -180,6 +177,9 @@ public:
         out_.Put('\n');
     }
 
+    // A line longer than MaxBatchLine: one error line in its place.
+    void LineTooLong() { LineError(TooLongMessage); }
+
     int Finish(bool readFailed) {
         if (readFailed) err_.Put("qvx: cannot read standard input\n");
         const bool outOk = out_.Flush();
@@ -189,6 +189,18 @@ public:
     }
 
 private:
+    // A line that is not a computation: the reason on stderr and as the
+    // line's output.
+    void LineError(std::string_view message) {
+        ++failures_;
+        err_.Put("qvx: ");
+        err_.Put(message);
+        err_.Put('\n');
+        out_.Put("error: ");
+        out_.Put(message);
+        out_.Put('\n');
+    }
+
     const QvxOptions& options_;
     FdWriter out_;
     FdWriter err_;
@@ -236,35 +248,13 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
 
 int RunBatch(const QvxOptions& o, int inFd, int outFd, int errFd) {
     BatchRunner runner(o, outFd, errFd);
-    std::vector<char> buffer(BufferSize);
-    std::string pending;  // a line that runs across two reads
-    bool readFailed = false;
+    LineReader reader(inFd);
+    std::string_view line;
     for (;;) {
-        const ssize_t n = ::read(inFd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            readFailed = true;
-            break;
-        }
-        if (n == 0) break;
-        const char* p = buffer.data();
-        const char* end = p + n;
-        while (p < end) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            if (!nl) {
-                pending.append(p, end);
-                break;
-            }
-            if (pending.empty()) {
-                runner.Line(std::string_view(p, nl - p));
-            } else {
-                pending.append(p, nl);
-                runner.Line(pending);
-                pending.clear();
-            }
-            p = nl + 1;
-        }
+        const LineRead r = reader.Next(line);
+        if (r == LineRead::End) break;
+        if (r == LineRead::Line) runner.Line(line);
+        else runner.LineTooLong();
     }
-    if (!pending.empty()) runner.Line(pending);
-    return runner.Finish(readFailed);
+    return runner.Finish(reader.ReadFailed());
 }

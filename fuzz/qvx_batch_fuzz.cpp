@@ -1,9 +1,12 @@
 // qvx --batch on any standard input: byte 0 picks the two fields' forms,
 // byte 1 the date format, the separators and the language, byte 2 the check
-// boxes, days or months and the field to clear; the rest is the input
-// (first TAB difference TAB second, one computation a line). Every input
-// line gives exactly one output line, whatever it holds.
+// boxes, days or months and the field to clear (its bit 7 asks for one long
+// line, below); the rest is the input (first TAB difference TAB second, one
+// computation a line). Every input line gives exactly one output line,
+// whatever it holds, and that line is the too-long error exactly when the
+// input line is longer than the bound.
 #include "calendar/date_record.h"
+#include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
 #include "text/translation.h"
@@ -13,7 +16,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,6 +38,41 @@ void Replace(int fd, const uint8_t* data, size_t size) {
         done += size_t(n);
     }
     FUZZ_CHECK(lseek(fd, 0, SEEK_SET) == 0);
+}
+
+// Long-line inputs: byte 0 of the input picks a length near the bound, near
+// twice or three times it (the reader's buffer) or near 1 MiB, byte 1 the
+// line that is stretched to it (its own bytes repeated, "7" for an empty
+// line); the lines before it move it to other places of a read.
+std::string Stretched(const uint8_t* data, size_t size) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.size() < 2) return text;
+    static const size_t bases[4] = {MaxBatchLine, 2 * MaxBatchLine, 3 * MaxBatchLine,
+                                    size_t(1) << 20};
+    const size_t length = bases[uint8_t(text[0]) >> 6] - 32 + (uint8_t(text[0]) & 63);
+    size_t line = uint8_t(text[1]);
+    text.erase(0, 2);
+    size_t begin = 0;
+    const size_t lines = size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (line %= lines; line > 0; --line) begin = text.find('\n', begin) + 1;
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::string unit = text.substr(begin, end - begin);
+    if (unit.empty()) unit = "7";
+    std::string longLine;
+    longLine.reserve(length);
+    while (longLine.size() < length) longLine.append(unit, 0, length - longLine.size());
+    return text.replace(begin, end - begin, longLine);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t lf = text.find('\n');
+        lines.push_back(text.substr(0, lf));
+        if (lf == std::string_view::npos) break;
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -57,21 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.months = ((data[2] >> 4) & 1) != 0;
     o.clear = FuzzedClearChoice(data);
 
-    Replace(in, data + 3, size - 3);
+    const std::string input = (data[2] & 0x80)
+                                  ? Stretched(data + 3, size - 3)
+                                  : std::string(reinterpret_cast<const char*>(data + 3), size - 3);
+    Replace(in, reinterpret_cast<const uint8_t*>(input.data()), input.size());
     FUZZ_CHECK(ftruncate(out, 0) == 0 && lseek(out, 0, SEEK_SET) == 0);
     FUZZ_CHECK(ftruncate(err, 0) == 0 && lseek(err, 0, SEEK_SET) == 0);
     const int status = RunBatch(o, in, out, err);
     FUZZ_CHECK(status == 0 || status == 1);
 
-    size_t lines = 0;
-    for (size_t i = 3; i < size; ++i) lines += data[i] == '\n';
-    if (size > 3 && data[size - 1] != '\n') ++lines;
     const off_t written = lseek(out, 0, SEEK_END);
     FUZZ_CHECK(written >= 0);
-    std::vector<char> text(static_cast<size_t>(written));
+    std::string text(static_cast<size_t>(written), '\0');
     FUZZ_CHECK(pread(out, text.data(), text.size(), 0) == written);
-    size_t outLines = 0;
-    for (char c : text) outLines += c == '\n';
-    FUZZ_CHECK(outLines == lines);
+    FUZZ_CHECK(text.empty() || text.back() == '\n');
+    const std::vector<std::string_view> inLines = Lines(input), outLines = Lines(text);
+    FUZZ_CHECK(outLines.size() == inLines.size());
+    static constexpr std::string_view TooLong =
+        "error: The line is too long: a line holds at most 65536 bytes.";
+    bool anyTooLong = false;
+    for (size_t i = 0; i < inLines.size(); ++i) {
+        const bool tooLong = inLines[i].size() > MaxBatchLine;
+        FUZZ_CHECK((outLines[i] == TooLong) == tooLong);
+        anyTooLong |= tooLong;
+    }
+    FUZZ_CHECK(!anyTooLong || status == 1);
     return 0;
 }

@@ -13,9 +13,15 @@
 // thousands separator; JDN grouped; ISO and ORD with and without hyphens;
 // LPW/LPM with and without suffix).
 //
+// With --window W --every N only windows of W consecutive days are walked,
+// one starting every N days from --from, and one ending at --to: a strided
+// sample that still checks every step inside each window (CI runs one).
+//
 // scripts/exhaustive runs one process per core on contiguous shards; each
-// shard starts from the day before its first day, so the shards together
-// check every step. Output: one summary line, and the first failures.
+// shard (and each window) starts from the day before its first day, so the
+// shards together check every step. Output: one summary line, and the first
+// failures.
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <cinttypes>
@@ -314,17 +320,22 @@ int main(int argc, char** argv) {
     // groups digits; the readers must take that back too.
     std::setlocale(LC_ALL, "");
     InitCalendarTables();
-    int64_t from = MinJdn, to = MaxJdn, stride = 11;
+    int64_t from = MinJdn, to = MaxJdn, stride = 11, window = 0, every = 0;
     for (int i = 1; i < argc; ++i) {
         int64_t* target = nullptr;
         if (!std::strcmp(argv[i], "--from")) target = &from;
         else if (!std::strcmp(argv[i], "--to")) target = &to;
         else if (!std::strcmp(argv[i], "--text-stride")) target = &stride;
+        else if (!std::strcmp(argv[i], "--window")) target = &window;
+        else if (!std::strcmp(argv[i], "--every")) target = &every;
         if (!target || i + 1 >= argc || !ParseArg(argv[++i], *target)) {
             std::fprintf(stderr,
                          "usage: range_check [--from JDN] [--to JDN] [--text-stride N]\n"
+                         "                   [--window W --every N]\n"
                          "  walks every JDN from..to (default %d..%d); every N-th day (default\n"
-                         "  11, 0 for none) also writes each form as text and reads it back.\n",
+                         "  11, 0 for none) also writes each form as text and reads it back.\n"
+                         "  With --window and --every: only W days in a row every N days, and\n"
+                         "  the last W days.\n",
                          MinJdn, MaxJdn);
             return 2;
         }
@@ -333,33 +344,54 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "range_check: the range must lie inside %d..%d\n", MinJdn, MaxJdn);
         return 2;
     }
+    if ((window > 0) != (every > 0) || window < 0 || every < window) {
+        std::fprintf(stderr, "range_check: --window W and --every N go together, 0 < W <= N\n");
+        return 2;
+    }
+    if (window == 0) window = every = to - from + 1;  // one window: the whole range
 
     const auto started = std::chrono::steady_clock::now();
     Checker c;
-    Day prev{};
-    bool havePrev = false;
-    if (from > MinJdn) {
-        prev = c.Convert(int32_t(from - 1));
-        havePrev = true;
+    int64_t days = 0, windows = 0;
+    // Walks first..last, checking the step into first from the day before.
+    auto walk = [&](int64_t first, int64_t last) {
+        Day prev{};
+        bool havePrev = false;
+        if (first > MinJdn) {
+            prev = c.Convert(int32_t(first - 1));
+            havePrev = true;
+        }
+        for (int64_t j = first; j <= last; ++j) {
+            const Day t = c.Convert(int32_t(j));
+            if (havePrev)
+                c.CheckStep(prev, t);
+            else
+                c.CheckFields(t);
+            if (stride > 0 && FloorMod(j, stride) == 0) c.CheckText(t);
+            prev = t;
+            havePrev = true;
+            ++days;
+        }
+        ++windows;
+    };
+    int64_t walkedTo = from - 1;
+    for (int64_t first = from; first <= to; first += every) {
+        walkedTo = std::min(first + window - 1, to);
+        walk(first, walkedTo);
     }
-    int64_t days = 0;
-    for (int64_t j = from; j <= to; ++j) {
-        const Day t = c.Convert(int32_t(j));
-        if (havePrev)
-            c.CheckStep(prev, t);
-        else
-            c.CheckFields(t);
-        if (stride > 0 && FloorMod(j, stride) == 0) c.CheckText(t);
-        prev = t;
-        havePrev = true;
-        ++days;
-    }
+    if (walkedTo < to) walk(std::max(walkedTo + 1, to - window + 1), to);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const int64_t expected = to - from + 1;
+    // The days the windows hold, counted apart from the walk: the walk
+    // really ran over all of them.
+    const int64_t starts = (to - from) / every + 1;
+    const int64_t lastStart = from + (starts - 1) * every;
+    const int64_t lastEnd = std::min(lastStart + window - 1, to);
+    const int64_t expected = (starts - 1) * window + (lastEnd - lastStart + 1) +
+                             (lastEnd < to ? std::min(window, to - lastEnd) : 0);
     std::printf("range %" PRId64 "..%" PRId64 " days %" PRId64 " text-checks %" PRId64
-                " failures %" PRId64 " seconds %.1f\n",
-                from, to, days, c.textChecks, c.failures, seconds);
+                " failures %" PRId64 " seconds %.1f windows %" PRId64 "\n",
+                from, to, days, c.textChecks, c.failures, seconds, windows);
     if (days != expected) {
         std::printf("FAIL walked %" PRId64 " days, expected %" PRId64 "\n", days, expected);
         return 1;

@@ -89,4 +89,38 @@ inline IsoWeek ToIsoWeek(int64_t jdn) {
     return {year, int((jdn - IsoWeek1Monday(year)) / 7) + 1, wd};
 }
 
+// The leap week calendar by its definition: a year is a leap year (53
+// weeks) when (71 y + 203) mod 400 is below 71; year 1 begins on JDN
+// 1721419, every 400 years on 146097 days later, and the years of an era
+// are walked one by one. Months have 5, 4, 4 weeks by quarters; a leap
+// year's December has 5.
+inline bool IsLeapWeekYear(int64_t y) { return FloorMod(71 * y + 203, 400) < 71; }
+
+struct LeapWeek {
+    int64_t year;
+    int week, weekday;  // week date
+    int month, day;     // month date
+};
+
+inline LeapWeek ToLeapWeek(int64_t jdn) {
+    const int64_t era = FloorDiv(jdn - 1721419, 146097);
+    int64_t year = 400 * era + 1;
+    int64_t first = 1721419 + 146097 * era;
+    while (first + (IsLeapWeekYear(year) ? 371 : 364) <= jdn) {
+        first += IsLeapWeekYear(year) ? 371 : 364;
+        ++year;
+    }
+    const int n = int(jdn - first);
+    LeapWeek w{year, n / 7 + 1, n % 7 + 1, 1, 0};
+    int weeks = w.week;
+    for (;;) {
+        const int inMonth = (w.month % 3 == 1 || (w.month == 12 && IsLeapWeekYear(year))) ? 5 : 4;
+        if (weeks <= inMonth) break;
+        weeks -= inMonth;
+        ++w.month;
+    }
+    w.day = (weeks - 1) * 7 + w.weekday;
+    return w;
+}
+
 }  // namespace naive

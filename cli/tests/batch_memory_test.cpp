@@ -1,6 +1,11 @@
 // A batch allocates its buffers once: the number of heap allocations does
-// not grow with the number of lines.
+// not grow with the number of lines, and the memory it holds does not grow
+// with the length of a line, in this process and in the qvx program.
 #include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,13 +16,28 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cli/options.h"
 #include "cli/run.h"
 
 namespace {
 std::atomic<int64_t> allocations{0};
+// Bytes held through operator new, and the most held since the last reset.
+std::atomic<int64_t> heldBytes{0};
+std::atomic<int64_t> peakHeldBytes{0};
+
+void Hold(void* p) {
+    const int64_t now = heldBytes += int64_t(malloc_usable_size(p));
+    int64_t peak = peakHeldBytes.load();
+    while (now > peak && !peakHeldBytes.compare_exchange_weak(peak, now)) {
+    }
 }
+void Release(void* p) {
+    if (p) heldBytes -= int64_t(malloc_usable_size(p));
+}
+}  // namespace
 
 // The replacements pair malloc with free; GCC cannot see that through the
 // replaced operators and warns at every inlined delete.
@@ -25,11 +45,20 @@ std::atomic<int64_t> allocations{0};
 
 void* operator new(std::size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1)) {
+        Hold(p);
+        return p;
+    }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    Release(p);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+    std::free(p);
+}
 
 namespace {
 
@@ -66,6 +95,115 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
         const int64_t many = AllocationsOfBatch(options, line, 20000);
         EXPECT_LE(many, few + 2) << "allocations grow with the number of lines";
     }
+}
+
+// The input of the long-line runs: a line of longLine bytes (none for 0)
+// and ten short lines, written to fd from one small buffer by a thread of
+// its own, then fd is closed.
+std::thread FeedLongLine(int fd, int64_t longLine) {
+    return std::thread([fd, longLine] {
+        std::vector<char> sevens(size_t(1) << 20, '7');
+        auto put = [fd](const char* data, size_t size) {
+            while (size > 0) {
+                const ssize_t n = write(fd, data, size);
+                if (n <= 0) return false;  // the reader is gone
+                data += n;
+                size -= size_t(n);
+            }
+            return true;
+        };
+        bool ok = true;
+        for (int64_t left = longLine; ok && left > 0; left -= int64_t(sevens.size()))
+            ok = put(sevens.data(), size_t(std::min<int64_t>(left, int64_t(sevens.size()))));
+        if (ok && longLine > 0) ok = put("\n", 1);
+        for (int i = 0; ok && i < 10; ++i) ok = put("2024-05-17\t\t\n", 13);
+        close(fd);
+    });
+}
+
+// The most heap memory RunBatch held above what was held before it.
+int64_t PeakHeapOfBatch(const QvxOptions& options, int64_t longLine) {
+    int p[2];
+    EXPECT_EQ(pipe(p), 0);
+    const int out = open("/dev/null", O_WRONLY);
+    std::thread feeder = FeedLongLine(p[1], longLine);
+    const int64_t before = heldBytes.load();
+    peakHeldBytes = before;
+    RunBatch(options, p[0], out, out);
+    const int64_t peak = peakHeldBytes.load() - before;
+    feeder.join();
+    close(p[0]);
+    close(out);
+    return peak;
+}
+
+TEST(QvxBatchMemory, HeapDoesNotGrowWithTheLengthOfALine) {
+    QvxOptions options;
+    options.today = "2024-05-17";
+    std::string error;
+    ASSERT_TRUE(InitQvx(options, error)) << error;
+    PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
+    const int64_t shortLines = PeakHeapOfBatch(options, 0);
+    const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
+    EXPECT_GT(shortLines, 0);
+    EXPECT_LE(longLine, shortLines + shortLines / 10)
+        << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
+}
+
+// Peak resident memory (kB) of a qvx --batch run on the long-line input.
+// The child is forked from this process, so its peak counts at least the
+// anonymous memory of this process at the fork (also returned, in kB).
+int64_t PeakRssOfQvx(int64_t longLine, int64_t& parentAnonKb) {
+    parentAnonKb = 0;
+    {
+        std::ifstream status("/proc/self/status");
+        std::string key;
+        while (status >> key) {
+            if (key == "RssAnon:") {
+                status >> parentAnonKb;
+                break;
+            }
+        }
+    }
+    int p[2];
+    EXPECT_EQ(pipe(p), 0);
+    char program[] = QVX_BINARY;
+    char batch[] = "--batch";
+    char* argv[] = {program, batch, nullptr};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(p[0], 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        close(p[1]);
+        execv(program, argv);
+        _exit(127);
+    }
+    close(p[0]);
+    std::thread feeder = FeedLongLine(p[1], longLine);
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
+    feeder.join();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (longLine > 0 ? 1 : 0)) << status;
+    return usage.ru_maxrss;
+}
+
+TEST(QvxBatchMemory, QvxPeakMemoryForA1GiBLineIsThatOfTenShortLines) {
+    // A write to a qvx that ended early must fail, not end this process.
+    struct sigaction ignore{}, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old);
+    int64_t parentKb = 0;
+    const int64_t shortKb = PeakRssOfQvx(0, parentKb);
+    const int64_t longKb = PeakRssOfQvx(int64_t(1) << 30, parentKb);
+    sigaction(SIGPIPE, &old, nullptr);
+    EXPECT_LE(longKb * 10, shortKb * 11)
+        << "peak of ten short lines " << shortKb << " kB, with a 1 GiB line " << longKb
+        << " kB (this process holds " << parentKb << " kB)";
+    RecordProperty("peak_kb_ten_short_lines", std::to_string(shortKb));
+    RecordProperty("peak_kb_1gib_line", std::to_string(longKb));
 }
 
 }  // namespace
