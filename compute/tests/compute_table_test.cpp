@@ -327,7 +327,7 @@ const Row Rows[] = {
      .diffAfter = "365"},
     {.name = "Spanish days between ISO week dates", .first = "2024-W01-1", .second = "2026-W10-3",
      .firstCal = ISO, .secondCal = ISO, .language = 2,
-     .output = "2024-W01-1 ISO hasta 2026-W10-3 ISO = 799 días, sin incluir la primera fecha (2 años, 9 semanas, 2 días)\r\n",
+     .output = "2024-W01-1 ISO hasta 2026-W10-3 ISO = 793 días, sin incluir la primera fecha (2 años, 9 semanas, 2 días)\r\n",
      .diffAfter = "793"},
     {.name = "Spanish out of range", .first = "1000", .firstCal = JDN, .secondCal = ORD,
      .language = 2, .output = "1,000 JDN = Fuera de rango\r\n\r\n",
