@@ -18,7 +18,11 @@ QPointer<FrmHelp>& Window() {
     return window;
 }
 
-QString Tr(const char* english) { return QString::fromStdString(Translate(english, intLanguage)); }
+// A language without texts of its own (an index outside 0..2 from the
+// settings file) gets the English ones.
+int16_t Language() { return intLanguage >= 0 && intLanguage <= 2 ? intLanguage : int16_t{0}; }
+
+QString Tr(const char* english) { return QString::fromStdString(Translate(english, Language())); }
 
 }  // namespace
 
@@ -37,6 +41,12 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel) {
 }
 
 FrmHelp* HelpWindow() { return Window(); }
+
+void SetHelpLanguage() {
+    if (!Window()) return;
+    Window()->SetLanguageTexts();
+    Window()->LayOutWholeText();
+}
 
 FrmHelp::FrmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
@@ -84,13 +94,17 @@ bool FrmHelp::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FrmHelp::Form_Activate() {
+void FrmHelp::SetLanguageTexts() {
     setWindowTitle(QStringLiteral("Quorvex ") + Tr("Help"));
     QTextCursor cursor = txbMsg->textCursor();
     cursor.setPosition(0);
     txbMsg->setTextCursor(cursor);
     cmdClose->setText(Tr("Close"));
-    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, intLanguage))));
+    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, Language()))));
+}
+
+void FrmHelp::Form_Activate() {
+    SetLanguageTexts();
     if (!isMaximized()) {
         if (isMinimized()) showNormal();
         PlaceControls(false);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "text/translation.h"
 #include "windows/window_geometry.h"
 
 namespace {
@@ -88,5 +89,8 @@ void PopUpCopied(const QWidget* mainWindow) {
     const TwipsRect main = OuterTwips(mainWindow);
     const int32_t top = int32_t(std::clamp<int64_t>(int64_t(main.Top) + 6500, INT32_MIN, INT32_MAX));
     const int32_t left = int32_t(std::clamp<int64_t>(int64_t(main.Left) + 5000, INT32_MIN, INT32_MAX));
-    PopUp(QStringLiteral("Copied"), 1500, 300, 2000, top, left);
+    // In the interface language; English for one without texts of its own.
+    const std::string& copied = Translate("Copied", intLanguage);
+    PopUp(QString::fromStdString(copied.empty() ? Translate("Copied", 0) : copied), 1500, 300, 2000, top,
+          left);
 }

@@ -117,6 +117,7 @@ void BM_StartUp_Ours(benchmark::State& state) {
     for (auto _ : state) {
         FirstPaint probe;
         auto w = std::make_unique<frmMain>();
+        w->languageEnvironment = {};
         w->installEventFilter(&probe);
         if (!w->StartUp()) {
             state.SkipWithError("program texts not found beside the benchmark");
@@ -132,6 +133,7 @@ BENCHMARK(BM_StartUp_Ours)->Unit(benchmark::kMillisecond);
 void ComputeOnPane(benchmark::State& state, int lines) {
     App();
     frmMain w;
+    w.languageEnvironment = {};
     w.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
         return MessageAnswer::Ok;
     };
