@@ -159,6 +159,7 @@ bool FrmLargeDisplay::event(QEvent* event) {
 
 void FrmLargeDisplay::Form_Activate() {
     if (isMinimized() || isMaximized()) showNormal();
+    cmdClose->setText(Tr("Close"));
     SetCopyToClipboardButton();
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
     PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidthOnActivate(intTextLanguage),

@@ -369,6 +369,8 @@ TEST_F(WindowsTest, LargeDisplayAndNoticeInTheInterfaceLanguage) {
         ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
         FrmLargeDisplay* large = LargeDisplayWindow();
         ASSERT_NE(large, nullptr);
+        large->Form_Activate();  // each activation, the window staying loaded
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(row.close));
         SetLargeDisplayLanguage(QStringLiteral("title"));
         EXPECT_EQ(large->windowTitle(), QStringLiteral("title"));
         EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(row.copyAll));
