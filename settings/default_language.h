@@ -15,7 +15,7 @@ struct LanguageEnvironment {
 };
 LanguageEnvironment SystemLanguageEnvironment();
 
-// The first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG
+// The first of LANGUAGE (its first non-empty entry), LC_ALL, LC_MESSAGES and LANG
 // that is set and not empty decides: a value starting with "de" gives 1
 // (German), "es" 2 (Spanish), anything else, and no value at all, 0
 // (English).
