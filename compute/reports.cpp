@@ -2,13 +2,12 @@
 // weekday, the counting notes, and the count of days with its breakdown.
 // Words come from the translation table in intLanguage, lower-cased except
 // in German.
-#include <cctype>
-
 #include "calendar/day_count.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "text/translation.h"
+#include "text/utf8_text.h"
 #include "compute/validation_messages.h"
 
 namespace {
@@ -19,8 +18,7 @@ constexpr int16_t German = 1;
 // reused, so the reference is valid until the next call for the same word.
 const std::string& ReportWord(std::string_view english, std::string& slot, bool lowerAlways) {
     slot.assign(Translate(english, intLanguage));
-    if (lowerAlways || intLanguage != German)
-        for (char& c : slot) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lowerAlways || intLanguage != German) LowerCaseInPlace(slot);
     return slot;
 }
 

@@ -45,7 +45,7 @@ bool frmMain::StartUp() {
     }
 
     StartUpInitialise();          // 3. fields, colours, defaults (the tables came with the texts)
-    SetLanguageDependentText();   // 4. captions (the defaults made them English)
+    SetLanguageDependentText();   // 4. captions in the desktop's language
     intTextLanguage = 0;          // 5.
     outputArea->cmdClearOutputWindow->setVisible(false);  // 6.
     outputArea->cmdEnlarge->setVisible(false);
@@ -53,7 +53,11 @@ bool frmMain::StartUp() {
     outputArea->cmdCopyToClipboard->setVisible(false);    // 8.
     show();                                               // 9.
     inputArea->txbFirstDate->setFocus();
+    const int16_t defaultsLanguage = intLanguage;
     ReadSettings();                                       // 10.
+    if (intLanguage != defaultsLanguage) {
+        SetLanguageDependentText();  // the captions in the language the file names
+    }
     Clock->setInterval(1000);                             // 11.
     Clock->start();
     FocusFieldEnd(1);                                     // 12.
@@ -101,8 +105,9 @@ void frmMain::SetColourScheme() {
 
 void frmMain::SetDefaultOptions() {
     // Each option that changes runs its handler; the date format and
-    // separator handlers empty the input fields, the texts come last.
-    ApplyDefaultOptions(MakeSettingsSink());
+    // separator handlers empty the input fields, the texts come last. The
+    // language is the desktop's.
+    ApplyDefaultOptions(MakeSettingsSink(), DefaultLanguage(languageEnvironment));
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
@@ -111,7 +116,8 @@ void frmMain::SetDefaultOptions() {
 void frmMain::ReadSettings() {
     // A missing, unreadable or broken file gives the defaults; a file that
     // ends before its last line keeps what was read and selects days.
-    ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink());
+    ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink(),
+                      DefaultLanguage(languageEnvironment));
 }
 
 void frmMain::cmdReset_Click() {
@@ -128,6 +134,9 @@ void frmMain::cmdReset_Click() {
             SetFieldText(field, "");
         }
         SetDefaultOptions();
+        // The defaults may name another language than the file did.
+        SetLanguageDependentText();
+        ShowTodaysDate();
     }
     SetTheFocus();
 }

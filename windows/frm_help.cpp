@@ -19,7 +19,11 @@ QPointer<frmHelp>& Window() {
     return window;
 }
 
-QString Tr(const char* english) { return QString::fromStdString(Translate(english, intLanguage)); }
+// A language without texts of its own (an index outside 0..2 from the
+// settings file) gets the English ones.
+int16_t Language() { return intLanguage >= 0 && intLanguage <= 2 ? intLanguage : int16_t{0}; }
+
+QString Tr(const char* english) { return QString::fromStdString(Translate(english, Language())); }
 
 }  // namespace
 
@@ -42,6 +46,12 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void
 }
 
 frmHelp* HelpWindow() { return Window(); }
+
+void SetHelpLanguage() {
+    if (!Window()) return;
+    Window()->SetLanguageTexts();
+    Window()->LayOutWholeText();
+}
 
 frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     : QWidget(nullptr, Qt::Window) {
@@ -89,13 +99,17 @@ bool frmHelp::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void frmHelp::Form_Activate() {
+void frmHelp::SetLanguageTexts() {
     setWindowTitle(QStringLiteral("Quorvex ") + Tr("Help"));
     QTextCursor cursor = txbMsg->textCursor();
     cursor.setPosition(0);
     txbMsg->setTextCursor(cursor);
     cmdClose->setText(Tr("Close"));
-    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, intLanguage))));
+    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, Language()))));
+}
+
+void frmHelp::Form_Activate() {
+    SetLanguageTexts();
     if (!isMaximized()) {
         if (isMinimized()) showNormal();
         PlaceControls(false);

@@ -26,8 +26,11 @@ QPointer<frmLargeDisplay>& Window() {
     return window;
 }
 
-QString Tr(const char* english) {
-    return QString::fromStdString(Translate(english, intLanguage));
+// The built-in translation; English for a language without texts of its
+// own (an index outside 0..2 from the settings file).
+QString Tr(std::string_view english) {
+    const std::string& text = Translate(english, intLanguage);
+    return QString::fromStdString(text.empty() ? Translate(english, 0) : text);
 }
 
 // Selection length 0, the caret staying where the selection began.
@@ -90,6 +93,12 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
 
 frmLargeDisplay* LargeDisplayWindow() { return Window(); }
 
+void SetLargeDisplayLanguage(const QString& caption) {
+    if (!Window()) return;
+    Window()->setWindowTitle(caption);
+    Window()->SetLanguageTexts();
+}
+
 frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmLargeDisplay"));
     setFont(TahomaFont(9.75));
@@ -104,7 +113,7 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
 
     cmdCopyToClipboard = new QPushButton(this);
     cmdCopyToClipboard->setObjectName(QStringLiteral("cmdCopyToClipboard"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     PlaceTwips(txbOutput, 105, 105, 7155, 4215);
@@ -117,7 +126,8 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     connect(cmdClose, &QPushButton::clicked, this, &frmLargeDisplay::cmdClose_Click);
 
     // Load.
-    cmdCopyToClipboard->setText(QString::fromUtf8(CopyAllCaption.data(), CopyAllCaption.size()));
+    cmdCopyToClipboard->setText(Tr(CopyAllCaption));
+    cmdClose->setText(Tr("Close"));
     SetOuterSizeTwips(this, 6000, Twips(this, height()));
 }
 
@@ -137,16 +147,21 @@ bool frmLargeDisplay::event(QEvent* event) {
 
 void frmLargeDisplay::Form_Activate() {
     if (isMinimized() || isMaximized()) showNormal();
+    cmdClose->setText(Tr("Close"));
     SetCopyToClipboardButton();
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
     PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidthOnActivate(intTextLanguage),
                copy.Height);
 }
 
+void frmLargeDisplay::SetLanguageTexts() {
+    cmdCopyToClipboard->setText(Tr(LargeCopyCaption(SelectionLength())));
+    cmdClose->setText(Tr("Close"));
+}
+
 void frmLargeDisplay::SetCopyToClipboardButton() {
     const int64_t selected = SelectionLength();
-    const std::string_view caption = LargeCopyCaption(selected);
-    cmdCopyToClipboard->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    cmdCopyToClipboard->setText(Tr(LargeCopyCaption(selected)));
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
     PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidth(selected, intTextLanguage),
                copy.Height);

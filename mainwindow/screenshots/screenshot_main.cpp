@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     frmMain window;
+    window.languageEnvironment = {};
     window.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
         return MessageAnswer::Ok;
     };

@@ -42,6 +42,7 @@ void AuxiliaryWiringTest::SetUpTestSuite() {
 void AuxiliaryWiringTest::SetUp() {
     SetLocalDateSource([] { return std::string("2024-05-17"); });
     window = std::make_unique<frmMain>();
+    window->languageEnvironment = {};  // English defaults, whatever the desktop's language
     window->messageBox = [this](std::string_view title, std::string_view text, MessageButtons, MessageIcon) {
         mainMessages.push_back({QString::fromUtf8(title.data(), qsizetype(title.size())),
                                 QString::fromUtf8(text.data(), qsizetype(text.size()))});

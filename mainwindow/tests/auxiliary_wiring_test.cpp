@@ -250,7 +250,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         const char* caption;
         const char* start;
     } rows[] = {{"English", 0, "Quorvex Help", "The complete user manual"},
-                {"German", 1, "Quorvex Hilfe", "Das Benutzerhandbuch"}};
+                {"German", 1, "Quorvex Hilfe", "Das Benutzerhandbuch"},
+                {"Spanish", 2, "Quorvex Ayuda", "El manual de usuario"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         intLanguage = row.language;
@@ -259,8 +260,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isVisible());
-        EXPECT_EQ(help->windowTitle(), QString::fromLatin1(row.caption));
-        EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QString::fromLatin1(row.start)));
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QString::fromUtf8(row.start)));
         // At load: the main window's left edge and width, its bottom 125
         // twips above the main window's bottom.
         const TwipsRect main = OuterTwips(window.get());
@@ -279,6 +280,82 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
     Click(help->cmdClose);
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbFirstDate")));
+}
+
+// The auxiliary windows speak the language in force as soon as the main
+// window's captions change, open or not, and no text of theirs is empty.
+TEST_F(AuxiliaryWiringTest, AuxiliaryWindowsFollowTheInterfaceLanguage) {
+    struct Row {
+        const char* control;
+        const char* text[3];  // English, German, Spanish
+    };
+    const Row monthRows[] = {
+        {"lblYear", {"Year:", "Jahr:", "Año:"}},
+        {"lblMonth", {"Month:", "Monat:", "Mes:"}},
+        {"lblCalendar", {"Calendar:", "Kalender:", "Calendario:"}},
+        {"lblFirstDayOfWeek", {"First day of week:", "Erster Tag der Woche:", "Primer día de la semana:"}},
+        {"optCommonEra", {"Common Era", "Common Era", "Era común"}},
+        {"optJulian", {"Julian", "Julianisch", "Juliano"}},
+        {"optSunday", {"Sunday", "Sonntag", "domingo"}},
+        {"optMonday", {"Monday", "Montag", "lunes"}},
+        {"cmdClose", {"Close", "Schliessen", "Cerrar"}},
+        {"cmdCopyToClipboard", {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
+        {"cmdDisplay", {"Display month", "Monat zeigen", "Mostrar mes"}},
+        {"cmdDisplayNextMonth(0)", {"Display next month", "Folgender Monat zeigen", "Mostrar mes siguiente"}},
+        {"cmdDisplayNextMonth(1)", {"Display previous month", "Vorhergehender Monat zeigen", "Mostrar mes anterior"}},
+        {"chkWithYear", {"with final digit of year", "mit letzter Ziffer des Jahres", "con la última cifra del año"}},
+    };
+    const char* const monthTitle[3] = {"Display month", "Monat zeigen", "Mostrar mes"};
+    const char* const january[3] = {"January", "Januar", "enero"};
+    const char* const helpTitle[3] = {"Quorvex Help", "Quorvex Hilfe", "Quorvex Ayuda"};
+    const char* const close[3] = {"Close", "Schliessen", "Cerrar"};
+    const char* const copyAll[3] = {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"};
+    const char* const enlarge[3] = {"Enlarge", "Vergroessern", "Ampliar"};
+
+    // All three open, then the language changes under them.
+    Compute("2024-05-17", "", "");
+    Compute("2024-01-01", "10", "");
+    Compute("2024-01-01", "", "2024-12-25");
+    window->Clock_Timer();
+    Click(window->outputArea->cmdEnlarge);
+    Click(window->rightColumn->cmdDisplayMonth);
+    Click(window->rightColumn->cmdHelp);
+    frmDisplayMonth* month = MonthDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
+    frmHelp* help = HelpWindow();
+    ASSERT_NE(month, nullptr);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(help, nullptr);
+    for (int16_t language : {int16_t(1), int16_t(2), int16_t(0)}) {
+        SCOPED_TRACE(language);
+        intLanguage = language;
+        window->SetLanguageDependentText();
+        for (const Row& row : monthRows) {
+            SCOPED_TRACE(row.control);
+            auto* button = month->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
+            auto* label = month->findChild<QLabel*>(QString::fromLatin1(row.control));
+            ASSERT_TRUE(button != nullptr || label != nullptr);
+            EXPECT_EQ(button ? button->text() : label->text(), QString::fromUtf8(row.text[language]));
+        }
+        EXPECT_EQ(month->windowTitle(), QString::fromUtf8(monthTitle[language]));
+        EXPECT_EQ(month->cboMonths->itemText(0), QString::fromUtf8(january[language]));
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(helpTitle[language]));
+        EXPECT_EQ(help->cmdClose->text(), QString::fromUtf8(close[language]));
+        EXPECT_FALSE(help->txbMsg->toPlainText().isEmpty());
+        EXPECT_EQ(large->windowTitle(), QString::fromUtf8(enlarge[language]));
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(close[language]));
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(copyAll[language]));
+        for (QWidget* root : {static_cast<QWidget*>(month), static_cast<QWidget*>(large), static_cast<QWidget*>(help)}) {
+            SCOPED_TRACE(root->objectName().toStdString());
+            EXPECT_FALSE(root->windowTitle().trimmed().isEmpty());
+            for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+                EXPECT_FALSE(button->text().trimmed().isEmpty()) << button->objectName().toStdString();
+            }
+            for (QLabel* label : root->findChildren<QLabel*>()) {
+                EXPECT_FALSE(label->text().trimmed().isEmpty()) << label->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {

@@ -238,13 +238,13 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
          },
          Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"", "\"30\"",
                 "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"", "0"})},
-        {"German in line 1: German messages, English captions",
+        {"German in line 1: German messages and captions",
          Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"", "\"\"",
                 "\"\"", "\"\"", "0"}),
          [&] {
              EXPECT_EQ(intLanguage, 1);
-             EXPECT_EQ(Text("cmdReset"), "Reset");
-             EXPECT_EQ(Text("optDays"), "days");
+             EXPECT_EQ(Text("cmdReset"), "Rueckstellen");
+             EXPECT_EQ(Text("optDays"), "Tage");
              Find<QScrollBar>("VScroll(0)")->setFocus();
              QTest::keyClick(Find<QScrollBar>("VScroll(0)"), Qt::Key_Up);
              ASSERT_EQ(messages.size(), 1u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "text/translation.h"
 #include "windowrules/help_text.h"
 #include "windowrules/site_address.h"
 #include "windowrules/twips.h"
@@ -220,11 +221,38 @@ TEST_F(HelpTextTest, GermanParagraphs) {
     EXPECT_EQ(p[10].substr(p[10].size() - 45), ", wenn es das dritte Jahr eines 'Hexade' ist.");
 }
 
-TEST_F(HelpTextTest, SpanishAndUnknownLanguagesHaveNoText) {
-    EXPECT_EQ(HelpTextFor(texts, 2), "");
+TEST_F(HelpTextTest, SpanishParagraphs) {
+    const std::string& text = HelpTextFor(texts, 2);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
+    const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
+    ASSERT_EQ(p.size(), 12u) << "the paragraphs of the English text, the ordinal dates included";
+    EXPECT_EQ(p[0], "El manual de usuario completo de este programa está en internet (en inglés) en: "
+                    "http://www.example.com/qvx/qvx_manual.htm");
+    EXPECT_EQ(p[3], "Una fecha del calendario juliano es una fecha de ese calendario, con los años "
+                    "numerados de la misma manera.  Véase http://www.example.com/cal_stud/cal_art.html.");
+    EXPECT_TRUE(p[5].ends_with("véase: http://en.wikipedia.org/wiki/ISO_week_date")) << p[5];
+    EXPECT_TRUE(p[6].ends_with("véase: http://www.example.com/cal_stud/vlpwk/vlpwk.htm")) << p[6];
+
+    // The captions the text names are the Spanish captions of the window.
+    FillTranslationTable();
+    for (const char* caption : {"First date", "Compute"}) {
+        SCOPED_TRACE(caption);
+        const std::string quoted = "'" + Translate(caption, 2) + "'";
+        EXPECT_NE(text.find(quoted), std::string::npos) << quoted;
+    }
+    EXPECT_NE(p[8].find("'Primera fecha' y pulse 'Calcular'."), std::string::npos);
+}
+
+TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
+    for (int16_t language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        EXPECT_FALSE(HelpTextFor(texts, language).empty());
+        EXPECT_EQ(HelpTextFor(texts, language), texts[size_t(language)]);
+    }
     EXPECT_EQ(HelpTextFor(texts, 3), "");
     EXPECT_EQ(HelpTextFor(texts, -1), "");
-    EXPECT_EQ(HelpTextFor(texts, 1), texts[1]);
     // Filling again gives the same texts.
     HelpTexts again;
     FillHelpTexts(again);

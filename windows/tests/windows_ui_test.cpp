@@ -341,6 +341,46 @@ TEST_F(WindowsTest, LargeDisplayCloseHidesAndTheTitleBarUnloads) {
     EXPECT_EQ(LargeDisplayWindow()->cmdCopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
 }
 
+TEST_F(WindowsTest, LargeDisplayAndNoticeInTheInterfaceLanguage) {
+    struct Row {
+        int16_t language;
+        const char* copyAll;
+        const char* copySelection;
+        const char* close;
+        const char* copied;
+    } rows[] = {
+        {0, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
+        {1, "Kopieren in Zwischenablage", "Markierten Text in Zwischenablage kopieren", "Schliessen", "Kopiert"},
+        {2, "Copiar al portapapeles", "Copiar la selección al portapapeles", "Cerrar", "Copiado"},
+        {7, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
+    };
+    pane->setPlainText(QStringLiteral("2024-05-17 CE = 2,460,448 JDN"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        intLanguage = row.language;
+        ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
+        frmLargeDisplay* large = LargeDisplayWindow();
+        ASSERT_NE(large, nullptr);
+        large->Form_Activate();  // each activation, the window staying loaded
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(row.close));
+        SetLargeDisplayLanguage(QStringLiteral("title"));
+        EXPECT_EQ(large->windowTitle(), QStringLiteral("title"));
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(row.copyAll));
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(row.close));
+        QTextCursor cursor = large->txbOutput->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        large->txbOutput->setTextCursor(cursor);
+        large->SetCopyToClipboardButton();
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(row.copySelection));
+        large->cmdClose_Click();
+
+        ClickNoticeSoon(Qt::LeftButton);
+        cmdCopyToClipboard_Click(pane, main);
+        EXPECT_EQ(PopUpWindow()->lblMessage->text(), QString::fromUtf8(row.copied));
+    }
+}
+
 TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
     HelpTexts texts;
     FillHelpTexts(texts);
@@ -351,7 +391,9 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         std::string text;
     } rows[] = {{0, "Quorvex Help", "Close", texts[0]},
                 {1, "Quorvex Hilfe", "Schliessen", texts[1]},
-                {2, "Quorvex ", "", ""}};
+                {2, "Quorvex Ayuda", "Cerrar", texts[2]},
+                // An index without texts of its own (from a settings file): English.
+                {7, "Quorvex Help", "Close", texts[0]}};
     ShowHelp(main, today, [this] { first->setFocus(); });
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
@@ -359,6 +401,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         SCOPED_TRACE(row.language);
         intLanguage = row.language;
         help->Form_Activate();
+        EXPECT_FALSE(row.text.empty());
         EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(Child<QPushButton>(help, "cmdClose")->text(), QString::fromUtf8(row.close));
         QString expected = QString::fromStdString(row.text);
@@ -367,6 +410,13 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->textCursor().position(), 0);
         EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbMsg")->isReadOnly());
     }
+
+    // A change of language reaches a loaded window at once.
+    intLanguage = 1;
+    SetHelpLanguage();
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Quorvex Hilfe"));
+    EXPECT_EQ(help->cmdClose->text(), QStringLiteral("Schliessen"));
+    EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QStringLiteral("Das Benutzerhandbuch")));
 }
 
 TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
