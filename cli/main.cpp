@@ -8,8 +8,10 @@
 #include "cli/month_command.h"
 #include "cli/options.h"
 #include "cli/run.h"
+#include "settings/file_size_signal.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();  // an over-limit write reports EFBIG like any failed write
     // "--month" as an option (not as the text of --first and the like) asks
     // for the month page instead of a computation.
     for (int i = 1; i < argc; ++i) {
