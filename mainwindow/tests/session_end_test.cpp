@@ -296,25 +296,26 @@ TEST(SessionEnd, ALostDisplayConnectionStillWritesTheSettings) {
 
 // ---- one write per end ----
 
+// A file the program did not write marks it: a write replaces it.
+const std::string Marker = "left by the test\r\n";
+
 class SaveSettingsTest : public MainWindowTest {
 protected:
     void SetFirstDate(const char* text) { Find<QLineEdit>("txbFirstDate")->setText(QString::fromLatin1(text)); }
-    ino_t Inode() const { return InodeOf(SettingsPath()); }
 };
 
 TEST_F(SaveSettingsTest, TheSessionManagersSaveIsNotRepeatedAtTheEndWhenNothingChanged) {
     SetFirstDate("2024-01-01");
     window->SaveSettings();
-    ASSERT_NE(Inode(), 0u);
     EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
     EXPECT_FALSE(programEnded);
 
-    // Nothing changed: neither another save nor Quit replaces the file.
-    const ino_t saved = Inode();
+    // Nothing changed: neither another save nor Quit writes the file again.
+    WriteSettingsFile(Marker);
     window->SaveSettings();
     Click("cmdQuit");
     EXPECT_TRUE(programEnded);
-    EXPECT_EQ(Inode(), saved);
+    EXPECT_EQ(SettingsFileBytes(), Marker);
 }
 
 TEST_F(SaveSettingsTest, WhatChangedAfterTheSaveIsWrittenAtTheEndAndNothingAfterIt) {
@@ -327,12 +328,11 @@ TEST_F(SaveSettingsTest, WhatChangedAfterTheSaveIsWrittenAtTheEndAndNothingAfter
 
     // The program is ending: a late save (the exit handler) and a second
     // Quit (aboutToQuit) write nothing more.
-    const ino_t atEnd = Inode();
+    WriteSettingsFile(Marker);
     SetFirstDate("2024-03-03");
     window->SaveSettings();
     window->Quit();
-    EXPECT_EQ(Inode(), atEnd);
-    EXPECT_NE(SettingsFileBytes().find("\"2024-02-02\""), std::string::npos);
+    EXPECT_EQ(SettingsFileBytes(), Marker);
 }
 
 TEST_F(SaveSettingsTest, AResetAfterASaveIsFollowedByAWriteAtTheEnd) {
