@@ -30,6 +30,12 @@ void OnEndSignal(int) {
     errno = saved;
 }
 
+// A write to the display server after it has gone fails with EPIPE
+// instead of killing the process, so that Qt's own end (exit) runs and the
+// settings are saved. Caught rather than ignored: exec resets a caught
+// signal, so the programs started from here get the default.
+void OnBrokenPipe(int) {}
+
 // The window whose settings an exit() inside the event loop saves, and the
 // process and thread of that loop: a forked child's exit() or another
 // thread's must not touch the window.
@@ -56,16 +62,18 @@ SessionEnd::SessionEnd(QApplication& app, frmMain& window) : window_(window) {
         wakeFd.store(writeFd_);
         notifier_ = new QSocketNotifier(readFd_, QSocketNotifier::Read);
         QObject::connect(notifier_, &QSocketNotifier::activated, notifier_, [this] { OnSignalled(); });
-        for (size_t i = 0; i < std::size(kSignals); ++i) {
-            if (::sigaction(kSignals[i], nullptr, &former_[i]) != 0 || former_[i].sa_handler == SIG_IGN) {
-                continue;  // started ignoring it (nohup): the user wants it so
-            }
-            struct sigaction action {};
-            action.sa_handler = OnEndSignal;
-            sigemptyset(&action.sa_mask);
-            action.sa_flags = SA_RESTART;
-            installed_[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        const bool pipeSignal = kSignals[i] == SIGPIPE;
+        if ((!pipeSignal && writeFd_ < 0) || ::sigaction(kSignals[i], nullptr, &former_[i]) != 0 ||
+            former_[i].sa_handler == SIG_IGN) {
+            continue;  // started ignoring it (nohup): the user wants it so
         }
+        struct sigaction action {};
+        action.sa_handler = pipeSignal ? OnBrokenPipe : OnEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        installed_[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

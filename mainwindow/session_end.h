@@ -10,8 +10,10 @@
 // - The end of the event loop by anyone else (aboutToQuit) runs Quit.
 // - exit() called inside the event loop writes the file from an exit
 //   handler: Qt's X11 platform does so when the connection to the display
-//   breaks. (A display server that ends the process with _exit leaves the
-//   file of the last save; a save is never torn.)
+//   breaks. SIGPIPE is caught, so that a write to a display server that has
+//   gone fails instead of killing the program before that. (A platform that
+//   ends the process with _exit leaves the file of the last save; a save is
+//   never torn.)
 #pragma once
 
 #include <signal.h>
@@ -38,7 +40,7 @@ private:
     int readFd_ = -1;
     int writeFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
-    struct sigaction former_[3] = {};
-    bool installed_[3] = {};
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGPIPE};
+    struct sigaction former_[4] = {};
+    bool installed_[4] = {};
 };
