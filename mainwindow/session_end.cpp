@@ -65,9 +65,12 @@ SessionEnd::SessionEnd(QApplication& app, frmMain& window) : window_(window) {
     }
     for (size_t i = 0; i < std::size(kSignals); ++i) {
         const bool pipeSignal = kSignals[i] == SIGPIPE;
-        if ((!pipeSignal && writeFd_ < 0) || ::sigaction(kSignals[i], nullptr, &former_[i]) != 0 ||
-            former_[i].sa_handler == SIG_IGN) {
-            continue;  // started ignoring it (nohup): the user wants it so
+        if (!pipeSignal && writeFd_ < 0) {
+            continue;  // without the pipe the end signals act as they did
+        }
+        // A signal ignored from the start (nohup) stays ignored.
+        if (::sigaction(kSignals[i], nullptr, &former_[i]) != 0 || former_[i].sa_handler == SIG_IGN) {
+            continue;
         }
         struct sigaction action {};
         action.sa_handler = pipeSignal ? OnBrokenPipe : OnEndSignal;

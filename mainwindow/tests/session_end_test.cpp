@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -101,7 +103,8 @@ public:
 
     // Starts the program with the settings file and the environment
     // variables given ("NAME=value"); false when it could not start.
-    bool Start(const std::string& settings, std::vector<std::string> env, std::optional<rlim_t> fileLimit = {}) {
+    bool Start(const std::string& settings, std::vector<std::string> env, std::optional<rlim_t> fileLimit = {},
+               std::vector<int> ignored = {}) {
         if (config_.empty() || ::mkdir(Folder().c_str(), 0700) != 0) return false;
         WriteFile(SettingsFile(), settings);
         // The program reads its settings file at the end of its start-up,
@@ -131,7 +134,8 @@ public:
         if (pid_ < 0) return false;
         if (pid_ == 0) {
             // Only async-signal-safe calls between fork and exec.
-            for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGXFSZ}) ::signal(sig, SIG_DFL);
+            for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) ::signal(sig, SIG_DFL);
+            for (int sig : ignored) ::signal(sig, SIG_IGN);
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -188,6 +192,16 @@ public:
 
     pid_t pid() const { return pid_; }
 
+    // The signals the program catches (SigCgt) or ignores (SigIgn).
+    uint64_t SignalMask(const char* field) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field)), nullptr, 16);
+        }
+        return 0;
+    }
+
 private:
     std::string config_;
     int watch_ = -1;
@@ -223,6 +237,37 @@ TEST(SessionEnd, TheEndSignalsWriteTheSettingsAndExitWithZero) {
         EXPECT_EQ(Describe(status), "exit 0");
         EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
         EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
+    }
+}
+
+// A signal that was ignored when the program started (nohup, or a shell
+// starting it in the background) stays ignored; the others are caught.
+TEST(SessionEnd, SignalsIgnoredAtTheStartStayIgnored) {
+    const struct {
+        const char* name;
+        std::vector<int> ignoredAtStart;
+        std::vector<int> caught;
+    } rows[] = {
+        {"a desktop session's start", {}, {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}},
+        {"nohup in the background", {SIGHUP, SIGINT}, {SIGTERM, SIGPIPE, SIGXFSZ}},
+        {"everything ignored", {SIGTERM, SIGHUP, SIGINT, SIGPIPE}, {SIGXFSZ}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Program program;
+        ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=offscreen"}, {}, row.ignoredAtStart));
+        ASSERT_TRUE(program.WaitUntilUp()) << Describe(program.Ended(false));
+        const uint64_t caught = program.SignalMask("SigCgt:");
+        const uint64_t ignored = program.SignalMask("SigIgn:");
+        for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) {
+            SCOPED_TRACE(strsignal(sig));
+            const uint64_t bit = uint64_t{1} << (sig - 1);
+            const bool shouldCatch = std::find(row.caught.begin(), row.caught.end(), sig) != row.caught.end();
+            EXPECT_EQ((caught & bit) != 0, shouldCatch);
+            EXPECT_EQ((ignored & bit) != 0, !shouldCatch);
+        }
+        ::kill(program.pid(), SIGKILL);
+        program.Ended();
     }
 }
 
