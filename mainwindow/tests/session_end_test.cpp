@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/session_end.h"
 #include "mainwindow/tests/window_fixture.h"
 
 extern char** environ;
@@ -388,6 +390,28 @@ TEST_F(SaveSettingsTest, AResetAfterASaveIsFollowedByAWriteAtTheEnd) {
     ASSERT_FALSE(SettingsFileExists());
     Click("cmdQuit");
     EXPECT_TRUE(SettingsFileExists());
+}
+
+// The signal arrives while a modal dialog runs its own event loop: the
+// program ends from there as by Quit, the dialog's loop included.
+TEST_F(SaveSettingsTest, AnEndSignalDuringAModalDialogEndsTheProgramAfterWriting) {
+    window->endProgram = nullptr;  // the program's own end
+    SessionEnd sessionEnd(*qApp, *window);
+    SetFirstDate("2024-01-01");
+    bool dialogReturned = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        QDialog dialog(window.get());
+        dialog.setModal(true);
+        QTimer::singleShot(0, &dialog, [] { ::raise(SIGTERM); });
+        dialog.exec();
+        dialogReturned = true;
+    });
+    // A program that does not end by itself is ended with another status.
+    QTimer::singleShot(kPatience, window.get(), [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(sessionEnd.Exec(), 0);
+    EXPECT_TRUE(dialogReturned);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
 }
 
 }  // namespace
