@@ -220,5 +220,12 @@ SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSet
 
 bool DeleteUserSettingsFile(const std::string& path) {
     if (path.empty()) return true;
+    // A link stays, or the next save would put a plain file in its place and
+    // the file it leads to would silently stop being updated; that file gets
+    // the defaults instead, which read the same as no file.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        return WriteUserSettingsFile(path, DefaultUserSettings()).ok;
+    }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }

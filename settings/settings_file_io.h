@@ -73,5 +73,7 @@ SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSet
 SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view bytes,
                                        const SettingsFileOps& ops = SystemFileOps());
 
-// Reset: deletes the file. True when it is gone, also when it never was.
+// Reset: deletes the file. True when it is gone, also when it never was. A
+// link is kept and the file it leads to gets the defaults (false when that
+// write fails).
 bool DeleteUserSettingsFile(const std::string& path);

@@ -547,4 +547,21 @@ TEST(DeleteUserSettingsFile, DeletesAndAMissingFileIsNoError) {
     EXPECT_TRUE(DeleteUserSettingsFile(""));
 }
 
+TEST(DeleteUserSettingsFile, ALinkStaysAndWhatItLeadsToGetsTheDefaults) {
+    ScratchFolder dir;
+    ASSERT_EQ(::mkdir((dir / "repo").c_str(), 0700), 0);
+    WriteAll(dir / "repo/qvx.usr", FormatUserSettings(RichSettings()));
+    const std::string link = dir / "qvx.usr";
+    ASSERT_EQ(::symlink("repo/qvx.usr", link.c_str()), 0);
+    EXPECT_TRUE(DeleteUserSettingsFile(link));
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(ReadAll(dir / "repo/qvx.usr"), kDefaultsFile);
+    EXPECT_EQ(ReadUserSettingsFile(link).settings, DefaultUserSettings());
+
+    // A link that leads nowhere stays too; there is nothing to reset.
+    ASSERT_EQ(::symlink("gone/qvx.usr", (dir / "dangling").c_str()), 0);
+    EXPECT_FALSE(DeleteUserSettingsFile(dir / "dangling"));
+    EXPECT_EQ(LinkText(dir / "dangling"), "gone/qvx.usr");
+}
+
 }  // namespace
