@@ -18,6 +18,8 @@
 
 #include <signal.h>
 
+#include <iterator>
+
 class QApplication;
 class QSocketNotifier;
 class frmMain;
@@ -41,6 +43,6 @@ private:
     int writeFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGPIPE};
-    struct sigaction former_[4] = {};
-    bool installed_[4] = {};
+    struct sigaction former_[std::size(kSignals)] = {};
+    bool installed_[std::size(kSignals)] = {};
 };
