@@ -139,6 +139,13 @@ public:
     void cmdReset_Click();
     void cmdQuit_Click();
 
+    // Quit: writes the settings file and ends the program; a second call
+    // does nothing. SaveSettings writes the file as Quit does without
+    // ending the program, unless the program is ending or this run has
+    // written the very same settings already.
+    void Quit();
+    void SaveSettings();
+
     // Start-up steps and the defaults.
     void StartUpInitialise();
     void PrepareFields();
@@ -172,7 +179,6 @@ private:
     void OnUnitChosen(bool days);
     void OnClearField(InputField field);
 
-    void Quit();
     // The controls the defaults and the settings file set, in their order.
     SettingsSink MakeSettingsSink();
 
@@ -190,4 +196,5 @@ private:
     frmClearOneTextBox* clearOneTextBox_ = nullptr;
     std::optional<int16_t> clearOneTextBoxLanguage_;  // its captions, once set
     bool quitting_ = false;
+    std::string savedSettings_;  // the bytes this run last wrote
 };

@@ -21,6 +21,7 @@
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "settings/apply_settings.h"
+#include "settings/settings_file_format.h"
 #include "settings/settings_file_io.h"
 #include "settings/user_file_path.h"
 #include "text/program_text.h"
@@ -127,6 +128,7 @@ void frmMain::cmdReset_Click() {
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
+        savedSettings_.clear();
         // The defaults empty the fields in the end; emptied first, a text
         // that cannot be read in its form neither holds its calendar
         // option back nor brings up a message on the way.
@@ -147,11 +149,11 @@ void frmMain::Quit() {
     if (quitting_) {
         return;
     }
-    quitting_ = true;
     // The file is replaced as a whole or not at all; a failure (no folder,
     // no right to write, a full disk) loses this run's settings, the old
     // file stays, and the program ends all the same.
-    WriteUserSettingsFile(strUserFile, CurrentSettings());
+    SaveSettings();
+    quitting_ = true;
     if (endProgram) {
         endProgram();
         return;
@@ -161,4 +163,19 @@ void frmMain::Quit() {
         w->hide();
     }
     QCoreApplication::exit(0);
+}
+
+void frmMain::SaveSettings() {
+    if (quitting_) {
+        return;
+    }
+    // The session manager's save and then the end would otherwise write
+    // the same file twice.
+    std::string bytes = FormatUserSettings(CurrentSettings());
+    if (bytes == savedSettings_) {
+        return;
+    }
+    if (WriteSettingsBytes(strUserFile, bytes).ok) {
+        savedSettings_ = std::move(bytes);
+    }
 }
