@@ -65,7 +65,11 @@ bool IsTempSuffix(std::string_view s) {
     return true;
 }
 
-// Removes what killed writers left in folder: name + "." + a mkstemp suffix,
+// The temporary file of a save: hidden, and named so that no file a user
+// keeps beside the settings (qvx.usr.backup, qvx.usr.240517) looks like one.
+std::string TempPrefix(const std::string& name) { return "." + name + ".saving-"; }
+
+// Removes what killed writers left in folder: TempPrefix + a mkstemp suffix,
 // a regular file of ours with no other name, not changed for
 // StaleTempSeconds. A writer at work keeps its file fresh; anything else in
 // the folder is not ours to remove. Failures are ignored.
@@ -74,7 +78,7 @@ void RemoveStaleTemps(const std::string& folder, const std::string& name) {
     if (dir == nullptr) return;
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const std::string prefix = name + ".";
+    const std::string prefix = TempPrefix(name);
     const uid_t me = ::geteuid();
     const int fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
@@ -178,7 +182,7 @@ SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view
     if (!ResolveTarget(path, target)) return Fail(SettingsWriteStep::Link, errno);
     const std::string folder = FolderOf(target);
 
-    std::string temp = target + ".XXXXXX";
+    std::string temp = folder + "/" + TempPrefix(NameOf(target)) + "XXXXXX";
     const int fd = ops.createTemp(temp);
     if (fd < 0) return Fail(SettingsWriteStep::CreateTemp, errno);
 

@@ -65,7 +65,7 @@ struct SettingsWriteResult {
 // to, with mode 0600 whatever the old file's mode was. On any failure before
 // the rename the old file is untouched and the temporary file is removed.
 // After a successful write, temporary files of the same name pattern
-// (<name>.XXXXXX) that a killed writer left behind, older than
+// (.<name>.saving-XXXXXX) that a killed writer left behind, older than
 // StaleTempSeconds and our own, are removed.
 SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSettings& settings,
                                           const SettingsFileOps& ops = SystemFileOps());

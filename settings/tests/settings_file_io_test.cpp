@@ -245,7 +245,7 @@ TEST(WriteUserSettingsFile, ALinkedFileInAFolderWithoutRightsIsAFailure) {
     EXPECT_EQ(r.error, EACCES);
     char* real = ::realpath(repo.c_str(), nullptr);
     ASSERT_NE(real, nullptr);
-    EXPECT_EQ(pattern, std::string(real) + "/qvx.usr.XXXXXX");
+    EXPECT_EQ(pattern, std::string(real) + "/.qvx.usr.saving-XXXXXX");
     std::free(real);
 
     // The same with the folder's rights really taken (the superuser has
@@ -284,16 +284,19 @@ TEST(WriteUserSettingsFile, ASaveRemovesOurOwnStaleTemporaryFilesAndNothingElse)
         int age;  // seconds
         bool removed;
     } rows[] = {
-        {"ours, an hour old", "qvx.usr.Ab3xZ9", hour, true},
-        {"ours, just over a minute old", "qvx.usr.000000", StaleTempSeconds + 5, true},
-        {"ours, fresh: a writer at work", "qvx.usr.fresh1", 0, false},
-        {"ours, not yet a minute old", "qvx.usr.young1", StaleTempSeconds - 20, false},
-        {"suffix too short", "qvx.usr.abc12", hour, false},
-        {"suffix too long", "qvx.usr.abc1234", hour, false},
-        {"suffix with a dash", "qvx.usr.ab-123", hour, false},
-        {"suffix with a dot", "qvx.usr.ab.123", hour, false},
-        {"another file's name", "other.Ab3xZ9", hour, false},
-        {"no dot before the suffix", "qvx.usrXAb3xZ9", hour, false},
+        {"ours, an hour old", ".qvx.usr.saving-Ab3xZ9", hour, true},
+        {"ours, just over a minute old", ".qvx.usr.saving-000000", StaleTempSeconds + 5, true},
+        {"ours, fresh: a writer at work", ".qvx.usr.saving-fresh1", 0, false},
+        {"ours, not yet a minute old", ".qvx.usr.saving-young1", StaleTempSeconds - 20, false},
+        {"suffix too short", ".qvx.usr.saving-abc12", hour, false},
+        {"suffix too long", ".qvx.usr.saving-abc1234", hour, false},
+        {"suffix with a dash", ".qvx.usr.saving-ab-123", hour, false},
+        {"suffix with a dot", ".qvx.usr.saving-ab.123", hour, false},
+        {"another file's name", ".other.saving-Ab3xZ9", hour, false},
+        {"a user's copy of the file", "qvx.usr.backup", hour, false},
+        {"a dated copy", "qvx.usr.240517", hour, false},
+        {"not hidden", "qvx.usr.saving-Ab3xZ9", hour, false},
+        {"no dot before the suffix", ".qvx.usr.savingAb3xZ9", hour, false},
     };
     for (const auto& row : rows) {
         WriteAll(dir / row.file, "left behind");
@@ -301,19 +304,19 @@ TEST(WriteUserSettingsFile, ASaveRemovesOurOwnStaleTemporaryFilesAndNothingElse)
     }
     // Right names, but no plain file of ours: a folder, a link, a file with
     // a second name.
-    ASSERT_EQ(::mkdir((dir / "qvx.usr.Folder").c_str(), 0700), 0);
-    SetAge(dir / "qvx.usr.Folder", hour);
-    ASSERT_EQ(::symlink("qvx.usr", (dir / "qvx.usr.Linked").c_str()), 0);
-    SetAge(dir / "qvx.usr.Linked", hour);
+    ASSERT_EQ(::mkdir((dir / ".qvx.usr.saving-Folder").c_str(), 0700), 0);
+    SetAge(dir / ".qvx.usr.saving-Folder", hour);
+    ASSERT_EQ(::symlink("qvx.usr", (dir / ".qvx.usr.saving-Linked").c_str()), 0);
+    SetAge(dir / ".qvx.usr.saving-Linked", hour);
     WriteAll(dir / "kept", "a user's file");
-    ASSERT_EQ(::link((dir / "kept").c_str(), (dir / "qvx.usr.Second").c_str()), 0);
-    SetAge(dir / "qvx.usr.Second", hour);
+    ASSERT_EQ(::link((dir / "kept").c_str(), (dir / ".qvx.usr.saving-Second").c_str()), 0);
+    SetAge(dir / ".qvx.usr.saving-Second", hour);
     // Someone else's (only the superuser can make one).
     const bool foreign = ::geteuid() == 0;
     if (foreign) {
-        WriteAll(dir / "qvx.usr.Theirs", "someone else's");
-        ASSERT_EQ(::chown((dir / "qvx.usr.Theirs").c_str(), 12345, 12345), 0);
-        SetAge(dir / "qvx.usr.Theirs", hour);
+        WriteAll(dir / ".qvx.usr.saving-Theirs", "someone else's");
+        ASSERT_EQ(::chown((dir / ".qvx.usr.saving-Theirs").c_str(), 12345, 12345), 0);
+        SetAge(dir / ".qvx.usr.saving-Theirs", hour);
     }
 
     ASSERT_TRUE(WriteUserSettingsFile(path, RichSettings()).ok);
@@ -322,11 +325,11 @@ TEST(WriteUserSettingsFile, ASaveRemovesOurOwnStaleTemporaryFilesAndNothingElse)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FileExists(dir / row.file), !row.removed);
     }
-    for (const char* kept : {"qvx.usr.Folder", "qvx.usr.Linked", "qvx.usr.Second", "kept"}) {
+    for (const char* kept : {".qvx.usr.saving-Folder", ".qvx.usr.saving-Linked", ".qvx.usr.saving-Second", "kept"}) {
         EXPECT_TRUE(FileExists(dir / kept)) << kept;
     }
     if (foreign) {
-        EXPECT_TRUE(FileExists(dir / "qvx.usr.Theirs"));
+        EXPECT_TRUE(FileExists(dir / ".qvx.usr.saving-Theirs"));
     }
 }
 
