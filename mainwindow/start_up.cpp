@@ -106,12 +106,17 @@ void frmMain::SetDefaultOptions() {
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
+    // intTodayCal may have changed while no option did: the labels would
+    // go on showing the old form (before start-up has completed this does
+    // nothing; its last step writes them).
+    ShowTodaysDate();
 }
 
 void frmMain::ReadSettings() {
     // A missing, unreadable or broken file gives the defaults; a file that
     // ends before its last line keeps what was read and selects days.
     ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink());
+    ShowTodaysDate();  // in the form and with the options just read
 }
 
 void frmMain::cmdReset_Click() {

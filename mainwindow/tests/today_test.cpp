@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "calendar/leap_week.h"
 #include "mainwindow/calendar_options.h"
@@ -90,6 +91,56 @@ TEST_F(MainWindowTest, GermanDisplayPutsDerBeforeCalendarDatesOnly) {
     window->intTodayCal = 5;  // not a form of the cycle: shown as CE
     window->ShowTodaysDate();
     EXPECT_EQ(Text("lblTodaysDate(1)"), "der 2024-05-17 CE");
+}
+
+TEST_F(MainWindowTest, ResetShowsTodayInTheDefaultForm) {
+    // Reset brings intTodayCal back to CE; the labels follow at once, also
+    // when no option that rewrites them changes on the way.
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::string todayBefore;
+        MessageAnswer answer;
+        std::string today, week;
+        std::string afterClick;  // the next left click goes on from the form shown
+    } rows[] = {
+        {"JDN by a right click, options at their defaults",
+         [this] { QTest::mouseClick(Find<ClickLabel>("lblTodaysDate(1)"), Qt::RightButton); },
+         "2,460,448 JDN", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"JDN with the dot separator",
+         [this] {
+             Click("optThousSepIsDot");
+             window->TodayDisplay_Click(Qt::RightButton);
+         },
+         "2.460.448 JDN", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"ORD without hyphen, day month year",
+         [this] {
+             Click("optDateFormatIsDMY");
+             Click("chkHyphen");
+             for (int i = 0; i < 3; ++i) window->TodayDisplay_Click(Qt::LeftButton);
+         },
+         "2024138", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"CE in German (the settings file's language)", [] { intLanguage = 1; },
+         "der 2024-05-17 CE", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"answered No: JDN stays",
+         [this] { window->TodayDisplay_Click(Qt::RightButton); },
+         "2,460,448 JDN", MessageAnswer::No, "2,460,448 JDN", "2,460,455 JDN", "2024-05-17 CE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(StartWindow());
+        row.before();
+        window->ShowTodaysDate();
+        ASSERT_EQ(Text("lblTodaysDate(1)").toStdString(), row.todayBefore);
+        nextAnswer = row.answer;
+        Click("cmdReset");
+        EXPECT_EQ(Text("lblTodaysDate(0)"), "Today is Friday,");
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.today);
+        EXPECT_EQ(Text("lblWeekFromToday(1)").toStdString(), row.week);
+        window->TodayDisplay_Click(Qt::LeftButton);
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.afterClick);
+        intLanguage = 0;
+    }
 }
 
 TEST_F(MainWindowTest, TodayButtonsWriteTodayInTheFieldsForm) {
