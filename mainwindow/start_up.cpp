@@ -51,11 +51,15 @@ bool frmMain::StartUp() {
     outputArea->cmdEnlarge->setVisible(false);
     setWindowTitle(windowTitle() + QStringLiteral(" 13.0"));  // 7.
     outputArea->cmdCopyToClipboard->setVisible(false);    // 8.
+    // The clock's rule once now: its first tick comes a second after the
+    // window, which must never show without the output buttons.
+    Clock_Timer();
     show();                                               // 9.
     inputArea->txbFirstDate->setFocus();
     ReadSettings();                                       // 10.
     Clock->setInterval(1000);                             // 11.
     Clock->start();
+    Clock_Timer();  // the pane just read enables them before the first frame
     FocusFieldEnd(1);                                     // 12.
     outputArea->chkSaveOutput->setVisible(true);          // 13.
     blnStartUpCompleted = true;                           // 14.

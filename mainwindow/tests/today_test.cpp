@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "calendar/leap_week.h"
 #include "mainwindow/calendar_options.h"
@@ -170,15 +173,18 @@ TEST_F(MainWindowTest, TodayButtonsWriteTodayInTheFieldsForm) {
 
 TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
     OutputArea* out = window->outputArea;
-    EXPECT_FALSE(out->cmdClearOutputWindow->isVisible());
-    EXPECT_FALSE(out->cmdEnlarge->isVisible());
-    EXPECT_FALSE(out->cmdCopyToClipboard->isVisible());
+    // Shown from the start, disabled over the empty pane.
+    for (QPushButton* button : {out->cmdClearOutputWindow, out->cmdEnlarge, out->cmdCopyToClipboard}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->isEnabled());
+    }
     EXPECT_EQ(window->Clock->interval(), 1000);
     EXPECT_TRUE(window->Clock->isActive());
-    // The first real tick shows them.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out->cmdCopyToClipboard->isVisible(); }, 2500));
-    EXPECT_TRUE(out->cmdClearOutputWindow->isVisible());
-    EXPECT_TRUE(out->cmdEnlarge->isVisible());
+    // A real tick follows the pane.
+    window->AppendOutput(std::string(139, 'a') + "\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out->cmdEnlarge->isEnabled(); }, 2500));
+    EXPECT_TRUE(out->cmdClearOutputWindow->isEnabled());
+    EXPECT_TRUE(out->cmdCopyToClipboard->isEnabled());
 
     const struct {
         const char* name;
@@ -204,6 +210,49 @@ TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
         EXPECT_EQ(out->cmdCopyToClipboard->isEnabled(), row.copy);
         EXPECT_EQ(out->cmdEnlarge->isEnabled(), row.enlarge);
         EXPECT_EQ(Output(), row.pane);
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowNeverShowsWithoutTheOutputButtons) {
+    // A saved pane long enough for all three buttons.
+    WriteSettingsFile("0\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n\"\"\r\n\"\"\r\n"
+                      "\"\"\r\n\"" + std::string(150, 'a') + "\r\n\"\r\n0\r\n");
+
+    // What the buttons are when the window is shown and when it first paints.
+    struct Watch : QObject {
+        std::vector<QPushButton*> buttons;
+        std::vector<std::pair<QEvent::Type, bool>> seen;  // event, all three shown
+        bool eventFilter(QObject*, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            const bool first = std::none_of(seen.begin(), seen.end(), [type](const auto& s) { return s.first == type; });
+            if ((type == QEvent::Show || type == QEvent::Paint) && first && !buttons.empty()) {
+                seen.emplace_back(type, std::all_of(buttons.begin(), buttons.end(),
+                                                    [](QPushButton* b) { return !b->isHidden(); }));
+            }
+            return false;
+        }
+    } watch;
+
+    window.reset();
+    window = std::make_unique<frmMain>();
+    window->messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
+        return MessageAnswer::Ok;
+    };
+    OutputArea* out = window->outputArea;
+    watch.buttons = {out->cmdClearOutputWindow, out->cmdEnlarge, out->cmdCopyToClipboard};
+    window->installEventFilter(&watch);
+    ASSERT_TRUE(window->StartUp());
+    // Before any event has run: shown, and enabled by the pane just read.
+    EXPECT_EQ(Output().size(), 152u);
+    for (QPushButton* button : watch.buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(button->isEnabled());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 2; }, 5000));
+    window->removeEventFilter(&watch);
+    for (const auto& [type, shown] : watch.seen) {
+        EXPECT_TRUE(shown) << (type == QEvent::Show ? "when shown" : "at the first frame");
     }
 }
 
