@@ -30,6 +30,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 namespace {
 
@@ -162,26 +163,26 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     Click(Find<QPushButton>("cmdDisplayMonth"));
     frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
-    month->optMonday->click();
+    Child<QRadioButton>(month, "optMonday")->click();
     month->cmdShowHideISO_Click();
-    ASSERT_TRUE(month->txbISODates->isVisible());
-    ExpectKeyboardAccessible(month, month->txbYear);
+    ASSERT_TRUE(Child<QPlainTextEdit>(month, "txbISODates")->isVisible());
+    ExpectKeyboardAccessible(month, Child<QLineEdit>(month, "txbYear"));
     month->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdEnlarge"));
     ASSERT_NE(LargeDisplayWindow(), nullptr);
-    ExpectKeyboardAccessible(LargeDisplayWindow(), LargeDisplayWindow()->txbOutput);
+    ExpectKeyboardAccessible(LargeDisplayWindow(), Child<QPlainTextEdit>(LargeDisplayWindow(), "txbOutput"));
     LargeDisplayWindow()->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
-    ExpectKeyboardAccessible(HelpWindow(), HelpWindow()->txbMsg);
+    ExpectKeyboardAccessible(HelpWindow(), Child<QPlainTextEdit>(HelpWindow(), "txbMsg"));
     HelpWindow()->cmdClose_Click();
 
     frmClearOneTextBox* clear = window->ClearOneTextBox();
     clear->show();
     clear->activateWindow();
-    ExpectKeyboardAccessible(clear, clear->optClearFirstDate);
+    ExpectKeyboardAccessible(clear, Child<QRadioButton>(clear, "optClearFirstDate"));
     clear->hide();
 }
 
@@ -208,9 +209,9 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         {"unit group", window->findChild<QWidget*>(QStringLiteral("Frame5")), "Date difference", "Datumsdifferenz"},
         {"output pane", Find<QPlainTextEdit>("txbOutput"), "Output window", "Ausgabefenster"},
         {"a button: its caption", Find<QPushButton>("cmdCompute"), "Compute", "Berechnen"},
-        {"year", month->txbYear, "Year", "Jahr"},
-        {"calendar group", month->fraCalendar, "Calendar", "Kalender"},
-        {"first day group", month->fraFirstDayOfWeek, "First day of week", "Erster Tag der Woche"},
+        {"year", Child<QWidget>(month, "txbYear"), "Year", "Jahr"},
+        {"calendar group", Child<QWidget>(month, "fraCalendar"), "Calendar", "Kalender"},
+        {"first day group", Child<QWidget>(month, "fraFirstDayOfWeek"), "First day of week", "Erster Tag der Woche"},
     };
     for (int16_t language : {int16_t(0), int16_t(1), int16_t(0)}) {
         intLanguage = language;
@@ -222,12 +223,13 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         }
         // On Linux a combo box's name is its value; its label is given by
         // the "labelled by" relation.
-        const std::vector<QWidget*> labels = LabelsOf(month->cboMonths);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), month->lblMonth), labels.end());
-        EXPECT_EQ(AccessibleName(month->cboMonths), month->cboMonths->currentText());
+        auto* cboMonths = Child<QComboBox>(month, "cboMonths");
+        const std::vector<QWidget*> labels = LabelsOf(cboMonths);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), Child<QWidget>(month, "lblMonth")), labels.end());
+        EXPECT_EQ(AccessibleName(cboMonths), cboMonths->currentText());
     }
     // The labels' mnemonics lead to their fields.
-    EXPECT_EQ(month->lblYear->buddy(), month->txbYear);
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->buddy(), Child<QWidget>(month, "txbYear"));
 
     // Language 2 has no built-in texts of its own: no control is left
     // without a name.
@@ -237,18 +239,18 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     ASSERT_NE(HelpWindow(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(HelpWindow()->cmdClose->text(), QString()) << "language 2 has no caption for Close";
+    ASSERT_EQ(Child<QPushButton>(HelpWindow(), "cmdClose")->text(), QString()) << "language 2 has no caption for Close";
     for (QWidget* root : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(month),
                           static_cast<QWidget*>(HelpWindow())}) {
         for (QWidget* w : KeyboardControls(root)) {
             EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << Describe(w) << " has no name in language 2";
         }
     }
-    EXPECT_EQ(AccessibleName(HelpWindow()->cmdClose), QStringLiteral("Close"));
-    EXPECT_EQ(AccessibleName(month->txbYear), QStringLiteral("Year"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "txbYear")), QStringLiteral("Year"));
 
     // Back in English the captions speak again.
     intLanguage = 0;
     window->SetLanguageDependentText();
-    EXPECT_EQ(AccessibleName(month->cmdDisplay), month->cmdDisplay->text());
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "cmdDisplay")), Child<QPushButton>(month, "cmdDisplay")->text());
 }
