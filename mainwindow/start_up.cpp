@@ -52,6 +52,9 @@ bool frmMain::StartUp() {
     outputArea->cmdEnlarge->setVisible(false);
     setWindowTitle(windowTitle() + QStringLiteral(" 13.0"));  // 7.
     outputArea->cmdCopyToClipboard->setVisible(false);    // 8.
+    // The clock's rule once now: its first tick comes a second after the
+    // window, which must never show without the output buttons.
+    Clock_Timer();
     show();                                               // 9.
     inputArea->txbFirstDate->setFocus();
     const int16_t defaultsLanguage = intLanguage;
@@ -61,6 +64,7 @@ bool frmMain::StartUp() {
     }
     Clock->setInterval(1000);                             // 11.
     Clock->start();
+    Clock_Timer();  // the pane just read enables them before the first frame
     FocusFieldEnd(1);                                     // 12.
     outputArea->chkSaveOutput->setVisible(true);          // 13.
     blnStartUpCompleted = true;                           // 14.
@@ -112,6 +116,10 @@ void frmMain::SetDefaultOptions() {
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
+    // intTodayCal may have changed while no option did: the labels would
+    // go on showing the old form (before start-up has completed this does
+    // nothing; its last step writes them).
+    ShowTodaysDate();
 }
 
 void frmMain::ReadSettings() {
@@ -119,6 +127,7 @@ void frmMain::ReadSettings() {
     // ends before its last line keeps what was read and selects days.
     ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink(),
                       DefaultLanguage(languageEnvironment));
+    ShowTodaysDate();  // in the form and with the options just read
 }
 
 void frmMain::cmdReset_Click() {

@@ -18,6 +18,12 @@ struct TwipsRect {
 // in from its left, right and bottom edges.
 TwipsRect LargeDisplayPlacement(const TwipsRect& mainWindow);
 
+// The smallest outer sizes of the two resizable windows.
+inline constexpr int32_t LargeDisplayMinWidth = 6000;
+inline constexpr int32_t LargeDisplayMinHeight = 3000;
+inline constexpr int32_t HelpMinWidth = 4000;
+inline constexpr int32_t HelpMinHeight = 4000;
+
 // frmLargeDisplay resized: at least 6000 by 3000; the pane and the two
 // buttons follow the size.
 struct LargeDisplayLayout {

@@ -70,7 +70,7 @@ frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     PlaceTwips(txbMsg, 210, 105, 8205, 4545);
     PlaceTwips(cmdClose, 3570, 4830, 1425, 330);
-    setMinimumSize(Px(this, 4000), Px(this, 4000));
+    SetOuterMinimumSizeTwips(this, HelpMinWidth, HelpMinHeight);
     connect(cmdClose, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
 
     // Load.
@@ -95,6 +95,9 @@ frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
 bool frmHelp::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        SetOuterMinimumSizeTwips(this, HelpMinWidth, HelpMinHeight);
     }
     return QWidget::event(event);
 }

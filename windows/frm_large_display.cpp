@@ -119,7 +119,7 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     PlaceTwips(txbOutput, 105, 105, 7155, 4215);
     PlaceTwips(cmdCopyToClipboard, 105, 4410, 3500, 330);
     PlaceTwips(cmdClose, 5670, 4410, 1605, 330);
-    setMinimumSize(Px(this, 6000), Px(this, 3000));
+    SetOuterMinimumSizeTwips(this, LargeDisplayMinWidth, LargeDisplayMinHeight);
     resize(Px(this, 7380), Px(this, 4860));
 
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmLargeDisplay::cmdCopyToClipboard_Click);
@@ -141,6 +141,9 @@ int64_t frmLargeDisplay::SelectionLength() const {
 bool frmLargeDisplay::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        SetOuterMinimumSizeTwips(this, LargeDisplayMinWidth, LargeDisplayMinHeight);
     }
     return QWidget::event(event);
 }

@@ -30,6 +30,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 namespace {
 
@@ -162,26 +163,26 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     Click(Find<QPushButton>("cmdDisplayMonth"));
     frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
-    month->optMonday->click();
+    Child<QRadioButton>(month, "optMonday")->click();
     month->cmdShowHideISO_Click();
-    ASSERT_TRUE(month->txbISODates->isVisible());
-    ExpectKeyboardAccessible(month, month->txbYear);
+    ASSERT_TRUE(Child<QPlainTextEdit>(month, "txbISODates")->isVisible());
+    ExpectKeyboardAccessible(month, Child<QLineEdit>(month, "txbYear"));
     month->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdEnlarge"));
     ASSERT_NE(LargeDisplayWindow(), nullptr);
-    ExpectKeyboardAccessible(LargeDisplayWindow(), LargeDisplayWindow()->txbOutput);
+    ExpectKeyboardAccessible(LargeDisplayWindow(), Child<QPlainTextEdit>(LargeDisplayWindow(), "txbOutput"));
     LargeDisplayWindow()->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
-    ExpectKeyboardAccessible(HelpWindow(), HelpWindow()->txbMsg);
+    ExpectKeyboardAccessible(HelpWindow(), Child<QPlainTextEdit>(HelpWindow(), "txbMsg"));
     HelpWindow()->cmdClose_Click();
 
     frmClearOneTextBox* clear = window->ClearOneTextBox();
     clear->show();
     clear->activateWindow();
-    ExpectKeyboardAccessible(clear, clear->optClearFirstDate);
+    ExpectKeyboardAccessible(clear, Child<QRadioButton>(clear, "optClearFirstDate"));
     clear->hide();
 }
 
@@ -212,10 +213,10 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         {"a button: its caption", Find<QPushButton>("cmdCompute"), {"Compute", "Berechnen", "Calcular"}},
         {"copy button: its caption", Find<QPushButton>("cmdCopyToClipboard"),
          {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
-        {"year", month->txbYear, {"Year", "Jahr", "Año"}},
-        {"calendar group", month->fraCalendar, {"Calendar", "Kalender", "Calendario"}},
-        {"first day group", month->fraFirstDayOfWeek, {"First day of week", "Erster Tag der Woche", "Primer día de la semana"}},
-        {"month pane", month->txbMonth, {"Display month", "Monat zeigen", "Mostrar mes"}},
+        {"year", Child<QWidget>(month, "txbYear"), {"Year", "Jahr", "Año"}},
+        {"calendar group", Child<QWidget>(month, "fraCalendar"), {"Calendar", "Kalender", "Calendario"}},
+        {"first day group", Child<QWidget>(month, "fraFirstDayOfWeek"), {"First day of week", "Erster Tag der Woche", "Primer día de la semana"}},
+        {"month pane", Child<QWidget>(month, "txbMonth"), {"Display month", "Monat zeigen", "Mostrar mes"}},
     };
     for (int16_t language : {int16_t(0), int16_t(1), int16_t(2), int16_t(0)}) {
         intLanguage = language;
@@ -227,12 +228,13 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         }
         // On Linux a combo box's name is its value; its label is given by
         // the "labelled by" relation.
-        const std::vector<QWidget*> labels = LabelsOf(month->cboMonths);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), month->lblMonth), labels.end());
-        EXPECT_EQ(AccessibleName(month->cboMonths), month->cboMonths->currentText());
+        auto* cboMonths = Child<QComboBox>(month, "cboMonths");
+        const std::vector<QWidget*> labels = LabelsOf(cboMonths);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), Child<QWidget>(month, "lblMonth")), labels.end());
+        EXPECT_EQ(AccessibleName(cboMonths), cboMonths->currentText());
     }
     // The labels' mnemonics lead to their fields.
-    EXPECT_EQ(month->lblYear->buddy(), month->txbYear);
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->buddy(), Child<QWidget>(month, "txbYear"));
 
     // No control of any window is left without a name in the three
     // languages, nor in a language index the program has no texts for (a
@@ -253,16 +255,16 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
             }
         }
     }
-    EXPECT_EQ(AccessibleName(HelpWindow()->cmdClose), QStringLiteral("Close"));
-    EXPECT_EQ(AccessibleName(month->txbYear), QStringLiteral("Year"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "txbYear")), QStringLiteral("Year"));
     intLanguage = 2;
     window->SetLanguageDependentText();
-    EXPECT_EQ(HelpWindow()->cmdClose->text(), QStringLiteral("Cerrar")) << "a loaded help window follows at once";
-    EXPECT_EQ(AccessibleName(HelpWindow()->cmdClose), QStringLiteral("Cerrar"));
-    EXPECT_EQ(AccessibleName(HelpWindow()->txbMsg), QStringLiteral("Ayuda"));
+    EXPECT_EQ(Child<QPushButton>(HelpWindow(), "cmdClose")->text(), QStringLiteral("Cerrar")) << "a loaded help window follows at once";
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Cerrar"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "txbMsg")), QStringLiteral("Ayuda"));
 
     // Back in English the captions speak again.
     intLanguage = 0;
     window->SetLanguageDependentText();
-    EXPECT_EQ(AccessibleName(month->cmdDisplay), month->cmdDisplay->text());
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "cmdDisplay")), Child<QPushButton>(month, "cmdDisplay")->text());
 }

@@ -19,6 +19,7 @@
 #include "windows/frm_pop_up.h"
 #include "qtsupport/web_page.h"
 #include "qtsupport/window_message.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 void AuxiliaryWiringTest::SetUpTestSuite() {
     if (QApplication::instance() != nullptr) {
@@ -97,7 +98,7 @@ std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<vo
         if (check) {
             check(notice);
         }
-        QTest::mouseClick(notice->lblMessage, Qt::LeftButton);
+        QTest::mouseClick(Child<QLabel>(notice, "lblMessage"), Qt::LeftButton);
     });
     watch->start();
     return seen;

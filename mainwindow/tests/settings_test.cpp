@@ -272,6 +272,36 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
     }
 }
 
+TEST_F(SettingsFileTest, TodayDisplayFollowsTheFormTheSettingsGive) {
+    // Settings read once the window runs: the labels show today in the form
+    // and with the options just read, whatever they showed before.
+    const struct {
+        const char* name;
+        std::string file;
+        std::string today;
+    } rows[] = {
+        {"JDN with the dot separator",
+         Lines({"0", "2,45,46", "2,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+                "\"\"", "0"}),
+         "2.460.448 JDN"},
+        {"ORD without hyphen",
+         Lines({"0", "2,45,44", "4,0,0", "0", "1", "1", "0", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+                "\"\"", "0"}),
+         "2024138"},
+        {"a broken file gives the defaults", Lines({"x"}), "2024-05-17 CE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->TodayDisplay_Click(Qt::RightButton);  // CE -> JDN
+        window->TodayDisplay_Click(Qt::RightButton);  // JDN -> LPW
+        ASSERT_EQ(window->intTodayCal, LPW);
+        WriteSettingsFile(row.file);
+        window->ReadSettings();
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.today);
+        window->SetDefaultOptions();
+    }
+}
+
 TEST_F(SettingsFileTest, QuitWithSaveOutputUncheckedKeepsNoTexts) {
     Click("chkSaveOutput");
     Type("txbFirstDate", "2024-01-01");

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@
 #include "qtsupport/web_page.h"
 #include "qtsupport/window_geometry.h"
 #include "qtsupport/window_message.h"
+
+// Sizes in failure messages.
+void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
 
 namespace {
 
@@ -249,8 +253,8 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     ASSERT_NE(large, nullptr);
     large->resize(50, 50);
     QCoreApplication::processEvents();
-    EXPECT_GE(large->width(), Px(large, 6000) - 1);
-    EXPECT_GE(large->height(), Px(large, 3000) - 1);
+    EXPECT_GE(large->frameGeometry().width(), Px(large, 6000) - 1);
+    EXPECT_GE(large->frameGeometry().height(), Px(large, 3000) - 1);
 
     large->resize(Px(large, 9000), Px(large, 7000));
     QCoreApplication::processEvents();
@@ -263,6 +267,48 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     EXPECT_NEAR(Child<QPushButton>(large, "cmdCopyToClipboard")->y(), h - closeRect.height() - Px(large, 700), 1);
     EXPECT_EQ(closeRect.y(), Child<QPushButton>(large, "cmdCopyToClipboard")->y());
     EXPECT_NEAR(closeRect.x(), w - closeRect.width() - Px(large, 330), 1);
+}
+
+TEST_F(WindowsTest, SmallestSizesAreOuterSizesFrameIncluded) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        int32_t width, height;  // twips
+    } rows[] = {
+        {"frmLargeDisplay",
+         [this] {
+             ShowLargeDisplay(main, QStringLiteral("text"), QStringLiteral("Enlarge"));
+             return static_cast<QWidget*>(LargeDisplayWindow());
+         },
+         6000, 3000},
+        {"frmHelp",
+         [this] {
+             ShowHelp(main, today, [] {});
+             return static_cast<QWidget*>(HelpWindow());
+         },
+         4000, 4000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* window = row.open();
+        ASSERT_NE(window, nullptr);
+        QCoreApplication::processEvents();
+        const QSize frame = window->frameGeometry().size() - window->size();
+        ASSERT_GT(frame.width(), 0) << "the platform gives windows a frame";
+        ASSERT_GT(frame.height(), 0);
+        const QSize least(Px(window, row.width), Px(window, row.height));
+        EXPECT_EQ(window->minimumSize() + frame, least);
+        // Dragged as small as it goes, and made smaller by the program.
+        for (const QSize asked : {QSize(1, 1), window->minimumSize(), least - frame - QSize(5, 5)}) {
+            window->resize(asked);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->frameGeometry().size(), least);
+        }
+        // Bigger stays as asked.
+        window->resize(least);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry().size(), least + frame);
+    }
 }
 
 TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
