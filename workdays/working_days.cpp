@@ -81,17 +81,21 @@ int64_t PatternSelect(const WorkingDays& w, int64_t t) {
     return WeekSelect(w, WeekBefore(w, jan1) + r + skipped);
 }
 
-// Working days before y.
+// Working days before y. A holiday e lies before y exactly when it has
+// fewer pattern days before it than y has.
 int64_t Before(const WorkingDays& w, int64_t y) {
-    const int64_t off = std::lower_bound(w.offDays.begin(), w.offDays.end(), y) - w.offDays.begin();
-    return PatternBefore(w, y) - off;
+    const int64_t p = PatternBefore(w, y);
+    if (w.offRanked) return p - RankBelow(w.offRank, p);
+    return p - CountBelow(w.offDaysIndex, w.offDays, y);
 }
 
-// The working day with t working days before it: the one-off holidays
-// before it are those whose key is at most t.
+// The working day with t working days before it. It is the pattern day
+// with p pattern days before it, p - (holidays before it) == t: the gap of
+// the holidays' pattern counts with that number, or, from the lists, t plus
+// the holidays whose key (pattern count less index) is at most t.
 int64_t Select(const WorkingDays& w, int64_t t) {
-    const int64_t off = std::upper_bound(w.offKeys.begin(), w.offKeys.end(), t) - w.offKeys.begin();
-    return PatternSelect(w, t + off);
+    if (w.offRanked) return PatternSelect(w, SelectGap(w.offRank, t));
+    return PatternSelect(w, t + CountBelow(w.offKeysIndex, w.offKeys, t + 1));
 }
 
 WorkdayStatus Finish(int64_t jdn, int32_t& out) {
@@ -176,17 +180,27 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     for (const Holiday& h : daysOff.holidays.days) w.holidays.push_back(h.jdn);
     std::sort(w.holidays.begin(), w.holidays.end());
     w.holidays.erase(std::unique(w.holidays.begin(), w.holidays.end()), w.holidays.end());
+    std::vector<int64_t> patternCounts;
     for (int32_t jdn : w.holidays) {
         if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) continue;  // off anyway: counted once
-        w.offKeys.push_back(PatternBefore(w, jdn) - int64_t(w.offDays.size()));
+        patternCounts.push_back(PatternBefore(w, jdn));
         w.offDays.push_back(jdn);
+    }
+    w.offRanked = BuildRankBits(patternCounts, w.offRank);
+    if (!w.offRanked) {
+        for (size_t i = 0; i < patternCounts.size(); ++i)
+            w.offKeys.push_back(patternCounts[i] - int64_t(i));
+        w.offDaysIndex = BuildBucketIndex(w.offDays);
+        w.offKeysIndex = BuildBucketIndex(w.offKeys);
     }
     return w;
 }
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn) {
-    return !WeekendDay(w, jdn) && !YearlyBit(w, jdn) &&
-           !std::binary_search(w.offDays.begin(), w.offDays.end(), jdn);
+    if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
+    if (w.offRanked) return !RankHas(w.offRank, PatternBefore(w, jdn));
+    const int64_t i = CountBelow(w.offDaysIndex, w.offDays, jdn);
+    return i == int64_t(w.offDays.size()) || w.offDays[size_t(i)] != jdn;
 }
 
 DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {

@@ -31,7 +31,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "workdays/bucket_index.h"
 #include "workdays/days_off.h"
+#include "workdays/rank_bits.h"
 
 enum class WorkdayStatus : int16_t {
     Ok,
@@ -57,9 +59,14 @@ struct WorkingDays {
     std::vector<uint16_t> yearlyKey;      // working weekdays before it in its year, less its index
     std::vector<int32_t> workingBeforeYear;  // 401 entries: working days of the years before
 
-    // One-off holidays on days that would be working days otherwise.
+    // One-off holidays on days that would be working days otherwise, as
+    // the pattern days before each (as bits when they lie close enough
+    // together, else as sorted lists with bucket indexes).
     std::vector<int32_t> offDays;
-    std::vector<int64_t> offKeys;         // working days before each (pattern), less its index
+    RankBits offRank;
+    bool offRanked = true;
+    std::vector<int64_t> offKeys;         // pattern days before each, less its index
+    BucketIndex offDaysIndex, offKeysIndex;
     // Every one-off holiday, for KindOfDay.
     std::vector<int32_t> holidays;
 };

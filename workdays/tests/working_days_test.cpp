@@ -31,18 +31,22 @@ struct DaysOffSetup {
     int yearly;       // random yearly dates
     int ruleDays;     // days of the window also given as a 400-year rule
     bool leapDay;     // 29 February yearly
+    bool farAway;     // one-offs a billion days away too
+    int run = 0;      // days in a row off, from the 400th day of the window
 };
 
 const DaysOffSetup kSetups[] = {
-    {"Saturday and Sunday, no holidays", Sat | Sun, 0, 0, 0, false},
-    {"Saturday and Sunday with holidays", Sat | Sun, 60, 8, 10, true},
-    {"Sunday only", Sun, 40, 5, 5, false},
-    {"Friday and Saturday", Fri | Sat, 60, 6, 8, true},
-    {"no weekend", 0, 80, 10, 10, true},
-    {"Thursday and Friday, one-offs only", Thu | Fri, 120, 0, 0, false},
-    {"yearly only", Sat | Sun, 0, 30, 0, true},
-    {"rules only", Sun | Mon, 0, 0, 40, false},
-    {"one working day a week", AllWeekdayBits & ~WeekdayBit(3), 30, 5, 5, false},
+    {"Saturday and Sunday, no holidays", Sat | Sun, 0, 0, 0, false, false},
+    {"Saturday and Sunday with holidays", Sat | Sun, 60, 8, 10, true, false},
+    {"Sunday only", Sun, 40, 5, 5, false, false},
+    {"Friday and Saturday", Fri | Sat, 60, 6, 8, true, false},
+    {"no weekend", 0, 80, 10, 10, true, false},
+    {"Thursday and Friday, one-offs only", Thu | Fri, 120, 0, 0, false, false, 300},
+    {"yearly only", Sat | Sun, 0, 30, 0, true, false},
+    {"rules only", Sun | Mon, 0, 0, 40, false, false},
+    {"one working day a week", AllWeekdayBits & ~WeekdayBit(3), 30, 5, 5, false, false},
+    {"one-offs spread over the range", Sat | Sun, 60, 0, 0, false, true},
+    {"Friday and Saturday, all kinds, spread", Fri | Sat, 60, 6, 8, true, true, 200},
 };
 
 // Where the window of holidays lies: its first day. The walks reach
@@ -78,6 +82,12 @@ DaysOff MakeDaysOff(const DaysOffSetup& s, int32_t base, std::mt19937& random) {
         const int16_t m = int16_t(month(random));
         std::uniform_int_distribution<int32_t> day(1, workdays_cycle::DaysInMonthOfLeapYear(m));
         h.yearly.push_back({m, int16_t(day(random)), "yearly"});
+    }
+    for (int i = 0; i < s.run; ++i) h.days.push_back({base + 400 + i, "run"});
+    if (s.farAway) {
+        // Far enough that the holidays are kept as lists, not as bits.
+        h.days.push_back({base > 0 ? base - 1'000'000'000 : base + 1'000'000'000, "far"});
+        h.days.push_back({base > 0 ? MinJdn : MaxJdn, "at the other end"});
     }
     if (s.yearly > 0 && !h.days.empty()) {
         EuroDate d;
@@ -126,6 +136,7 @@ TEST(WorkingDays, CountsAndStepsMatchWalkingDayByDay) {
             const DaysOff off = MakeDaysOff(s, place.base, random);
             const WorkingDays w = PrepareWorkingDays(off);
             ASSERT_TRUE(w.hasWorkingDays);
+            EXPECT_EQ(w.offRanked, !s.farAway);
             const BruteWindow brute(off, int64_t{place.base} - 1'600, int64_t{place.base} + 2'800);
 
             for (int64_t j = brute.lo; j < brute.lo + int64_t(brute.off.size()); ++j) {
@@ -170,8 +181,8 @@ TEST(WorkingDays, CountsAndStepsMatchWalkingDayByDay) {
                     }
             }
         }
-    EXPECT_EQ(counts, 4 * 9 * 600 * 2);
-    EXPECT_GT(steps, 4 * 9 * 600 * 4 * 9 / 10);
+    EXPECT_EQ(counts, 4 * 11 * 600 * 2);
+    EXPECT_GT(steps, 4 * 11 * 600 * 4 * 9 / 10);
 }
 
 TEST(WorkingDays, DefaultDaysOffCountAndStepAsWithoutWeekends) {
