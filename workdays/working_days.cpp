@@ -1,6 +1,7 @@
 #include "workdays/working_days.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calendar/date_record.h"
 #include "workdays/cycle.h"
@@ -32,9 +33,23 @@ int64_t WeekBefore(const WorkingDays& w, int64_t y) {
     return q * w.perWeek + w.weekBefore[size_t(y - 7 * q)];
 }
 
+// a / perWeek rounded down, each divisor a constant so that no division
+// instruction is needed.
+int64_t DivideByWeek(int64_t a, int32_t perWeek) {
+    switch (perWeek) {
+        case 1: return a;
+        case 2: return FloorDiv(a, 2);
+        case 3: return FloorDiv(a, 3);
+        case 4: return FloorDiv(a, 4);
+        case 5: return FloorDiv(a, 5);
+        case 6: return FloorDiv(a, 6);
+        default: return FloorDiv(a, 7);
+    }
+}
+
 // The working weekday with t working weekdays before it (perWeek > 0).
 int64_t WeekSelect(const WorkingDays& w, int64_t t) {
-    const int64_t q = FloorDiv(t, w.perWeek);
+    const int64_t q = DivideByWeek(t, w.perWeek);
     return 7 * q + w.weekSelect[size_t(t - q * w.perWeek)];
 }
 
@@ -45,48 +60,53 @@ bool YearlyBit(const WorkingDays& w, int64_t jdn) {
 }
 
 // Days that are neither weekend days nor yearly holidays: the pattern that
-// repeats every 400 years. Pattern days before y.
+// repeats every 400 years. A yearly holiday on a working weekday lies before
+// day y exactly when fewer working weekdays lie before it than before y, so
+// the pattern days before y are the working weekdays before y less the
+// rank of that count in the cycle's holidays.
 int64_t PatternBefore(const WorkingDays& w, int64_t y) {
     const int64_t weekdays = WeekBefore(w, y);
-    if (w.yearFirst.empty()) return weekdays;
-    const cyc::CycleDay d = cyc::SplitDay(y);
-    const int32_t year = cyc::YearOfCycle(d.offset);
-    const int32_t dayOfYear = d.offset - cyc::kYearStart[size_t(year)];
-    const auto first = w.yearlyDay.begin() + w.yearFirst[size_t(year)];
-    const auto last = w.yearlyDay.begin() + w.yearFirst[size_t(year) + 1];
-    const int64_t inYear = std::lower_bound(first, last, dayOfYear) - first;
-    const int64_t yearly = d.cycle * w.yearFirst[400] + w.yearFirst[size_t(year)] + inYear;
-    return weekdays - yearly;
+    if (w.yearlyRank.ones == 0) return weekdays;
+    // The cycle of the day before y: y itself may start the next one.
+    const int64_t cycle = cyc::SplitDay(y - 1).cycle;
+    const int64_t u = weekdays - WeekBefore(w, cyc::kStartJdn) - cycle * w.perWeek * kWeeksPerCycle;
+    return weekdays - cycle * w.yearlyRank.ones - RankBelow(w.yearlyRank, u);
 }
 
-// The pattern day with t pattern days before it.
+// The pattern day with t pattern days before it: in its cycle, the working
+// weekday whose count less its rank is what remains of t.
 int64_t PatternSelect(const WorkingDays& w, int64_t t) {
-    if (w.yearFirst.empty()) return WeekSelect(w, t);
-    const int64_t perCycle = w.workingBeforeYear[400];
-    const int64_t u = t - WeekBefore(w, cyc::kStartJdn);
-    const int64_t cycle = FloorDiv(u, perCycle);
-    const int64_t v = u - cycle * perCycle;  // [0, perCycle)
-    // The last year of the cycle with at most v pattern days before it.
-    const int32_t year = int32_t(std::upper_bound(w.workingBeforeYear.begin(),
-                                                  w.workingBeforeYear.end(), v) -
-                                 w.workingBeforeYear.begin()) -
-                         1;  // [0, 399]
-    const int64_t r = v - w.workingBeforeYear[size_t(year)];
-    // r counts pattern days in the year; the yearly holidays on working
-    // weekdays before the answer are those whose key is at most r.
-    const auto first = w.yearlyKey.begin() + w.yearFirst[size_t(year)];
-    const auto last = w.yearlyKey.begin() + w.yearFirst[size_t(year) + 1];
-    const int64_t skipped = std::upper_bound(first, last, r) - first;
-    const int64_t jan1 = cyc::kStartJdn + cycle * cyc::kDays + cyc::kYearStart[size_t(year)];
-    return WeekSelect(w, WeekBefore(w, jan1) + r + skipped);
+    if (w.yearlyRank.ones == 0) return WeekSelect(w, t);
+    const int64_t weekdaysPerCycle = w.perWeek * kWeeksPerCycle;
+    const int64_t perCycle = weekdaysPerCycle - w.yearlyRank.ones;  // > 0 with working days
+    const int64_t start = WeekBefore(w, cyc::kStartJdn);
+    // The quotient from a multiplication by the reciprocal, made exact: it
+    // is off by at most one for these magnitudes.
+    int64_t cycle = int64_t(std::floor(double(t - start) * w.perCycleReciprocal));
+    if (t - start - cycle * perCycle < 0) --cycle;
+    if (t - start - cycle * perCycle >= perCycle) ++cycle;
+    const int64_t u = SelectGap(w.yearlyRank, t - start - cycle * perCycle);
+    return WeekSelect(w, start + cycle * weekdaysPerCycle + u);
 }
 
-// Working days before y. A holiday e lies before y exactly when it has
-// fewer pattern days before it than y has.
-int64_t Before(const WorkingDays& w, int64_t y) {
+// Working days before y, and the pattern days before y. A holiday e lies
+// before y exactly when it has fewer pattern days before it than y has.
+struct Counts {
+    int64_t pattern;
+    int64_t working;
+};
+Counts CountBefore(const WorkingDays& w, int64_t y) {
     const int64_t p = PatternBefore(w, y);
-    if (w.offRanked) return p - RankBelow(w.offRank, p);
-    return p - CountBelow(w.offDaysIndex, w.offDays, y);
+    if (w.offRanked) return {p, p - RankBelow(w.offRank, p)};
+    return {p, p - CountBelow(w.offDaysIndex, w.offDays, y)};
+}
+int64_t Before(const WorkingDays& w, int64_t y) { return CountBefore(w, y).working; }
+
+// A pattern day with p pattern days before it: a one-off holiday?
+bool OneOffHoliday(const WorkingDays& w, int64_t jdn, int64_t p) {
+    if (w.offRanked) return RankHas(w.offRank, p);
+    const int64_t i = CountBelow(w.offDaysIndex, w.offDays, jdn);
+    return i < int64_t(w.offDays.size()) && w.offDays[size_t(i)] == jdn;
 }
 
 // The working day with t working days before it. It is the pattern day
@@ -140,29 +160,15 @@ void LayOutCycle(WorkingDays& w, const HolidayList& h) {
         for (int32_t offset : rule.days)
             if (offset >= 0 && offset < cyc::kDays) SetBit(w.yearlyBits, offset);
 
-    w.yearFirst.assign(401, 0);
-    w.workingBeforeYear.assign(401, 0);
-    w.yearlyDay.clear();
-    w.yearlyKey.clear();
-    for (int32_t year = 0; year < 400; ++year) {
-        const int32_t start = cyc::kYearStart[size_t(year)];
-        const int64_t jan1 = cyc::kStartJdn + start;
-        const int32_t first = int32_t(w.yearlyDay.size());
-        int32_t weekdays = 0;  // working weekdays before the day, in this year
-        for (int32_t day = 0; day < cyc::DaysInYear(year); ++day) {
-            if (WeekendDay(w, jan1 + day)) continue;
-            if (YearlyBit(w, jan1 + day)) {
-                const int32_t index = int32_t(w.yearlyDay.size()) - first;
-                w.yearlyDay.push_back(uint16_t(day));
-                w.yearlyKey.push_back(uint16_t(weekdays - index));
-            }
-            ++weekdays;
-        }
-        const int32_t holidays = int32_t(w.yearlyDay.size()) - first;
-        w.yearFirst[size_t(year) + 1] = int32_t(w.yearlyDay.size());
-        w.workingBeforeYear[size_t(year) + 1] =
-            w.workingBeforeYear[size_t(year)] + weekdays - holidays;
+    std::vector<int32_t> onWeekdays;  // working weekdays before each, from the start of the cycle
+    int32_t weekdays = 0;
+    for (int32_t offset = 0; offset < cyc::kDays; ++offset) {
+        const int64_t jdn = cyc::kStartJdn + offset;
+        if (WeekendDay(w, jdn)) continue;
+        if (YearlyBit(w, jdn)) onWeekdays.push_back(weekdays);
+        ++weekdays;
     }
+    BuildRankBits(onWeekdays, w.yearlyRank);  // at most 146,097 wide
 }
 
 }  // namespace
@@ -172,9 +178,9 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     w.weekend = daysOff.weekend & AllWeekdayBits;
     LayOutWeek(w);
     LayOutCycle(w, daysOff.holidays);
-    const int64_t perCycle = w.yearFirst.empty() ? w.perWeek * kWeeksPerCycle
-                                                 : int64_t{w.workingBeforeYear[400]};
+    const int64_t perCycle = w.perWeek * kWeeksPerCycle - w.yearlyRank.ones;
     w.hasWorkingDays = perCycle > 0;
+    if (w.hasWorkingDays) w.perCycleReciprocal = 1.0 / double(perCycle);
 
     w.holidays.reserve(daysOff.holidays.days.size());
     for (const Holiday& h : daysOff.holidays.days) w.holidays.push_back(h.jdn);
@@ -198,9 +204,7 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn) {
     if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
-    if (w.offRanked) return !RankHas(w.offRank, PatternBefore(w, jdn));
-    const int64_t i = CountBelow(w.offDaysIndex, w.offDays, jdn);
-    return i == int64_t(w.offDays.size()) || w.offDays[size_t(i)] != jdn;
+    return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
 }
 
 DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
@@ -210,8 +214,12 @@ DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
 }
 
 int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate) {
-    int64_t count = Before(w, int64_t{j2} + 1) - Before(w, int64_t{j1} + 1);
-    if (includeFirstDate && IsWorkingDay(w, j1)) count += count < 0 ? -1 : 1;
+    const Counts c1 = CountBefore(w, int64_t{j1} + 1);
+    int64_t count = Before(w, int64_t{j2} + 1) - c1.working;
+    // A pattern day j1 has one pattern day fewer before it than j1 + 1.
+    if (includeFirstDate && !WeekendDay(w, j1) && !YearlyBit(w, j1) &&
+        !OneOffHoliday(w, j1, c1.pattern - 1))
+        count += count < 0 ? -1 : 1;
     return count;
 }
 

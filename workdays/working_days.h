@@ -17,14 +17,15 @@
 // working day, and for every start and every n > 0, adding or subtracting n
 // and counting again gives n back, with and without the first date.
 //
-// Counting takes constant time plus binary searches in the holidays (none
-// over the span): the weekend repeats every week, the yearly holidays and
-// rules every 400 years (146,097 days, a whole number of weeks), so the
-// working days before a day follow from whole cycles, a table of the 400
-// years and a search in the year's holidays; the one-off holidays are a
-// sorted list. Stepping inverts that count: a search in the one-off
-// holidays, then the cycle, the year and the week. All in 64-bit integers,
-// exact for every 32-bit JDN.
+// Counting takes constant time, never a walk over the span: the weekend
+// repeats every week, the yearly holidays and rules every 400 years
+// (146,097 days, a whole number of weeks), so the working days before a day
+// follow from whole weeks, whole cycles and a rank in a bit set of the
+// cycle's holidays; the one-off holidays are another bit set (or, when they
+// lie too far apart for one, a sorted list with a bucket index, where the
+// search stays within one bucket). Stepping inverts each layer in turn: the
+// one-off holidays, the cycle, the week. All in 64-bit integers, exact for
+// every 32-bit JDN.
 #pragma once
 
 #include <array>
@@ -54,10 +55,9 @@ struct WorkingDays {
 
     // Yearly holidays and rules, over the 400-year cycle; empty without any.
     std::vector<uint64_t> yearlyBits;     // a bit per day of the cycle: a holiday (any weekday)
-    std::vector<int32_t> yearFirst;       // 401 entries: where each year's entries begin
-    std::vector<uint16_t> yearlyDay;      // day of the year of each holiday on a working weekday
-    std::vector<uint16_t> yearlyKey;      // working weekdays before it in its year, less its index
-    std::vector<int32_t> workingBeforeYear;  // 401 entries: working days of the years before
+    RankBits yearlyRank;                  // those on working weekdays, by working weekdays before
+                                          // them from the start of the cycle
+    double perCycleReciprocal = 0;        // 1 / working days a cycle
 
     // One-off holidays on days that would be working days otherwise, as
     // the pattern days before each (as bits when they lie close enough

@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "calendar/date_format.h"
+#include "calendar/date_parse.h"
+#include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "workdays/cycle.h"
 #include "workdays/working_days.h"
@@ -145,6 +149,62 @@ void BM_CountYearly_NoDaysOff(benchmark::State& s) { Count(s, 0); }
 void BM_AddYearly_Ours(benchmark::State& s) { Add(s, 2); }
 void BM_AddYearly_NoDaysOff(benchmark::State& s) { Add(s, 0); }
 
+// What a batch line around the count does besides counting: read two CE
+// date texts and write the count with digit grouping (or read one date and
+// write the result date), so the ratio shows what the days off cost a line.
+const std::vector<std::string>& DateTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        for (const Input& x : Inputs()) {
+            EuroDate d;
+            d.Jdn = x.j1;
+            d.Calendar = LetterGregorian;
+            JdnToEuroDate(d);
+            v.push_back(FormatEuroDate(d, YMD, "-", ",", 0));
+        }
+        return v;
+    }();
+    return texts;
+}
+
+void CountLine(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<std::string>& texts = DateTexts();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate a, b;
+        ParseDate(texts[i & (kInputs - 1)], "-", CE, YMD, a);
+        ParseDate(texts[(i + 7) & (kInputs - 1)], "-", CE, YMD, b);
+        ++i;
+        const int64_t n = WorkingDaysBetween(w, a.Jdn, b.Jdn, (i & 1) != 0);
+        benchmark::DoNotOptimize(SeparateThousands(std::to_string(n), ","));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void AddLine(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<std::string>& texts = DateTexts();
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate a;
+        ParseDate(texts[i & (kInputs - 1)], "-", CE, YMD, a);
+        EuroDate r;
+        r.Calendar = LetterGregorian;
+        WorkingDateAfter(w, a.Jdn, in[i & (kInputs - 1)].n, (i & 1) != 0, r.Jdn);
+        ++i;
+        JdnToEuroDate(r);
+        benchmark::DoNotOptimize(FormatEuroDate(r, YMD, "-", ",", 0));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void BM_CountLine_Ours(benchmark::State& s) { CountLine(s, 1); }
+void BM_CountLine_NoDaysOff(benchmark::State& s) { CountLine(s, 0); }
+void BM_AddLine_Ours(benchmark::State& s) { AddLine(s, 1); }
+void BM_AddLine_NoDaysOff(benchmark::State& s) { AddLine(s, 0); }
+
 void BM_Prepare10000Holidays(benchmark::State& state) {
     const DaysOff off = TenThousandHolidays(true);
     for (auto _ : state) benchmark::DoNotOptimize(PrepareWorkingDays(off));
@@ -165,4 +225,8 @@ BENCHMARK(BM_CountYearly_Ours);
 BENCHMARK(BM_CountYearly_NoDaysOff);
 BENCHMARK(BM_AddYearly_Ours);
 BENCHMARK(BM_AddYearly_NoDaysOff);
+BENCHMARK(BM_CountLine_Ours);
+BENCHMARK(BM_CountLine_NoDaysOff);
+BENCHMARK(BM_AddLine_Ours);
+BENCHMARK(BM_AddLine_NoDaysOff);
 BENCHMARK(BM_Prepare10000Holidays)->Unit(benchmark::kMillisecond);
