@@ -64,13 +64,4 @@ constexpr CycleDay SplitDay(int64_t jdn) {
 }
 constexpr int32_t DayOfCycle(int64_t jdn) { return SplitDay(jdn).offset; }
 
-// The year of the cycle that holds an offset.
-constexpr int32_t YearOfCycle(int32_t offset) {
-    // The mean year puts the estimate at most one year off.
-    int32_t y = int32_t(int64_t(offset) * 400 / kDays);
-    if (kYearStart[size_t(y)] > offset) --y;
-    if (kYearStart[size_t(y) + 1] <= offset) ++y;
-    return y;
-}
-
 }  // namespace workdays_cycle

@@ -109,16 +109,7 @@ DaysOff MakeDaysOff(const DaysOffSetup& s, int32_t base, std::mt19937& random) {
     return off;
 }
 
-TEST(WorkingDaysCycle, EveryOffsetLiesInItsYear) {
-    int32_t checked = 0;
-    for (int32_t o = 0; o < DaysPer400Years; ++o) {
-        const int32_t y = workdays_cycle::YearOfCycle(o);
-        ASSERT_TRUE(y >= 0 && y < 400) << o;
-        ASSERT_LE(workdays_cycle::kYearStart[size_t(y)], o);
-        ASSERT_LT(o, workdays_cycle::kYearStart[size_t(y) + 1]);
-        ++checked;
-    }
-    EXPECT_EQ(checked, 146'097);
+TEST(WorkingDaysCycle, OffsetsAndDaysOfTheYear) {
     EXPECT_EQ(workdays_cycle::DayOfCycle(Jdn(2000, 1, 1)), 0);
     EXPECT_EQ(workdays_cycle::DayOfCycle(Jdn(1999, 12, 31)), 146'096);
     EXPECT_EQ(workdays_cycle::DayOfCycle(Jdn(-400, 1, 2)), 1);
