@@ -24,10 +24,10 @@ int32_t TwoDigits(std::string_view s, size_t at) {
 // Control characters in a name become blanks, so that it is one line of
 // plain text wherever it is shown.
 std::string CleanName(std::string_view s) {
-    std::string name(Trim(s));
+    std::string name(s);
     for (char& c : name)
         if ((unsigned char)c < 0x20 || c == 0x7F) c = ' ';
-    return name;
+    return std::string(Trim(name));
 }
 
 struct Line {

@@ -160,14 +160,15 @@ void LayOutCycle(WorkingDays& w, const HolidayList& h) {
         for (int32_t offset : rule.days)
             if (offset >= 0 && offset < cyc::kDays) SetBit(w.yearlyBits, offset);
 
-    std::vector<int32_t> onWeekdays;  // working weekdays before each, from the start of the cycle
-    int32_t weekdays = 0;
-    for (int32_t offset = 0; offset < cyc::kDays; ++offset) {
-        const int64_t jdn = cyc::kStartJdn + offset;
-        if (WeekendDay(w, jdn)) continue;
-        if (YearlyBit(w, jdn)) onWeekdays.push_back(weekdays);
-        ++weekdays;
-    }
+    // The holidays on working weekdays, by the working weekdays before them
+    // from the start of the cycle (ascending, as the bits are visited).
+    std::vector<int32_t> onWeekdays;
+    const int64_t start = WeekBefore(w, cyc::kStartJdn);
+    for (size_t k = 0; k < w.yearlyBits.size(); ++k)
+        for (uint64_t bits = w.yearlyBits[k]; bits != 0; bits &= bits - 1) {
+            const int64_t jdn = cyc::kStartJdn + int64_t(64 * k) + __builtin_ctzll(bits);
+            if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - start));
+        }
     BuildRankBits(onWeekdays, w.yearlyRank);  // at most 146,097 wide
 }
 

@@ -55,6 +55,8 @@ TEST(HolidayText, Lines) {
         {"a year near the end", "5744000-01-01", Jdn(5'744'000, 1, 1), 0, 0, K::NoHolidays, ""},
         {"control characters in the name", "2024-05-17 a\x01" "b", Jdn(2024, 5, 17), 0, 0,
          K::NoHolidays, "a b"},
+        {"a name of control characters only", "2024-05-17 \x01\x02 \x7F", Jdn(2024, 5, 17), 0, 0,
+         K::NoHolidays, ""},
         {"a # after the date is part of the name", "2024-05-17 # x", Jdn(2024, 5, 17), 0, 0,
          K::NoHolidays, "# x"},
         {"every year", "--07-04 Independence Day", 0, 7, 4, K::NoHolidays, "Independence Day"},
