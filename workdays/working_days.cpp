@@ -127,11 +127,13 @@ WorkdayStatus Finish(int64_t jdn, int32_t& out) {
 // n != 0, |n| up to 2^31.
 WorkdayStatus StepFrom(const WorkingDays& w, int64_t j1, int64_t n, bool includeFirstDate,
                        int32_t& result) {
-    int64_t count = n < 0 ? -n : n;
-    if (includeFirstDate && IsWorkingDay(w, int32_t(j1))) --count;
+    const Counts c1 = CountBefore(w, j1 + 1);
+    const bool working = !WeekendDay(w, j1) && !YearlyBit(w, j1) &&
+                         !OneOffHoliday(w, j1, c1.pattern - 1);
+    const int64_t count = (n < 0 ? -n : n) - (includeFirstDate && working ? 1 : 0);
     // Forward: count working days after j1; backward: count working days
     // before j1 (count 0 is j1, a working day then).
-    const int64_t t = n > 0 ? Before(w, j1 + 1) + count - 1 : Before(w, j1) - count;
+    const int64_t t = n > 0 ? c1.working + count - 1 : c1.working - (working ? 1 : 0) - count;
     return Finish(Select(w, t), result);
 }
 

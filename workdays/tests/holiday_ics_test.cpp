@@ -193,6 +193,15 @@ TEST(HolidayCalendar, BrokenFiles) {
     }
 }
 
+TEST(HolidayCalendar, AtMostAMillionDays) {
+    const HolidayReadResult r = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240101\r\n")));
+    EXPECT_EQ(r.holidays.days.size(), MaxHolidayEntries);
+    EXPECT_EQ(r.holidays.days.back().jdn, Jdn(1, 1, 1) + int32_t(MaxHolidayEntries) - 1);
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::TooManyHolidays}}));
+}
+
 TEST(HolidayCalendar, EventLinesInSeveralCalendars) {
     const std::string text = Calendar(Event("DTSTART:20240101T100000Z\r\n")) +
                              Calendar(Event("SUMMARY:a\r\n") + Event("DTSTART;VALUE=DATE:20240102\r\n"));

@@ -136,6 +136,15 @@ TEST(HolidayText, Bounds) {
     EXPECT_EQ(r.messages[100], (HolidayMessage{101, K::MoreMessages}));
     EXPECT_EQ(r.holidays.days.size(), 1u);
 
+    // At most a million holidays; the line after them is named.
+    std::string many;
+    for (size_t i = 0; i <= MaxHolidayEntries; ++i) many += "--01-01\n";
+    many += "bad\n";
+    r = ReadHolidayText(many);
+    EXPECT_EQ(r.holidays.yearly.size(), 1u);
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{
+                              {int32_t(MaxHolidayEntries) + 1, K::TooManyHolidays}}));
+
     // Nothing but comments.
     r = ReadHolidayText("# none\n\n");
     EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::NoHolidays}}));
