@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "calendar/date_record.h"
+
+struct DaysOffInForce;
 
 struct ComputeOptions {
     CalendarKind intFirstCal = CE;      // GetCal(1)
@@ -17,6 +20,9 @@ struct ComputeOptions {
     int16_t intIncludeWeekends = 1;     // chkIncludeWeekends
     int16_t intVerbose = 1;             // chkVerbose
     int16_t intHyphen = 1;              // chkHyphen
+    // The weekend and holidays left out when intIncludeWeekends is 0; null
+    // for Saturday and Sunday without holidays (compute/days_off_in_force.h).
+    std::shared_ptr<const DaysOffInForce> daysOff = nullptr;
 
     bool operator==(const ComputeOptions&) const = default;
 };

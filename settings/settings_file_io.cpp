@@ -106,41 +106,50 @@ SettingsWriteResult Fail(SettingsWriteStep step, int error) {
 
 }  // namespace
 
-SettingsReadResult ReadUserSettingsFile(const std::string& path) {
-    SettingsReadResult none;  // Defaults, failedLine 0
-    none.settings = DefaultUserSettings();
-    if (path.empty()) return none;
-
+bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
     // O_NONBLOCK keeps a FIFO put in the file's place from hanging the start.
     const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
-    if (fd < 0) return none;
+    if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-        static_cast<unsigned long long>(st.st_size) > MaxUserFileBytes) {
+        static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
-        return none;
+        return false;
     }
 
     // Read at most one byte more than allowed, in case the file grows.
-    std::string bytes;
     bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
-            if (bytes.size() > MaxUserFileBytes) break;
-            bytes.resize(std::min(bytes.size() * 2 + 4096, MaxUserFileBytes + 1));
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(bytes.size() * 2 + 4096, maxBytes + 1));
         }
         const ssize_t n = Retry([&] { return ::read(fd, bytes.data() + have, bytes.size() - have); });
         if (n < 0) {
             ::close(fd);
-            return none;
+            bytes.clear();
+            return false;
         }
         if (n == 0) break;
         have += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (have > MaxUserFileBytes) return none;
+    if (have > maxBytes) {
+        bytes.clear();
+        return false;
+    }
     bytes.resize(have);
+    return true;
+}
+
+SettingsReadResult ReadUserSettingsFile(const std::string& path) {
+    SettingsReadResult none;  // Defaults, failedLine 0
+    none.settings = DefaultUserSettings();
+    std::string bytes;
+    if (!ReadBoundedFile(path, MaxUserFileBytes, bytes)) return none;
     return ParseUserSettings(bytes);
 }
 

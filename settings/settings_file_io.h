@@ -22,6 +22,11 @@
 // regular file or is larger than MaxUserFileBytes gives Defaults.
 SettingsReadResult ReadUserSettingsFile(const std::string& path);
 
+// The whole of a regular file of at most maxBytes (a link is followed; a
+// FIFO, a folder or a larger file is refused). False, bytes empty, when the
+// file cannot be read so.
+bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& bytes);
+
 // The file-system calls the writer makes, in this order, with POSIX results
 // (-1 and errno on failure). Tests replace single calls to fail them.
 struct SettingsFileOps {
