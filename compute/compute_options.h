@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "calendar/date_record.h"
 
@@ -22,7 +21,9 @@ struct ComputeOptions {
     int16_t intHyphen = 1;              // chkHyphen
     // The weekend and holidays left out when intIncludeWeekends is 0; null
     // for Saturday and Sunday without holidays (compute/days_off_in_force.h).
-    std::shared_ptr<const DaysOffInForce> daysOff = nullptr;
+    // Not owned: whoever sets it (the window, qvx) keeps the days off alive
+    // while computations use them, so copying the options stays cheap.
+    const DaysOffInForce* daysOff = nullptr;
 
     bool operator==(const ComputeOptions&) const = default;
 };
