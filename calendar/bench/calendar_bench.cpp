@@ -427,7 +427,16 @@ void BM_ParseDateCe_Ours(benchmark::State& state) {
         Keep(d.Jdn);
     });
 }
+// Into the caller's buffer, as the output lines are written.
 void BM_FormatEuroDate_Ours(benchmark::State& state) {
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
+        char text[EuroDateTextCapacity];
+        Keep(FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
+    });
+}
+// As a std::string: most of these texts are too long for the string's own
+// buffer, so this adds an allocation.
+void BM_FormatEuroDate_OursToString(benchmark::State& state) {
     OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
         Keep(FormatEuroDate(d, YMD, "-", ",", 1).size());
     });
@@ -457,3 +466,4 @@ BENCHMARK(BM_JdnToOrd_Hinnant);
 BENCHMARK(BM_JdnToLpw_Ours);
 BENCHMARK(BM_ParseDateCe_Ours);
 BENCHMARK(BM_FormatEuroDate_Ours);
+BENCHMARK(BM_FormatEuroDate_OursToString);
