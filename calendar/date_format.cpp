@@ -3,19 +3,38 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <utility>
 
 #include "calendar/engine.h"
 
 namespace {
 
-// Every text is put together in place from its pieces' lengths, so that
-// writing a date costs no allocation and no second pass.
+// Every text is put together in place: the lengths of its pieces first, then
+// each piece written where it belongs, so that writing a date costs no
+// allocation, no copy and no library call.
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+void PutPair(char* p, uint32_t v) {  // v < 100
+    p[0] = kDigitPairs[2 * v];
+    p[1] = kDigitPairs[2 * v + 1];
+}
+
+// A separator, a day or a month: one or two characters as plain stores,
+// anything longer by memcpy.
+char* Put(char* p, const char* text, size_t size) {
+    if (size == 1) {
+        p[0] = text[0];
+    } else if (size == 2) {
+        p[0] = text[0];
+        p[1] = text[1];
+    } else {
+        std::memcpy(p, text, size);
+    }
+    return p + size;
+}
 
 // Day or month: at least two digits with a leading zero, as "%02d" writes
 // them; any other value in plain decimal.
@@ -27,7 +46,7 @@ struct Field {
 Field TwoDigits(int32_t value) {
     Field f;
     if (uint32_t(value) <= 99) {
-        std::memcpy(f.text, kDigitPairs + 2 * value, 2);
+        PutPair(f.text, uint32_t(value));
         f.size = 2;
     } else {
         f.size = size_t(std::to_chars(f.text, f.text + sizeof f.text, value).ptr - f.text);
@@ -35,37 +54,78 @@ Field TwoDigits(int32_t value) {
     return f;
 }
 
-// The year in decimal with group between groups of three digits (none for
-// group 0), a "-" in front when negative, in parentheses when paren.
-struct YearText {
-    char buffer[20];
-    size_t start;  // the text is buffer[start ..]
-    const char* text() const { return buffer + start; }
-    size_t size() const { return sizeof buffer - start; }
+// Decimal digits of v, without a loop.
+size_t DigitCount(uint32_t v) {
+    static constexpr uint32_t kPowers[10] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+    v |= 1;  // the same count, and a bit for clz
+    const uint32_t t = uint32_t(32 - __builtin_clz(v)) * 1233 >> 12;  // about log10 of 2^bits
+    return t + 1 - (v < kPowers[t]);
+}
+
+// The year text: "-" when negative, the digits of magnitude with group
+// between groups of three (none for group 0), in parentheses when paren.
+struct Year {
+    uint32_t magnitude;
+    bool negative;
+    bool paren;
+    char group;
+    size_t digits;
+    size_t size;
 };
 
-YearText YearOf(int32_t year, char group, bool paren) {
-    // Written backwards from the end of the buffer.
-    YearText y;
-    char* p = y.buffer + sizeof y.buffer;
-    if (paren) *--p = ')';
-    uint32_t v = year < 0 ? 0u - uint32_t(year) : uint32_t(year);
-    int digits = 0;
-    do {
-        if (group != '\0' && digits > 0 && digits % 3 == 0) *--p = group;
-        *--p = char('0' + v % 10);
-        v /= 10;
-        ++digits;
-    } while (v != 0);
-    if (year < 0) *--p = '-';
-    if (paren) *--p = '(';
-    y.start = size_t(p - y.buffer);
+Year YearOf(int32_t year, char group, bool paren) {
+    Year y;
+    const uint32_t sign = uint32_t(year >> 31);  // all ones when negative: no branch
+    y.magnitude = (uint32_t(year) ^ sign) - sign;
+    y.negative = sign != 0;
+    y.paren = paren;
+    y.group = group;
+    y.digits = DigitCount(y.magnitude);
+    y.size = y.digits + (group != '\0' ? (y.digits - 1) / 3 : 0) + size_t(y.negative) +
+             (paren ? 2 : 0);
     return y;
 }
 
-char* Put(char* out, const char* text, size_t size) {
-    std::memcpy(out, text, size);
-    return out + size;
+// Writes the year into [out, out + y.size).
+inline char* PutYear(char* out, const Year& y) {
+    char* p = out + y.size;  // written backwards
+    // The sign goes in first, where the first digit lands when there is none:
+    // no branch on the sign.
+    if (y.paren) {  // only for a negative year
+        out[0] = '(';
+        *--p = ')';
+    }
+    out[y.paren] = '-';
+    uint32_t v = y.magnitude;
+    if (y.group == '\0') {
+        while (v >= 100) {
+            p -= 2;
+            PutPair(p, v % 100);
+            v /= 100;
+        }
+    } else {
+        while (v >= 1000) {
+            const uint32_t r = v % 1000;
+            v /= 1000;
+            p -= 3;
+            p[0] = char('0' + r / 100);
+            PutPair(p + 1, r % 100);
+            *--p = y.group;
+        }
+        if (v >= 100) {
+            p -= 2;
+            PutPair(p, v % 100);
+            v /= 100;
+        }
+    }
+    if (v >= 10) {
+        p -= 2;
+        PutPair(p, v);
+    } else {
+        *--p = char('0' + v);
+    }
+    return out + y.size;
 }
 
 }  // namespace
@@ -78,32 +138,35 @@ size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSe
     // unreadable (12.345.05.17), so such a year stays ungrouped; grouping
     // uses the separator's first character.
     const bool clash = !thousSep.empty() && !dateSep.empty() && thousSep[0] == dateSep[0];
-    const bool grouped = (d.Year > 9999 || d.Year < -9999) && !clash && !thousSep.empty();
-    const YearText year = YearOf(d.Year, grouped ? thousSep[0] : '\0', format != YMD && d.Year < 0);
-    const char* const calendar =
-        suffix == 0 ? "" : d.Calendar == LetterJulian ? " JC" : d.Calendar == LetterGregorian ? " CE" : "";
-    const size_t calendarSize = std::strlen(calendar);
-    const size_t size = year.size() + month.size + day.size + 2 * dateSep.size() + calendarSize;
+    const char group = clash || thousSep.empty() ? '\0' : thousSep[0];
+    // Beyond four digits either way (one compare, no branch on the sign).
+    const bool grouped = uint32_t(d.Year) + 9999u > 19998u;
+    const Year year = YearOf(d.Year, grouped ? group : '\0', format != YMD && d.Year < 0);
+    const char* const calendar = suffix == 0                       ? nullptr
+                                 : d.Calendar == LetterJulian    ? " JC"
+                                 : d.Calendar == LetterGregorian ? " CE"
+                                                                 : nullptr;
+    const size_t calendarSize = calendar != nullptr ? 3 : 0;
+    const size_t size = year.size + month.size + day.size + 2 * dateSep.size() + calendarSize;
     if (size > capacity) return size;
 
-    const Field* first = &month;
-    const Field* second = &day;
-    if (format == DMY) std::swap(first, second);
     char* p = out;
     if (format == YMD) {
-        p = Put(p, year.text(), year.size());
+        p = PutYear(p, year);
         p = Put(p, dateSep.data(), dateSep.size());
         p = Put(p, month.text, month.size);
         p = Put(p, dateSep.data(), dateSep.size());
         p = Put(p, day.text, day.size);
     } else {
-        p = Put(p, first->text, first->size);
+        const Field& first = format == DMY ? day : month;
+        const Field& second = format == DMY ? month : day;
+        p = Put(p, first.text, first.size);
         p = Put(p, dateSep.data(), dateSep.size());
-        p = Put(p, second->text, second->size);
+        p = Put(p, second.text, second.size);
         p = Put(p, dateSep.data(), dateSep.size());
-        p = Put(p, year.text(), year.size());
+        p = PutYear(p, year);
     }
-    Put(p, calendar, calendarSize);
+    if (calendar != nullptr) std::memcpy(p, calendar, 3);
     return size;
 }
 
