@@ -10,7 +10,7 @@ namespace {
 
 // Every text is put together in place: the lengths of its pieces first, then
 // each piece written where it belongs, so that writing a date costs no
-// allocation, no copy and no library call.
+// allocation and no second pass over the text.
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

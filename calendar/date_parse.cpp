@@ -7,9 +7,9 @@
 
 namespace {
 
-// The texts are read where they stand, in one pass and without allocating:
-// the blanks " " that the day-number checks skip and the characters that
-// the cleaning of a CE/JC text drops are skipped in place.
+// The texts are read where they stand, without a copy and without
+// allocating: the blanks " " that the day-number checks leave out and the
+// characters that the cleaning of a CE/JC text drops are skipped in place.
 
 bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
 
