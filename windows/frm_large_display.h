@@ -68,6 +68,11 @@ protected:
 
 private:
     int64_t SelectionLength() const;
+    // The copy button at the width its rule gives, or at its caption's own
+    // width when the caption needs more.
+    void SetCopyWidth(int32_t twips);
+    int32_t SmallestWidth() const;
+    int32_t copyRuleWidth_ = 3500;
     bool resizing_ = false;
 };
 
