@@ -52,7 +52,8 @@ public:
     QPushButton* cmdClose;
 
     void SetText(const QString& text);
-    // The two buttons' captions in intLanguage (widths stay).
+    // The two buttons' captions in intLanguage (the copy button keeps its
+    // rule's width, or grows to a longer caption).
     void SetLanguageTexts();
     void Form_Activate();
     void Form_Resize();
