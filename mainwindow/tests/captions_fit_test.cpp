@@ -106,7 +106,7 @@ std::string CaptionFault(const QWidget* w) {
                                                     -label->margin());
         int indent = label->indent();
         if (indent < 0 && label->frameWidth() > 0) indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-        if (indent > 0) room.setWidth(room.width() - indent);
+        if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room.setWidth(room.width() - indent);
         if (label->wordWrap()) {
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
                 report(word, "width", metrics.horizontalAdvance(word), room.width());
