@@ -21,10 +21,15 @@ TwipsRect LargeDisplayPlacement(const TwipsRect& m) {
     return r;
 }
 
+int32_t LargeDisplaySmallestWidth(int32_t copyWidth, int32_t closeWidth) {
+    return Clamp(std::max<int64_t>(LargeDisplayMinWidth,
+                                   int64_t(105) + copyWidth + 105 + int64_t(closeWidth) + 330));
+}
+
 LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
-                                      int32_t closeHeight) {
+                                      int32_t closeHeight, int32_t copyWidth) {
     LargeDisplayLayout l;
-    l.Width = std::max(width, LargeDisplayMinWidth);
+    l.Width = std::max(width, LargeDisplaySmallestWidth(copyWidth, closeWidth));
     l.Height = std::max(height, LargeDisplayMinHeight);
     l.Pane = {105, 105, l.Width - 300, l.Height - closeHeight - 1000};
     l.ButtonTop = l.Height - closeHeight - 700;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
+#include <algorithm>
 #include <utility>
 
 #include "text/program_text.h"
@@ -119,7 +120,7 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     PlaceTwips(txbOutput, 105, 105, 7155, 4215);
     PlaceTwips(cmdCopyToClipboard, 105, 4410, 3500, 330);
     PlaceTwips(cmdClose, 5670, 4410, 1605, 330);
-    SetOuterMinimumSizeTwips(this, LargeDisplayMinWidth, LargeDisplayMinHeight);
+    SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
     resize(Px(this, 7380), Px(this, 4860));
 
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmLargeDisplay::cmdCopyToClipboard_Click);
@@ -128,6 +129,7 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     // Load.
     cmdCopyToClipboard->setText(Tr(CopyAllCaption));
     cmdClose->setText(Tr("Close"));
+    SetCopyWidth(copyRuleWidth_);
     SetOuterSizeTwips(this, 6000, Twips(this, height()));
 }
 
@@ -143,7 +145,7 @@ bool frmLargeDisplay::event(QEvent* event) {
         Form_Activate();
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        SetOuterMinimumSizeTwips(this, LargeDisplayMinWidth, LargeDisplayMinHeight);
+        SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
     }
     return QWidget::event(event);
 }
@@ -152,22 +154,36 @@ void frmLargeDisplay::Form_Activate() {
     if (isMinimized() || isMaximized()) showNormal();
     cmdClose->setText(Tr("Close"));
     SetCopyToClipboardButton();
-    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
-    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidthOnActivate(intTextLanguage),
-               copy.Height);
+    SetCopyWidth(LargeCopyWidthOnActivate(intTextLanguage));
 }
 
 void frmLargeDisplay::SetLanguageTexts() {
     cmdCopyToClipboard->setText(Tr(LargeCopyCaption(SelectionLength())));
     cmdClose->setText(Tr("Close"));
+    SetCopyWidth(copyRuleWidth_);
+}
+
+void frmLargeDisplay::SetCopyWidth(int32_t twips) {
+    copyRuleWidth_ = twips;
+    // A longer caption grows the button to the right, into the room before
+    // Close, rather than being cut; the window widens when Close would meet
+    // it.
+    const QRect copy = cmdCopyToClipboard->geometry();
+    cmdCopyToClipboard->setGeometry(copy.x(), copy.y(),
+                                    std::max(Px(this, twips), cmdCopyToClipboard->sizeHint().width()),
+                                    copy.height());
+    SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
+    if (OuterTwips(this).Width < SmallestWidth()) Form_Resize();
+}
+
+int32_t frmLargeDisplay::SmallestWidth() const {
+    return LargeDisplaySmallestWidth(Twips(this, cmdCopyToClipboard->width()), ControlTwips(cmdClose).Width);
 }
 
 void frmLargeDisplay::SetCopyToClipboardButton() {
     const int64_t selected = SelectionLength();
     cmdCopyToClipboard->setText(Tr(LargeCopyCaption(selected)));
-    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
-    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidth(selected, intTextLanguage),
-               copy.Height);
+    SetCopyWidth(LargeCopyWidth(selected, intTextLanguage));
     if (selected == 0 && isVisible()) cmdClose->setFocus();
 }
 
@@ -181,7 +197,8 @@ void frmLargeDisplay::Form_Resize() {
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
     const TwipsRect close = ControlTwips(cmdClose);
-    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height);
+    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height,
+                                                    Twips(this, cmdCopyToClipboard->width()));
     if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
     PlaceTwips(txbOutput, l.Pane.Left, l.Pane.Top, l.Pane.Width, l.Pane.Height);
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);

@@ -52,7 +52,8 @@ public:
     QPushButton* cmdClose;
 
     void SetText(const QString& text);
-    // The two buttons' captions in intLanguage (widths stay).
+    // The two buttons' captions in intLanguage (the copy button keeps its
+    // rule's width, or grows to a longer caption).
     void SetLanguageTexts();
     void Form_Activate();
     void Form_Resize();
@@ -68,6 +69,11 @@ protected:
 
 private:
     int64_t SelectionLength() const;
+    // The copy button at the width its rule gives, or at its caption's own
+    // width when the caption needs more.
+    void SetCopyWidth(int32_t twips);
+    int32_t SmallestWidth() const;
+    int32_t copyRuleWidth_ = 3500;
     bool resizing_ = false;
 };
 

@@ -269,12 +269,17 @@ TEST(WindowLayout, LargeDisplayPlacementFollowsTheMainWindow) {
 
 TEST(WindowLayout, LargeDisplayResize) {
     struct Row {
-        int32_t w, h, width, height;
-    } rows[] = {{9000, 7000, 9000, 7000}, {100, 100, 6000, 3000}, {5999, 8000, 6000, 8000},
-                {8000, 2999, 8000, 3000}, {6000, 3000, 6000, 3000}};
+        int32_t w, h, copy, width, height;
+    } rows[] = {{9000, 7000, 3500, 9000, 7000}, {100, 100, 3500, 6000, 3000}, {5999, 8000, 3500, 6000, 8000},
+                {8000, 2999, 3500, 8000, 3000}, {6000, 3000, 3500, 6000, 3000},
+                // The widest copy button that leaves the smallest width as it is.
+                {100, 100, 3855, 6000, 3000},
+                // A wider one (a longer caption) widens the window: Close
+                // stays 105 clear of it.
+                {100, 100, 3856, 6001, 3000}, {6000, 3000, 4000, 6145, 3000}, {9000, 7000, 4000, 9000, 7000}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h));
-        const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330);
+        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " + std::to_string(row.copy));
+        const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330, row.copy);
         EXPECT_EQ(l.Width, row.width);
         EXPECT_EQ(l.Height, row.height);
         EXPECT_EQ(l.Pane.Left, 105);
@@ -283,7 +288,11 @@ TEST(WindowLayout, LargeDisplayResize) {
         EXPECT_EQ(l.Pane.Height, row.height - 330 - 1000);
         EXPECT_EQ(l.ButtonTop, row.height - 330 - 700);
         EXPECT_EQ(l.CloseLeft, row.width - 1605 - 330);
+        EXPECT_GE(l.CloseLeft, 105 + row.copy + 105);
     }
+    EXPECT_EQ(LargeDisplaySmallestWidth(3500, 1605), 6000);
+    EXPECT_EQ(LargeDisplaySmallestWidth(4000, 1605), 6145);
+    EXPECT_EQ(LargeDisplaySmallestWidth(INT32_MAX, INT32_MAX), INT32_MAX);
 }
 
 TEST(WindowLayout, LargeCopyButton) {

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -320,6 +321,10 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         int activateWidth;
         int noSelectionWidth;
     } rows[] = {{0, 2000, 2500}, {1, 4000, 3500}};
+    // The rule's width, or the caption's own when it needs more (the
+    // selection's caption at the activation's 2000): the caption is never cut.
+    QPushButton* copy = Child<QPushButton>(large, "cmdCopyToClipboard");
+    const auto width = [large, copy](int twips) { return std::max(Px(large, twips), copy->sizeHint().width()); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.textLanguage);
         intTextLanguage = row.textLanguage;
@@ -329,17 +334,20 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->Form_Activate();
         EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(copy->width(), width(row.activateWidth));
+        EXPECT_GE(copy->width(), copy->sizeHint().width());
         large->SetCopyToClipboardButton();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, 3500));
+        EXPECT_EQ(copy->width(), width(3500));
 
         cursor.clearSelection();
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->SetCopyToClipboardButton();
         EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.noSelectionWidth));
+        EXPECT_EQ(copy->width(), width(row.noSelectionWidth));
         large->Form_Activate();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(copy->width(), width(row.activateWidth));
+        // The English caption fits the rule's widths as they are.
+        EXPECT_EQ(copy->width(), Px(large, row.activateWidth));
     }
 }
 
