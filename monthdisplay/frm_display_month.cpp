@@ -9,9 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <iterator>
 
 #include "calendar/text_utils.h"
+#include "compute/days_off_in_force.h"
+#include "monthpage/month_days_off.h"
 #include "monthdisplay/month_display.h"
 #include "monthpage/month_page.h"
 #include "monthpage/month_year.h"
@@ -260,6 +264,7 @@ void frmDisplayMonth::DisplayMonth() {
     shownYearText_ = txbYear->text().toStdString();
     shownMonth_ = month;
     shownJulian_ = julian;
+    MarkDaysOff();
     if (blnIsoShown) FillIsoWeekDates();
     cmdClose->setFocus();
 }
@@ -378,6 +383,32 @@ void frmDisplayMonth::closeEvent(QCloseEvent* event) {
 void frmDisplayMonth::SetMonthText(const std::string& text) {
     monthText_ = text;
     txbMonth->setPlainText(WithLineFeeds(Q(text)));
+}
+
+void frmDisplayMonth::MarkDaysOff() {
+    if (!shown_) return;
+    QTextDocument* document = txbMonth->document();
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
+    const std::shared_ptr<const DaysOffInForce> daysOff = MonthDisplayDaysOff();
+    const MonthGrid grid{monthText_, lngFirstCellJdn, intGridRows};
+    for (const GridDayOff& mark : GridDaysOff(grid, daysOff->prepared, daysOff->daysOff)) {
+        const QTextBlock line = document->findBlockByNumber(mark.line);
+        if (!line.isValid()) continue;
+        QTextCharFormat format;
+        if (mark.kind == DayOffKind::Holiday) {
+            format.setForeground(HolidayColour());
+            format.setFontWeight(QFont::Bold);
+            format.setToolTip(Q(mark.name));
+        } else {
+            format.setForeground(WeekendDayColour());
+        }
+        QTextCursor day(document);
+        day.setPosition(line.position() + mark.column);
+        day.setPosition(line.position() + mark.column + mark.length, QTextCursor::KeepAnchor);
+        day.setCharFormat(format);
+    }
 }
 
 void frmDisplayMonth::SetIsoText(const std::string& text) {
