@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolTip>
 #include <iterator>
 
 #include "calendar/text_utils.h"
@@ -137,6 +138,7 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     connect(cmdDisplay, &QPushButton::clicked, this, &frmDisplayMonth::DisplayMonth);
     connect(cboMonths, &QComboBox::activated, this, &frmDisplayMonth::DisplayMonth);
     txbYear->installEventFilter(this);
+    txbMonth->viewport()->installEventFilter(this);  // the holidays' names
     connect(cmdDisplayNextMonth[0], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(0); });
     connect(cmdDisplayNextMonth[1], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(1); });
     // An option's handler runs when it becomes selected, by a click or by
@@ -239,6 +241,16 @@ bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
             DisplayMonth();
             return true;
         }
+    }
+    if (watched == txbMonth->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString name = ToolTipAt(help->pos());
+        if (name.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), name, txbMonth->viewport());
+        }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -383,6 +395,15 @@ void frmDisplayMonth::closeEvent(QCloseEvent* event) {
 void frmDisplayMonth::SetMonthText(const std::string& text) {
     monthText_ = text;
     txbMonth->setPlainText(WithLineFeeds(Q(text)));
+}
+
+QString frmDisplayMonth::ToolTipAt(const QPoint& point) const {
+    // The character under the point: the one after the nearest caret place,
+    // or the one before it when the point lies left of that place.
+    QTextCursor at = txbMonth->cursorForPosition(point);
+    if (point.x() >= txbMonth->cursorRect(at).left()) at.movePosition(QTextCursor::Right);
+    // A cursor's format is that of the character before it.
+    return at.charFormat().toolTip();
 }
 
 void frmDisplayMonth::MarkDaysOff() {

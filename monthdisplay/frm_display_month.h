@@ -69,6 +69,8 @@ public:
     // Colours the weekend days and holidays of the grid shown
     // (MonthDisplayDaysOff); a holiday's name is its tool tip.
     void MarkDaysOff();
+    // The tool tip at a point of txbMonth's viewport: a holiday's name.
+    QString ToolTipAt(const QPoint& point) const;
     static QColor WeekendDayColour() { return QColor(0, 0, 176); }
     static QColor HolidayColour() { return QColor(192, 0, 0); }  // and bold
 
