@@ -186,6 +186,7 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     bool checked = false;
     QTimer::singleShot(0, window.get(), [this, &checked] {
         frmDaysOff* daysOff = window->DaysOffDialog();
+        EXPECT_TRUE(QTest::qWaitFor([daysOff] { return QApplication::activeWindow() == daysOff; }));
         ExpectKeyboardAccessible(daysOff, Child<QCheckBox>(daysOff, "chkWeekendDay(1)"));
         checked = true;
         daysOff->reject();

@@ -38,9 +38,8 @@ const char* const kHolidays =
 
 std::string Name(const QWidget* w) { return w != nullptr ? w->objectName().toStdString() : "(none)"; }
 
-void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-}
+// A key typed in the dialog: to its focus widget.
+void Key(QWidget* dialog, int key) { QTest::keyClick(dialog->focusWidget(), Qt::Key(key)); }
 
 class DaysOffTest : public MainWindowTest {
 protected:
@@ -82,6 +81,8 @@ protected:
                 modal->close();
                 return;
             }
+            // Active, as for the user (slower under the sanitizers).
+            EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
             answer(dialog);
             if (dialog->isVisible()) {
                 leftOpen = true;
@@ -191,13 +192,12 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
     const std::string file = WriteFile("holidays.txt", kHolidays);
     std::vector<std::string> round;
     WithDialog([&round](frmDaysOff* d) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         for (int i = 0; i < 14; ++i) {
-            round.push_back(Name(QApplication::focusWidget()));
-            Key(Qt::Key_Tab);
+            round.push_back(Name(d->focusWidget()));
+            Key(d, Qt::Key_Tab);
         }
         // Escape cancels.
-        Key(Qt::Key_Escape);
+        Key(d, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
     const std::vector<std::string> expected = {
@@ -209,17 +209,16 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
 
     // Friday on, Saturday stays, the file typed, Enter confirms.
     WithDialog([&file](frmDaysOff* d) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);
-        ASSERT_EQ(Name(QApplication::focusWidget()), "chkWeekendDay(5)");
-        Key(Qt::Key_Space);
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Space);  // Sunday off
-        Key(Qt::Key_Tab);
-        ASSERT_EQ(Name(QApplication::focusWidget()), "txbHolidayFile");
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(file));
-        Key(Qt::Key_Return);
+        for (int i = 0; i < 4; ++i) Key(d, Qt::Key_Tab);
+        ASSERT_EQ(Name(d->focusWidget()), "chkWeekendDay(5)");
+        Key(d, Qt::Key_Space);
+        Key(d, Qt::Key_Tab);
+        Key(d, Qt::Key_Tab);
+        Key(d, Qt::Key_Space);  // Sunday off
+        Key(d, Qt::Key_Tab);
+        ASSERT_EQ(Name(d->focusWidget()), "txbHolidayFile");
+        QTest::keyClicks(d->focusWidget(), QString::fromStdString(file));
+        Key(d, Qt::Key_Return);
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(DaysOffFile(), "weekend=fri,sat\nholidays=" + file + "\n");
@@ -353,7 +352,7 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(Summary(d), row.summary);
             EXPECT_EQ(Messages(d), row.messages);
-            EXPECT_EQ(Name(QApplication::focusWidget()), "txbHolidayMessages");
+            EXPECT_EQ(Name(d->focusWidget()), "txbHolidayMessages");
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             EXPECT_FALSE(d->isVisible());
         }));
