@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/date_format.h"
+#include "compute/date_forms.h"
 #include "text/translation.h"
 #include "workdays/working_days.h"
 
@@ -15,11 +16,10 @@ std::string_view Text(const char* english, int16_t language) {
     return text.empty() ? std::string_view(english) : std::string_view(text);
 }
 
-// The pattern with %1, %2, %3 replaced by the arguments in one pass, so
-// that an argument holding "%2" stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(pattern.size() + 32);
+// Appends the pattern with %1, %2, %3 replaced by the arguments in one
+// pass, so that an argument holding "%2" stays as it is.
+void AppendFilled(std::string& out, std::string_view pattern,
+                  std::initializer_list<std::string_view> args) {
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
             pattern[i + 1] <= '9') {
@@ -32,10 +32,28 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
         }
         out.push_back(pattern[i]);
     }
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    AppendFilled(out, pattern, args);
     return out;
 }
 
-std::string Grouped(int64_t n) { return SeparateThousands(std::to_string(n), strThousSep); }
+// A count grouped as the day counts of the result lines are.
+void AppendCount(std::string& out, int64_t n) {
+    if (n >= INT32_MIN && n <= INT32_MAX) {
+        AppendGroupedNumber(out, int32_t(n));
+    } else {
+        out.append(SeparateThousands(std::to_string(n), strThousSep));
+    }
+}
+
+std::string Grouped(int64_t n) {
+    std::string out;
+    AppendCount(out, n);
+    return out;
+}
 
 // A count in its pattern: the singular one for exactly 1 (written with its
 // own "1"), else the plural with the grouped number as %1.
@@ -59,16 +77,23 @@ std::string CeDate(int32_t jdn, DateFormat format) {
 
 constexpr const char* kAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
+void AppendWeekendDays(std::string& out, uint8_t weekend, int16_t language) {
+    bool first = true;
+    for (int16_t i = 1; i <= 7; ++i) {
+        const int16_t day = int16_t(i % 7);  // Monday first, Sunday last
+        if ((weekend & WeekdayBit(day)) == 0) continue;
+        if (!first) out.append(", ");
+        first = false;
+        const std::string& text = DayAbbreviations(language, day);
+        out.append(text.empty() ? std::string_view(kAbbreviations[day]) : std::string_view(text));
+    }
+}
+
 }  // namespace
 
 std::string WeekendDaysText(uint8_t weekend, int16_t language) {
     std::string out;
-    for (int16_t i = 1; i <= 7; ++i) {
-        const int16_t day = int16_t(i % 7);  // Monday first, Sunday last
-        if ((weekend & WeekdayBit(day)) == 0) continue;
-        if (!out.empty()) out.append(", ");
-        out.append(Text(kAbbreviations[day], language));
-    }
+    AppendWeekendDays(out, weekend, language);
     return out;
 }
 
@@ -84,19 +109,93 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
     return n;
 }
 
+namespace {
+
+// What the note looks like, but for the number of holidays.
+struct NoteShape {
+    uint8_t weekend = 0xFF;  // none such: nothing kept yet
+    bool withHolidays = false;
+    bool oneHoliday = false;
+    int16_t language = -1;
+    bool operator==(const NoteShape&) const = default;
+};
+// The note of a shape with its weekend days written out, split where the
+// number of holidays goes.
+struct ExpandedNote {
+    std::string before, after;
+    bool withCount = false;
+};
+
+void ExpandNote(const NoteShape& shape, ExpandedNote& note) {
+    note.before.clear();
+    note.after.clear();
+    note.withCount = false;
+    const int16_t language = shape.language;
+    if (shape.weekend == 0 && !shape.withHolidays) {
+        note.before = Text("no days off", language);
+        return;
+    }
+    // With a weekend, %1 is its days and %2 the number of holidays; without
+    // one, %1 is the number.
+    const char* item = nullptr;
+    if (shape.weekend == 0) {
+        item = shape.oneHoliday ? "not counting 1 holiday" : "not counting %1 holidays";
+    } else if (!shape.withHolidays) {
+        item = "not counting weekend days (%1)";
+    } else {
+        item = shape.oneHoliday ? "not counting weekend days (%1) and 1 holiday"
+                                : "not counting weekend days (%1) and %2 holidays";
+    }
+    std::string_view text = Text(item, language);
+    std::string* out = &note.before;
+    for (;;) {
+        const size_t at = text.find('%');
+        if (at == std::string_view::npos || at + 1 >= text.size()) break;
+        const char which = text[at + 1];
+        if (which != '1' && which != '2') {
+            out->append(text.substr(0, at + 1));
+            text.remove_prefix(at + 1);
+            continue;
+        }
+        out->append(text.substr(0, at));
+        text.remove_prefix(at + 2);
+        if (which == '1' && shape.weekend != 0) {
+            AppendWeekendDays(*out, shape.weekend, language);
+        } else if (!note.withCount) {
+            note.withCount = true;
+            out = &note.after;
+        }
+    }
+    out->append(text);
+}
+
+}  // namespace
+
+void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
+                               int16_t language) {
+    const NoteShape shape{uint8_t(daysOff.daysOff.weekend & AllWeekdayBits), HasHolidays(daysOff),
+                          holidays == 1, language};
+    // A batch writes the same note line after line, so the last one is kept
+    // (one a thread). The table's texts never change once it is filled; a
+    // note made before that is not kept.
+    thread_local NoteShape lastShape;
+    thread_local ExpandedNote last;
+    if (!(shape == lastShape)) {
+        ExpandNote(shape, last);
+        lastShape = TranslationItems().empty() ? NoteShape{} : shape;
+    }
+    out.append(last.before);
+    if (last.withCount) {
+        AppendCount(out, holidays);
+        out.append(last.after);
+    }
+}
+
 std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays,
                                 int16_t language) {
-    const std::string weekend = WeekendDaysText(daysOff.daysOff.weekend, language);
-    if (!HasHolidays(daysOff)) {
-        if (weekend.empty()) return std::string(Text("no days off", language));
-        return Fill(Text("not counting weekend days (%1)", language), {weekend});
-    }
-    if (weekend.empty())
-        return Counted(holidays, "not counting 1 holiday", "not counting %1 holidays", language);
-    if (holidays == 1)
-        return Fill(Text("not counting weekend days (%1) and 1 holiday", language), {weekend});
-    return Fill(Text("not counting weekend days (%1) and %2 holidays", language),
-                {weekend, Grouped(holidays)});
+    std::string out;
+    AppendDaysOffCountingNote(out, daysOff, holidays, language);
+    return out;
 }
 
 std::string HolidayMessageText(const HolidayMessage& message, int16_t language) {

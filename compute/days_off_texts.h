@@ -30,6 +30,9 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
 // named whenever a holiday file is in force, with their number in the span
 // (0 included), so that the line shows they were looked at.
 std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays, int16_t language);
+// The same appended to out.
+void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
+                               int16_t language);
 
 // "Line 12: Not a date: ..." (or the text alone for line 0), translated.
 std::string HolidayMessageText(const HolidayMessage& message, int16_t language);

@@ -145,7 +145,11 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
             const int64_t holidays =
                 HolidaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1);
-            w.AppendOutput(DaysOffCountingNote(off, holidays, intLanguage));
+            // One buffer a thread, kept from line to line.
+            thread_local std::string note;
+            note.clear();
+            AppendDaysOffCountingNote(note, off, holidays, intLanguage);
+            w.AppendOutput(note);
         }
     }
 }

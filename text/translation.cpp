@@ -207,6 +207,9 @@ std::vector<std::string> itemOrder;
 std::array<std::array<std::string, 13>, kMonthLanguages> monthNames;
 // [language][day], day 7 never filled.
 std::array<std::array<std::string, 8>, kDayLanguages> dayNames;
+// [language][day], from the items "Sun" .. "Sat".
+std::array<std::array<std::string, 7>, kItemLanguages> dayAbbreviations;
+constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
 
@@ -227,6 +230,8 @@ void FillTranslationTable() {
     dayNames[0][d] = kEnglishDays[d];
     dayNames[1][d] = kGermanDays[d];
     dayNames[2][d] = kSpanishDays[d];
+    for (int l = 0; l < kItemLanguages; ++l)
+      dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
   }
 }
 
@@ -244,6 +249,11 @@ const std::string& MonthNames(int16_t language, int16_t month) {
 const std::string& DayNames(int16_t language, int16_t day) {
   if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
   return dayNames[language][day];
+}
+
+const std::string& DayAbbreviations(int16_t language, int16_t day) {
+  if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+  return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }
