@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compute/date_forms.h"
@@ -400,6 +401,44 @@ TEST_F(ComputeTest, DaysOffAtTheLimitsOfTheRange) {
     EXPECT_EQ(Compute(o, "", "100", "-2,099,999,990").w.output, "Out of Range\r\n\r\n");
     // More than 2,147,483,647 days apart: refused as without days off.
     EXPECT_EQ(Compute(o, "-2,000,000,000", "", "2,000,000,000").w.output, "Out of Range\r\n\r\n");
+}
+
+// Batch threads share one DaysOffInForce: counting, stepping and the note
+// read it only, and each thread keeps its own last note.
+TEST_F(ComputeTest, ThreadsShareTheDaysOff) {
+    const auto off = InForce(Fri | Sat, kChristmas);
+    const WorkingDays* w = &off->prepared;
+    struct Result {
+        std::vector<int32_t> numbers;
+        std::vector<std::string> notes;
+    };
+    const auto work = [&](int seed, Result& r) {
+        std::mt19937 random{uint32_t(seed)};
+        std::uniform_int_distribution<int32_t> day(Jdn(2024, 1, 1), Jdn(2026, 1, 1));
+        std::uniform_int_distribution<int32_t> n(-400, 400);
+        for (int i = 0; i < 3000; ++i) {
+            const int32_t j1 = day(random), j2 = day(random), k = n(random);
+            const int16_t first = int16_t(i & 1);
+            int32_t a = 0, b = 0, c = 0;
+            CountDaysBetween(j1, j2, first, 0, a, w);
+            DateAfterDays(j1, k, first, 0, b, w);
+            DateBeforeDays(j2, k, first, 0, c, w);
+            r.numbers.insert(r.numbers.end(), {a, b, c});
+            std::string note;
+            AppendDaysOffCountingNote(note, *off, HolidaysInCountedSpan(*off, j1, j2, first == 1),
+                                      int16_t(i % 3));
+            r.notes.push_back(std::move(note));
+        }
+    };
+    Result alone[4], together[4];
+    for (int t = 0; t < 4; ++t) work(t, alone[t]);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back(work, t, std::ref(together[t]));
+    for (std::thread& t : threads) t.join();
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(together[t].numbers, alone[t].numbers);
+        EXPECT_EQ(together[t].notes, alone[t].notes);
+    }
 }
 
 // ---------------------------------------------------------------------------
