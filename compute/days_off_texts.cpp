@@ -1,5 +1,6 @@
 #include "compute/days_off_texts.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -16,10 +17,10 @@ std::string_view Text(const char* english, int16_t language) {
     return text.empty() ? std::string_view(english) : std::string_view(text);
 }
 
-// Appends the pattern with %1, %2, %3 replaced by the arguments in one
-// pass, so that an argument holding "%2" stays as it is.
-void AppendFilled(std::string& out, std::string_view pattern,
-                  std::initializer_list<std::string_view> args) {
+// The pattern with %1, %2, %3 replaced by the arguments in one pass, so
+// that an argument holding "%2" stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
             pattern[i + 1] <= '9') {
@@ -32,11 +33,6 @@ void AppendFilled(std::string& out, std::string_view pattern,
         }
         out.push_back(pattern[i]);
     }
-}
-
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    AppendFilled(out, pattern, args);
     return out;
 }
 
