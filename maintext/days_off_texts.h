@@ -16,8 +16,8 @@
 std::string DaysOffCaption(std::string_view english, int16_t language);
 
 // What the holidays of a load cover, e.g. "14 holidays from 2024-01-01 to
-// 2025-12-26, 3 holidays every year." (dates in format with strDateSep,
-// counts grouped by strThousSep). haveFile false: there is no holiday file.
+// 2025-12-26, 3 dates every year" (DaysOffSummaryText); haveFile false:
+// "No holiday file.".
 std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t language,
                                DateFormat format);
 

@@ -131,6 +131,7 @@ constexpr Item kItems[] = {
     {"%1 yearly rules", "%1 jaehrliche Regeln", "%1 reglas anuales"},
     {"1 yearly rule", "1 jaehrliche Regel", "1 regla anual"},
     {"no holidays", "keine Feiertage", "ningún festivo"},
+    {"No holiday file.", "Keine Feiertagsdatei.", "Ningún archivo de festivos."},
     {"Line %1: %2", "Zeile %1: %2", "Línea %1: %2"},
     {"The holiday file was not found; no holidays are used.",
      "Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.",

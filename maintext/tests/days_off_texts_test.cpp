@@ -48,17 +48,17 @@ TEST_F(DaysOffTextsTest, SummaryLines) {
         const char* expected;
     } rows[] = {
         {"no file", Holding(0, 0, 0), false, YMD, "-", ",", "No holiday file."},
-        {"a file without holidays", Holding(0, 0, 0), true, YMD, "-", ",", "The holiday file holds no holidays."},
-        {"one day", Holding(1, 0, 0), true, YMD, "-", ",", "1 holiday on 2024-01-01."},
-        {"days", Holding(14, 0, 0), true, YMD, "-", ",", "14 holidays from 2024-01-01 to 2025-12-26."},
+        {"a file without holidays", Holding(0, 0, 0), true, YMD, "-", ",", "no holidays"},
+        {"one day", Holding(1, 0, 0), true, YMD, "-", ",", "1 holiday on 2024-01-01"},
+        {"days", Holding(14, 0, 0), true, YMD, "-", ",", "14 holidays from 2024-01-01 to 2025-12-26"},
         {"days in the user's date format", Holding(14, 0, 0), true, DMY, ".", ",",
-         "14 holidays from 01.01.2024 to 26.12.2025."},
-        {"counts grouped", Holding(12345, 0, 0), true, YMD, "-", ".", "12.345 holidays from 2024-01-01 to 2025-12-26."},
-        {"one every year", Holding(0, 1, 0), true, YMD, "-", ",", "1 holiday every year."},
-        {"every year", Holding(0, 3, 0), true, YMD, "-", ",", "3 holidays every year."},
-        {"one rule", Holding(0, 0, 1), true, YMD, "-", ",", "1 holiday by a yearly rule."},
+         "14 holidays from 01.01.2024 to 26.12.2025"},
+        {"counts grouped", Holding(12345, 0, 0), true, YMD, "-", ".", "12.345 holidays from 2024-01-01 to 2025-12-26"},
+        {"one every year", Holding(0, 1, 0), true, YMD, "-", ",", "1 date every year"},
+        {"every year", Holding(0, 3, 0), true, YMD, "-", ",", "3 dates every year"},
+        {"one rule", Holding(0, 0, 1), true, YMD, "-", ",", "1 yearly rule"},
         {"all three", Holding(14, 3, 2), true, YMD, "-", ",",
-         "14 holidays from 2024-01-01 to 2025-12-26, 3 holidays every year, 2 holidays by yearly rules."},
+         "14 holidays from 2024-01-01 to 2025-12-26, 3 dates every year, 2 yearly rules"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -249,7 +249,7 @@ TEST_F(DaysOffTest, OkWritesTheFileAndComputeAndTheMonthDisplayUseTheDaysOff) {
         EXPECT_TRUE(d->chkWeekendDay[6]->isChecked());
         EXPECT_FALSE(d->chkWeekendDay[0]->isChecked());
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), file);
-        EXPECT_EQ(Summary(d), "2 holidays from 2024-01-01 to 2024-05-01, 1 holiday every year.");
+        EXPECT_EQ(Summary(d), "2 holidays from 2024-01-01 to 2024-05-01, 1 date every year");
         EXPECT_EQ(Messages(d), "");
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
@@ -315,11 +315,11 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
         const char* summary;
         const char* messages;
     } rows[] = {
-        {"missing", Missing("nowhere.txt"), "The holiday file holds no holidays.",
+        {"missing", Missing("nowhere.txt"), "no holidays",
          "The holiday file was not found; no holidays are used."},
         {"bad lines",
          WriteFile("broken.txt", "2024-01-01 New Year\nnot a date\n2024-02-30 Nope\n--12-25 Christmas\n"),
-         "1 holiday on 2024-01-01, 1 holiday every year.",
+         "1 holiday on 2024-01-01, 1 date every year",
          "Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"
          "Line 3: There is no such day."},
         {"an event with a time",
@@ -328,7 +328,7 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
                    "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20240101\r\nSUMMARY:New Year\r\nEND:VEVENT\r\n"
                    "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20240301T090000Z\r\nSUMMARY:Meeting\r\nEND:VEVENT\r\n"
                    "END:VCALENDAR\r\n"),
-         "1 holiday on 2024-01-01.",
+         "1 holiday on 2024-01-01",
          "Line 9: The event has a time of day (it is not an all-day event) and was left out."},
     };
     for (const auto& row : rows) {
@@ -376,7 +376,7 @@ TEST_F(DaysOffTest, BrowseChoosesTheFileAndReadsIt) {
     WithDialog([&file, &answer](frmDaysOff* d) {
         QTest::mouseClick(d->cmdBrowse, Qt::LeftButton);
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), file);
-        EXPECT_EQ(Summary(d), "2 holidays from 2024-01-01 to 2024-05-01, 1 holiday every year.");
+        EXPECT_EQ(Summary(d), "2 holidays from 2024-01-01 to 2024-05-01, 1 date every year");
         // Cancelled, the file stays.
         answer.reset();
         QTest::mouseClick(d->cmdBrowse, Qt::LeftButton);
