@@ -119,9 +119,8 @@ bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t inc
 }
 
 void ReportResultOutOfRange(ComputeWindow& w) {
-    std::string line = Translate("Out of Range", intLanguage);
-    line += "\r\n";
-    w.AppendOutput(line);
+    w.AppendOutput(Translate("Out of Range", intLanguage));
+    w.AppendOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
     ShowValidationMessage(w, 9);
 }

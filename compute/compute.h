@@ -22,6 +22,12 @@ struct ComputeState {
 
     ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;
+
+    // The three fields as read (first date, difference, second date) and a
+    // buffer for texts built in passing (a message, a count); kept from one
+    // computation to the next so that their capacity is reused.
+    std::string fieldTexts[3];
+    std::string scratchText;
 };
 
 // The click of cmdCompute (and Enter in an input field).
@@ -58,8 +64,8 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s);
 void DisplayFirstDate(ComputeWindow& w, ComputeState& s);
 void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 // "day"/"days", "month"/"months" in intLanguage (German not lower-cased).
-const std::string& DayOrDays(int32_t lngNumDays);
-const std::string& MonthOrMonths(int32_t lngNumMonths);
+std::string DayOrDays(int32_t lngNumDays);
+std::string MonthOrMonths(int32_t lngNumMonths);
 void AppendWeekday(ComputeWindow& w, const EuroDate& d);
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s);
 

@@ -7,14 +7,36 @@ size_t Index(InputField f) { return static_cast<size_t>(f); }
 void MemoryWindow::ResetResults() {
     output.clear();
     insertionPoint = 0;
-    messages.clear();
+    ClearMessages();
     clearQuestions = 0;
 }
 
-std::string MemoryWindow::FieldText(InputField f) const { return field[Index(f)]; }
+void MemoryWindow::ClearMessages() {
+    for (ShownMessage& m : messages) spareMessages_.push_back(std::move(m));
+    messages.clear();
+}
+
+void MemoryWindow::LendFields(std::string_view first, std::string_view diff,
+                              std::string_view second) {
+    lent_[0] = first;
+    lent_[1] = diff;
+    lent_[2] = second;
+    isLent_[0] = isLent_[1] = isLent_[2] = true;
+}
+
+std::string_view MemoryWindow::FieldView(InputField f) const {
+    const size_t i = Index(f);
+    return isLent_[i] ? lent_[i] : std::string_view(field[i]);
+}
+
+std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
+
+void MemoryWindow::ReadFieldText(InputField f, std::string& text) const { text.assign(FieldView(f)); }
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
-    field[Index(f)].assign(text);
+    const size_t i = Index(f);
+    field[i].assign(text);
+    isLent_[i] = false;
 }
 
 ComputeOptions MemoryWindow::Options() const { return options; }
@@ -30,7 +52,16 @@ void MemoryWindow::SetOutputInsertionPoint(int64_t position) { insertionPoint = 
 
 MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view text,
                                         MessageButtons buttons, MessageIcon icon) {
-    messages.push_back(ShownMessage{std::string(title), std::string(text), buttons, icon});
+    ShownMessage m;
+    if (!spareMessages_.empty()) {
+        m = std::move(spareMessages_.back());
+        spareMessages_.pop_back();
+    }
+    m.title.assign(title);
+    m.text.assign(text);
+    m.buttons = buttons;
+    m.icon = icon;
+    messages.push_back(std::move(m));
     if (onMessage) onMessage(messages.back());
     // Nobody is there to answer: a Yes/No box takes its default, No.
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
@@ -39,7 +70,8 @@ MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view
 std::string MemoryWindow::ComputeCaption() const { return computeCaption; }
 
 void MemoryWindow::SetTheFocus() {
-    focus = NextFocusTarget(field[0], field[1], field[2]);
+    focus = NextFocusTarget(FieldView(InputField::FirstDate), FieldView(InputField::DateDiff),
+                            FieldView(InputField::SecondDate));
 }
 
 ClearChoice MemoryWindow::AskWhichFieldToClear() {

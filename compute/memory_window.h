@@ -23,7 +23,7 @@ struct ShownMessage {
 class MemoryWindow final : public ComputeWindow {
 public:
     // Fields and options, set directly by the caller.
-    std::string field[3];                  // indexed by InputField
+    std::string field[3];                  // indexed by InputField (see LendFields)
     ComputeOptions options;
     bool daysSelected = true;
     ClearChoice clearAnswer = ClearChoice::DateDiff;  // the dialog's default
@@ -42,9 +42,19 @@ public:
     // Empties the output, the messages and the counters; fields and options
     // stay.
     void ResetResults();
+    // Empties the messages only; their strings are kept for the next ones.
+    void ClearMessages();
+
+    // The three texts of a batch line, lent instead of copied: each field
+    // reads as its lent text (which must outlive the computation) until
+    // Compute writes that field; field[i] is its text only after that.
+    void LendFields(std::string_view first, std::string_view diff, std::string_view second);
+    // The text a field holds, lent or its own.
+    std::string_view FieldView(InputField f) const;
 
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
+    void ReadFieldText(InputField f, std::string& text) const override;
     ComputeOptions Options() const override;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;
@@ -57,4 +67,9 @@ public:
     std::string ComputeCaption() const override;
     void SetTheFocus() override;
     ClearChoice AskWhichFieldToClear() override;
+
+private:
+    std::string_view lent_[3];
+    bool isLent_[3] = {false, false, false};
+    std::vector<ShownMessage> spareMessages_;  // emptied messages, their buffers kept
 };
