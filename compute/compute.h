@@ -8,6 +8,7 @@
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
+#include "compute/text_buffer.h"
 #include "compute/today.h"  // cmdToday_Click, which Compute of three empty fields runs
 
 // The state one Compute works on and leaves for the next: the two date
@@ -17,8 +18,8 @@ struct ComputeState {
     EuroDate recFirstDate;
     EuroDate recSecondDate;
     int32_t lngDateDiff = 0;
-    std::string strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
-    std::string strSecondDateWithCal;
+    TextBuffer strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
+    TextBuffer strSecondDateWithCal;
 
     ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;

@@ -12,11 +12,19 @@
 
 namespace {
 
+void TrimAndWriteBack(ComputeWindow& w, InputField field, std::string& text);
+
 // Reads a field trimmed of spaces into text, writing the trimmed text back
 // when it differs.
-void ReadTrimmedField(ComputeWindow& w, InputField field, std::string& text) {
+[[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field,
+                                                  std::string& text) {
     w.ReadFieldText(field, text);
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
+    TrimAndWriteBack(w, field, text);
+}
+
+// The rare case of ReadTrimmedField: blanks at an end.
+void TrimAndWriteBack(ComputeWindow& w, InputField field, std::string& text) {
     const std::string_view trimmed = TrimView(text, TrimOf::Spaces);
     const size_t from = static_cast<size_t>(trimmed.data() - text.data());
     text.erase(from + trimmed.size());

@@ -65,7 +65,8 @@ bool OrdinalInRange(int32_t jdn) {
     return jdn >= JdnOfYear1 && jdn <= JdnOfYear9999End;
 }
 
-void AppendGroupedNumber(std::string& out, int32_t value) {
+template <class Text>
+void AppendGroupedNumber(Text& out, int32_t value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const std::string_view plain(digits, static_cast<size_t>(end - digits));
@@ -76,15 +77,21 @@ void AppendGroupedNumber(std::string& out, int32_t value) {
     out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
-static void AppendSuffix(std::string& out, CalendarKind kind, bool suffix) {
-    if (!suffix || kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    const std::string& abbreviation = CalendarAbbreviation[kind];
-    if (abbreviation.empty()) return;
+template <class Text>
+void AppendAbbreviation(Text& out, CalendarKind kind) {
+    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
     out.push_back(' ');
-    out.append(abbreviation);
+    out.append(CalendarAbbreviation[kind]);
 }
 
-bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, DateFormat format,
+template <class Text>
+static void AppendSuffix(Text& out, CalendarKind kind, bool suffix) {
+    if (!suffix || kind < 0 || kind >= CalendarKindCount || CalendarAbbreviation[kind].empty()) return;
+    AppendAbbreviation(out, kind);
+}
+
+template <class Text>
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format,
                      int16_t hyphen, bool suffix) {
     switch (kind) {
     case JDN:
@@ -131,6 +138,14 @@ bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, Date
     AppendSuffix(out, kind, suffix);
     return true;
 }
+
+// The two kinds of text the forms are written into.
+template void AppendGroupedNumber(std::string&, int32_t);
+template void AppendGroupedNumber(TextBuffer&, int32_t);
+template void AppendAbbreviation(std::string&, CalendarKind);
+template void AppendAbbreviation(TextBuffer&, CalendarKind);
+template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
+template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
                                            int16_t hyphen, bool suffix) {

@@ -7,12 +7,6 @@
 
 namespace {
 
-void AppendAbbreviation(std::string& text, CalendarKind kind) {
-    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    text.push_back(' ');
-    text.append(CalendarAbbreviation[kind]);
-}
-
 bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
@@ -30,7 +24,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool fir
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, text);
-    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.assign(text);
     AppendAbbreviation(withCal, kind);
     return true;

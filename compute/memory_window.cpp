@@ -1,7 +1,12 @@
 #include "compute/memory_window.h"
 
 namespace {
+
 size_t Index(InputField f) { return static_cast<size_t>(f); }
+
+// Out of line, so that reading an empty field saves no registers.
+[[gnu::noinline]] void AssignText(std::string& text, std::string_view view) { text.assign(view); }
+
 }  // namespace
 
 void MemoryWindow::ResetResults() {
@@ -11,7 +16,19 @@ void MemoryWindow::ResetResults() {
     clearQuestions = 0;
 }
 
-void MemoryWindow::ClearMessages() {
+void MemoryWindow::ReserveRoom(size_t count, size_t textLength) {
+    for (TextBuffer& f : field) f.reserve(textLength);
+    messages.reserve(count);
+    spareMessages_.reserve(spareMessages_.size() + count);
+    while (spareMessages_.size() < count) {
+        ShownMessage m;
+        m.title.reserve(textLength);
+        m.text.reserve(textLength);
+        spareMessages_.push_back(std::move(m));
+    }
+}
+
+void MemoryWindow::RecycleMessages() {
     for (ShownMessage& m : messages) spareMessages_.push_back(std::move(m));
     messages.clear();
 }
@@ -24,14 +41,15 @@ void MemoryWindow::LendFields(std::string_view first, std::string_view diff,
     isLent_[0] = isLent_[1] = isLent_[2] = true;
 }
 
-std::string_view MemoryWindow::FieldView(InputField f) const {
-    const size_t i = Index(f);
-    return isLent_[i] ? lent_[i] : std::string_view(field[i]);
-}
-
 std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
 
-void MemoryWindow::ReadFieldText(InputField f, std::string& text) const { text.assign(FieldView(f)); }
+void MemoryWindow::ReadFieldText(InputField f, std::string& text) const {
+    const std::string_view view = FieldView(f);
+    if (view.empty())
+        text.clear();
+    else
+        AssignText(text, view);
+}
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
     const size_t i = Index(f);

@@ -92,14 +92,11 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         ReportResultOutOfRange(w);
         return;
     }
-    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
     AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
-    if (kind != ORD && kind >= 0 && kind < CalendarKindCount) {
-        withCal.push_back(' ');
-        withCal.append(CalendarAbbreviation[kind]);
-    }
+    AppendAbbreviation(withCal, kind);
     w.AppendOutput(withCal);
     AppendWeekday(w, record);
     if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) AppendCountingNotes(w, s);

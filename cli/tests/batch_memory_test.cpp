@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
@@ -88,12 +89,22 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
     const char* const lines[] = {"2024-05-17\t\t", "1986-10-01\t\t", "2024-01-01\t10",
-                                 "\t-10\t2024-W02-4", "2024-01-01\t\t2024-W52-2"};
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        const int64_t few = AllocationsOfBatch(options, line, 100);
-        const int64_t many = AllocationsOfBatch(options, line, 20000);
-        EXPECT_LE(many, few + 2) << "allocations grow with the number of lines";
+                                 "\t-10\t2024-W02-4", "2024-01-01\t\t2024-W52-2",
+                                 "2024-02-30\t\t", "\t\t", "1000\t\t"};
+    // With threads the fewer lines are enough to start every thread and to
+    // fill every chunk of the ring (twice the jobs, 32 KiB of input each).
+    struct Run {
+        int32_t jobs;
+        int few, many;
+    };
+    for (const Run run : {Run{1, 100, 20000}, Run{3, 20000, 100000}}) {
+        options.jobs = run.jobs;
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << line << " with " << run.jobs << " jobs");
+            const int64_t few = AllocationsOfBatch(options, line, run.few);
+            const int64_t many = AllocationsOfBatch(options, line, run.many);
+            EXPECT_LE(many, few + 2) << "allocations grow with the number of lines";
+        }
     }
 }
 
@@ -142,18 +153,24 @@ TEST(QvxBatchMemory, HeapDoesNotGrowWithTheLengthOfALine) {
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
-    PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
-    const int64_t shortLines = PeakHeapOfBatch(options, 0);
-    const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
-    EXPECT_GT(shortLines, 0);
-    EXPECT_LE(longLine, shortLines + shortLines / 10)
-        << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
+    for (const int32_t jobs : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << jobs << " jobs");
+        options.jobs = jobs;
+        PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
+        const int64_t shortLines = PeakHeapOfBatch(options, 0);
+        const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
+        EXPECT_GT(shortLines, 0);
+        // A long line takes a chunk of its own, and the short lines the next.
+        const int64_t allowed = shortLines + shortLines / 10 + (jobs > 1 ? int64_t(BlockCapacity) : 0);
+        EXPECT_LE(longLine, allowed)
+            << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
+    }
 }
 
 // Peak resident memory (kB) of a qvx --batch run on the long-line input.
 // The child is forked from this process, so its peak counts at least the
 // anonymous memory of this process at the fork (also returned, in kB).
-int64_t PeakRssOfQvx(int64_t longLine, int64_t& parentAnonKb) {
+int64_t PeakRssOfQvx(int64_t longLine, const char* jobs, int64_t& parentAnonKb) {
     parentAnonKb = 0;
     {
         std::ifstream status("/proc/self/status");
@@ -169,7 +186,8 @@ int64_t PeakRssOfQvx(int64_t longLine, int64_t& parentAnonKb) {
     EXPECT_EQ(pipe(p), 0);
     char program[] = QVX_BINARY;
     char batch[] = "--batch";
-    char* argv[] = {program, batch, nullptr};
+    std::string jobsOption = std::string("--jobs=") + jobs;
+    char* argv[] = {program, batch, jobsOption.data(), nullptr};
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -195,15 +213,18 @@ TEST(QvxBatchMemory, QvxPeakMemoryForA1GiBLineIsThatOfTenShortLines) {
     struct sigaction ignore{}, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    int64_t parentKb = 0;
-    const int64_t shortKb = PeakRssOfQvx(0, parentKb);
-    const int64_t longKb = PeakRssOfQvx(int64_t(1) << 30, parentKb);
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(testing::Message() << "--jobs " << jobs);
+        int64_t parentKb = 0;
+        const int64_t shortKb = PeakRssOfQvx(0, jobs, parentKb);
+        const int64_t longKb = PeakRssOfQvx(int64_t(1) << 30, jobs, parentKb);
+        EXPECT_LE(longKb * 10, shortKb * 11)
+            << "peak of ten short lines " << shortKb << " kB, with a 1 GiB line " << longKb
+            << " kB (this process holds " << parentKb << " kB)";
+        RecordProperty(std::string("peak_kb_ten_short_lines_jobs_") + jobs, std::to_string(shortKb));
+        RecordProperty(std::string("peak_kb_1gib_line_jobs_") + jobs, std::to_string(longKb));
+    }
     sigaction(SIGPIPE, &old, nullptr);
-    EXPECT_LE(longKb * 10, shortKb * 11)
-        << "peak of ten short lines " << shortKb << " kB, with a 1 GiB line " << longKb
-        << " kB (this process holds " << parentKb << " kB)";
-    RecordProperty("peak_kb_ten_short_lines", std::to_string(shortKb));
-    RecordProperty("peak_kb_1gib_line", std::to_string(longKb));
 }
 
 }  // namespace
