@@ -2,6 +2,7 @@
 // not grow with the number of lines, and the memory it holds does not grow
 // with the length of a line, in this process and in the qvx program.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -60,6 +61,11 @@ void operator delete(void* p, std::size_t) noexcept {
     Release(p);
     std::free(p);
 }
+// The array forms too: a sanitizer's runtime brings its own, which would not
+// pass through the ones above.
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -148,23 +154,45 @@ int64_t PeakHeapOfBatch(const QvxOptions& options, int64_t longLine) {
     return peak;
 }
 
+// The most heap memory RunBatch held on lines copies of line from a file.
+int64_t PeakHeapOfBatchFromFile(const QvxOptions& options, const std::string& line, int lines) {
+    const int in = memfd_create("batch-in", 0);
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += line + "\n";
+    EXPECT_EQ(write(in, text.data(), text.size()), ssize_t(text.size()));
+    lseek(in, 0, SEEK_SET);
+    const int out = open("/dev/null", O_WRONLY);
+    const int64_t before = heldBytes.load();
+    peakHeldBytes = before;
+    RunBatch(options, in, out, out);
+    const int64_t peak = peakHeldBytes.load() - before;
+    close(in);
+    close(out);
+    return peak;
+}
+
 TEST(QvxBatchMemory, HeapDoesNotGrowWithTheLengthOfALine) {
     QvxOptions options;
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
-    for (const int32_t jobs : {1, 3}) {
-        SCOPED_TRACE(testing::Message() << jobs << " jobs");
-        options.jobs = jobs;
-        PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
-        const int64_t shortLines = PeakHeapOfBatch(options, 0);
-        const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
-        EXPECT_GT(shortLines, 0);
-        // A long line takes a chunk of its own, and the short lines the next.
-        const int64_t allowed = shortLines + shortLines / 10 + (jobs > 1 ? int64_t(BlockCapacity) : 0);
-        EXPECT_LE(longLine, allowed)
-            << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
-    }
+    options.jobs = 1;
+    PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
+    const int64_t shortLines = PeakHeapOfBatch(options, 0);
+    const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
+    EXPECT_GT(shortLines, 0);
+    EXPECT_LE(longLine, shortLines + shortLines / 10)
+        << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
+
+    // On several threads how many chunks of the ring a pipe keeps in use
+    // is a matter of timing; a long line holds no more than a batch that
+    // uses them all (many short lines from a file).
+    options.jobs = 3;
+    const int64_t allChunks = PeakHeapOfBatchFromFile(options, "2024-05-17\t\t", 20000);
+    const int64_t longLineOnThreads = PeakHeapOfBatch(options, int64_t(256) << 20);
+    EXPECT_GT(allChunks, int64_t(6 * BlockCapacity));
+    EXPECT_LE(longLineOnThreads, allChunks + allChunks / 10)
+        << "every chunk in use " << allChunks << " bytes, with a 256 MiB line " << longLineOnThreads;
 }
 
 // Peak resident memory (kB) of a qvx --batch run on the long-line input.
