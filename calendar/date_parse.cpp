@@ -1,52 +1,82 @@
 #include "calendar/date_parse.h"
 
-#include <cstring>
+#include <string>
 
 #include "calendar/engine.h"
 #include "calendar/text_utils.h"
 
 namespace {
 
+// The texts are read where they stand, without a copy and without
+// allocating: the blanks " " that the day-number checks leave out and the
+// characters that the cleaning of a CE/JC text drops are skipped in place.
+
+bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
+
 // A JDN text with "." as date separator: the dots may only stand where
-// thousands separators stand (4th, 8th and 12th character from the end).
-bool DotsInThousandsPlaces(std::string_view t) {
-    const int32_t dots = CountOccurrences(t, ".");
+// thousands separators stand (4th, 8th and 12th character from the end,
+// blanks not counted).
+bool DotsInThousandsPlaces(std::string_view text) {
+    int32_t dots = 0;
+    size_t length = 0;  // without blanks
+    for (const char c : text) {
+        dots += c == '.';
+        length += c != ' ';
+    }
     if (dots == 0) return true;
     if (dots > 3) return false;
-    if (t.size() < size_t(4 * dots + 1)) return false;
-    for (int32_t i = 1; i <= dots; ++i)
-        if (t[t.size() - size_t(4 * i)] != '.') return false;
+    if (length < size_t(4 * dots + 1)) return false;
+    // Walk back over the characters other than blanks; every 4th is a dot.
+    int32_t seen = 0;
+    for (size_t i = text.size(); i-- > 0 && seen < 4 * dots;) {
+        if (text[i] == ' ') continue;
+        if (++seen % 4 == 0 && text[i] != '.') return false;
+    }
     return true;
 }
 
-int16_t ParseJdnKind(const std::string& t, std::string_view dateSep, EuroDate& d) {
+int16_t ParseJdnKind(std::string_view text, std::string_view dateSep, EuroDate& d) {
     if (dateSep == "/") {
-        if (t.find('/') != std::string::npos) return 0;
+        if (text.find('/') != std::string_view::npos) return 0;
     } else if (dateSep == "-") {
-        const int32_t minus = CountOccurrences(t, "-");
-        if (minus > 1 || (minus == 1 && t[0] != '-')) return 0;
+        // At most one "-", and only as the first character other than a blank.
+        int32_t minus = 0;
+        const size_t first = text.find_first_not_of(' ');
+        for (const char c : text) minus += c == '-';
+        if (minus > 1 || (minus == 1 && text[first] != '-')) return 0;
     } else if (dateSep == ".") {
-        if (!DotsInThousandsPlaces(t)) return 0;
+        if (!DotsInThousandsPlaces(text)) return 0;
     }
+    // ParseLongText drops the blanks itself.
     int16_t status = 0;
-    d.Jdn = ParseLongText(t, status);
+    d.Jdn = ParseLongText(text, status);
     return status;
 }
 
-int16_t ParseEuroKind(const std::string& t, std::string_view dateSep, int16_t kind,
-                      int16_t format, EuroDate& d) {
-    if (dateSep != "-" && dateSep != "/" && dateSep != ".") return 0;
-    std::string cleaned = t;
-    KeepDateCharacters(cleaned, dateSep);
-    const int32_t minus = CountOccurrences(cleaned, "-");
-    if (dateSep == "-") {
-        if (minus != 2 && minus != 3) return 0;
-    } else if (minus > 1 || CountOccurrences(cleaned, dateSep) != 2) {
-        return 0;
-    }
-    // The engine reads the private, NUL-terminated cleaned copy.
-    const int32_t letter = kind == JC ? LetterJulian : LetterGregorian;
-    const int32_t result = str_to_date(cleaned.data(), format, &d, letter);
+// What the cleaning keeps of a CE/JC text, for each date separator: a
+// digit (its value), the separator, and "-" (the same character when the
+// separator is "-"); everything else is dropped.
+enum : uint8_t { kDropped = 10, kMinus, kSeparator };
+
+struct CharClasses {
+    uint8_t of[256];
+};
+
+constexpr CharClasses MakeClasses(unsigned char sep) {
+    CharClasses t{};
+    for (uint8_t& c : t.of) c = kDropped;
+    for (unsigned c = '0'; c <= '9'; ++c) t.of[c] = uint8_t(c - '0');
+    t.of[unsigned('-')] = kMinus;
+    t.of[sep] = kSeparator;
+    return t;
+}
+
+constexpr CharClasses kClassesMinus = MakeClasses('-');
+constexpr CharClasses kClassesSlash = MakeClasses('/');
+constexpr CharClasses kClassesDot = MakeClasses('.');
+
+// Status of the engine's result, and the day number of a date read.
+int16_t Finish(int32_t result, EuroDate& d) {
     if (result == -5) return -1;
     if (result != 0) return 0;
     if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return -1;
@@ -54,34 +84,156 @@ int16_t ParseEuroKind(const std::string& t, std::string_view dateSep, int16_t ki
     return 1;
 }
 
+// The cleaning, its counts of "-" and of separators, and the engine's
+// reader, as written down.
+int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t format,
+                       EuroDate& d) {
+    std::string cleaned(text);
+    const char separator[1] = {sep};
+    KeepDateCharacters(cleaned, std::string_view(separator, 1));
+    int32_t minus = 0, seps = 0;
+    for (const char c : cleaned) {
+        minus += c == '-';
+        seps += c == sep;
+    }
+    if (sep == '-') {
+        if (minus != 2 && minus != 3) return 0;
+    } else if (minus > 1 || seps != 2) {
+        return 0;
+    }
+    const int32_t letter = kind == JC ? LetterJulian : LetterGregorian;
+    return Finish(str_to_date(cleaned.data(), format, &d, letter), d);
+}
+
+// The same reading in one pass over the text, without a copy. The cleaned
+// text must be three runs of digits joined by the separator, the year's run
+// with an optional "-" in front: then the counts of "-" and of separators
+// hold by themselves, and the separator is the engine's separator, the
+// first kept character that is neither a digit nor "-". The numbers are
+// exact in 64 bits up to 19 digits; a longer one (leading zeros, say) is
+// left to ReadByCleaning (kLongNumber).
+constexpr int16_t kLongNumber = 2;
+constexpr uint32_t kExactDigits = 19;
+
+int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char sep, int16_t kind,
+                      int16_t format, EuroDate& d) {
+    const bool yearFirst = format == YMD;
+    const int yearPos = yearFirst ? 0 : 2;
+    const int monthPos = format == DMY ? 1 : (yearFirst ? 1 : 0);
+    const bool minusSeparates = sep == '-';
+    uint64_t value[3] = {0, 0, 0};
+    uint64_t current = 0;
+    int number = 0;       // which of the three runs is being read
+    uint32_t digits = 0;  // in the current run
+    // A year in front with its "-" as the first character, as the program
+    // writes it: taken without a branch on the sign.
+    const unsigned first = text.empty() ? 0u : static_cast<unsigned char>(text[0]);
+    const size_t leadingSign = size_t(yearFirst) & size_t(first == '-');
+    bool signed_ = leadingSign != 0;  // the current run has its "-"
+    bool negative = signed_;
+    for (const char c : text.substr(leadingSign)) {
+        const uint8_t cls = classes.of[static_cast<unsigned char>(c)];
+        if (cls < 10) {  // a digit
+            current = current * 10 + cls;
+            ++digits;
+            continue;
+        }
+        if (cls == kDropped) continue;
+        if (cls == kSeparator && digits != 0) {
+            // "-" as separator after digits, or another separator.
+            if (number == 2) return 0;
+            if (digits > kExactDigits) return kLongNumber;
+            value[number++] = current;
+            current = 0;
+            digits = 0;
+            signed_ = false;
+            continue;
+        }
+        // A "-" before the digits of a run: only the year's, only once.
+        const bool minus = cls == kMinus || minusSeparates;
+        if (!minus || digits != 0 || signed_ || number != yearPos) return 0;
+        signed_ = negative = true;
+    }
+    if (number != 2 || digits == 0) return 0;
+    if (digits > kExactDigits) return kLongNumber;
+    value[2] = current;
+
+    // The engine's checks, in its order.
+    const uint64_t magnitude = value[yearPos];
+    if (magnitude > uint64_t(MaxAbsYear)) return -1;
+    const int32_t year = negative ? -int32_t(magnitude) : int32_t(magnitude);
+    const uint64_t month = value[monthPos];
+    const uint64_t day = value[3 - yearPos - monthPos];
+    if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
+    EuroDate read = d;
+    read.Year = year;
+    read.Month = int32_t(month);
+    read.Day = int32_t(day);
+    read.Calendar = kind == JC ? LetterJulian : LetterGregorian;
+    EuroDateToJdn(read);
+    if (day > 28) {
+        // Past the 28th the day must be in its month: then its day number
+        // names the same date back.
+        EuroDate back = read;
+        JdnToEuroDate(back);
+        if (back.Day != read.Day) return 0;
+    }
+    d = read;
+    return 1;
+}
+
+int16_t ParseEuroKind(std::string_view text, std::string_view dateSep, int16_t kind,
+                      int16_t format, EuroDate& d) {
+    if (dateSep.size() != 1) return 0;
+    const char sep = dateSep[0];
+    const CharClasses* classes = sep == '-'   ? &kClassesMinus
+                                 : sep == '/' ? &kClassesSlash
+                                 : sep == '.' ? &kClassesDot
+                                              : nullptr;
+    if (classes == nullptr) return 0;
+    const int16_t status = ReadInOnePass(text, *classes, sep, kind, format, d);
+    if (status != kLongNumber) return status;
+    return ReadByCleaning(text, sep, kind, format, d);
+}
+
 }  // namespace
 
 int16_t ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
                   EuroDate& d) {
-    const std::string t = RemoveSpaces(text);
-    if (kind == JDN) return ParseJdnKind(t, dateSep, d);
-    if (kind == CE || kind == JC) return ParseEuroKind(t, dateSep, kind, format, d);
+    if (kind == JDN) return ParseJdnKind(text, dateSep, d);
+    if (kind == CE || kind == JC) return ParseEuroKind(text, dateSep, kind, format, d);
     return 0;
 }
 
 int32_t ParseLongText(std::string_view text, int16_t& status) {
-    std::string t = CleanNumber(text, true, false);
-    const bool negative = !t.empty() && t[0] == '-';
-    if (negative) t.erase(0, 1);
-    if (t.empty()) {
+    // Of the digits, "-" and "+" of the text, a first "-" makes the value
+    // negative; every other "-" and "+" and everything else drops out.
+    bool negative = false;
+    bool first = true;
+    size_t digits = 0;
+    uint64_t v = 0;  // exact for the first 10 digits
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            if (++digits <= 10) v = v * 10 + uint64_t(c - '0');
+        } else if (c == '-' || c == '+') {
+            negative |= first && c == '-';
+        } else {
+            continue;
+        }
+        first = false;
+    }
+    if (digits == 0) {
         status = 0;
         return 0;
     }
-    const size_t limit = std::strlen(MaxLongText);
-    if (t.size() > limit || (t.size() == limit && t > MaxLongText)) {
+    // More than 10 digits (leading zeros count) or 10 beyond 2147483647.
+    if (digits > 10 || v > uint64_t(INT32_MAX)) {
         status = -1;
         return 0;
     }
-    int64_t v = 0;
-    for (char c : t) v = v * 10 + (c - '0');
-    if (negative) v = -v;
-    status = (v > MaxJdn || v < MinJdn) ? -1 : 1;
-    return int32_t(v);
+    const int64_t value = negative ? -int64_t(v) : int64_t(v);
+    status = (value > MaxJdn || value < MinJdn) ? -1 : 1;
+    return int32_t(value);
 }
 
 int16_t ParseJdnText(std::string_view text, int32_t& value) {

@@ -29,17 +29,63 @@ bool IsValidRecord(const EuroDate& d) {
     return d.Day >= 1 && d.Day <= MonthLength(d.Year, d.Month, IsJulianLetter(d.Calendar));
 }
 
-// Reads one run of digits; the value is capped far beyond any limit so that
-// any number of digits is safe. Returns false when there is no digit.
-bool ReadDigits(const char*& p, int64_t& value) {
-    constexpr int64_t kCap = 1'000'000'000'000;  // stays far below 2^63 after * 10 + 9
-    if (*p < '0' || *p > '9') return false;
-    value = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (value < kCap) value = value * 10 + (*p - '0');
-        ++p;
+bool IsDigit(unsigned char c) { return unsigned(c) - '0' < 10; }
+
+constexpr int32_t kRead = 0;
+constexpr int32_t kMalformed = -1;
+constexpr int32_t kBadMonth = -2;
+constexpr int32_t kBadDay = -3;
+constexpr int32_t kBadLetter = -4;
+constexpr int32_t kYearOutOfRange = -5;
+
+// Three runs of digits joined by the separator, in the order of format, a
+// "-" before the year's digits for a negative year, and the NUL. The
+// separator is the first character that is neither a digit nor "-" (or
+// "-" when there is none): that is the character after the first number,
+// since a "-" there can only be the separator "-" and a text with another
+// separator fails wherever it puts it. One pass; nothing is read after the
+// NUL. The values saturate far beyond every limit, so any number of digits
+// is safe.
+int32_t ReadDate(const unsigned char* p, int32_t format, EuroDate* d, int32_t letter) {
+    constexpr uint32_t kCap = 100'000'000;
+    const int year_pos = format == YMD ? 0 : 2;
+    const int month_pos = format == DMY ? 1 : (format == YMD ? 1 : 0);
+    uint32_t value[3] = {0, 0, 0};
+    bool negative = false;
+    unsigned char sep = 0;
+    unsigned char c = *p++;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (i == 1) sep = c;
+            if (c != sep || c == '\0') return kMalformed;
+            c = *p++;
+        }
+        if (i == year_pos && c == '-') {
+            negative = true;
+            c = *p++;
+        }
+        if (!IsDigit(c)) return kMalformed;
+        uint32_t v = 0;
+        do {
+            v = v < kCap ? v * 10 + uint32_t(c - '0') : v;
+            c = *p++;
+        } while (IsDigit(c));
+        value[i] = v;
     }
-    return true;
+    if (c != '\0') return kMalformed;
+
+    if (value[year_pos] > uint32_t(MaxAbsYear)) return kYearOutOfRange;
+    const int32_t year = negative ? -int32_t(value[year_pos]) : int32_t(value[year_pos]);
+    const uint32_t month = value[month_pos];
+    const uint32_t day = value[3 - year_pos - month_pos];
+    if (month < 1 || month > 12) return kBadMonth;
+    if (day < 1 || day > uint32_t(MonthLength(year, int32_t(month), IsJulianLetter(letter))))
+        return kBadDay;
+    d->Year = year;
+    d->Month = int32_t(month);
+    d->Day = int32_t(day);
+    d->Calendar = letter;
+    return kRead;
 }
 
 }  // namespace
@@ -62,53 +108,9 @@ int32_t jdn_to_euro_date(EuroDate* d) {
 int32_t euro_day_of_week(int32_t jdn) { return engine_core::WeekdayOfJdn(jdn); }
 
 int32_t str_to_date(char* text, int32_t format, EuroDate* d, int32_t letter) {
-    constexpr int32_t kMalformed = -1;
-    constexpr int32_t kBadMonth = -2;
-    constexpr int32_t kBadDay = -3;
-    constexpr int32_t kBadLetter = -4;
-    constexpr int32_t kYearOutOfRange = -5;
     if (text == nullptr || d == nullptr) return kMalformed;
     if (!IsKnownLetter(letter)) return kBadLetter;
-
-    // The separator is the first character that is neither a digit nor "-";
-    // a text without one uses "-".
-    char sep = '-';
-    for (const char* p = text; *p != '\0'; ++p) {
-        if ((*p < '0' || *p > '9') && *p != '-') {
-            sep = *p;
-            break;
-        }
-    }
-    // Position of the year among the three numbers.
-    const int year_pos = format == YMD ? 0 : 2;
-    const int month_pos = format == DMY ? 1 : (format == YMD ? 1 : 0);
-    int64_t value[3] = {0, 0, 0};
-    bool negative = false;
-    const char* p = text;
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) {
-            if (*p != sep) return kMalformed;
-            ++p;
-        }
-        if (i == year_pos && *p == '-') {
-            negative = true;
-            ++p;
-        }
-        if (!ReadDigits(p, value[i])) return kMalformed;
-    }
-    if (*p != '\0') return kMalformed;
-
-    const int64_t year = negative ? -value[year_pos] : value[year_pos];
-    if (value[year_pos] > MaxAbsYear) return kYearOutOfRange;
-    const int64_t month = value[month_pos];
-    const int64_t day = value[3 - year_pos - month_pos];
-    if (month < 1 || month > 12) return kBadMonth;
-    if (day < 1 || day > MonthLength(year, int32_t(month), IsJulianLetter(letter))) return kBadDay;
-    d->Year = int32_t(year);
-    d->Month = int32_t(month);
-    d->Day = int32_t(day);
-    d->Calendar = letter;
-    return 0;
+    return ReadDate(reinterpret_cast<const unsigned char*>(text), format, d, letter);
 }
 
 int32_t separate_thousands(const char* number, int32_t separator, char* out) {

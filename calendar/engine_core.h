@@ -69,7 +69,6 @@ static_assert(kYearShift > int64_t(2'147'483'648) + 178'956'971);
 static_assert(kYearShift * 3 < (int64_t(1) << 62) / 1461);
 
 constexpr u64 DaysBeforeMonth(u64 m) { return (979 * m - 2919) / 32; }
-constexpr u32 DaysBeforeMonth32(u32 m) { return (979 * m - 2919) / 32; }
 static_assert(DaysBeforeMonth(3) == 0 && DaysBeforeMonth(4) == 31 && DaysBeforeMonth(14) == 337);
 
 struct Civil {
@@ -194,27 +193,32 @@ constexpr int32_t SaturateToInt32(int64_t v) {
 
 // Date -> JDN saturated to 32 bits, the same value as
 // SaturateToInt32(JdnOfCivil(..)) for every input. Nearly every date has a
-// month in 1..12 and a year of at most kFastYearLimit in magnitude; then the
-// first day of the month has a 32-bit JDN, so the year and month part runs
-// in 32-bit arithmetic modulo 2^32 (only the divisions need true values, and
-// they get them: the shifted year is non-negative and below 2^32), and the
-// day is added with an overflow check that gives the saturation.
-inline constexpr u32 kFastYearLimit = 5'870'000;
-inline constexpr u32 kFastYearShift = 5'870'400;  // whole 400-year cycles, above the limit
-static_assert(kFastYearShift % 400 == 0 && kFastYearShift > kFastYearLimit);
-// The first days of the months of the fast range, less one, stay in 32 bits
-// in both calendars.
-static_assert(JdnOfGregorian(-int32_t(kFastYearLimit), 1, 1) - 1 >= INT32_MIN);
-static_assert(JdnOfGregorian(int32_t(kFastYearLimit), 12, 1) <= INT32_MAX);
-static_assert(JdnOfJulian(-int32_t(kFastYearLimit), 1, 1) - 1 >= INT32_MIN);
-static_assert(JdnOfJulian(int32_t(kFastYearLimit), 12, 1) <= INT32_MAX);
+// month in 1..12; then the whole conversion runs in exact 64-bit arithmetic
+// on the shifted year y, with no branch on the month: for March to December
+// 365 y + floor(y / 4) + days before the month is floor((1461 y + 4 b) / 4)
+// with b = DaysBeforeMonth(month), and for January and February, which
+// belong to the computational year y - 1, floor(1461 (y - 1) / 4) + b' is
+// floor((1461 y + 3 - 4 * 366 + 4 b') / 4) with b' = DaysBeforeMonth(month + 12),
+// so one table term per month (kMonthTerm) carries both the month and the
+// year it belongs to. Any 32-bit year and day give a value far inside 64
+// bits, so only the final saturation remains.
+inline constexpr int64_t kMonthTerm[12] = {
+    3 + 4 * (int64_t(DaysBeforeMonth(13)) - 366), 3 + 4 * (int64_t(DaysBeforeMonth(14)) - 366),
+    4 * int64_t(DaysBeforeMonth(3)),  4 * int64_t(DaysBeforeMonth(4)),
+    4 * int64_t(DaysBeforeMonth(5)),  4 * int64_t(DaysBeforeMonth(6)),
+    4 * int64_t(DaysBeforeMonth(7)),  4 * int64_t(DaysBeforeMonth(8)),
+    4 * int64_t(DaysBeforeMonth(9)),  4 * int64_t(DaysBeforeMonth(10)),
+    4 * int64_t(DaysBeforeMonth(11)), 4 * int64_t(DaysBeforeMonth(12))};
+// JDN of the day before 1 March of shifted year 0, in each calendar.
+inline constexpr int64_t kJulianDayZero = kJulianMarch0 - 1 - (kYearShift / 4) * kDaysPer4Years;
+inline constexpr int64_t kGregorianDayZero =
+    kGregorianMarch0 - 1 - (kYearShift / 400) * kDaysPer400Years;
+// The shifted year, less one for January and February, divided by 4 fits
+// in 32 bits for every 32-bit year: the century count needs no 64-bit divide.
+static_assert((u64(INT32_MAX) + kYearShift) / 4 <= UINT32_MAX);
+static_assert(kYearShift + int64_t(INT32_MIN) - 1 >= 0);
 
-inline constexpr u32 kFastGregorianBase =
-    u32(uint64_t(kGregorianMarch0 - int64_t(kFastYearShift / 400) * kDaysPer400Years));
-inline constexpr u32 kFastJulianBase =
-    u32(uint64_t(kJulianMarch0 - int64_t(kFastYearShift / 4) * kDaysPer4Years));
-
-// Outside the fast range: the exact 64-bit value, saturated.
+// Months outside 1..12: the exact 64-bit value, saturated.
 [[gnu::noinline]] constexpr int32_t JdnOfCivilGeneral(int32_t year, int32_t month, int32_t day,
                                                       bool julian) {
     return SaturateToInt32(julian ? JdnOfJulian(year, month, day)
@@ -222,31 +226,39 @@ inline constexpr u32 kFastJulianBase =
 }
 
 constexpr int32_t JdnOfCivilSaturated(int32_t year, int32_t month, int32_t day, bool julian) {
-    const bool month_ok = u32(month) - 1 < 12;
-    const bool year_ok = u32(year) + kFastYearLimit <= 2 * kFastYearLimit;
-    if (!(month_ok & year_ok)) [[unlikely]]
+    const u32 m0 = u32(month) - 1;
+    if (m0 >= 12) [[unlikely]]
         return JdnOfCivilGeneral(year, month, day, julian);
-    // January and February count as months 13 and 14 of the year before.
-    const u32 jan_feb = u32(month) <= 2;
-    const u32 cm = u32(month) + 12 * jan_feb;              // [3, 14]
-    const u32 cy = u32(year) + kFastYearShift - jan_feb;    // [399, 11'740'400]
-    u32 first = 365 * cy + cy / 4 + DaysBeforeMonth32(cm);  // modulo 2^32
+    const u64 y = u64(int64_t(year) + kYearShift);  // a multiple of 400 added: same leap years
+    // 1461 y < 2^43, and the term keeps the sum positive.
+    int64_t jdn = int64_t((u64(kDaysPer4Years) * y + u64(kMonthTerm[m0])) >> 2) + day;
     if (julian) {
-        first += kFastJulianBase;
+        jdn += kJulianDayZero;
     } else {
-        const u32 centuries = cy / 100;
-        first += centuries / 4 - centuries + kFastGregorianBase;
+        // Centuries of the computational year (y - 1 for January and February).
+        const u32 centuries = u32((y - (m0 < 2)) >> 2) / 25;
+        jdn += int64_t(centuries / 4) - int64_t(centuries) + kGregorianDayZero;
     }
-    // first - 1 is the true JDN of the day before the month (see above).
-    int32_t jdn = 0;
-    if (__builtin_add_overflow(int32_t(first - 1), day, &jdn)) [[unlikely]]
-        jdn = day < 0 ? INT32_MIN : INT32_MAX;
-    return jdn;
+    if (jdn != int64_t(int32_t(jdn))) [[unlikely]]
+        return jdn < 0 ? INT32_MIN : INT32_MAX;
+    return int32_t(jdn);
 }
 static_assert(JdnOfCivilSaturated(1, 1, 1, false) == 1'721'426);
 static_assert(JdnOfCivilSaturated(9999, 12, 31, false) == 5'373'484);
 static_assert(JdnOfCivilSaturated(-4712, 1, 1, true) == 0);
 static_assert(JdnOfCivilSaturated(2000, 2, 29, false) == JdnOfGregorian(2000, 2, 29));
+// Both month terms and the century count at the turns of the years and
+// centuries, and the saturation at both ends of the year range.
+static_assert(JdnOfCivilSaturated(1900, 3, 1, false) == JdnOfGregorian(1900, 3, 1));
+static_assert(JdnOfCivilSaturated(2000, 1, 1, false) == JdnOfGregorian(2000, 1, 1));
+static_assert(JdnOfCivilSaturated(-100, 2, 29, true) == JdnOfJulian(-100, 2, 29));
+static_assert(JdnOfCivilSaturated(-401, 12, 31, false) == JdnOfGregorian(-401, 12, 31));
+static_assert(JdnOfCivilSaturated(INT32_MIN, 1, INT32_MIN, false) == INT32_MIN);
+static_assert(JdnOfCivilSaturated(INT32_MAX, 12, INT32_MAX, true) == INT32_MAX);
+static_assert(JdnOfCivilSaturated(5'879'610, 7, 11, true) ==
+              SaturateToInt32(JdnOfJulian(5'879'610, 7, 11)));
+static_assert(JdnOfCivilSaturated(-6'000'000, 1, 2'000'000'000, false) ==
+              SaturateToInt32(JdnOfGregorian(-6'000'000, 1, 2'000'000'000)));
 
 // 0 Sunday .. 6 Saturday; JDN 0 is a Monday. The shift is a multiple of 7
 // that makes any 32-bit JDN positive.

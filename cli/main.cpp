@@ -7,8 +7,10 @@
 #include "cli/month_command.h"
 #include "cli/options.h"
 #include "cli/run.h"
+#include "settings/file_size_signal.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();  // an over-limit write reports EFBIG like any failed write
     QvxOptions options;
     std::string error;
     if (!ParseQvxOptions(argc, argv, options, error)) {

@@ -55,8 +55,8 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
-    // The caption of Compute as the window shows it: the table's text, or
-    // the English one where the table has none (Spanish).
+    // The caption of Compute as the window shows it in the same language,
+    // so that the message titles are the window's.
     w.computeCaption = Translate("Compute", intLanguage);
     if (w.computeCaption.empty()) w.computeCaption = "Compute";
 }

@@ -9,6 +9,8 @@
 
 #include "calendar/date_record.h"
 
+struct DaysOffInForce;
+
 struct ComputeOptions {
     CalendarKind intFirstCal = CE;      // GetCal(1)
     CalendarKind intSecondCal = CE;     // GetCal(2)
@@ -17,6 +19,11 @@ struct ComputeOptions {
     int16_t intIncludeWeekends = 1;     // chkIncludeWeekends
     int16_t intVerbose = 1;             // chkVerbose
     int16_t intHyphen = 1;              // chkHyphen
+    // The weekend and holidays left out when intIncludeWeekends is 0; null
+    // for Saturday and Sunday without holidays (compute/days_off_in_force.h).
+    // Not owned: whoever sets it (the window, qvx) keeps the days off alive
+    // while computations use them, so copying the options stays cheap.
+    const DaysOffInForce* daysOff = nullptr;
 
     bool operator==(const ComputeOptions&) const = default;
 };

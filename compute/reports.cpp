@@ -9,20 +9,18 @@
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "text/translation.h"
+#include "text/utf8_text.h"
 #include "compute/validation_messages.h"
 
 namespace {
 
 constexpr int16_t German = 1;
 
-// The report word in intLanguage, lower-cased unless German. The words are
-// ASCII (umlauts written as ae, oe, ue), so the machine's locale plays no
-// part; short enough to need no heap.
+// The report word in intLanguage, lower-cased unless German; a new string
+// each time (short enough to need no heap), so that threads share nothing.
 std::string ReportWord(std::string_view english, bool lowerAlways) {
     std::string word = Translate(english, intLanguage);
-    if (lowerAlways || intLanguage != German)
-        for (char& c : word)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lowerAlways || intLanguage != German) LowerCaseInPlace(word);
     return word;
 }
 

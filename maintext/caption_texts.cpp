@@ -1,17 +1,9 @@
 #include "maintext/caption_texts.h"
 
-#include <cctype>
-
 #include "text/translation.h"
+#include "text/utf8_text.h"
 
 namespace {
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 constexpr int16_t German = 1;
 
@@ -31,11 +23,11 @@ std::string ColonCaption(std::string_view english, int16_t language) {
 
 std::string LowerUnlessGerman(std::string_view english, int16_t language) {
     std::string text = CaptionEntry(english, language);
-    return language == German ? text : AsciiLower(std::move(text));
+    return language == German ? text : LowerCaseText(text);
 }
 
 std::string LowerCaption(std::string_view english, int16_t language) {
-    return AsciiLower(CaptionEntry(english, language));
+    return LowerCaseText(CaptionEntry(english, language));
 }
 
 std::string DateOrderCaption(DateFormat format, int16_t language) {
@@ -48,7 +40,7 @@ std::string DateOrderCaption(DateFormat format, int16_t language) {
     case DMY: text = day + " " + month + " " + year; break;
     default: text = year + " " + month + " " + day; break;
     }
-    return language == German ? text : AsciiLower(std::move(text));
+    return language == German ? text : LowerCaseText(text);
 }
 
 std::string OrdinalCaption(int16_t language, int16_t hyphen) {

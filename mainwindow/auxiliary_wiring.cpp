@@ -157,8 +157,12 @@ void InstallAuxiliaryWindows(frmMain& window) {
     };
     actions.openMakerSite = [] { lblVelmoraSystems_Click(); };
     actions.openOnlineDocumentation = [] { lblOnlineDocumentation_Click(); };
-    actions.setMonthDisplayCaptions = [] {
+    actions.setMonthDisplayCaptions = [main] {
         SetMonthDisplayCaptions(intLanguage);
+        // The help window and the enlarged output, when loaded, follow at
+        // once rather than at their next activation.
+        SetHelpLanguage();
+        SetLargeDisplayLanguage(main->outputArea->cmdEnlarge->text());
         NameMonthDisplayControls();
         NameLargeDisplayControls();
         NameHelpControls();

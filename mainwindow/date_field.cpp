@@ -1,7 +1,12 @@
 #include "mainwindow/date_field.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
 
 // Cuts user input that would make the text longer than the limit: only the
 // part just inserted (it ends at the cursor) is shortened, as an edit
@@ -50,6 +55,41 @@ void DateField::SetTextByProgram(const QString& text) {
     setText(text);
     programWriting_ = false;
 }
+
+void DateField::SetWidestTexts(QStringList texts) {
+    widestTexts_ = std::move(texts);
+    updateGeometry();
+}
+
+QSize DateField::minimumSizeHint() const {
+    QSize hint = QLineEdit::minimumSizeHint();
+    if (widestTexts_.isEmpty()) {
+        return hint;
+    }
+    // Measured in the field's font now, so that the room follows the font
+    // and the scale. A line edit scrolls its text unless the text, the
+    // caret (one pixel) and the font's overhanging bearings fit inside its
+    // two-pixel side margins, its text margins and the style's frame.
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString& text : widestTexts_) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const int bearings = static_cast<int>(std::ceil(std::max<qreal>(0, -metrics.minLeftBearing()) +
+                                                    std::max<qreal>(0, -metrics.minRightBearing())));
+    constexpr int sideMargins = 2 * 2;
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int inner = static_cast<int>(std::ceil(widest)) + 1 + bearings + sideMargins + text.left() +
+                      text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize outer = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, hint.height()), this);
+    hint.setWidth(std::max(hint.width(), outer.width()));
+    return hint;
+}
+
+QSize DateField::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -2,10 +2,12 @@
 // the field is first offered to the field's key filter; Enter never goes
 // into the field but asks for Compute. A limit on the length, when set,
 // applies to what the user types or pastes, never to text the program
-// writes.
+// writes. Given the widest texts it can hold, the field is never laid out
+// narrower than the room they need.
 #pragma once
 
 #include <QLineEdit>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +25,12 @@ public:
     void SetUserMaxLength(int length);
     // Writes text as the program does: no filter, no length limit.
     void SetTextByProgram(const QString& text);
+    // The texts that must fit in full, without scrolling, with the caret
+    // after them.
+    void SetWidestTexts(QStringList texts);
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     void enterPressed();
@@ -36,4 +44,5 @@ private:
     int userMaxLength_ = 0;
     bool programWriting_ = false;
     QString lastText_;
+    QStringList widestTexts_;
 };

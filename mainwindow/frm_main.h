@@ -21,6 +21,7 @@
 
 #include "compute/compute.h"
 #include "compute/compute_window.h"
+#include "settings/default_language.h"
 
 class ClickLabel;
 class InputArea;
@@ -42,10 +43,12 @@ struct AuxiliaryActions {
     std::function<void()> help;                     // cmdHelp
     std::function<void()> openMakerSite;            // lblVelmoraSystems
     std::function<void()> openOnlineDocumentation;  // lblOnlineDocumentation
-    // The month display's captions in the interface language, run by
-    // SetLanguageDependentText. Its two saved options (first day of the
-    // week, calendar) are set by the defaults and the settings file
-    // directly; setMonthDisplayDefaults is extra work for SetDefaultOptions.
+    // The month display's captions in the interface language, and those of
+    // the help window and the enlarged output when they are loaded, run by
+    // SetLanguageDependentText. The month display's two saved options (first
+    // day of the week, calendar) are set by the defaults and the settings
+    // file directly; setMonthDisplayDefaults is extra work for
+    // SetDefaultOptions.
     std::function<void()> setMonthDisplayCaptions;
     std::function<void()> setMonthDisplayDefaults;
 };
@@ -73,6 +76,8 @@ public:
     std::string strProgramTextFile;
     std::string programTextFolder;  // empty: the folder of the running program
     std::string strUserFile;  // the settings file, set by PrepareFields
+    // Where the defaults take the language from; tests set their own.
+    LanguageEnvironment languageEnvironment = SystemLanguageEnvironment();
     ComputeState computeState;
 
     // Replaceable for tests: every message box of the window goes through
@@ -134,6 +139,13 @@ public:
     void cmdReset_Click();
     void cmdQuit_Click();
 
+    // Quit: writes the settings file and ends the program; a second call
+    // does nothing. SaveSettings writes the file as Quit does without
+    // ending the program, unless the program is ending or this run has
+    // written the very same settings already.
+    void Quit();
+    void SaveSettings();
+
     // Start-up steps and the defaults.
     void StartUpInitialise();
     void PrepareFields();
@@ -167,7 +179,6 @@ private:
     void OnUnitChosen(bool days);
     void OnClearField(InputField field);
 
-    void Quit();
     // The controls the defaults and the settings file set, in their order.
     SettingsSink MakeSettingsSink();
 
@@ -185,4 +196,5 @@ private:
     frmClearOneTextBox* clearOneTextBox_ = nullptr;
     std::optional<int16_t> clearOneTextBoxLanguage_;  // its captions, once set
     bool quitting_ = false;
+    std::string savedSettings_;  // the bytes this run last wrote
 };

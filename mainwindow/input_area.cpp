@@ -29,6 +29,17 @@ QLabel* MakeLabel(const char* name, QWidget* parent) {
     return label;
 }
 
+// The longest texts txbDateDiff holds: the day counts the program writes at
+// the ends of the 32-bit range, with either thousands separator, and as
+// many characters as a user may type, of each character the field takes.
+QStringList DateDiffWidestTexts(int userLength) {
+    QStringList texts = {QStringLiteral("-2,147,483,648"), QStringLiteral("-2.147.483.648")};
+    for (const QChar c : QStringLiteral("0123456789-,.")) {
+        texts.append(QString(userLength, c));
+    }
+    return texts;
+}
+
 // A column's Clear button stands at its left, at its natural width.
 QHBoxLayout* LeftAligned(QWidget* widget) {
     auto* row = new QHBoxLayout;
@@ -108,7 +119,9 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
     lblDateDifference = MakeLabel("lblDateDifference", this);
     txbDateDiff = new DateField(this);
     txbDateDiff->setObjectName(QStringLiteral("txbDateDiff"));
-    txbDateDiff->SetUserMaxLength(13);
+    constexpr int dateDiffLength = 13;
+    txbDateDiff->SetUserMaxLength(dateDiffLength);
+    txbDateDiff->SetWidestTexts(DateDiffWidestTexts(dateDiffLength));
     Frame5 = new QWidget(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto* unit = new QVBoxLayout(Frame5);

@@ -136,5 +136,5 @@ void OutputArea::SetCaptions(int16_t language) {
     cmdClearOutputWindow->setText(QString::fromStdString(CaptionEntry("Clear", language)));
     cmdEnlarge->setText(QString::fromStdString(CaptionEntry("Enlarge", language)));
     chkSaveOutput->setText(QString::fromStdString(CaptionEntry("Save results on quit", language)));
-    // cmdCopyToClipboard keeps its English caption in every language.
+    cmdCopyToClipboard->setText(QString::fromStdString(CaptionEntry("Copy to clipboard", language)));
 }

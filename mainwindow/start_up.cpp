@@ -21,6 +21,7 @@
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "settings/apply_settings.h"
+#include "settings/settings_file_format.h"
 #include "settings/settings_file_io.h"
 #include "settings/user_file_path.h"
 #include "text/program_text.h"
@@ -45,17 +46,25 @@ bool frmMain::StartUp() {
     }
 
     StartUpInitialise();          // 3. fields, colours, defaults (the tables came with the texts)
-    SetLanguageDependentText();   // 4. captions (the defaults made them English)
+    SetLanguageDependentText();   // 4. captions in the desktop's language
     intTextLanguage = 0;          // 5.
     outputArea->cmdClearOutputWindow->setVisible(false);  // 6.
     outputArea->cmdEnlarge->setVisible(false);
     setWindowTitle(windowTitle() + QStringLiteral(" 13.0"));  // 7.
     outputArea->cmdCopyToClipboard->setVisible(false);    // 8.
+    // The clock's rule once now: its first tick comes a second after the
+    // window, which must never show without the output buttons.
+    Clock_Timer();
     show();                                               // 9.
     inputArea->txbFirstDate->setFocus();
+    const int16_t defaultsLanguage = intLanguage;
     ReadSettings();                                       // 10.
+    if (intLanguage != defaultsLanguage) {
+        SetLanguageDependentText();  // the captions in the language the file names
+    }
     Clock->setInterval(1000);                             // 11.
     Clock->start();
+    Clock_Timer();  // the pane just read enables them before the first frame
     FocusFieldEnd(1);                                     // 12.
     outputArea->chkSaveOutput->setVisible(true);          // 13.
     blnStartUpCompleted = true;                           // 14.
@@ -101,17 +110,24 @@ void frmMain::SetColourScheme() {
 
 void frmMain::SetDefaultOptions() {
     // Each option that changes runs its handler; the date format and
-    // separator handlers empty the input fields, the texts come last.
-    ApplyDefaultOptions(MakeSettingsSink());
+    // separator handlers empty the input fields, the texts come last. The
+    // language is the desktop's.
+    ApplyDefaultOptions(MakeSettingsSink(), DefaultLanguage(languageEnvironment));
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
+    // intTodayCal may have changed while no option did: the labels would
+    // go on showing the old form (before start-up has completed this does
+    // nothing; its last step writes them).
+    ShowTodaysDate();
 }
 
 void frmMain::ReadSettings() {
     // A missing, unreadable or broken file gives the defaults; a file that
     // ends before its last line keeps what was read and selects days.
-    ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink());
+    ApplyReadSettings(ReadUserSettingsFile(strUserFile), MakeSettingsSink(),
+                      DefaultLanguage(languageEnvironment));
+    ShowTodaysDate();  // in the form and with the options just read
 }
 
 void frmMain::cmdReset_Click() {
@@ -121,6 +137,7 @@ void frmMain::cmdReset_Click() {
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
+        savedSettings_.clear();
         // The defaults empty the fields in the end; emptied first, a text
         // that cannot be read in its form neither holds its calendar
         // option back nor brings up a message on the way.
@@ -128,6 +145,9 @@ void frmMain::cmdReset_Click() {
             SetFieldText(field, "");
         }
         SetDefaultOptions();
+        // The defaults may name another language than the file did.
+        SetLanguageDependentText();
+        ShowTodaysDate();
     }
     SetTheFocus();
 }
@@ -138,11 +158,11 @@ void frmMain::Quit() {
     if (quitting_) {
         return;
     }
-    quitting_ = true;
     // The file is replaced as a whole or not at all; a failure (no folder,
     // no right to write, a full disk) loses this run's settings, the old
     // file stays, and the program ends all the same.
-    WriteUserSettingsFile(strUserFile, CurrentSettings());
+    SaveSettings();
+    quitting_ = true;
     if (endProgram) {
         endProgram();
         return;
@@ -152,4 +172,19 @@ void frmMain::Quit() {
         w->hide();
     }
     QCoreApplication::exit(0);
+}
+
+void frmMain::SaveSettings() {
+    if (quitting_) {
+        return;
+    }
+    // The session manager's save and then the end would otherwise write
+    // the same file twice.
+    std::string bytes = FormatUserSettings(CurrentSettings());
+    if (bytes == savedSettings_) {
+        return;
+    }
+    if (WriteSettingsBytes(strUserFile, bytes).ok) {
+        savedSettings_ = std::move(bytes);
+    }
 }

@@ -179,6 +179,10 @@ void frmDisplayMonth::SetCaptions(int16_t language) {
     cmdDisplayNextMonth[1]->setText(Tr("Display previous month", language));
     chkWithYear->setText(Tr("with final digit of year", language));
     cmdShowHideISO->setText(Tr("Display ISO Week dates", language));
+    // A loaded window shows the new language at once, not at its next
+    // activation.
+    setWindowTitle(Tr("Display month", language));
+    FillMonths();
 }
 
 void frmDisplayMonth::FillMonths() {

@@ -4,6 +4,7 @@
 #include "calendar/engine_core.h"
 #include "calendar/iso_ordinal.h"
 #include "text/translation.h"
+#include "text/utf8_text.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ int16_t ColumnDay(int16_t c, bool mondayFirst) {
     return mondayFirst ? int16_t((c + 1) % 7) : c;
 }
 
-std::string LeftN(const std::string& text, size_t n) { return text.substr(0, n); }
+// Names are cut and padded by characters, not bytes (Spanish "miércoles").
+std::string LeftN(const std::string& text, size_t n) { return LeftCharacters(text, n); }
 
 std::string RightN(const std::string& text, size_t n) {
     return text.size() <= n ? text : text.substr(text.size() - n);
@@ -96,7 +98,7 @@ std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDi
         const std::string& name = DayNames(language, ColumnDay(c, true));
         if (withYearDigit) {
             std::string column = LeftN(name, 8);
-            column.resize(8, ' ');
+            column.append(8 - CharacterCount(column), ' ');
             text += column;
             text += ' ';
         } else {

@@ -40,6 +40,12 @@ void SetOuterSizeTwips(QWidget* window, int32_t width, int32_t height) {
                    std::max(1, Px(window, height) - extra.height()));
 }
 
+void SetOuterMinimumSizeTwips(QWidget* window, int32_t width, int32_t height) {
+    const QSize extra = FrameExtra(window);
+    const QSize least(std::max(0, Px(window, width) - extra.width()), std::max(0, Px(window, height) - extra.height()));
+    if (window->minimumSize() != least) window->setMinimumSize(least);
+}
+
 void MoveOuterTwips(QWidget* window, int32_t left, int32_t top) {
     // move() places the frame's top-left corner of a top-level window.
     window->move(ScreenCoordinate(Px(window, left)), ScreenCoordinate(Px(window, top)));

@@ -19,6 +19,10 @@ TwipsRect OuterTwips(const QWidget* window);
 void SetOuterTwips(QWidget* window, const TwipsRect& rect);
 void SetOuterSizeTwips(QWidget* window, int32_t width, int32_t height);
 void MoveOuterTwips(QWidget* window, int32_t left, int32_t top);
+// The smallest outer size of a top-level window. The window system holds a
+// window to an inner size, so this is set again whenever the frame may
+// have changed (the window shown, moved or resized).
+void SetOuterMinimumSizeTwips(QWidget* window, int32_t width, int32_t height);
 
 // A child control at left, top with width and height, all in twips.
 void PlaceTwips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);

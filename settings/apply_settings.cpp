@@ -9,9 +9,9 @@ void Call(const Member& member, Args&&... args) {
 
 }  // namespace
 
-void ApplyDefaultOptions(const SettingsSink& sink) {
+void ApplyDefaultOptions(const SettingsSink& sink, int16_t language) {
     const UserSettings d = DefaultUserSettings();
-    Call(sink.setLanguage, d.intLanguage);
+    Call(sink.setLanguage, language);
     Call(sink.selectDateFormat, d.intSavedDateFormat);
     Call(sink.selectDateSeparator, d.intSavedDateSepCode);
     Call(sink.selectThousandsSeparator, d.intSavedThousSepCode);
@@ -31,9 +31,10 @@ void ApplyDefaultOptions(const SettingsSink& sink) {
     Call(sink.setText, SettingsText::Output, std::string_view{});
 }
 
-void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink) {
+void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink,
+                       int16_t defaultLanguage) {
     if (result.outcome == SettingsReadOutcome::Defaults) {
-        ApplyDefaultOptions(sink);
+        ApplyDefaultOptions(sink, defaultLanguage);
         return;
     }
     const UserSettings& s = result.settings;

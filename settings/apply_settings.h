@@ -45,10 +45,13 @@ struct SettingsSink {
 
 // SetDefaultOptions: language, date format, separator, thousands separator,
 // today's form, the two date forms, days, the five check boxes, the month
-// display, the four texts.
-void ApplyDefaultOptions(const SettingsSink& sink);
+// display, the four texts. The language is the desktop's (DefaultLanguage,
+// default_language.h), handed in by the caller.
+void ApplyDefaultOptions(const SettingsSink& sink, int16_t language);
 
-// What start-up does with a read settings file. Defaults: ApplyDefaultOptions.
+// What start-up does with a read settings file. Defaults (no file, or a
+// broken one): ApplyDefaultOptions with defaultLanguage; a file that was
+// read names its own language in line 1.
 // Otherwise, in this order:
 //   1. intLanguage, intTodayCal (lines 1 and 3, stored as read);
 //   2. the five check boxes (lines 4 to 8);
@@ -61,4 +64,5 @@ void ApplyDefaultOptions(const SettingsSink& sink);
 //      second-date form (line 3): the fields are not converted, start-up
 //      being still in progress;
 //   7. days or months (line 15).
-void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink);
+void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink,
+                       int16_t defaultLanguage);

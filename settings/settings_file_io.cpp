@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +29,73 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write replaces: path itself, or the regular file it links to
+// (through any number of links). A link that leads nowhere, in a loop or to
+// anything but a regular file is an error (errno set).
+bool ResolveTarget(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        target = path;  // a plain file, or none yet
+        return true;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return false;
+    target = resolved;
+    std::free(resolved);
+    if (::stat(target.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    return true;
+}
+
+// mkstemp's suffix: six letters or digits.
+bool IsTempSuffix(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
+}
+
+// The temporary file of a save: hidden, and named so that no file a user
+// keeps beside the settings (qvx.usr.backup, qvx.usr.240517) looks like one.
+std::string TempPrefix(const std::string& name) { return "." + name + ".saving-"; }
+
+// Removes what killed writers left in folder: TempPrefix + a mkstemp suffix,
+// a regular file of ours with no other name, not changed for
+// StaleTempSeconds. A writer at work keeps its file fresh; anything else in
+// the folder is not ours to remove. Failures are ignored.
+void RemoveStaleTemps(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::string prefix = TempPrefix(name);
+    const uid_t me = ::geteuid();
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix) ||
+            !IsTempSuffix(entryName.substr(prefix.size()))) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != me || st.st_nlink != 1) continue;
+        if (now.tv_sec - st.st_mtim.tv_sec <= StaleTempSeconds) continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 SettingsWriteResult Fail(SettingsWriteStep step, int error) {
     SettingsWriteResult r;
     r.ok = false;
@@ -37,41 +106,50 @@ SettingsWriteResult Fail(SettingsWriteStep step, int error) {
 
 }  // namespace
 
-SettingsReadResult ReadUserSettingsFile(const std::string& path) {
-    SettingsReadResult none;  // Defaults, failedLine 0
-    none.settings = DefaultUserSettings();
-    if (path.empty()) return none;
-
+bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
     // O_NONBLOCK keeps a FIFO put in the file's place from hanging the start.
     const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
-    if (fd < 0) return none;
+    if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-        static_cast<unsigned long long>(st.st_size) > MaxUserFileBytes) {
+        static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
-        return none;
+        return false;
     }
 
     // Read at most one byte more than allowed, in case the file grows.
-    std::string bytes;
     bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
-            if (bytes.size() > MaxUserFileBytes) break;
-            bytes.resize(std::min(bytes.size() * 2 + 4096, MaxUserFileBytes + 1));
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(bytes.size() * 2 + 4096, maxBytes + 1));
         }
         const ssize_t n = Retry([&] { return ::read(fd, bytes.data() + have, bytes.size() - have); });
         if (n < 0) {
             ::close(fd);
-            return none;
+            bytes.clear();
+            return false;
         }
         if (n == 0) break;
         have += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (have > MaxUserFileBytes) return none;
+    if (have > maxBytes) {
+        bytes.clear();
+        return false;
+    }
     bytes.resize(have);
+    return true;
+}
+
+SettingsReadResult ReadUserSettingsFile(const std::string& path) {
+    SettingsReadResult none;  // Defaults, failedLine 0
+    none.settings = DefaultUserSettings();
+    std::string bytes;
+    if (!ReadBoundedFile(path, MaxUserFileBytes, bytes)) return none;
     return ParseUserSettings(bytes);
 }
 
@@ -107,7 +185,13 @@ SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view
                                        const SettingsFileOps& ops) {
     if (path.empty() || path.back() == '/') return Fail(SettingsWriteStep::CreateTemp, ENOENT);
 
-    std::string temp = path + ".XXXXXX";
+    // A linked file is replaced where it lives, so that the link (into a
+    // repository of configuration files, say) keeps its meaning.
+    std::string target;
+    if (!ResolveTarget(path, target)) return Fail(SettingsWriteStep::Link, errno);
+    const std::string folder = FolderOf(target);
+
+    std::string temp = folder + "/" + TempPrefix(NameOf(target)) + "XXXXXX";
     const int fd = ops.createTemp(temp);
     if (fd < 0) return Fail(SettingsWriteStep::CreateTemp, errno);
 
@@ -119,14 +203,10 @@ SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view
         return Fail(step, error);
     };
 
-    // Keep the permissions of the file being replaced; a new file is the
-    // user's own (mkstemp's 0600).
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (ops.setMode(fd, old.st_mode & 07777) != 0) {
-            return abandon(SettingsWriteStep::CreateTemp, errno, true);
-        }
-    }
+    // The user's own, readable by the program whatever the old file's
+    // mode was (a file of mode 000 would never be read again), and
+    // whatever the umask made of mkstemp's 0600.
+    if (ops.setMode(fd, 0600) != 0) return abandon(SettingsWriteStep::CreateTemp, errno, true);
 
     size_t done = 0;
     while (done < bytes.size()) {
@@ -137,9 +217,10 @@ SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view
     }
     if (ops.sync(fd) != 0) return abandon(SettingsWriteStep::Sync, errno, true);
     if (ops.close(fd) != 0) return abandon(SettingsWriteStep::Close, errno, false);
-    if (ops.rename(temp, path) != 0) return abandon(SettingsWriteStep::Rename, errno, false);
-    if (ops.syncFolder(FolderOf(path)) != 0) return Fail(SettingsWriteStep::SyncFolder, errno);
+    if (ops.rename(temp, target) != 0) return abandon(SettingsWriteStep::Rename, errno, false);
+    if (ops.syncFolder(folder) != 0) return Fail(SettingsWriteStep::SyncFolder, errno);
 
+    RemoveStaleTemps(folder, NameOf(target));
     SettingsWriteResult r;
     r.ok = true;
     return r;
@@ -152,5 +233,12 @@ SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSet
 
 bool DeleteUserSettingsFile(const std::string& path) {
     if (path.empty()) return true;
+    // A link stays, or the next save would put a plain file in its place and
+    // the file it leads to would silently stop being updated; that file gets
+    // the defaults instead, which read the same as no file.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        return WriteUserSettingsFile(path, DefaultUserSettings()).ok;
+    }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }

@@ -3,7 +3,9 @@
 // The writer never leaves a truncated or empty file behind: it writes a
 // temporary file in the same folder, flushes it to the disk, and renames it
 // over the old file, so a reader (or the next start after a crash or a full
-// disk) sees either the complete old file or the complete new one.
+// disk) sees either the complete old file or the complete new one. A
+// settings file that is a symbolic link is written through it: the file the
+// link leads to is replaced in its own folder, and the link stays.
 #pragma once
 
 #include <sys/types.h>
@@ -19,6 +21,11 @@
 // The settings of a file; any failure to open or read it, a file that is no
 // regular file or is larger than MaxUserFileBytes gives Defaults.
 SettingsReadResult ReadUserSettingsFile(const std::string& path);
+
+// The whole of a regular file of at most maxBytes (a link is followed; a
+// FIFO, a folder or a larger file is refused). False, bytes empty, when the
+// file cannot be read so.
+bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& bytes);
 
 // The file-system calls the writer makes, in this order, with POSIX results
 // (-1 and errno on failure). Tests replace single calls to fail them.
@@ -37,8 +44,13 @@ struct SettingsFileOps {
 };
 SettingsFileOps SystemFileOps();
 
+// The age from which a temporary file beside the settings file counts as
+// left behind: far longer than any write takes.
+inline constexpr int StaleTempSeconds = 60;
+
 enum class SettingsWriteStep : int16_t {
     None,        // written
+    Link,        // the path is a link that leads to no regular file
     CreateTemp,  // no temporary file could be made (no folder, no right)
     Write,       // writing it failed (disk full, file size limit)
     Sync,        // flushing it to the disk failed
@@ -54,13 +66,19 @@ struct SettingsWriteResult {
     int error = 0;  // errno of the failed step
 };
 
-// Writes FormatUserSettings (settings) as path. On any failure before the
-// rename the old file is untouched and the temporary file is removed.
+// Writes FormatUserSettings (settings) as path, or as the file path links
+// to, with mode 0600 whatever the old file's mode was. On any failure before
+// the rename the old file is untouched and the temporary file is removed.
+// After a successful write, temporary files of the same name pattern
+// (.<name>.saving-XXXXXX) that a killed writer left behind, older than
+// StaleTempSeconds and our own, are removed.
 SettingsWriteResult WriteUserSettingsFile(const std::string& path, const UserSettings& settings,
                                           const SettingsFileOps& ops = SystemFileOps());
 // The same for bytes already formatted.
 SettingsWriteResult WriteSettingsBytes(const std::string& path, std::string_view bytes,
                                        const SettingsFileOps& ops = SystemFileOps());
 
-// Reset: deletes the file. True when it is gone, also when it never was.
+// Reset: deletes the file. True when it is gone, also when it never was. A
+// link is kept and the file it leads to gets the defaults (false when that
+// write fails).
 bool DeleteUserSettingsFile(const std::string& path);

@@ -31,19 +31,25 @@
 //
 //   apply_settings.h
 //     SettingsSink                       one std::function per control group.
-//     ApplyDefaultOptions(sink)          SetDefaultOptions, in its order.
-//     ApplyReadSettings(result, sink)    ReadSettings steps 2 to 7, in their
+//     ApplyDefaultOptions(sink, lang)    SetDefaultOptions, in its order, with
+//                                        the desktop's language.
+//     ApplyReadSettings(result, sink, lang)
+//                                        ReadSettings steps 2 to 7, in their
 //                                        order (date format and separator
 //                                        before the saved texts, so that
 //                                        texts written in that format come
-//                                        back unchanged).
+//                                        back unchanged); lang for defaults.
+//
+//   default_language.h
+//     DefaultLanguage(env)               the desktop's language from LANGUAGE,
+//                                        LC_ALL, LC_MESSAGES, LANG.
 //
 //   month_display_options.h
 //     MonthDisplayOptions: lines 9 and 10, kept by the month display.
 //
-// Start-up:  ApplyDefaultOptions(sink); ...; ApplyReadSettings(
-//                ReadUserSettingsFile(path), sink);
-// Reset:     DeleteUserSettingsFile(path); ApplyDefaultOptions(sink);
+// Start-up:  ApplyDefaultOptions(sink, lang); ...; ApplyReadSettings(
+//                ReadUserSettingsFile(path), sink, lang);
+// Reset:     DeleteUserSettingsFile(path); ApplyDefaultOptions(sink, lang);
 // Quit:      WriteUserSettingsFile(path, settingsGatheredFromTheWindow);
 #pragma once
 
@@ -62,7 +68,8 @@ inline constexpr int16_t ThousSepCodeComma = 44; // ","
 inline constexpr int16_t ThousSepCodeDot = 46;   // "."
 
 struct UserSettings {
-    int16_t intLanguage = 0;                          // line 1, taken as it stands
+    int16_t intLanguage = 0;                          // line 1, taken as it stands;
+                                                      // the defaults take the desktop's
     DateFormat intSavedDateFormat = YMD;              // line 2: MDY, DMY or YMD
     int16_t intSavedDateSepCode = DateSepCodeDash;    // line 2: 45, 46 or 47
     int16_t intSavedThousSepCode = ThousSepCodeComma; // line 2: 44, 46 or 0

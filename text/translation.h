@@ -1,5 +1,5 @@
-// The built-in English/German translation table with month and weekday
-// names. Items are known by their English text; Spanish slots are empty.
+// The built-in English/German/Spanish translation table with month and
+// weekday names. Items are known by their English text. Texts are UTF-8.
 #pragma once
 
 #include <array>
@@ -9,7 +9,8 @@
 #include <vector>
 
 // The interface language: 0 English, 1 German, 2 Spanish. Starts as
-// English; the settings file may set another value.
+// English; the defaults take it from the environment and the settings file
+// may set another value.
 extern int16_t intLanguage;
 
 // One item: a text per language index 0 to 2.
@@ -26,8 +27,9 @@ void FillTranslationTable();
 // table is filled.
 const std::string& Translate(std::string_view english, int16_t language);
 
-// Month 1..12 in language 0..5; day 0 Sunday .. 6 Saturday (7 is empty) in
-// language 0..2. "" for an empty slot or an index outside the ranges.
+// Month 1..12 in language 0..5 (3..5 are empty); day 0 Sunday .. 6
+// Saturday (7 is empty) in language 0..2. "" for an empty slot or an index
+// outside the ranges.
 const std::string& MonthNames(int16_t language, int16_t month);
 const std::string& DayNames(int16_t language, int16_t day);
 

@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     SetLocalDateSource([] { return std::string("2024-05-17"); });
 
     frmMain window;
+    window.languageEnvironment = {};  // English defaults, whatever the desktop's language
     window.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
         return MessageAnswer::Ok;
     };

@@ -92,7 +92,41 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "sind, ebenfalls Schaltjahre ergeben.  Im Velmora Leap Week Kalender ein Jahr ist ein "
         "Schaltjahr, wenn es das dritte Jahr eines 'Hexade' ist.",
     });
-    strHelpText[2].clear();
+    // The manual is online in English and German only; the Spanish text
+    // names the English one. Captions are quoted as the window shows them.
+    strHelpText[2] = Paragraphs({
+        "El manual de usuario completo de este programa está en internet (en inglés) en: " +
+            Site("/qvx/qvx_manual.htm"),
+        "Este programa convierte fechas de la era común, fechas del calendario juliano, fechas de "
+        "semana ISO 8601, fechas del calendario Velmora Leap Week, fechas ordinales ('aaaa-ddd') y "
+        "números de día juliano.  También sirve para sumar o restar un número de días o de meses a "
+        "una fecha y para hallar la diferencia en días entre dos fechas.",
+        "Una fecha de la era común (CE) es una fecha del calendario gregoriano, salvo que los años "
+        "se numeran -1, 0, 1, 2 CE... en lugar de a. C./d. C. (1 d. C. = 1 CE, 1 a. C. = 0 CE, "
+        "2 a. C. = -1 CE, etc.).",
+        "Una fecha del calendario juliano es una fecha de ese calendario, con los años numerados "
+        "de la misma manera.  Véase " + Site("/cal_stud/cal_art.html") + ".",
+        "La fecha ordinal 'aaaa-ddd' indica el día 'ddd' del año 'aaaa' de la era común; el día "
+        "de Año Nuevo es el 001 y el último día del año es el 365 o (en los años bisiestos) el "
+        "366.  Las fechas en este formato van de 0001-001 a 9999-365.",
+        "Una fecha del calendario de semanas ISO 8601 tiene la forma (año)-W(semana)-(día).  Para "
+        "una explicación de este calendario, véase: " + article,
+        "Una fecha del calendario Velmora Leap Week tiene la forma (año)-(semana)-(día) LPW o "
+        "(año)-(mes)-(día) LPM.  Para una explicación de este calendario, véase: " +
+            Site("/cal_stud/vlpwk/vlpwk.htm"),
+        "El número de día juliano (cronológico) de un día es el número de días transcurridos "
+        "desde el comienzo del -4712-01-01 (calendario juliano).",
+        "Para convertir una fecha de un calendario a otro, elija primero el calendario de entrada "
+        "y el de salida, escriba la fecha en 'Primera fecha' y pulse 'Calcular'.",
+        "Para obtener el número de días entre dos fechas (que pueden estar en calendarios "
+        "distintos), escriba las dos fechas y pulse 'Calcular'.",
+        "Para sumar o restar un número de días a la primera fecha (o a la segunda), escriba esa "
+        "fecha y el número de días (positivo o negativo) y pulse 'Calcular'.",
+        "En el calendario juliano, un año es bisiesto si es divisible por 4.  En el calendario de "
+        "la era común, un año es bisiesto si (i) es divisible por 4 pero no por 100, o (ii) es "
+        "divisible por 400.  En el calendario Velmora Leap Week, un año es bisiesto si es el "
+        "tercer año de una 'hexada'.",
+    });
 }
 
 const std::string& HelpTextFor(const HelpTexts& texts, int16_t language) {

@@ -21,11 +21,16 @@ TwipsRect LargeDisplayPlacement(const TwipsRect& m) {
     return r;
 }
 
+int32_t LargeDisplaySmallestWidth(int32_t copyWidth, int32_t closeWidth) {
+    return Clamp(std::max<int64_t>(LargeDisplayMinWidth,
+                                   int64_t(105) + copyWidth + 105 + int64_t(closeWidth) + 330));
+}
+
 LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
-                                      int32_t closeHeight) {
+                                      int32_t closeHeight, int32_t copyWidth) {
     LargeDisplayLayout l;
-    l.Width = std::max(width, 6000);
-    l.Height = std::max(height, 3000);
+    l.Width = std::max(width, LargeDisplaySmallestWidth(copyWidth, closeWidth));
+    l.Height = std::max(height, LargeDisplayMinHeight);
     l.Pane = {105, 105, l.Width - 300, l.Height - closeHeight - 1000};
     l.ButtonTop = l.Height - closeHeight - 700;
     l.CloseLeft = l.Width - closeWidth - 330;
@@ -54,8 +59,8 @@ TwipsRect HelpPlacement(const TwipsRect& m, int32_t anchorTop) {
 
 HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool resize) {
     HelpLayout l;
-    l.Width = resize ? std::max(width, 4000) : width;
-    l.Height = resize ? std::max(height, 4000) : height;
+    l.Width = resize ? std::max(width, HelpMinWidth) : width;
+    l.Height = resize ? std::max(height, HelpMinHeight) : height;
     l.Text = {200, 100, l.Width - 450, l.Height - (resize ? 1100 : 1200)};
     l.CloseTop = l.Text.Top + l.Text.Height + 100;
     l.CloseLeft = (l.Text.Width - closeWidth) / 2 + 200;

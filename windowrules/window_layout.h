@@ -18,8 +18,15 @@ struct TwipsRect {
 // in from its left, right and bottom edges.
 TwipsRect LargeDisplayPlacement(const TwipsRect& mainWindow);
 
-// frmLargeDisplay resized: at least 6000 by 3000; the pane and the two
-// buttons follow the size.
+// The smallest outer sizes of the two resizable windows.
+inline constexpr int32_t LargeDisplayMinWidth = 6000;
+inline constexpr int32_t LargeDisplayMinHeight = 3000;
+inline constexpr int32_t HelpMinWidth = 4000;
+inline constexpr int32_t HelpMinHeight = 4000;
+
+// frmLargeDisplay resized: at least 6000 by 3000, and wider when the copy
+// button (copyWidth wide, at the pane's left edge) and the Close button need
+// more room side by side; the pane and the two buttons follow the size.
 struct LargeDisplayLayout {
     int32_t Width = 0;
     int32_t Height = 0;
@@ -28,10 +35,15 @@ struct LargeDisplayLayout {
     int32_t CloseLeft = 0;
 };
 LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
-                                      int32_t closeHeight);
+                                      int32_t closeHeight, int32_t copyWidth);
+// The smallest outer width for these two buttons: 6000, or the copy
+// button's right edge, a gap of 105 and the Close button with its 330 at
+// the right when that is more.
+int32_t LargeDisplaySmallestWidth(int32_t copyWidth, int32_t closeWidth);
 
 // The large window's copy button for a selection of selectionLength
-// characters: caption and width.
+// characters: caption and width. A caption that needs more than the width
+// given here grows the button to its own width.
 inline constexpr std::string_view CopyAllCaption = "Copy to clipboard";
 inline constexpr std::string_view CopySelectionCaption = "Copy selected text to clipboard";
 std::string_view LargeCopyCaption(int64_t selectionLength);

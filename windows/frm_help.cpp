@@ -19,7 +19,11 @@ QPointer<frmHelp>& Window() {
     return window;
 }
 
-QString Tr(const char* english) { return QString::fromStdString(Translate(english, intLanguage)); }
+// A language without texts of its own (an index outside 0..2 from the
+// settings file) gets the English ones.
+int16_t Language() { return intLanguage >= 0 && intLanguage <= 2 ? intLanguage : int16_t{0}; }
+
+QString Tr(const char* english) { return QString::fromStdString(Translate(english, Language())); }
 
 }  // namespace
 
@@ -43,6 +47,12 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void
 
 frmHelp* HelpWindow() { return Window(); }
 
+void SetHelpLanguage() {
+    if (!Window()) return;
+    Window()->SetLanguageTexts();
+    Window()->LayOutWholeText();
+}
+
 frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
@@ -60,7 +70,7 @@ frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     PlaceTwips(txbMsg, 210, 105, 8205, 4545);
     PlaceTwips(cmdClose, 3570, 4830, 1425, 330);
-    setMinimumSize(Px(this, 4000), Px(this, 4000));
+    SetOuterMinimumSizeTwips(this, HelpMinWidth, HelpMinHeight);
     connect(cmdClose, &QPushButton::clicked, this, &frmHelp::cmdClose_Click);
 
     // Load.
@@ -86,16 +96,23 @@ bool frmHelp::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
     }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        SetOuterMinimumSizeTwips(this, HelpMinWidth, HelpMinHeight);
+    }
     return QWidget::event(event);
 }
 
-void frmHelp::Form_Activate() {
+void frmHelp::SetLanguageTexts() {
     setWindowTitle(QStringLiteral("Quorvex ") + Tr("Help"));
     QTextCursor cursor = txbMsg->textCursor();
     cursor.setPosition(0);
     txbMsg->setTextCursor(cursor);
     cmdClose->setText(Tr("Close"));
-    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, intLanguage))));
+    txbMsg->setPlainText(WithLineFeeds(QString::fromStdString(HelpTextFor(strHelpText, Language()))));
+}
+
+void frmHelp::Form_Activate() {
+    SetLanguageTexts();
     if (!isMaximized()) {
         if (isMinimized()) showNormal();
         PlaceControls(false);

@@ -12,6 +12,10 @@
 //       its bottom 125 twips above the main window's bottom. Its Close button
 //       hides it and calls focusFirstDate (the main window gives its first
 //       date field the focus).
+//
+//   SetHelpLanguage()
+//       A loaded window takes the interface language at once (caption,
+//       Close and text), not only at its next activation.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void()> focusFirstDate);
+void SetHelpLanguage();
 
 class frmHelp : public QWidget {
     Q_OBJECT
@@ -39,6 +44,10 @@ public:
     TwipsRect loadPlacement;  // where the load put the window
 
     void Form_Activate();
+    // The caption, Close and the text in intLanguage, the text from its start.
+    void SetLanguageTexts();
+    // Lays the text out in full, so the scroll bar has its true length.
+    void LayOutWholeText();
     void Form_Resize();
     void cmdClose_Click();
 
@@ -49,7 +58,6 @@ protected:
 
 private:
     void PlaceControls(bool resize);
-    void LayOutWholeText();
     bool resizing_ = false;
 };
 

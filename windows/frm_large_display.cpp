@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
+#include <algorithm>
 #include <utility>
 
 #include "text/program_text.h"
@@ -26,8 +27,11 @@ QPointer<frmLargeDisplay>& Window() {
     return window;
 }
 
-QString Tr(const char* english) {
-    return QString::fromStdString(Translate(english, intLanguage));
+// The built-in translation; English for a language without texts of its
+// own (an index outside 0..2 from the settings file).
+QString Tr(std::string_view english) {
+    const std::string& text = Translate(english, intLanguage);
+    return QString::fromStdString(text.empty() ? Translate(english, 0) : text);
 }
 
 // Selection length 0, the caret staying where the selection began.
@@ -90,6 +94,12 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
 
 frmLargeDisplay* LargeDisplayWindow() { return Window(); }
 
+void SetLargeDisplayLanguage(const QString& caption) {
+    if (!Window()) return;
+    Window()->setWindowTitle(caption);
+    Window()->SetLanguageTexts();
+}
+
 frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmLargeDisplay"));
     setFont(TahomaFont(9.75));
@@ -104,20 +114,22 @@ frmLargeDisplay::frmLargeDisplay() : QWidget(nullptr, Qt::Window) {
 
     cmdCopyToClipboard = new QPushButton(this);
     cmdCopyToClipboard->setObjectName(QStringLiteral("cmdCopyToClipboard"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     PlaceTwips(txbOutput, 105, 105, 7155, 4215);
     PlaceTwips(cmdCopyToClipboard, 105, 4410, 3500, 330);
     PlaceTwips(cmdClose, 5670, 4410, 1605, 330);
-    setMinimumSize(Px(this, 6000), Px(this, 3000));
+    SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
     resize(Px(this, 7380), Px(this, 4860));
 
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmLargeDisplay::cmdCopyToClipboard_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLargeDisplay::cmdClose_Click);
 
     // Load.
-    cmdCopyToClipboard->setText(QString::fromUtf8(CopyAllCaption.data(), CopyAllCaption.size()));
+    cmdCopyToClipboard->setText(Tr(CopyAllCaption));
+    cmdClose->setText(Tr("Close"));
+    SetCopyWidth(copyRuleWidth_);
     SetOuterSizeTwips(this, 6000, Twips(this, height()));
 }
 
@@ -132,24 +144,46 @@ bool frmLargeDisplay::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActivatedFromOtherWindow(this)) {
         Form_Activate();
     }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
+    }
     return QWidget::event(event);
 }
 
 void frmLargeDisplay::Form_Activate() {
     if (isMinimized() || isMaximized()) showNormal();
+    cmdClose->setText(Tr("Close"));
     SetCopyToClipboardButton();
-    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
-    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidthOnActivate(intTextLanguage),
-               copy.Height);
+    SetCopyWidth(LargeCopyWidthOnActivate(intTextLanguage));
+}
+
+void frmLargeDisplay::SetLanguageTexts() {
+    cmdCopyToClipboard->setText(Tr(LargeCopyCaption(SelectionLength())));
+    cmdClose->setText(Tr("Close"));
+    SetCopyWidth(copyRuleWidth_);
+}
+
+void frmLargeDisplay::SetCopyWidth(int32_t twips) {
+    copyRuleWidth_ = twips;
+    // A longer caption grows the button to the right, into the room before
+    // Close, rather than being cut; the window widens when Close would meet
+    // it.
+    const QRect copy = cmdCopyToClipboard->geometry();
+    cmdCopyToClipboard->setGeometry(copy.x(), copy.y(),
+                                    std::max(Px(this, twips), cmdCopyToClipboard->sizeHint().width()),
+                                    copy.height());
+    SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
+    if (OuterTwips(this).Width < SmallestWidth()) Form_Resize();
+}
+
+int32_t frmLargeDisplay::SmallestWidth() const {
+    return LargeDisplaySmallestWidth(Twips(this, cmdCopyToClipboard->width()), ControlTwips(cmdClose).Width);
 }
 
 void frmLargeDisplay::SetCopyToClipboardButton() {
     const int64_t selected = SelectionLength();
-    const std::string_view caption = LargeCopyCaption(selected);
-    cmdCopyToClipboard->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
-    PlaceTwips(cmdCopyToClipboard, copy.Left, copy.Top, LargeCopyWidth(selected, intTextLanguage),
-               copy.Height);
+    cmdCopyToClipboard->setText(Tr(LargeCopyCaption(selected)));
+    SetCopyWidth(LargeCopyWidth(selected, intTextLanguage));
     if (selected == 0 && isVisible()) cmdClose->setFocus();
 }
 
@@ -163,7 +197,8 @@ void frmLargeDisplay::Form_Resize() {
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
     const TwipsRect close = ControlTwips(cmdClose);
-    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height);
+    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height,
+                                                    Twips(this, cmdCopyToClipboard->width()));
     if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
     PlaceTwips(txbOutput, l.Pane.Left, l.Pane.Top, l.Pane.Width, l.Pane.Height);
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);

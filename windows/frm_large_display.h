@@ -18,6 +18,10 @@
 //   ShowLargeDisplay(mainWindow, text, caption)
 //       Opens frmLargeDisplay with text (the geometry, icon and caption
 //       steps of Enlarge), without the checks on the pane.
+//
+//   SetLargeDisplayLanguage(caption)
+//       A loaded window takes the interface language at once: caption
+//       (Enlarge's) as its title, its two buttons in intLanguage.
 #pragma once
 
 #include <QWidget>
@@ -32,6 +36,7 @@ void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWind
 void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
                       const QString& enlargeCaption, const std::function<void()>& setTheFocus);
 void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption);
+void SetLargeDisplayLanguage(const QString& caption);
 
 // The pane's text and selection as the clipboard gets them: CR LF line ends.
 QString PaneText(const QPlainTextEdit* pane);
@@ -47,6 +52,9 @@ public:
     QPushButton* cmdClose;
 
     void SetText(const QString& text);
+    // The two buttons' captions in intLanguage (the copy button keeps its
+    // rule's width, or grows to a longer caption).
+    void SetLanguageTexts();
     void Form_Activate();
     void Form_Resize();
     void SetCopyToClipboardButton();
@@ -61,6 +69,11 @@ protected:
 
 private:
     int64_t SelectionLength() const;
+    // The copy button at the width its rule gives, or at its caption's own
+    // width when the caption needs more.
+    void SetCopyWidth(int32_t twips);
+    int32_t SmallestWidth() const;
+    int32_t copyRuleWidth_ = 3500;
     bool resizing_ = false;
 };
 

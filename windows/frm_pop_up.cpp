@@ -7,6 +7,7 @@
 
 #include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
+#include "text/translation.h"
 
 namespace {
 
@@ -89,5 +90,8 @@ void PopUpCopied(const QWidget* mainWindow) {
     const TwipsRect main = OuterTwips(mainWindow);
     const int32_t top = int32_t(std::clamp<int64_t>(int64_t(main.Top) + 6500, INT32_MIN, INT32_MAX));
     const int32_t left = int32_t(std::clamp<int64_t>(int64_t(main.Left) + 5000, INT32_MIN, INT32_MAX));
-    PopUp(QStringLiteral("Copied"), 1500, 300, 2000, top, left);
+    // In the interface language; English for one without texts of its own.
+    const std::string& copied = Translate("Copied", intLanguage);
+    PopUp(QString::fromStdString(copied.empty() ? Translate("Copied", 0) : copied), 1500, 300, 2000, top,
+          left);
 }

@@ -11,8 +11,9 @@
 //       windows take no input meanwhile. Every call gets its full interval.
 //
 //   PopUpCopied(mainWindow)
-//       The "Copied" notice of Copy to clipboard: 1500 by 300 twips for
-//       2000 ms, 6500 below and 5000 right of the main window's top-left.
+//       The "Copied" notice of Copy to clipboard, in the interface language:
+//       1500 by 300 twips for 2000 ms, 6500 below and 5000 right of the
+//       main window's top-left.
 #pragma once
 
 #include <QDialog>

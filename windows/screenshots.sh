@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of the month display (with and without the ISO panel), the
-# enlarged output and the help window, in English and German, taken on a
-# virtual X server into docs/screenshots/: at scale factor 1, and at scale
-# factor 2 (QT_SCALE_FACTOR=2, as on a 192 DPI screen) with the suffix
-# _192dpi, as the main window's pictures are named.
+# enlarged output (with and without a selection), the help window and the
+# "Copied" notice, in English, German and Spanish, taken on a virtual X
+# server into docs/screenshots/: at scale factor 1, and at scale factor 2
+# (QT_SCALE_FACTOR=2, as on a 192 DPI screen) with the suffix _192dpi, as the
+# main window's pictures are named.
 # Usage: windows/screenshots.sh [build folder]   (default: build-aux)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

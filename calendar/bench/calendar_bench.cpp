@@ -169,7 +169,6 @@ inline Ymd OrdinalFromJdn(int32_t jdn) {
 }
 
 constexpr size_t kCount = 1 << 16;
-constexpr size_t kMask = kCount - 1;
 
 const std::vector<int32_t>& RandomJdns() {
     static const std::vector<int32_t> jdns = [] {
@@ -247,187 +246,200 @@ const bool kKernelsAgree = [] {
     return true;
 }();
 
+// What every case shares, and nothing more, so that the figures show the
+// kernels: the inputs are walked in order over the whole prepared array
+// (one benchmark iteration per input, in batches of the array's length, so
+// no index arithmetic and no reload of the array per call), and each
+// result is handed to the compiler in a register (an empty asm that needs
+// the value: no store of a record, no memory barrier). A case builds only
+// the record its function takes.
+template <class T>
+inline void Keep(T value) {
+    asm volatile("" : : "r"(value));
+}
+inline void Keep(const Ymd& v) {
+    Keep(v.y);
+    Keep(v.m);
+    Keep(v.d);
+}
+inline void Keep(const IsoRef& v) {
+    Keep(v.year);
+    Keep(v.week);
+    Keep(v.weekday);
+}
+inline void KeepDate(const EuroDate& d) {
+    Keep(d.Year);
+    Keep(d.Month);
+    Keep(d.Day);
+}
+
+template <class In, class Convert>
+void OverInputs(benchmark::State& state, const std::vector<In>& inputs, Convert convert) {
+    const In* const first = inputs.data();
+    const size_t count = inputs.size();
+    while (state.KeepRunningBatch(benchmark::IterationCount(count)))
+        for (size_t i = 0; i < count; ++i) convert(first[i]);
+}
+
 // ---- JDN -> CE
 void BM_JdnToCe_Ours(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         EuroDate d;
-        d.Jdn = in[i++ & kMask];
+        d.Jdn = jdn;
         d.Calendar = LetterGregorian;
         JdnToEuroDate(d);
-        benchmark::DoNotOptimize(d);
-    }
+        KeepDate(d);
+    });
 }
 void BM_JdnToCe_Eaf(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(eaf::FromJdn(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) { Keep(eaf::FromJdn(jdn)); });
 }
 void BM_JdnToCe_Hinnant(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(hinnant::FromJdn(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) { Keep(hinnant::FromJdn(jdn)); });
 }
 
 // ---- CE -> JDN
-// The records are converted in place (Jdn is rewritten with its own value),
-// so that the library reads the same memory the kernels read.
+// Every case reads the same records; ours converts a copy, as a caller
+// holding a date would, so that no case writes to the input.
 void BM_CeToJdn_Ours(benchmark::State& state) {
-    std::vector<EuroDate> in = RandomDates(LetterGregorian);
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(EuroDateToJdn(in[i++ & kMask]));
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& in) {
+        EuroDate d = in;
+        Keep(EuroDateToJdn(d));
+    });
 }
 void BM_CeToJdn_Eaf(benchmark::State& state) {
-    const auto& in = RandomDates(LetterGregorian);
-    size_t i = 0;
-    for (auto _ : state) {
-        const EuroDate& d = in[i++ & kMask];
-        benchmark::DoNotOptimize(eaf::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    }
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
+        Keep(eaf::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    });
 }
 void BM_CeToJdn_Hinnant(benchmark::State& state) {
-    const auto& in = RandomDates(LetterGregorian);
-    size_t i = 0;
-    for (auto _ : state) {
-        const EuroDate& d = in[i++ & kMask];
-        benchmark::DoNotOptimize(hinnant::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    }
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
+        Keep(hinnant::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    });
 }
 
 // ---- JDN -> JC, JC -> JDN
 void BM_JdnToJc_Ours(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         EuroDate d;
-        d.Jdn = in[i++ & kMask];
+        d.Jdn = jdn;
         d.Calendar = LetterJulian;
         JdnToEuroDate(d);
-        benchmark::DoNotOptimize(d);
-    }
+        KeepDate(d);
+    });
 }
 void BM_JdnToJc_Eaf(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(eaf::JulianFromJdn(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) { Keep(eaf::JulianFromJdn(jdn)); });
 }
 void BM_JdnToJc_Hinnant(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(hinnant::JulianFromJdn(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) { Keep(hinnant::JulianFromJdn(jdn)); });
 }
 void BM_JcToJdn_Ours(benchmark::State& state) {
-    std::vector<EuroDate> in = RandomDates(LetterJulian);
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(EuroDateToJdn(in[i++ & kMask]));
+    OverInputs(state, RandomDates(LetterJulian), [](const EuroDate& in) {
+        EuroDate d = in;
+        Keep(EuroDateToJdn(d));
+    });
 }
 void BM_JcToJdn_Eaf(benchmark::State& state) {
-    const auto& in = RandomDates(LetterJulian);
-    size_t i = 0;
-    for (auto _ : state) {
-        const EuroDate& d = in[i++ & kMask];
-        benchmark::DoNotOptimize(eaf::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    }
+    OverInputs(state, RandomDates(LetterJulian), [](const EuroDate& d) {
+        Keep(eaf::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    });
 }
 void BM_JcToJdn_Hinnant(benchmark::State& state) {
-    const auto& in = RandomDates(LetterJulian);
-    size_t i = 0;
-    for (auto _ : state) {
-        const EuroDate& d = in[i++ & kMask];
-        benchmark::DoNotOptimize(hinnant::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    }
+    OverInputs(state, RandomDates(LetterJulian), [](const EuroDate& d) {
+        Keep(hinnant::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
+    });
 }
 
 // ---- JDN -> ISO week date
 void BM_JdnToIso_Ours(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         IsoWeekDate iso;
-        iso.Jdn = in[i++ & kMask];
+        iso.Jdn = jdn;
         JdnToIsoWeekDate(iso);
-        benchmark::DoNotOptimize(iso);
-    }
+        Keep(iso.Year);
+        Keep(iso.Week);
+        Keep(iso.Weekday);
+    });
 }
 void BM_JdnToIso_Eaf(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(),
+               [](int32_t jdn) { Keep(IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(jdn)); });
 }
 void BM_JdnToIso_Hinnant(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IsoFromJdn<hinnant::FromJdn, hinnant::ToJdn>(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(),
+               [](int32_t jdn) { Keep(IsoFromJdn<hinnant::FromJdn, hinnant::ToJdn>(jdn)); });
 }
 
 // ---- JDN -> ordinal date (year and day of year)
 void BM_JdnToOrd_Ours(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         int32_t year;
         int16_t day;
-        JdnToOrdinalDate(in[i++ & kMask], year, day);
-        benchmark::DoNotOptimize(year);
-        benchmark::DoNotOptimize(day);
-    }
+        JdnToOrdinalDate(jdn, year, day);
+        Keep(year);
+        Keep(day);
+    });
 }
 // The same through the record: JdnToEuroDate, then DayOfYear.
 void BM_JdnToOrd_OursViaRecord(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         EuroDate d;
-        d.Jdn = in[i++ & kMask];
+        d.Jdn = jdn;
         d.Calendar = LetterGregorian;
         JdnToEuroDate(d);
-        benchmark::DoNotOptimize(DayOfYear(d));
-        benchmark::DoNotOptimize(d.Year);
-    }
+        Keep(DayOfYear(d));
+        Keep(d.Year);
+    });
 }
 void BM_JdnToOrd_Eaf(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(OrdinalFromJdn<eaf::FromJdn, eaf::ToJdn>(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
+        const Ymd o = OrdinalFromJdn<eaf::FromJdn, eaf::ToJdn>(jdn);
+        Keep(o.y);
+        Keep(o.m);
+    });
 }
 void BM_JdnToOrd_Hinnant(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            OrdinalFromJdn<hinnant::FromJdn, hinnant::ToJdn>(in[i++ & kMask]));
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
+        const Ymd o = OrdinalFromJdn<hinnant::FromJdn, hinnant::ToJdn>(jdn);
+        Keep(o.y);
+        Keep(o.m);
+    });
 }
 
 // ---- JDN -> leap week date
 void BM_JdnToLpw_Ours(benchmark::State& state) {
-    const auto& in = RandomJdns();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
         LeapWeekDate d;
-        d.Jdn = in[i++ & kMask];
+        d.Jdn = jdn;
         JdnToLpw(d);
-        benchmark::DoNotOptimize(d);
-    }
+        Keep(d.Year);
+        Keep(d.Week);
+        Keep(d.Weekday);
+    });
 }
 
 // ---- texts
 void BM_ParseDateCe_Ours(benchmark::State& state) {
-    const auto& in = RandomCeTexts();
-    size_t i = 0;
-    for (auto _ : state) {
+    OverInputs(state, RandomCeTexts(), [](const std::string& text) {
         EuroDate d;
-        benchmark::DoNotOptimize(ParseDate(in[i++ & kMask], "-", CE, YMD, d));
-        benchmark::DoNotOptimize(d);
-    }
+        Keep(ParseDate(text, "-", CE, YMD, d));
+        Keep(d.Jdn);
+    });
 }
+// Into the caller's buffer, as the output lines are written.
 void BM_FormatEuroDate_Ours(benchmark::State& state) {
-    const auto& in = RandomDates(LetterGregorian);
-    size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(FormatEuroDate(in[i++ & kMask], YMD, "-", ",", 1));
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
+        char text[EuroDateTextCapacity];
+        Keep(FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
+    });
+}
+// As a std::string: most of these texts are too long for the string's own
+// buffer, so this adds an allocation.
+void BM_FormatEuroDate_OursToString(benchmark::State& state) {
+    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
+        Keep(FormatEuroDate(d, YMD, "-", ",", 1).size());
+    });
 }
 
 }  // namespace
@@ -454,3 +466,4 @@ BENCHMARK(BM_JdnToOrd_Hinnant);
 BENCHMARK(BM_JdnToLpw_Ours);
 BENCHMARK(BM_ParseDateCe_Ours);
 BENCHMARK(BM_FormatEuroDate_Ours);
+BENCHMARK(BM_FormatEuroDate_OursToString);

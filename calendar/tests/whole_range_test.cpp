@@ -23,8 +23,10 @@
 
 namespace {
 
-// The years the fast path of date -> JDN takes: |year| up to this.
-constexpr int32_t FastLimit = int32_t(engine_core::kFastYearLimit);
+// Every year whose days lie within the day-number limits has |year| below
+// this: date -> JDN is checked on every month of those years and across
+// this bound, where a path for the years in range would end.
+constexpr int32_t FastLimit = 5'870'000;
 
 int32_t Saturate(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
@@ -154,10 +156,10 @@ TEST_F(WholeRange, EveryFormOnAStrideAndInDenseWindows) {
         {"JDN 0", 0},
         {"year 1", JdnOfYear1},
         {"year 9999 ends", JdnOfYear9999End},
-        {"CE fast path ends", naive::Jdn(FastLimit + 1, 1, 1, false)},
-        {"CE fast path begins", naive::Jdn(-FastLimit, 1, 1, false)},
-        {"JC fast path ends", naive::Jdn(FastLimit + 1, 1, 1, true)},
-        {"JC fast path begins", naive::Jdn(-FastLimit, 1, 1, true)},
+        {"CE years in range end", naive::Jdn(FastLimit + 1, 1, 1, false)},
+        {"CE years in range begin", naive::Jdn(-FastLimit, 1, 1, false)},
+        {"JC years in range end", naive::Jdn(FastLimit + 1, 1, 1, true)},
+        {"JC years in range begin", naive::Jdn(-FastLimit, 1, 1, true)},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

@@ -117,7 +117,7 @@ TEST(QvxCli, SingleComputations) {
         {{"--second", "2024-02-30", "--lang", "de"}, 1, "",
          "Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig.\n"},
         {{"--first", "2024-01-01", "--diff", "x", "--lang", "es"}, 1, "",
-         "!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
+         "\xc2\xa1" "Error!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
         {{"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"}, 1,
          "1,000 JDN = Out of Range\n\n", "Error!: Result is out of range.\n"},
         {{"--diff", "5"}, 0, "", ""},
@@ -151,12 +151,70 @@ TEST(QvxCli, MonthsMessagesUseTheComputeCaption) {
                            "--months", "--lang", "de"});
     EXPECT_EQ(de.status, 1);
     EXPECT_EQ(de.err.rfind("Berechnen: ", 0), 0u) << de.err;
-    // Without Spanish captions in the table the button reads Compute.
+    // The title is the button's caption as the window shows it in Spanish.
     const Result es = RunQvx({"--first", "2024-W01-1", "--diff", "2", "--first-cal", "ISO",
                               "--second-cal", "ISO", "--months", "--lang", "es"});
     EXPECT_EQ(es.status, 1);
-    EXPECT_EQ(es.err.rfind("Compute: ", 0), 0u) << es.err;
+    EXPECT_EQ(es.err.rfind("Calcular: ", 0), 0u) << es.err;
     EXPECT_EQ(std::count(es.err.begin(), es.err.end(), '\n'), 3);
+}
+
+// Every word of a Spanish result line and message comes from the Spanish
+// table: nothing is left empty.
+TEST(QvxCli, SpanishResultLinesCarryEveryWord) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } rows[] = {
+        {"days between with breakdown", {"--first", "2024-01-01", "--second", "2025-03-09"}, 0,
+         "2024-01-01 CE hasta 2025-03-09 CE = 433 días, sin incluir la primera fecha (1 año, 2 meses, 8 días)\n",
+         ""},
+        {"one day between", {"--first", "2024-01-01", "--second", "2024-01-02"}, 0,
+         "2024-01-01 CE hasta 2024-01-02 CE = 1 día, sin incluir la primera fecha\n", ""},
+        {"ISO weeks between", {"--first", "2024-W01-1", "--first-cal", "ISO", "--second", "2026-W10-3",
+                               "--second-cal", "ISO", "--include-first"},
+         0,
+         "2024-W01-1 ISO hasta 2026-W10-3 ISO = 794 días, incluida la primera fecha (2 años, 9 semanas, 3 días)\n",
+         ""},
+        {"weekends not counted", {"--first", "2024-01-01", "--second", "2024-01-08", "--no-weekends"}, 0,
+         "2024-01-01 CE hasta 2024-01-08 CE = 5 días, sin incluir la primera fecha, sin contar los fines de semana\n",
+         ""},
+        {"plus days", {"--first", "2024-01-01", "--diff", "10"}, 0,
+         "2024-01-01 CE más 10 días = 2024-01-11 CE, jueves, sin incluir la primera fecha\n", ""},
+        {"minus one day", {"--first", "2024-01-01", "--diff", "-1"}, 0,
+         "2024-01-01 CE menos 1 día = 2023-12-31 CE, domingo, sin incluir la primera fecha\n", ""},
+        {"plus one month", {"--first", "2024-01-31", "--diff", "1", "--months"}, 0,
+         "2024-01-31 CE más 1 mes = 2024-02-29 CE, jueves\n", ""},
+        {"minus months", {"--first", "2024-01-31", "--diff", "-13", "--months"}, 0,
+         "2024-01-31 CE menos 13 meses = 2022-12-31 CE, sábado\n", ""},
+        {"every weekday", {"--first", "2024-05-22", "--second-cal", "JDN"}, 0,
+         "2024-05-22 CE = 2,460,453 JDN, miércoles\n", ""},
+        {"Out of Range", {"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"}, 1,
+         "1,000 JDN = Fuera de rango\n\n", "¡Error!: El resultado está fuera de rango.\n"},
+        {"a field that cannot be read", {"--first", "2024-02-30"}, 1, "",
+         "¡Error!: La primera fecha no es válida en un calendario especificado.\n"},
+        {"a difference out of range", {"--first", "2024-01-01", "--diff", "99999999999"}, 1, "",
+         "¡Error!: Diferencia de fechas está fuera de rango.\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--lang", "es"});
+        const Result result = RunQvx(args);
+        EXPECT_EQ(result.status, r.status);
+        EXPECT_EQ(result.out, r.out);
+        EXPECT_EQ(result.err, r.err);
+    }
+    // The other weekdays, each a word of its own.
+    const char* const days[] = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
+    for (int d = 0; d < 7; ++d) {
+        const std::string date = "2024-05-" + std::to_string(19 + d);  // Sunday 19 May on
+        const Result result = RunQvx({"--first", date, "--lang", "es"});
+        EXPECT_EQ(result.out, date + " CE, " + days[d] + "\n");
+    }
 }
 
 TEST(QvxCli, UsageErrors) {

@@ -356,12 +356,26 @@ const Row Rows[] = {
     {.name = "German second date not valid", .second = "2024-02-30", .language = 1,
      .messages = {"Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig."}},
     {.name = "Spanish first date out of range", .first = "9999999-01-01", .language = 2,
-     .messages = {"!: Primera fecha est\u00e1 fuera de rango."}},
+     .messages = {"¡Error!: Primera fecha está fuera de rango."}},
     {.name = "Spanish difference not valid", .first = "2024-01-01", .diff = "x", .language = 2,
-     .messages = {"!: Diferencia de fechas no es v\u00e1lida."}},
-    {.name = "Spanish words are empty in the table", .first = "2024-01-01", .diff = "10",
-     .language = 2, .output = "2024-01-01 CE  10  = 2024-01-11 CE, , \r\n",
+     .messages = {"¡Error!: Diferencia de fechas no es válida."}},
+    {.name = "Spanish plus", .first = "2024-01-01", .diff = "10", .language = 2,
+     .output = "2024-01-01 CE más 10 días = 2024-01-11 CE, jueves, sin incluir la primera fecha\r\n",
      .secondAfter = "2024-01-11"},
+    {.name = "Spanish minus one day, first date included, weekends not counted", .first = "2024-01-08",
+     .diff = "-1", .options = {.intIncludeFirstDate = 1, .intIncludeWeekends = 0}, .language = 2,
+     .output = "2024-01-08 CE menos 1 día = 2024-01-08 CE, lunes, incluida la primera fecha, sin contar los fines de semana\r\n",
+     .secondAfter = "2024-01-08"},
+    {.name = "Spanish days between", .first = "2024-01-01", .second = "2024-12-31", .language = 2,
+     .output = "2024-01-01 CE hasta 2024-12-31 CE = 365 días, sin incluir la primera fecha (11 meses, 30 días)\r\n",
+     .diffAfter = "365"},
+    {.name = "Spanish days between ISO week dates", .first = "2024-W01-1", .second = "2026-W10-3",
+     .options = {.intFirstCal = ISO, .intSecondCal = ISO}, .language = 2,
+     .output = "2024-W01-1 ISO hasta 2026-W10-3 ISO = 793 días, sin incluir la primera fecha (2 años, 9 semanas, 2 días)\r\n",
+     .diffAfter = "793"},
+    {.name = "Spanish out of range", .first = "1000", .options = {.intFirstCal = JDN, .intSecondCal = ORD},
+     .language = 2, .output = "1,000 JDN = Fuera de rango\r\n\r\n",
+     .firstAfter = "1,000", .secondAfter = "", .messages = {"¡Error!: El resultado está fuera de rango."}},
 };
 
 std::string ExpandMessage(const std::string& expected) {
@@ -469,7 +483,7 @@ TEST_F(ComputeTest, DayAndMonthWords) {
         const char* month;
     } rows[] = {{0, 1, "day", "month"},   {0, -1, "day", "month"}, {0, 0, "days", "months"},
                 {0, 2, "days", "months"}, {1, 1, "Tag", "Monat"},  {1, 5, "Tage", "Monate"},
-                {2, 1, "", ""}};
+                {2, 1, "día", "mes"},  {2, -1, "día", "mes"}, {2, 3, "días", "meses"}};
     for (const auto& r : rows) {
         intLanguage = r.language;
         EXPECT_EQ(DayOrDays(r.count), r.day) << r.language << " " << r.count;

@@ -57,7 +57,7 @@ TEST_F(ComputeTest, ValidationBoxTitleAndButtons) {
         const char* text;
     } rows[] = {{0, "Error!", "Result is out of range."},
                 {1, "Fehler!", "Das Resultat liegt ausserhalb des erlaubten Bereichs."},
-                {2, "!", "El resultado est\xc3\xa1 fuera de rango."},
+                {2, "\xc2\xa1" "Error!", "El resultado est\xc3\xa1 fuera de rango."},
                 {7, "!", ""}};
     for (const auto& r : rows) {
         intLanguage = r.language;

@@ -33,8 +33,15 @@ TEST_F(CaptionTextsTest, RulesOfTheCaptions) {
         {"first-date suffix", FirstDateOptionCaption(LPW, 0, 1), "Velmora Leap Week week date (LPW)"},
         {"first-date ORD follows the hyphen", FirstDateOptionCaption(ORD, 0, 0), "Ordinal date (yyyyddd)"},
         {"second date has no suffix", CalendarOptionName(JDN, 1), "Julianische Tageszahl"},
-        {"Spanish falls back to English", ColonCaption("Thousands separator", 2), "Thousands separator:"},
-        {"unknown language too", LowerUnlessGerman("Days", 7), "days"},
+        {"colon Spanish", ColonCaption("Thousands separator", 2), "Separador de millares:"},
+        {"Spanish lower case keeps the accents", LowerUnlessGerman("Days", 2), "días"},
+        {"Spanish none", LowerCaption("None", 2), "ninguno"},
+        {"date order DMY Spanish", DateOrderCaption(DMY, 2), "día mes año"},
+        {"date order YMD Spanish", DateOrderCaption(YMD, 2), "año mes día"},
+        {"ordinal with hyphen Spanish", OrdinalCaption(2, 1), "Fecha ordinal (aaaa-ddd)"},
+        {"first-date suffix Spanish", FirstDateOptionCaption(CE, 2, 1), "Fecha de la era común (CE)"},
+        {"unknown language falls back to English", LowerUnlessGerman("Days", 7), "days"},
+        {"unknown language colon", ColonCaption("Thousands separator", 7), "Thousands separator:"},
         {"separator sample YMD dot", SeparatorSample(YMD, "."), "2012.12.31"},
         {"separator sample DMY slash", SeparatorSample(DMY, "/"), "31/12/2012"},
         {"separator sample MDY dash", SeparatorSample(MDY, "-"), "12-31-2012"},
@@ -71,5 +78,10 @@ TEST_F(CaptionTextsTest, TodayLinesInEveryLanguageAndSeparator) {
     EXPECT_EQ(german.todaysDate[1], "der 04-05-2024 JC");
     EXPECT_EQ(german.weekFromToday[1], "der 11-05-2024 JC");
     EXPECT_EQ(BuildTodayLines(ISO, 1, YMD, 0).todaysDate[1], "2024W205 ISO");
+    TodayLines spanish = BuildTodayLines(CE, 2, DMY, 1);
+    EXPECT_EQ(spanish.todaysDate[0], "Hoy es viernes,");
+    EXPECT_EQ(spanish.todaysDate[1], "17-05-2024 CE");
+    EXPECT_EQ(spanish.weekFromToday[0], "Dentro de una semana será");
+    EXPECT_EQ(spanish.weekFromToday[1], "24-05-2024 CE");
     SetLocalDateSource({});
 }

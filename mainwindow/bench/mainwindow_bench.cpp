@@ -1,7 +1,10 @@
 // Start-up of the main window to its first painted frame (BM_StartUp_Ours)
 // against a bare window with a few widgets and a plain window with as many
 // widgets, in the same run; one Compute on a pane of 100,000 lines
-// (BM_ComputeFullPane_Ours) against the same Compute on an empty pane.
+// (BM_ComputeFullPane_Ours) against the same Compute on an empty pane; the
+// captions written again in another language (BM_SetLanguageDependentText,
+// what start-up adds when the settings file names another language than
+// the desktop's, and what Reset adds), laid out and painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include "qtsupport/fonts.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/output_area.h"
+#include "text/translation.h"
 
 namespace {
 
@@ -117,6 +121,7 @@ void BM_StartUp_Ours(benchmark::State& state) {
     for (auto _ : state) {
         FirstPaint probe;
         auto w = std::make_unique<frmMain>();
+        w->languageEnvironment = {};
         w->installEventFilter(&probe);
         if (!w->StartUp()) {
             state.SkipWithError("program texts not found beside the benchmark");
@@ -132,6 +137,7 @@ BENCHMARK(BM_StartUp_Ours)->Unit(benchmark::kMillisecond);
 void ComputeOnPane(benchmark::State& state, int lines) {
     App();
     frmMain w;
+    w.languageEnvironment = {};
     w.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
         return MessageAnswer::Ok;
     };
@@ -168,3 +174,28 @@ BENCHMARK(BM_ComputeFullPane_EmptyPane)->Unit(benchmark::kMicrosecond);
 
 static void BM_ComputeFullPane_Ours(benchmark::State& state) { ComputeOnPane(state, 100000); }
 BENCHMARK(BM_ComputeFullPane_Ours)->Unit(benchmark::kMicrosecond);
+
+// The window's captions written in English, German and Spanish in turn, each
+// with the layout and paint it causes.
+static void BM_SetLanguageDependentText(benchmark::State& state) {
+    App();
+    frmMain w;
+    w.languageEnvironment = {};
+    w.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
+        return MessageAnswer::Ok;
+    };
+    if (!w.StartUp()) {
+        state.SkipWithError("program texts not found beside the benchmark");
+        return;
+    }
+    QCoreApplication::processEvents();
+    int16_t language = 0;
+    for (auto _ : state) {
+        language = int16_t((language + 1) % 3);
+        intLanguage = language;
+        w.SetLanguageDependentText();
+        QCoreApplication::processEvents();
+    }
+    intLanguage = 0;
+}
+BENCHMARK(BM_SetLanguageDependentText)->Unit(benchmark::kMicrosecond);

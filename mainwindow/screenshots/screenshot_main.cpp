@@ -1,6 +1,6 @@
 // Writes a picture of the main window after a few computations, for the
-// documentation: quorvex_screenshot <file.png> <language 0 English, 1 German>
-// [dialog]. With "dialog" the picture is of the clear-one-field dialog.
+// documentation: quorvex_screenshot <file.png> <language 0 English, 1 German,
+// 2 Spanish> [dialog]. With "dialog" the picture is of the clear-one-field dialog.
 // Today is pinned so the pictures do not change from day to day.
 #include <QApplication>
 #include <QPixmap>
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     frmMain window;
+    window.languageEnvironment = {};
     window.messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
         return MessageAnswer::Ok;
     };

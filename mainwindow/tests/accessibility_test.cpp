@@ -30,6 +30,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 namespace {
 
@@ -162,26 +163,26 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     Click(Find<QPushButton>("cmdDisplayMonth"));
     frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
-    month->optMonday->click();
+    Child<QRadioButton>(month, "optMonday")->click();
     month->cmdShowHideISO_Click();
-    ASSERT_TRUE(month->txbISODates->isVisible());
-    ExpectKeyboardAccessible(month, month->txbYear);
+    ASSERT_TRUE(Child<QPlainTextEdit>(month, "txbISODates")->isVisible());
+    ExpectKeyboardAccessible(month, Child<QLineEdit>(month, "txbYear"));
     month->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdEnlarge"));
     ASSERT_NE(LargeDisplayWindow(), nullptr);
-    ExpectKeyboardAccessible(LargeDisplayWindow(), LargeDisplayWindow()->txbOutput);
+    ExpectKeyboardAccessible(LargeDisplayWindow(), Child<QPlainTextEdit>(LargeDisplayWindow(), "txbOutput"));
     LargeDisplayWindow()->cmdClose_Click();
 
     Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
-    ExpectKeyboardAccessible(HelpWindow(), HelpWindow()->txbMsg);
+    ExpectKeyboardAccessible(HelpWindow(), Child<QPlainTextEdit>(HelpWindow(), "txbMsg"));
     HelpWindow()->cmdClose_Click();
 
     frmClearOneTextBox* clear = window->ClearOneTextBox();
     clear->show();
     clear->activateWindow();
-    ExpectKeyboardAccessible(clear, clear->optClearFirstDate);
+    ExpectKeyboardAccessible(clear, Child<QRadioButton>(clear, "optClearFirstDate"));
     clear->hide();
 }
 
@@ -192,63 +193,78 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     struct Row {
         const char* name;
         QWidget* widget;
-        const char* english;
-        const char* german;
+        const char* names[3];  // English, German, Spanish
     } rows[] = {
-        {"first date", window->findChild<QWidget*>(QStringLiteral("txbFirstDate")), "First date", "Erstes Datum"},
-        {"date difference", window->findChild<QWidget*>(QStringLiteral("txbDateDiff")), "Date difference",
-         "Datumsdifferenz"},
-        {"second date", window->findChild<QWidget*>(QStringLiteral("txbSecondDate")), "Second date",
-         "Zweites Datum"},
-        {"stepping bar", window->findChild<QWidget*>(QStringLiteral("VScroll(0)")), "First date", "Erstes Datum"},
-        {"first date's calendars", window->findChild<QWidget*>(QStringLiteral("Frame1")), "First date",
-         "Erstes Datum"},
-        {"date format group", window->findChild<QWidget*>(QStringLiteral("frmDateFormat")), "CE/JC date format",
-         "CE/JC-Datumsformat"},
-        {"unit group", window->findChild<QWidget*>(QStringLiteral("Frame5")), "Date difference", "Datumsdifferenz"},
-        {"output pane", Find<QPlainTextEdit>("txbOutput"), "Output window", "Ausgabefenster"},
-        {"a button: its caption", Find<QPushButton>("cmdCompute"), "Compute", "Berechnen"},
-        {"year", month->txbYear, "Year", "Jahr"},
-        {"calendar group", month->fraCalendar, "Calendar", "Kalender"},
-        {"first day group", month->fraFirstDayOfWeek, "First day of week", "Erster Tag der Woche"},
+        {"first date", window->findChild<QWidget*>(QStringLiteral("txbFirstDate")),
+         {"First date", "Erstes Datum", "Primera fecha"}},
+        {"date difference", window->findChild<QWidget*>(QStringLiteral("txbDateDiff")),
+         {"Date difference", "Datumsdifferenz", "Diferencia de fechas"}},
+        {"second date", window->findChild<QWidget*>(QStringLiteral("txbSecondDate")),
+         {"Second date", "Zweites Datum", "Segunda fecha"}},
+        {"stepping bar", window->findChild<QWidget*>(QStringLiteral("VScroll(0)")),
+         {"First date", "Erstes Datum", "Primera fecha"}},
+        {"first date's calendars", window->findChild<QWidget*>(QStringLiteral("Frame1")),
+         {"First date", "Erstes Datum", "Primera fecha"}},
+        {"date format group", window->findChild<QWidget*>(QStringLiteral("frmDateFormat")),
+         {"CE/JC date format", "CE/JC-Datumsformat", "Formato de fecha CE/JC"}},
+        {"unit group", window->findChild<QWidget*>(QStringLiteral("Frame5")),
+         {"Date difference", "Datumsdifferenz", "Diferencia de fechas"}},
+        {"output pane", Find<QPlainTextEdit>("txbOutput"), {"Output window", "Ausgabefenster", "Ventana de resultados"}},
+        {"a button: its caption", Find<QPushButton>("cmdCompute"), {"Compute", "Berechnen", "Calcular"}},
+        {"copy button: its caption", Find<QPushButton>("cmdCopyToClipboard"),
+         {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
+        {"year", Child<QWidget>(month, "txbYear"), {"Year", "Jahr", "Año"}},
+        {"calendar group", Child<QWidget>(month, "fraCalendar"), {"Calendar", "Kalender", "Calendario"}},
+        {"first day group", Child<QWidget>(month, "fraFirstDayOfWeek"), {"First day of week", "Erster Tag der Woche", "Primer día de la semana"}},
+        {"month pane", Child<QWidget>(month, "txbMonth"), {"Display month", "Monat zeigen", "Mostrar mes"}},
     };
-    for (int16_t language : {int16_t(0), int16_t(1), int16_t(0)}) {
+    for (int16_t language : {int16_t(0), int16_t(1), int16_t(2), int16_t(0)}) {
         intLanguage = language;
         window->SetLanguageDependentText();
         for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(row.name) + (language == 1 ? ", German" : ", English"));
+            SCOPED_TRACE(std::string(row.name) + ", language " + std::to_string(language));
             ASSERT_NE(row.widget, nullptr);
-            EXPECT_EQ(AccessibleName(row.widget).toStdString(), language == 1 ? row.german : row.english);
+            EXPECT_EQ(AccessibleName(row.widget).toStdString(), row.names[language]);
         }
         // On Linux a combo box's name is its value; its label is given by
         // the "labelled by" relation.
-        const std::vector<QWidget*> labels = LabelsOf(month->cboMonths);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), month->lblMonth), labels.end());
-        EXPECT_EQ(AccessibleName(month->cboMonths), month->cboMonths->currentText());
+        auto* cboMonths = Child<QComboBox>(month, "cboMonths");
+        const std::vector<QWidget*> labels = LabelsOf(cboMonths);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), Child<QWidget>(month, "lblMonth")), labels.end());
+        EXPECT_EQ(AccessibleName(cboMonths), cboMonths->currentText());
     }
     // The labels' mnemonics lead to their fields.
-    EXPECT_EQ(month->lblYear->buddy(), month->txbYear);
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->buddy(), Child<QWidget>(month, "txbYear"));
 
-    // Language 2 has no built-in texts of its own: no control is left
-    // without a name.
-    intLanguage = 2;
-    window->SetLanguageDependentText();
+    // No control of any window is left without a name in the three
+    // languages, nor in a language index the program has no texts for (a
+    // settings file may name one): that one is named in English.
     Click(Find<QPushButton>("cmdHelp"));
     ASSERT_NE(HelpWindow(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(HelpWindow()->cmdClose->text(), QString()) << "language 2 has no caption for Close";
-    for (QWidget* root : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(month),
-                          static_cast<QWidget*>(HelpWindow())}) {
-        for (QWidget* w : KeyboardControls(root)) {
-            EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << Describe(w) << " has no name in language 2";
+    for (int16_t language : {int16_t(0), int16_t(1), int16_t(2), int16_t(7)}) {
+        SCOPED_TRACE(language);
+        intLanguage = language;
+        window->SetLanguageDependentText();
+        QCoreApplication::processEvents();
+        for (QWidget* root : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(month),
+                              static_cast<QWidget*>(HelpWindow())}) {
+            for (QWidget* w : KeyboardControls(root)) {
+                EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << Describe(w) << " has no name";
+            }
         }
     }
-    EXPECT_EQ(AccessibleName(HelpWindow()->cmdClose), QStringLiteral("Close"));
-    EXPECT_EQ(AccessibleName(month->txbYear), QStringLiteral("Year"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "txbYear")), QStringLiteral("Year"));
+    intLanguage = 2;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(Child<QPushButton>(HelpWindow(), "cmdClose")->text(), QStringLiteral("Cerrar")) << "a loaded help window follows at once";
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Cerrar"));
+    EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "txbMsg")), QStringLiteral("Ayuda"));
 
     // Back in English the captions speak again.
     intLanguage = 0;
     window->SetLanguageDependentText();
-    EXPECT_EQ(AccessibleName(month->cmdDisplay), month->cmdDisplay->text());
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "cmdDisplay")), Child<QPushButton>(month, "cmdDisplay")->text());
 }

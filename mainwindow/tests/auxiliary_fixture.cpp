@@ -19,6 +19,7 @@
 #include "windows/frm_pop_up.h"
 #include "qtsupport/web_page.h"
 #include "qtsupport/window_message.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 void AuxiliaryWiringTest::SetUpTestSuite() {
     if (QApplication::instance() != nullptr) {
@@ -42,6 +43,7 @@ void AuxiliaryWiringTest::SetUpTestSuite() {
 void AuxiliaryWiringTest::SetUp() {
     SetLocalDateSource([] { return std::string("2024-05-17"); });
     window = std::make_unique<frmMain>();
+    window->languageEnvironment = {};  // English defaults, whatever the desktop's language
     window->messageBox = [this](std::string_view title, std::string_view text, MessageButtons, MessageIcon) {
         mainMessages.push_back({QString::fromUtf8(title.data(), qsizetype(title.size())),
                                 QString::fromUtf8(text.data(), qsizetype(text.size()))});
@@ -96,7 +98,7 @@ std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<vo
         if (check) {
             check(notice);
         }
-        QTest::mouseClick(notice->lblMessage, Qt::LeftButton);
+        QTest::mouseClick(Child<QLabel>(notice, "lblMessage"), Qt::LeftButton);
     });
     watch->start();
     return seen;

@@ -35,6 +35,7 @@
 #include "windows/frm_pop_up.h"
 #include "windowrules/site_address.h"
 #include "qtsupport/window_geometry.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     QString notice;
     QPoint noticeAt;
     auto seen = CloseNoticeWhenShown([&](frmPopUp* popUp) {
-        notice = popUp->lblMessage->text();
+        notice = Child<QLabel>(popUp, "lblMessage")->text();
         noticeAt = popUp->frameGeometry().topLeft();
     });
     Click(Find<QPushButton>("cmdCopyToClipboard"));
@@ -147,7 +148,7 @@ TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
     EXPECT_TRUE(large->isVisible());
     EXPECT_TRUE(windowMessages.empty());
     EXPECT_EQ(large->windowTitle(), Find<QPushButton>("cmdEnlarge")->text());
-    EXPECT_EQ(PaneText(large->txbOutput).toStdString(), pane.toStdString());
+    EXPECT_EQ(PaneText(Child<QPlainTextEdit>(large, "txbOutput")).toStdString(), pane.toStdString());
     // Beside the main window: 100 twips inside its left and right edges.
     const TwipsRect main = OuterTwips(window.get());
     const TwipsRect shown = OuterTwips(large);
@@ -156,7 +157,7 @@ TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
 
     // A copy: later output does not follow.
     Compute("2024-05-17", "", "");
-    EXPECT_EQ(PaneText(large->txbOutput).toStdString(), pane.toStdString());
+    EXPECT_EQ(PaneText(Child<QPlainTextEdit>(large, "txbOutput")).toStdString(), pane.toStdString());
 }
 
 TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
@@ -191,12 +192,12 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
         frmDisplayMonth* month = MonthDisplayWindow();
         ASSERT_NE(month, nullptr);
         EXPECT_TRUE(month->isVisible());
-        EXPECT_EQ(month->txbYear->text(), QString::fromLatin1(row.year));
-        EXPECT_EQ(month->cboMonths->currentIndex(), row.month - 1);
+        EXPECT_EQ(Child<QLineEdit>(month, "txbYear")->text(), QString::fromLatin1(row.year));
+        EXPECT_EQ(Child<QComboBox>(month, "cboMonths")->currentIndex(), row.month - 1);
         EXPECT_EQ(window->FieldText(InputField::FirstDate), QString::fromLatin1(row.first).trimmed().toStdString())
             << "the field is written back trimmed";
         // The grid was drawn: heading and at least four rows of days.
-        EXPECT_GE(month->txbMonth->toPlainText().count(QLatin1Char('\n')), 4);
+        EXPECT_GE(Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().count(QLatin1Char('\n')), 4);
         month->cmdClose_Click();
     }
     EXPECT_TRUE(windowMessages.empty());
@@ -213,9 +214,9 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
     EXPECT_NEAR(shown.Left, main.Left + 4000, 15);
     EXPECT_NEAR(shown.Top, main.Top + 1710, 15);
     // Sunday first by default: 1 November 2005 was a Tuesday.
-    EXPECT_TRUE(month->txbMonth->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
+    EXPECT_TRUE(Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
 
-    Click(month->cmdClose);
+    Click(Child<QPushButton>(month, "cmdClose"));
     EXPECT_FALSE(month->isVisible());
     EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbFirstDate")));
 }
@@ -225,12 +226,12 @@ TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMai
     frmDisplayMonth* month = MonthDisplayWindow();
     ASSERT_NE(month, nullptr);
     EXPECT_FALSE(month->isVisible());
-    EXPECT_EQ(month->lblYear->text(), QStringLiteral("Year:"));
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Year:"));
 
     intLanguage = 1;
     window->SetLanguageDependentText();
-    EXPECT_EQ(month->lblYear->text(), QStringLiteral("Jahr:"));
-    EXPECT_EQ(month->cmdDisplay->text(), QStringLiteral("Monat zeigen"));
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Jahr:"));
+    EXPECT_EQ(Child<QPushButton>(month, "cmdDisplay")->text(), QStringLiteral("Monat zeigen"));
 
     // Reset (answered Yes) brings back Sunday first and Common Era.
     SetMonthDisplayMondayFirst(true);
@@ -239,8 +240,8 @@ TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMai
     ASSERT_EQ(mainMessages.size(), 1u);
     EXPECT_FALSE(MonthDisplayMondayFirst());
     EXPECT_FALSE(MonthDisplayJulian());
-    EXPECT_TRUE(month->optSunday->isChecked());
-    EXPECT_TRUE(month->optCommonEra->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(month, "optSunday")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(month, "optCommonEra")->isChecked());
 }
 
 TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) {
@@ -250,7 +251,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         const char* caption;
         const char* start;
     } rows[] = {{"English", 0, "Quorvex Help", "The complete user manual"},
-                {"German", 1, "Quorvex Hilfe", "Das Benutzerhandbuch"}};
+                {"German", 1, "Quorvex Hilfe", "Das Benutzerhandbuch"},
+                {"Spanish", 2, "Quorvex Ayuda", "El manual de usuario"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         intLanguage = row.language;
@@ -259,8 +261,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isVisible());
-        EXPECT_EQ(help->windowTitle(), QString::fromLatin1(row.caption));
-        EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QString::fromLatin1(row.start)));
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbMsg")->toPlainText().startsWith(QString::fromUtf8(row.start)));
         // At load: the main window's left edge and width, its bottom 125
         // twips above the main window's bottom.
         const TwipsRect main = OuterTwips(window.get());
@@ -276,9 +278,85 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
     Click(Find<QPushButton>("cmdHelp"));
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
-    Click(help->cmdClose);
+    Click(Child<QPushButton>(help, "cmdClose"));
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>("txbFirstDate")));
+}
+
+// The auxiliary windows speak the language in force as soon as the main
+// window's captions change, open or not, and no text of theirs is empty.
+TEST_F(AuxiliaryWiringTest, AuxiliaryWindowsFollowTheInterfaceLanguage) {
+    struct Row {
+        const char* control;
+        const char* text[3];  // English, German, Spanish
+    };
+    const Row monthRows[] = {
+        {"lblYear", {"Year:", "Jahr:", "Año:"}},
+        {"lblMonth", {"Month:", "Monat:", "Mes:"}},
+        {"lblCalendar", {"Calendar:", "Kalender:", "Calendario:"}},
+        {"lblFirstDayOfWeek", {"First day of week:", "Erster Tag der Woche:", "Primer día de la semana:"}},
+        {"optCommonEra", {"Common Era", "Common Era", "Era común"}},
+        {"optJulian", {"Julian", "Julianisch", "Juliano"}},
+        {"optSunday", {"Sunday", "Sonntag", "domingo"}},
+        {"optMonday", {"Monday", "Montag", "lunes"}},
+        {"cmdClose", {"Close", "Schliessen", "Cerrar"}},
+        {"cmdCopyToClipboard", {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
+        {"cmdDisplay", {"Display month", "Monat zeigen", "Mostrar mes"}},
+        {"cmdDisplayNextMonth(0)", {"Display next month", "Folgender Monat zeigen", "Mostrar mes siguiente"}},
+        {"cmdDisplayNextMonth(1)", {"Display previous month", "Vorhergehender Monat zeigen", "Mostrar mes anterior"}},
+        {"chkWithYear", {"with final digit of year", "mit letzter Ziffer des Jahres", "con la última cifra del año"}},
+    };
+    const char* const monthTitle[3] = {"Display month", "Monat zeigen", "Mostrar mes"};
+    const char* const january[3] = {"January", "Januar", "enero"};
+    const char* const helpTitle[3] = {"Quorvex Help", "Quorvex Hilfe", "Quorvex Ayuda"};
+    const char* const close[3] = {"Close", "Schliessen", "Cerrar"};
+    const char* const copyAll[3] = {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"};
+    const char* const enlarge[3] = {"Enlarge", "Vergroessern", "Ampliar"};
+
+    // All three open, then the language changes under them.
+    Compute("2024-05-17", "", "");
+    Compute("2024-01-01", "10", "");
+    Compute("2024-01-01", "", "2024-12-25");
+    window->Clock_Timer();
+    Click(window->outputArea->cmdEnlarge);
+    Click(window->rightColumn->cmdDisplayMonth);
+    Click(window->rightColumn->cmdHelp);
+    frmDisplayMonth* month = MonthDisplayWindow();
+    frmLargeDisplay* large = LargeDisplayWindow();
+    frmHelp* help = HelpWindow();
+    ASSERT_NE(month, nullptr);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(help, nullptr);
+    for (int16_t language : {int16_t(1), int16_t(2), int16_t(0)}) {
+        SCOPED_TRACE(language);
+        intLanguage = language;
+        window->SetLanguageDependentText();
+        for (const Row& row : monthRows) {
+            SCOPED_TRACE(row.control);
+            auto* button = month->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
+            auto* label = month->findChild<QLabel*>(QString::fromLatin1(row.control));
+            ASSERT_TRUE(button != nullptr || label != nullptr);
+            EXPECT_EQ(button ? button->text() : label->text(), QString::fromUtf8(row.text[language]));
+        }
+        EXPECT_EQ(month->windowTitle(), QString::fromUtf8(monthTitle[language]));
+        EXPECT_EQ(month->cboMonths->itemText(0), QString::fromUtf8(january[language]));
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8(helpTitle[language]));
+        EXPECT_EQ(help->cmdClose->text(), QString::fromUtf8(close[language]));
+        EXPECT_FALSE(help->txbMsg->toPlainText().isEmpty());
+        EXPECT_EQ(large->windowTitle(), QString::fromUtf8(enlarge[language]));
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(close[language]));
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(copyAll[language]));
+        for (QWidget* root : {static_cast<QWidget*>(month), static_cast<QWidget*>(large), static_cast<QWidget*>(help)}) {
+            SCOPED_TRACE(root->objectName().toStdString());
+            EXPECT_FALSE(root->windowTitle().trimmed().isEmpty());
+            for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+                EXPECT_FALSE(button->text().trimmed().isEmpty()) << button->objectName().toStdString();
+            }
+            for (QLabel* label : root->findChildren<QLabel*>()) {
+                EXPECT_FALSE(label->text().trimmed().isEmpty()) << label->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {
@@ -298,7 +376,7 @@ TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {
         SCOPED_TRACE(row.name);
         launchedAddresses.clear();
         intLanguage = row.language;
-        ClickLabel* link = row.site ? window->lblVelmoraSystems : window->lblOnlineDocumentation;
+        ClickLabel* link = Find<ClickLabel>(row.site ? "lblVelmoraSystems" : "lblOnlineDocumentation");
         Click(link);
         ASSERT_EQ(launchedAddresses.size(), 1u);
         EXPECT_EQ(launchedAddresses[0], row.address);
@@ -316,7 +394,7 @@ TEST_F(AuxiliaryWiringTest, LinkLabelsOpenTheirPagesThroughTheLauncher) {
 
 TEST_F(AuxiliaryWiringTest, AFailedLaunchShowsTheBrowserMessage) {
     launchResult = 31;
-    Click(window->lblOnlineDocumentation);
+    Click(Find<ClickLabel>("lblOnlineDocumentation"));
     ASSERT_EQ(windowMessages.size(), 1u);
     EXPECT_EQ(windowMessages[0].title, QStringLiteral("Cannot launch web browser"));
     EXPECT_EQ(windowMessages[0].text,

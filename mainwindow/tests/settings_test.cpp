@@ -238,13 +238,13 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
          },
          Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"", "\"30\"",
                 "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"", "0"})},
-        {"German in line 1: German messages, English captions",
+        {"German in line 1: German messages and captions",
          Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"", "\"\"",
                 "\"\"", "\"\"", "0"}),
          [&] {
              EXPECT_EQ(intLanguage, 1);
-             EXPECT_EQ(Text("cmdReset"), "Reset");
-             EXPECT_EQ(Text("optDays"), "days");
+             EXPECT_EQ(Text("cmdReset"), "Rueckstellen");
+             EXPECT_EQ(Text("optDays"), "Tage");
              Find<QScrollBar>("VScroll(0)")->setFocus();
              QTest::keyClick(Find<QScrollBar>("VScroll(0)"), Qt::Key_Up);
              ASSERT_EQ(messages.size(), 1u);
@@ -269,6 +269,36 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
         const std::string written = QuitAndRead();
         EXPECT_EQ(written.size(), row.written.size());
         EXPECT_TRUE(written == row.written) << written.substr(0, 400);
+    }
+}
+
+TEST_F(SettingsFileTest, TodayDisplayFollowsTheFormTheSettingsGive) {
+    // Settings read once the window runs: the labels show today in the form
+    // and with the options just read, whatever they showed before.
+    const struct {
+        const char* name;
+        std::string file;
+        std::string today;
+    } rows[] = {
+        {"JDN with the dot separator",
+         Lines({"0", "2,45,46", "2,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+                "\"\"", "0"}),
+         "2.460.448 JDN"},
+        {"ORD without hyphen",
+         Lines({"0", "2,45,44", "4,0,0", "0", "1", "1", "0", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+                "\"\"", "0"}),
+         "2024138"},
+        {"a broken file gives the defaults", Lines({"x"}), "2024-05-17 CE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->TodayDisplay_Click(Qt::RightButton);  // CE -> JDN
+        window->TodayDisplay_Click(Qt::RightButton);  // JDN -> LPW
+        ASSERT_EQ(window->intTodayCal, LPW);
+        WriteSettingsFile(row.file);
+        window->ReadSettings();
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.today);
+        window->SetDefaultOptions();
     }
 }
 

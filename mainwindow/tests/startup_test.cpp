@@ -68,6 +68,7 @@ TEST(MainWindowStartUp, MissingProgramTextsEndTheProgramBeforeAnyWindowShows) {
     std::vector<RecordedMessage> shown;
     {
         frmMain window;
+        window.languageEnvironment = {};
         window.programTextFolder = QDir(empty.path()).absolutePath().toStdString();
         window.messageBox = [&](std::string_view title, std::string_view text, MessageButtons b, MessageIcon i) {
             shown.push_back({std::string(title), std::string(text), b, i});

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "calendar/leap_week.h"
 #include "mainwindow/calendar_options.h"
@@ -92,6 +96,56 @@ TEST_F(MainWindowTest, GermanDisplayPutsDerBeforeCalendarDatesOnly) {
     EXPECT_EQ(Text("lblTodaysDate(1)"), "der 2024-05-17 CE");
 }
 
+TEST_F(MainWindowTest, ResetShowsTodayInTheDefaultForm) {
+    // Reset brings intTodayCal back to CE; the labels follow at once, also
+    // when no option that rewrites them changes on the way.
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::string todayBefore;
+        MessageAnswer answer;
+        std::string today, week;
+        std::string afterClick;  // the next left click goes on from the form shown
+    } rows[] = {
+        {"JDN by a right click, options at their defaults",
+         [this] { QTest::mouseClick(Find<ClickLabel>("lblTodaysDate(1)"), Qt::RightButton); },
+         "2,460,448 JDN", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"JDN with the dot separator",
+         [this] {
+             Click("optThousSepIsDot");
+             window->TodayDisplay_Click(Qt::RightButton);
+         },
+         "2.460.448 JDN", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"ORD without hyphen, day month year",
+         [this] {
+             Click("optDateFormatIsDMY");
+             Click("chkHyphen");
+             for (int i = 0; i < 3; ++i) window->TodayDisplay_Click(Qt::LeftButton);
+         },
+         "2024138", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"CE in German (the settings file's language)", [] { intLanguage = 1; },
+         "der 2024-05-17 CE", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"answered No: JDN stays",
+         [this] { window->TodayDisplay_Click(Qt::RightButton); },
+         "2,460,448 JDN", MessageAnswer::No, "2,460,448 JDN", "2,460,455 JDN", "2024-05-17 CE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(StartWindow());
+        row.before();
+        window->ShowTodaysDate();
+        ASSERT_EQ(Text("lblTodaysDate(1)").toStdString(), row.todayBefore);
+        nextAnswer = row.answer;
+        Click("cmdReset");
+        EXPECT_EQ(Text("lblTodaysDate(0)"), "Today is Friday,");
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.today);
+        EXPECT_EQ(Text("lblWeekFromToday(1)").toStdString(), row.week);
+        window->TodayDisplay_Click(Qt::LeftButton);
+        EXPECT_EQ(Text("lblTodaysDate(1)").toStdString(), row.afterClick);
+        intLanguage = 0;
+    }
+}
+
 TEST_F(MainWindowTest, TodayButtonsWriteTodayInTheFieldsForm) {
     const struct {
         int16_t button;
@@ -119,15 +173,18 @@ TEST_F(MainWindowTest, TodayButtonsWriteTodayInTheFieldsForm) {
 
 TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
     OutputArea* out = window->outputArea;
-    EXPECT_FALSE(out->cmdClearOutputWindow->isVisible());
-    EXPECT_FALSE(out->cmdEnlarge->isVisible());
-    EXPECT_FALSE(out->cmdCopyToClipboard->isVisible());
+    // Shown from the start, disabled over the empty pane.
+    for (QPushButton* button : {out->cmdClearOutputWindow, out->cmdEnlarge, out->cmdCopyToClipboard}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->isEnabled());
+    }
     EXPECT_EQ(window->Clock->interval(), 1000);
     EXPECT_TRUE(window->Clock->isActive());
-    // The first real tick shows them.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out->cmdCopyToClipboard->isVisible(); }, 2500));
-    EXPECT_TRUE(out->cmdClearOutputWindow->isVisible());
-    EXPECT_TRUE(out->cmdEnlarge->isVisible());
+    // A real tick follows the pane.
+    window->AppendOutput(std::string(139, 'a') + "\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out->cmdEnlarge->isEnabled(); }, 2500));
+    EXPECT_TRUE(out->cmdClearOutputWindow->isEnabled());
+    EXPECT_TRUE(out->cmdCopyToClipboard->isEnabled());
 
     const struct {
         const char* name;
@@ -153,6 +210,49 @@ TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
         EXPECT_EQ(out->cmdCopyToClipboard->isEnabled(), row.copy);
         EXPECT_EQ(out->cmdEnlarge->isEnabled(), row.enlarge);
         EXPECT_EQ(Output(), row.pane);
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowNeverShowsWithoutTheOutputButtons) {
+    // A saved pane long enough for all three buttons.
+    WriteSettingsFile("0\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n\"\"\r\n\"\"\r\n"
+                      "\"\"\r\n\"" + std::string(150, 'a') + "\r\n\"\r\n0\r\n");
+
+    // What the buttons are when the window is shown and when it first paints.
+    struct Watch : QObject {
+        std::vector<QPushButton*> buttons;
+        std::vector<std::pair<QEvent::Type, bool>> seen;  // event, all three shown
+        bool eventFilter(QObject*, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            const bool first = std::none_of(seen.begin(), seen.end(), [type](const auto& s) { return s.first == type; });
+            if ((type == QEvent::Show || type == QEvent::Paint) && first && !buttons.empty()) {
+                seen.emplace_back(type, std::all_of(buttons.begin(), buttons.end(),
+                                                    [](QPushButton* b) { return !b->isHidden(); }));
+            }
+            return false;
+        }
+    } watch;
+
+    window.reset();
+    window = std::make_unique<frmMain>();
+    window->messageBox = [](std::string_view, std::string_view, MessageButtons, MessageIcon) {
+        return MessageAnswer::Ok;
+    };
+    OutputArea* out = window->outputArea;
+    watch.buttons = {out->cmdClearOutputWindow, out->cmdEnlarge, out->cmdCopyToClipboard};
+    window->installEventFilter(&watch);
+    ASSERT_TRUE(window->StartUp());
+    // Before any event has run: shown, and enabled by the pane just read.
+    EXPECT_EQ(Output().size(), 152u);
+    for (QPushButton* button : watch.buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(button->isEnabled());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 2; }, 5000));
+    window->removeEventFilter(&watch);
+    for (const auto& [type, shown] : watch.seen) {
+        EXPECT_TRUE(shown) << (type == QEvent::Show ? "when shown" : "at the first frame");
     }
 }
 

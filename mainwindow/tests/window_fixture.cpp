@@ -35,6 +35,7 @@ void MainWindowTest::SetUp() {
 bool MainWindowTest::StartWindow() {
     window.reset();
     window = std::make_unique<frmMain>();
+    window->languageEnvironment = languageEnvironment;
     window->messageBox = [this](std::string_view title, std::string_view text, MessageButtons buttons,
                                 MessageIcon icon) {
         messages.push_back({std::string(title), std::string(text), buttons, icon});

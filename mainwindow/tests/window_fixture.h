@@ -67,6 +67,9 @@ protected:
     bool programEnded = false;
 
     QTemporaryDir configHome;
+    // The desktop's language variables the next StartWindow's window reads;
+    // none set (English) unless a test says otherwise.
+    LanguageEnvironment languageEnvironment;
 
 private:
     QTimer* dialogWatch_ = nullptr;

@@ -109,12 +109,14 @@ TEST_F(MonthPageTest, GridsOfATableOfMonths) {
     }
 }
 
-TEST_F(MonthPageTest, HeadingsInEnglishAndGerman) {
+TEST_F(MonthPageTest, HeadingsInEachLanguage) {
     EXPECT_EQ(MonthHeadingLine(false, 0), " Sun  Mon  Tue  Wed  Thu  Fri  Sat ");
     EXPECT_EQ(MonthHeadingLine(true, 1), " Mon  Die  Mit  Don  Fre  Sam  Son ");
     EXPECT_EQ(MonthHeadingLine(true, 0).size(), 35u);
-    // No Spanish names: each column keeps its two blanks.
-    EXPECT_EQ(MonthHeadingLine(true, 2), std::string(14, ' '));
+    // Three characters a name, not three bytes: the accented letters stay
+    // whole and the columns line up with the grid.
+    EXPECT_EQ(MonthHeadingLine(true, 2), " lun  mar  mié  jue  vie  sáb  dom ");
+    EXPECT_EQ(MonthHeadingLine(false, 2), " dom  lun  mar  mié  jue  vie  sáb ");
 }
 
 // Every month of wide ranges of years against a plain day-by-day walk: the
@@ -195,6 +197,10 @@ const IsoRow kIsoRows[] = {
      "Montag   Dienstag Mittwoch Donnerst Freitag  Samstag  Sonntag",
      "9-W53-1  9-W53-2  9-W53-3  9-W53-4  9-W53-5  9-W53-6  9-W53-7",
      "0-W04-1  0-W04-2  0-W04-3  0-W04-4  0-W04-5  0-W04-6  0-W04-7"},
+    {"Spanish names cut and padded by characters", 2008, 12, 2,
+     "lunes    martes   miércole jueves   viernes  sábado   domingo",
+     "8-W49-1  8-W49-2  8-W49-3  8-W49-4  8-W49-5  8-W49-6  8-W49-7",
+     "9-W01-1  9-W01-2  9-W01-3  9-W01-4  9-W01-5  9-W01-6  9-W01-7"},
     {"negative year", -1, 3, 0,
      "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday",
      "1-W09-1  1-W09-2  1-W09-3  1-W09-4  1-W09-5  1-W09-6  1-W09-7",
@@ -219,6 +225,8 @@ TEST_F(MonthPageTest, TitleAndClipboardText) {
     EXPECT_EQ(MonthTitleLine(3, "-44", true, 0), "March -44 (Julian Calendar)");
     EXPECT_EQ(MonthTitleLine(3, "2005", true, 1), "Maerz 2005 (Julianischer Kalender)");
     EXPECT_EQ(MonthTitleLine(3, "2005", false, 1), "Maerz 2005 (Common Era Kalender)");
+    EXPECT_EQ(MonthTitleLine(11, "2005", false, 2), "noviembre 2005 (Calendario de la era común)");
+    EXPECT_EQ(MonthTitleLine(3, "2005", true, 2), "marzo 2005 (Calendario juliano)");
 
     EXPECT_EQ(MonthClipboardText("T", "G", false, "H", "I"), "T\r\n\r\nG");
     EXPECT_EQ(MonthClipboardText("T", "G", true, "H", "I"), "T\r\n\r\nG\r\n\r\nH\r\n\r\nI");

@@ -103,11 +103,12 @@ struct ModelWindow {
         return s;
     }
 
-    // Start-up as far as the settings go: the defaults, then the file.
-    void StartWith(const std::string& fileBytes) {
+    // Start-up as far as the settings go: the defaults, then the file, on
+    // a desktop in desktopLanguage.
+    void StartWith(const std::string& fileBytes, int16_t desktopLanguage = 0) {
         const SettingsSink sink = Sink();
-        ApplyDefaultOptions(sink);
-        ApplyReadSettings(ParseUserSettings(fileBytes), sink);
+        ApplyDefaultOptions(sink, desktopLanguage);
+        ApplyReadSettings(ParseUserSettings(fileBytes), sink, desktopLanguage);
     }
 };
 
@@ -122,14 +123,25 @@ TEST(ApplySettings, FixturesAreReadIntoTheWindowAndWrittenBack) {
     const std::string fourteenLines = richFile.substr(0, richFile.size() - 3);  // without "1" CR LF
     std::string fourteenBack = fourteenLines + "0\r\n";  // days selected
 
+    std::string germanDefaults = kDefaultsFile;
+    germanDefaults[0] = '1';
+    std::string spanishDefaults = kDefaultsFile;
+    spanishDefaults[0] = '2';
+
     const struct {
         const char* name;
         std::string file;
         std::string writtenBack;
+        int16_t desktopLanguage = 0;
     } rows[] = {
         {"defaults file", kDefaultsFile, kDefaultsFile},
         {"no file at all", "", kDefaultsFile},
         {"garbage", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", kDefaultsFile},
+        {"no file on a German desktop", "", germanDefaults, 1},
+        {"no file on a Spanish desktop", "", spanishDefaults, 2},
+        {"broken file on a German desktop", FileOf({"0", "2,45"}), germanDefaults, 1},
+        {"English file on a German desktop: line 1 decides", kDefaultsFile, kDefaultsFile, 1},
+        {"Spanish file on an English desktop", spanishDefaults, spanishDefaults, 0},
         {"German line 1", FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"",
                                   "\"\"", "\"\"", "\"\"", "0"}),
          FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
@@ -146,7 +158,7 @@ TEST(ApplySettings, FixturesAreReadIntoTheWindowAndWrittenBack) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ModelWindow w;
-        w.StartWith(row.file);
+        w.StartWith(row.file, row.desktopLanguage);
         EXPECT_TRUE(FormatUserSettings(w.Gather()) == row.writtenBack);
     }
 }
@@ -188,7 +200,7 @@ TEST(ApplySettings, ReadSettingsOrder) {
     };
     sink.outputCaretToEnd = [&] { note("caret"); };
 
-    ApplyReadSettings(ParseUserSettings(FormatUserSettings(RichSettings())), sink);
+    ApplyReadSettings(ParseUserSettings(FormatUserSettings(RichSettings())), sink, 2);
     const std::vector<std::string> read = {
         "language 1", "today 7",
         "check 0=1", "check 1=0", "check 2=0", "check 3=0", "check 4=1",
@@ -201,7 +213,7 @@ TEST(ApplySettings, ReadSettingsOrder) {
     EXPECT_EQ(log, read);
 
     log.clear();
-    ApplyDefaultOptions(sink);
+    ApplyDefaultOptions(sink, 0);
     const std::vector<std::string> defaults = {
         "language 0", "format 2", "separator 45", "thousands 44", "today 0", "first 0", "second 0", "days",
         "check 0=0", "check 1=1", "check 2=1", "check 3=1", "check 4=1", "month Sun CE",
@@ -211,16 +223,23 @@ TEST(ApplySettings, ReadSettingsOrder) {
 
     // A file that fails before line 15 applies the defaults again.
     log.clear();
-    ApplyReadSettings(ParseUserSettings(FileOf({"0", "2,45"})), sink);
+    ApplyReadSettings(ParseUserSettings(FileOf({"0", "2,45"})), sink, 0);
     EXPECT_EQ(log, defaults);
+
+    // The defaults' language is the one handed in, first as before.
+    log.clear();
+    ApplyDefaultOptions(sink, 1);
+    std::vector<std::string> germanDefaults = defaults;
+    germanDefaults[0] = "language 1";
+    EXPECT_EQ(log, germanDefaults);
 }
 
 TEST(ApplySettings, EmptySinkMembersAreSkipped) {
     SettingsSink sink;
     int texts = 0;
     sink.setText = [&](SettingsText, std::string_view) { ++texts; };
-    ApplyDefaultOptions(sink);
-    ApplyReadSettings(ParseUserSettings(kDefaultsFile), sink);
+    ApplyDefaultOptions(sink, 0);
+    ApplyReadSettings(ParseUserSettings(kDefaultsFile), sink, 0);
     EXPECT_EQ(texts, 8);
 }
 

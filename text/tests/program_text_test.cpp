@@ -12,6 +12,8 @@
 
 #include "text/tests/temp_folder.h"
 #include "text/text_library.h"
+#include "text/translation.h"
+#include "text/utf8_text.h"
 
 namespace {
 
@@ -143,6 +145,36 @@ TEST_F(ShippedProgramTextTest, FolderNameAndSomeWording) {
   EXPECT_NE(GetProgramText(156), GetProgramText(157));
   intTextLanguage = 1;
   EXPECT_EQ(GetProgramText(19), "Die gespeicherte Einstellungsdatei wird gelöscht.");
+}
+
+// A message that names a button or an option names it as its caption reads
+// in that language: German keeps the entry, every other language has it in
+// lower case where the window lower-cases it (days), as the entry otherwise.
+TEST_F(ShippedProgramTextTest, TextsNameTheCaptionsAsTheWindowShowsThem) {
+  FillTranslationTable();
+  struct Row {
+    int16_t number;
+    int16_t language;
+    std::string named;  // the caption, quoted as the text quotes it
+  };
+  const Row rows[] = {
+      {22, 0, "press " + Translate("Compute", 0)},
+      {22, 1, "„" + Translate("Days", 1) + "“"},
+      {22, 1, "„" + Translate("Compute", 1) + "“"},
+      {27, 1, "„" + Translate("Days", 1) + "“"},
+      {22, 2, "«" + LowerCaseText(Translate("Days", 2)) + "»"},
+      {22, 2, "«" + Translate("Compute", 2) + "»"},
+      {27, 2, "«" + LowerCaseText(Translate("Days", 2)) + "»"},
+      {20, 2, LowerCaseText(Translate("Reset", 2))},
+      {14, 2, Translate("Display ISO Week dates", 2)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "text " << row.number << ", language " << row.language);
+    ASSERT_FALSE(row.named.empty());
+    intTextLanguage = row.language;
+    EXPECT_NE(GetProgramText(row.number).find(row.named), std::string::npos)
+        << GetProgramText(row.number) << " does not name " << row.named;
+  }
 }
 
 TEST_F(ShippedProgramTextTest, LanguagesDifferWhereTheWordsDo) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "text/translation.h"
 #include "windowrules/help_text.h"
 #include "windowrules/site_address.h"
 #include "windowrules/twips.h"
@@ -220,11 +221,38 @@ TEST_F(HelpTextTest, GermanParagraphs) {
     EXPECT_EQ(p[10].substr(p[10].size() - 45), ", wenn es das dritte Jahr eines 'Hexade' ist.");
 }
 
-TEST_F(HelpTextTest, SpanishAndUnknownLanguagesHaveNoText) {
-    EXPECT_EQ(HelpTextFor(texts, 2), "");
+TEST_F(HelpTextTest, SpanishParagraphs) {
+    const std::string& text = HelpTextFor(texts, 2);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
+    const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
+    ASSERT_EQ(p.size(), 12u) << "the paragraphs of the English text, the ordinal dates included";
+    EXPECT_EQ(p[0], "El manual de usuario completo de este programa está en internet (en inglés) en: "
+                    "http://www.example.com/qvx/qvx_manual.htm");
+    EXPECT_EQ(p[3], "Una fecha del calendario juliano es una fecha de ese calendario, con los años "
+                    "numerados de la misma manera.  Véase http://www.example.com/cal_stud/cal_art.html.");
+    EXPECT_TRUE(p[5].ends_with("véase: http://en.wikipedia.org/wiki/ISO_week_date")) << p[5];
+    EXPECT_TRUE(p[6].ends_with("véase: http://www.example.com/cal_stud/vlpwk/vlpwk.htm")) << p[6];
+
+    // The captions the text names are the Spanish captions of the window.
+    FillTranslationTable();
+    for (const char* caption : {"First date", "Compute"}) {
+        SCOPED_TRACE(caption);
+        const std::string quoted = "'" + Translate(caption, 2) + "'";
+        EXPECT_NE(text.find(quoted), std::string::npos) << quoted;
+    }
+    EXPECT_NE(p[8].find("'Primera fecha' y pulse 'Calcular'."), std::string::npos);
+}
+
+TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
+    for (int16_t language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        EXPECT_FALSE(HelpTextFor(texts, language).empty());
+        EXPECT_EQ(HelpTextFor(texts, language), texts[size_t(language)]);
+    }
     EXPECT_EQ(HelpTextFor(texts, 3), "");
     EXPECT_EQ(HelpTextFor(texts, -1), "");
-    EXPECT_EQ(HelpTextFor(texts, 1), texts[1]);
     // Filling again gives the same texts.
     HelpTexts again;
     FillHelpTexts(again);
@@ -241,12 +269,17 @@ TEST(WindowLayout, LargeDisplayPlacementFollowsTheMainWindow) {
 
 TEST(WindowLayout, LargeDisplayResize) {
     struct Row {
-        int32_t w, h, width, height;
-    } rows[] = {{9000, 7000, 9000, 7000}, {100, 100, 6000, 3000}, {5999, 8000, 6000, 8000},
-                {8000, 2999, 8000, 3000}, {6000, 3000, 6000, 3000}};
+        int32_t w, h, copy, width, height;
+    } rows[] = {{9000, 7000, 3500, 9000, 7000}, {100, 100, 3500, 6000, 3000}, {5999, 8000, 3500, 6000, 8000},
+                {8000, 2999, 3500, 8000, 3000}, {6000, 3000, 3500, 6000, 3000},
+                // The widest copy button that leaves the smallest width as it is.
+                {100, 100, 3855, 6000, 3000},
+                // A wider one (a longer caption) widens the window: Close
+                // stays 105 clear of it.
+                {100, 100, 3856, 6001, 3000}, {6000, 3000, 4000, 6145, 3000}, {9000, 7000, 4000, 9000, 7000}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h));
-        const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330);
+        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " + std::to_string(row.copy));
+        const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330, row.copy);
         EXPECT_EQ(l.Width, row.width);
         EXPECT_EQ(l.Height, row.height);
         EXPECT_EQ(l.Pane.Left, 105);
@@ -255,7 +288,11 @@ TEST(WindowLayout, LargeDisplayResize) {
         EXPECT_EQ(l.Pane.Height, row.height - 330 - 1000);
         EXPECT_EQ(l.ButtonTop, row.height - 330 - 700);
         EXPECT_EQ(l.CloseLeft, row.width - 1605 - 330);
+        EXPECT_GE(l.CloseLeft, 105 + row.copy + 105);
     }
+    EXPECT_EQ(LargeDisplaySmallestWidth(3500, 1605), 6000);
+    EXPECT_EQ(LargeDisplaySmallestWidth(4000, 1605), 6145);
+    EXPECT_EQ(LargeDisplaySmallestWidth(INT32_MAX, INT32_MAX), INT32_MAX);
 }
 
 TEST(WindowLayout, LargeCopyButton) {

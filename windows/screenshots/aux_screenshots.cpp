@@ -1,13 +1,16 @@
-// Takes the screenshots of the auxiliary windows in English and German:
-// the month display with and without its ISO panel, the enlarged output and
-// the help window. Run by windows/screenshots.sh under a virtual X server;
-// the first argument is the folder the PNG files go to.
+// Takes the screenshots of the auxiliary windows in English, German and
+// Spanish: the month display with and without its ISO panel, the enlarged
+// output with and without a selection, the help window and the "Copied"
+// notice. Run by windows/screenshots.sh under a virtual X server; the first
+// argument is the folder the PNG files go to.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTest>
+#include <QTextCursor>
 #include <cstdio>
 
 #include "calendar/date_record.h"
@@ -17,6 +20,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "windows/frm_pop_up.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_geometry.h"
@@ -66,8 +70,12 @@ int main(int argc, char** argv) {
     auto* pane = new QPlainTextEdit(&main);
 
     bool ok = true;
-    for (int16_t language : {int16_t(0), int16_t(1)}) {
-        const QString suffix = language == 0 ? QStringLiteral("_en") : QStringLiteral("_de");
+    const struct {
+        int16_t language;
+        const char* suffix;
+    } languages[] = {{0, "_en"}, {1, "_de"}, {2, "_es"}};
+    for (const auto& [language, suffixText] : languages) {
+        const QString suffix = QString::fromLatin1(suffixText);
         intLanguage = language;
         SetMonthDisplayMondayFirst(true);
         SetMonthDisplayJulian(false);
@@ -87,6 +95,13 @@ int main(int argc, char** argv) {
         frmLargeDisplay* large = LargeDisplayWindow();
         large->Form_Activate();
         ok &= Save(large, folder, QStringLiteral("large_display") + suffix);
+        // A line selected: the copy button names the selection.
+        QTextCursor line = large->txbOutput->textCursor();
+        line.movePosition(QTextCursor::Start);
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        large->txbOutput->setTextCursor(line);
+        large->Form_Activate();
+        ok &= Save(large, folder, QStringLiteral("large_display_selection") + suffix);
         large->cmdClose_Click();
 
         ShowHelp(&main, today, [first] { first->setFocus(); });
@@ -95,6 +110,16 @@ int main(int argc, char** argv) {
         ok &= Save(help, folder, QStringLiteral("help") + suffix);
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The notice of Copy to clipboard, shown without its modal loop.
+        frmPopUp notice;
+        const std::string& copied = Translate("Copied", language);
+        notice.Prepare(QString::fromStdString(copied), 1500, 300, 60000, Twips(&main, main.y()) + 6500,
+                       Twips(&main, main.x()) + 5000);
+        notice.show();
+        ok &= Save(&notice, folder, QStringLiteral("copied_notice") + suffix);
+        notice.Timer1->stop();
+        notice.hide();
     }
     return ok ? 0 : 1;
 }

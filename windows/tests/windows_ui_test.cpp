@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@
 #include "qtsupport/web_page.h"
 #include "qtsupport/window_geometry.h"
 #include "qtsupport/window_message.h"
+
+// Sizes in failure messages.
+void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
 
 namespace {
 
@@ -249,8 +254,8 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     ASSERT_NE(large, nullptr);
     large->resize(50, 50);
     QCoreApplication::processEvents();
-    EXPECT_GE(large->width(), Px(large, 6000) - 1);
-    EXPECT_GE(large->height(), Px(large, 3000) - 1);
+    EXPECT_GE(large->frameGeometry().width(), Px(large, 6000) - 1);
+    EXPECT_GE(large->frameGeometry().height(), Px(large, 3000) - 1);
 
     large->resize(Px(large, 9000), Px(large, 7000));
     QCoreApplication::processEvents();
@@ -265,6 +270,48 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     EXPECT_NEAR(closeRect.x(), w - closeRect.width() - Px(large, 330), 1);
 }
 
+TEST_F(WindowsTest, SmallestSizesAreOuterSizesFrameIncluded) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        int32_t width, height;  // twips
+    } rows[] = {
+        {"frmLargeDisplay",
+         [this] {
+             ShowLargeDisplay(main, QStringLiteral("text"), QStringLiteral("Enlarge"));
+             return static_cast<QWidget*>(LargeDisplayWindow());
+         },
+         6000, 3000},
+        {"frmHelp",
+         [this] {
+             ShowHelp(main, today, [] {});
+             return static_cast<QWidget*>(HelpWindow());
+         },
+         4000, 4000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* window = row.open();
+        ASSERT_NE(window, nullptr);
+        QCoreApplication::processEvents();
+        const QSize frame = window->frameGeometry().size() - window->size();
+        ASSERT_GT(frame.width(), 0) << "the platform gives windows a frame";
+        ASSERT_GT(frame.height(), 0);
+        const QSize least(Px(window, row.width), Px(window, row.height));
+        EXPECT_EQ(window->minimumSize() + frame, least);
+        // Dragged as small as it goes, and made smaller by the program.
+        for (const QSize asked : {QSize(1, 1), window->minimumSize(), least - frame - QSize(5, 5)}) {
+            window->resize(asked);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->frameGeometry().size(), least);
+        }
+        // Bigger stays as asked.
+        window->resize(least);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry().size(), least + frame);
+    }
+}
+
 TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
     ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
     frmLargeDisplay* large = LargeDisplayWindow();
@@ -274,6 +321,10 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         int activateWidth;
         int noSelectionWidth;
     } rows[] = {{0, 2000, 2500}, {1, 4000, 3500}};
+    // The rule's width, or the caption's own when it needs more (the
+    // selection's caption at the activation's 2000): the caption is never cut.
+    QPushButton* copy = Child<QPushButton>(large, "cmdCopyToClipboard");
+    const auto width = [large, copy](int twips) { return std::max(Px(large, twips), copy->sizeHint().width()); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.textLanguage);
         intTextLanguage = row.textLanguage;
@@ -283,17 +334,20 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->Form_Activate();
         EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(copy->width(), width(row.activateWidth));
+        EXPECT_GE(copy->width(), copy->sizeHint().width());
         large->SetCopyToClipboardButton();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, 3500));
+        EXPECT_EQ(copy->width(), width(3500));
 
         cursor.clearSelection();
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->SetCopyToClipboardButton();
         EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.noSelectionWidth));
+        EXPECT_EQ(copy->width(), width(row.noSelectionWidth));
         large->Form_Activate();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->width(), Px(large, row.activateWidth));
+        EXPECT_EQ(copy->width(), width(row.activateWidth));
+        // The English caption fits the rule's widths as they are.
+        EXPECT_EQ(copy->width(), Px(large, row.activateWidth));
     }
 }
 
@@ -341,6 +395,46 @@ TEST_F(WindowsTest, LargeDisplayCloseHidesAndTheTitleBarUnloads) {
     EXPECT_EQ(LargeDisplayWindow()->cmdCopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
 }
 
+TEST_F(WindowsTest, LargeDisplayAndNoticeInTheInterfaceLanguage) {
+    struct Row {
+        int16_t language;
+        const char* copyAll;
+        const char* copySelection;
+        const char* close;
+        const char* copied;
+    } rows[] = {
+        {0, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
+        {1, "Kopieren in Zwischenablage", "Markierten Text in Zwischenablage kopieren", "Schliessen", "Kopiert"},
+        {2, "Copiar al portapapeles", "Copiar la selección al portapapeles", "Cerrar", "Copiado"},
+        {7, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
+    };
+    pane->setPlainText(QStringLiteral("2024-05-17 CE = 2,460,448 JDN"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        intLanguage = row.language;
+        ShowLargeDisplay(main, QStringLiteral("first line\r\nsecond line"), QStringLiteral("Enlarge"));
+        frmLargeDisplay* large = LargeDisplayWindow();
+        ASSERT_NE(large, nullptr);
+        large->Form_Activate();  // each activation, the window staying loaded
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(row.close));
+        SetLargeDisplayLanguage(QStringLiteral("title"));
+        EXPECT_EQ(large->windowTitle(), QStringLiteral("title"));
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(row.copyAll));
+        EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(row.close));
+        QTextCursor cursor = large->txbOutput->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        large->txbOutput->setTextCursor(cursor);
+        large->SetCopyToClipboardButton();
+        EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(row.copySelection));
+        large->cmdClose_Click();
+
+        ClickNoticeSoon(Qt::LeftButton);
+        cmdCopyToClipboard_Click(pane, main);
+        EXPECT_EQ(PopUpWindow()->lblMessage->text(), QString::fromUtf8(row.copied));
+    }
+}
+
 TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
     HelpTexts texts;
     FillHelpTexts(texts);
@@ -351,7 +445,9 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         std::string text;
     } rows[] = {{0, "Quorvex Help", "Close", texts[0]},
                 {1, "Quorvex Hilfe", "Schliessen", texts[1]},
-                {2, "Quorvex ", "", ""}};
+                {2, "Quorvex Ayuda", "Cerrar", texts[2]},
+                // An index without texts of its own (from a settings file): English.
+                {7, "Quorvex Help", "Close", texts[0]}};
     ShowHelp(main, today, [this] { first->setFocus(); });
     frmHelp* help = HelpWindow();
     ASSERT_NE(help, nullptr);
@@ -359,6 +455,7 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         SCOPED_TRACE(row.language);
         intLanguage = row.language;
         help->Form_Activate();
+        EXPECT_FALSE(row.text.empty());
         EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(Child<QPushButton>(help, "cmdClose")->text(), QString::fromUtf8(row.close));
         QString expected = QString::fromStdString(row.text);
@@ -367,6 +464,13 @@ TEST_F(WindowsTest, HelpShowsTheTextOfTheInterfaceLanguage) {
         EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->textCursor().position(), 0);
         EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbMsg")->isReadOnly());
     }
+
+    // A change of language reaches a loaded window at once.
+    intLanguage = 1;
+    SetHelpLanguage();
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Quorvex Hilfe"));
+    EXPECT_EQ(help->cmdClose->text(), QStringLiteral("Schliessen"));
+    EXPECT_TRUE(help->txbMsg->toPlainText().startsWith(QStringLiteral("Das Benutzerhandbuch")));
 }
 
 TEST_F(WindowsTest, HelpPlacementAndSizeRules) {

@@ -1,0 +1,325 @@
+// The reader and writer of CE, JC and JDN texts against their former
+// versions (former_date_text.cpp): the same status, the same record and the
+// same text for a few hundred thousand generated inputs and every edge the
+// generators know (separators, signs, blanks, parentheses, suffixes,
+// overlong numbers, years beyond the limits, odd formats and separators).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calendar/date_format.h"
+#include "calendar/date_parse.h"
+#include "calendar/date_record.h"
+#include "calendar/engine.h"
+#include "calendar/tests/former_date_text.h"
+
+namespace {
+
+using Rng = std::mt19937_64;
+
+int32_t Uniform(Rng& rng, int64_t lo, int64_t hi) {
+    return int32_t(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
+}
+bool Chance(Rng& rng, int percent) { return Uniform(rng, 0, 99) < percent; }
+template <class T, size_t N>
+const T& Pick(Rng& rng, const T (&items)[N]) {
+    return items[size_t(Uniform(rng, 0, int64_t(N) - 1))];
+}
+
+// A record with every field set, so that a field a reader writes or leaves
+// shows.
+EuroDate Sentinel() { return EuroDate{111, 222, 333, 444, 555, 666}; }
+
+bool Same(const EuroDate& a, const EuroDate& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string Show(std::string_view text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c >= 32 && c < 127) {
+            out += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// Years that matter: small, grouped, at the limits, beyond them, at the
+// ends of 32 bits.
+int64_t SomeYear(Rng& rng) {
+    static const int64_t edges[] = {0,        1,        9,         99,        999,
+                                    9999,     10000,    99999,     5799999,   5800000,
+                                    5800001,  5870000,  9999999,   99999999,  2147483647,
+                                    2147483648, 99999999999, 1000000000000, 123456789012345};
+    switch (Uniform(rng, 0, 3)) {
+    case 0: return Uniform(rng, 0, 3000);
+    case 1: return Uniform(rng, 0, 5'900'000);
+    case 2: return Pick(rng, edges);
+    default: return Uniform(rng, 0, INT32_MAX);
+    }
+}
+
+std::string Digits(Rng& rng, int64_t value, int pad) {
+    std::string s = std::to_string(value);
+    if (int(s.size()) < pad) s.insert(0, size_t(pad) - s.size(), '0');
+    if (Chance(rng, 5)) s.insert(0, size_t(Uniform(rng, 1, 12)), '0');  // leading zeros
+    return s;
+}
+
+// Digits with thousands separators somewhere (where the program writes
+// them, or anywhere).
+std::string Grouped(Rng& rng, std::string digits) {
+    if (!Chance(rng, 40) || digits.size() < 4) return digits;
+    const char group = Chance(rng, 70) ? ',' : Pick(rng, ".' /");
+    if (Chance(rng, 80)) {
+        for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), 1, group);
+    } else {
+        digits.insert(size_t(Uniform(rng, 0, int64_t(digits.size()))), 1, group);
+    }
+    return digits;
+}
+
+const char kAlphabet[] = "0123456789--//..,,  ()+CEJ\t\x01x\xff";
+
+// A text shaped like a CE/JC date in some order, with some separator, and
+// then a few random edits.
+std::string DateLike(Rng& rng) {
+    const char seps[] = {'-', '-', '/', '.', ',', ' '};
+    const char sep = Pick(rng, seps);
+    const char sep2 = Chance(rng, 90) ? sep : Pick(rng, seps);
+    const int64_t year = SomeYear(rng);
+    std::string y = Grouped(rng, Digits(rng, year, 1));
+    if (Chance(rng, 40)) y = (Chance(rng, 60) ? "(-" + y + ")" : "-" + y);
+    if (Chance(rng, 3)) y = "+" + y;
+    const std::string m = Digits(rng, Uniform(rng, -1, 14), Chance(rng, 70) ? 2 : 1);
+    const std::string d = Digits(rng, Uniform(rng, -1, 33), Chance(rng, 70) ? 2 : 1);
+    std::string text;
+    switch (Uniform(rng, 0, 2)) {
+    case 0: text = y + sep + m + sep2 + d; break;
+    case 1: text = d + sep + m + sep2 + y; break;
+    default: text = m + sep + d + sep2 + y; break;
+    }
+    if (Chance(rng, 30)) text += Chance(rng, 50) ? " CE" : " JC";
+    if (Chance(rng, 10)) text.insert(0, "  ");
+    const int edits = Chance(rng, 50) ? 0 : Uniform(rng, 1, 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+        const size_t at = size_t(Uniform(rng, 0, int64_t(text.size()) - 1));
+        switch (Uniform(rng, 0, 2)) {
+        case 0: text.erase(at, 1); break;
+        case 1: text.insert(at, 1, Pick(rng, kAlphabet)); break;
+        default: text[at] = Pick(rng, kAlphabet); break;
+        }
+    }
+    return text;
+}
+
+// A text shaped like a day number: digits, signs, groups, dots, blanks.
+std::string NumberLike(Rng& rng) {
+    std::string text = Grouped(rng, Digits(rng, Chance(rng, 50) ? Uniform(rng, 0, INT32_MAX)
+                                                                : SomeYear(rng), 1));
+    if (Chance(rng, 30)) text.insert(0, 1, Pick(rng, "-+ "));
+    if (Chance(rng, 10)) text.insert(size_t(Uniform(rng, 0, int64_t(text.size()))), 1,
+                                     Pick(rng, kAlphabet));
+    if (Chance(rng, 10)) text += Pick(rng, " -.");
+    return text;
+}
+
+std::string Noise(Rng& rng) {
+    std::string text(size_t(Uniform(rng, 0, 24)), ' ');
+    for (char& c : text) c = Chance(rng, 5) ? char(Uniform(rng, 0, 255)) : Pick(rng, kAlphabet);
+    return text;
+}
+
+// Texts around and beyond the length a field holds: runs of blanks or
+// leading zeros, or a suffix of other characters.
+std::string Long(Rng& rng) {
+    std::string text = Chance(rng, 50) ? DateLike(rng) : NumberLike(rng);
+    const size_t more = size_t(Uniform(rng, 40, 90));
+    const size_t at = size_t(Uniform(rng, 0, int64_t(text.size())));
+    switch (Uniform(rng, 0, 2)) {
+    case 0: text.insert(at, more, ' '); break;
+    case 1: text.insert(at, more, '0'); break;
+    default: text.append(more, Pick(rng, "x,()")); break;
+    }
+    return text;
+}
+
+std::string SomeText(Rng& rng) {
+    switch (Uniform(rng, 0, 11)) {
+    case 0: case 1: return Noise(rng);
+    case 2: case 3: return NumberLike(rng);
+    case 4: return Long(rng);
+    default: return DateLike(rng);
+    }
+}
+
+TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
+    Rng rng(20240517);
+    const char* const seps[] = {"-", "/", "."};
+    const std::string odd[] = {"", ",", " ", "--", "x", std::string(1, '\0'), "-/", "/."};
+    const int16_t kinds[] = {CE, JC, JDN, ORD, ISO, -1};
+    const int16_t formats[] = {MDY, DMY, YMD, 3, -1, 200};
+    int64_t statuses[3] = {0, 0, 0};  // -1, 0, 1 of CE/JC texts
+    int calls = 0;
+    for (int n = 0; n < 300'000; ++n) {
+        const std::string text = SomeText(rng);
+        for (int i = 0; i < 10; ++i) {
+            const std::string sep = i < 9 ? seps[i / 3] : Pick(rng, odd);
+            const int16_t kind = i < 9 ? kinds[(i + n) % 3] : Pick(rng, kinds);
+            const int16_t format = i < 9 ? int16_t(i % 3) : Pick(rng, formats);
+            EuroDate now = Sentinel(), then = Sentinel();
+            const int16_t s = ParseDate(text, sep, kind, format, now);
+            const int16_t f = former::ParseDate(text, sep, kind, format, then);
+            ++calls;
+            if (s != f || !Same(now, then)) {
+                ADD_FAILURE() << "ParseDate(\"" << Show(text) << "\", \"" << Show(sep) << "\", "
+                              << kind << ", " << format << "): " << s << " against " << f
+                              << ", Jdn " << now.Jdn << " against " << then.Jdn;
+                return;
+            }
+            if (kind == CE || kind == JC) ++statuses[f + 1];
+        }
+        int16_t s = 7, f = 7;
+        const int32_t v = ParseLongText(text, s);
+        const int32_t w = former::ParseLongText(text, f);
+        if (s != f || v != w) {
+            ADD_FAILURE() << "ParseLongText(\"" << Show(text) << "\"): " << v << " (" << s
+                          << ") against " << w << " (" << f << ")";
+            return;
+        }
+    }
+    EXPECT_EQ(calls, 3'000'000);
+    // The generators reach every outcome, each many times.
+    EXPECT_GT(statuses[0], 10'000);  // out of range
+    EXPECT_GT(statuses[1], 10'000);  // not a date
+    EXPECT_GT(statuses[2], 10'000);  // read
+}
+
+TEST(FormerDateText, StrToDateGivesTheFormerResults) {
+    Rng rng(5800000);
+    const int32_t letters[] = {LetterGregorian, LetterJulian, LetterUnset, LetterIsoWeek, -1};
+    const int32_t formats[] = {MDY, DMY, YMD, 3, -7};
+    int64_t results[6] = {0, 0, 0, 0, 0, 0};  // 0, -1 .. -5
+    for (int n = 0; n < 200'000; ++n) {
+        // Cleaned texts, as ParseDate gives them, with any separator, and
+        // now and then a character the cleaning would have dropped.
+        std::string text;
+        if (Chance(rng, 70)) {
+            const char sep = Chance(rng, 80) ? Pick(rng, "-/.") : char(Uniform(rng, 1, 255));
+            for (const char c : DateLike(rng)) {
+                if ((c >= '0' && c <= '9') || c == '-') text += c;
+                else if (c == '/' || c == '.' || Chance(rng, 5)) text += sep;
+            }
+        } else {
+            text = Noise(rng);
+            text.erase(std::find(text.begin(), text.end(), '\0'), text.end());
+        }
+        const int32_t letter = Pick(rng, letters);
+        const int32_t format = Pick(rng, formats);
+        std::vector<char> a(text.begin(), text.end()), b(text.begin(), text.end());
+        a.push_back('\0');
+        b.push_back('\0');
+        EuroDate now = Sentinel(), then = Sentinel();
+        const int32_t s = str_to_date(a.data(), format, &now, letter);
+        const int32_t f = former::str_to_date(b.data(), format, &then, letter);
+        if (s != f || !Same(now, then)) {
+            ADD_FAILURE() << "str_to_date(\"" << Show(text) << "\", " << format << ", " << letter
+                          << "): " << s << " against " << f;
+            return;
+        }
+        if (f <= 0 && f >= -5) ++results[-f];
+    }
+    // Every result of the reader comes up, each many times.
+    for (const int64_t count : results) EXPECT_GT(count, 2'000);
+}
+
+TEST(FormerDateText, FormatEuroDateGivesTheFormerTexts) {
+    Rng rng(17052024);
+    const int32_t edges[] = {INT32_MIN, INT32_MIN + 1, -5'800'001, -10000, -9999, -1, 0,
+                             1, 99, 100, 9999, 10000, 99999, 100000, 999999, 1000000,
+                             5'800'000, INT32_MAX};
+    const std::string dateSeps[] = {"-", "/", ".", "", ",", " ", "--", "abcdefgh", "abcdefghijk",
+                                    std::string(1, '\0'), std::string(40, '=')};
+    const std::string thousSeps[] = {"", ",", ".", "-", "/", std::string(1, '\0'), ",,", " ", "\xff"};
+    const int16_t formats[] = {MDY, DMY, YMD, 3, -1, 9};
+    const int16_t suffixes[] = {0, 1, -1};
+    const int32_t letters[] = {LetterGregorian, LetterJulian, LetterIsoWeek, LetterUnset, 'A', 999};
+    for (int n = 0; n < 300'000; ++n) {
+        EuroDate d = Sentinel();
+        d.Year = Chance(rng, 30) ? Pick(rng, edges)
+                                 : Uniform(rng, -int64_t(SomeYear(rng)), SomeYear(rng));
+        d.Month = Chance(rng, 90) ? Uniform(rng, 1, 12) : Pick(rng, edges);
+        d.Day = Chance(rng, 90) ? Uniform(rng, 1, 31) : Uniform(rng, -120, 120);
+        d.Calendar = Pick(rng, letters);
+        const std::string& dateSep = Chance(rng, 30) ? Pick(rng, dateSeps) : dateSeps[n % 3];
+        const std::string& thousSep = Chance(rng, 30) ? Pick(rng, thousSeps) : thousSeps[1 + n % 2];
+        const int16_t format = Pick(rng, formats);
+        const int16_t suffix = Pick(rng, suffixes);
+        const std::string want = former::FormatEuroDate(d, format, dateSep, thousSep, suffix);
+        const std::string got = FormatEuroDate(d, format, dateSep, thousSep, suffix);
+        // Into a buffer of exactly the length, and one too short (nothing written).
+        std::vector<char> exact(want.size() + 1, '#'), shorter(want.size() + 1, '#');
+        const size_t n1 = FormatEuroDate(d, format, dateSep, thousSep, suffix, exact.data(),
+                                         want.size());
+        const size_t n2 = want.empty() ? 0
+                                       : FormatEuroDate(d, format, dateSep, thousSep, suffix,
+                                                        shorter.data(), want.size() - 1);
+        const bool ok = got == want && n1 == want.size() &&
+                        std::string_view(exact.data(), want.size()) == want &&
+                        exact.back() == '#' && n2 == want.size() &&
+                        std::all_of(shorter.begin(), shorter.end(), [](char c) { return c == '#'; });
+        if (!ok) {
+            ADD_FAILURE() << "FormatEuroDate(" << d.Year << ", " << d.Month << ", " << d.Day
+                          << ", " << d.Calendar << "; " << format << ", \"" << Show(dateSep)
+                          << "\", \"" << Show(thousSep) << "\", " << suffix << "): \""
+                          << Show(got) << "\" against \"" << Show(want) << "\"";
+            return;
+        }
+    }
+}
+
+TEST(FormerDateText, SeparateThousandsGivesTheFormerTexts) {
+    Rng rng(2460448);
+    const std::string separators[] = {"", ",", ".", std::string(1, '\0'), "ab", " ", "\xff"};
+    for (int n = 0; n < 200'000; ++n) {
+        std::string number;
+        switch (Uniform(rng, 0, 4)) {
+        case 0: number = std::to_string(Uniform(rng, INT32_MIN, INT32_MAX)); break;
+        case 1: number = std::string(size_t(Uniform(rng, 0, 24)), '9'); break;
+        case 2: number = NumberLike(rng); break;
+        case 3: number = Noise(rng); break;
+        default:
+            number = std::to_string(Uniform(rng, -99999, 99999));
+            number.insert(size_t(Uniform(rng, 0, int64_t(number.size()))), 1,
+                          Chance(rng, 50) ? '\0' : '-');
+            if (Chance(rng, 30)) number += std::string(size_t(Uniform(rng, 1, 40)), '7');
+            break;
+        }
+        const std::string& separator = Pick(rng, separators);
+        const std::string want = former::SeparateThousands(number, separator);
+        const std::string got = SeparateThousands(number, separator);
+        std::vector<char> exact(want.size() + 1, '#'), shorter(want.size() + 1, '#');
+        const size_t n1 = SeparateThousands(number, separator, exact.data(), want.size());
+        const size_t n2 =
+            want.empty() ? 0 : SeparateThousands(number, separator, shorter.data(), want.size() - 1);
+        const bool ok = got == want && n1 == want.size() &&
+                        std::string_view(exact.data(), want.size()) == want &&
+                        exact.back() == '#' && n2 == want.size() &&
+                        std::all_of(shorter.begin(), shorter.end(), [](char c) { return c == '#'; });
+        if (!ok) {
+            ADD_FAILURE() << "SeparateThousands(\"" << Show(number) << "\", \"" << Show(separator)
+                          << "\"): \"" << Show(got) << "\" against \"" << Show(want) << "\"";
+            return;
+        }
+    }
+}
+
+}  // namespace

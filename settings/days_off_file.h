@@ -1,0 +1,39 @@
+// The user's days off, kept in a file of their own beside qvx.usr (qvx.usr
+// keeps its fifteen lines): the weekend days and the holiday file. Written
+// with the settings file's atomic writer.
+//
+//   weekend=sat,sun
+//   holidays=/home/me/holidays.ics
+//
+// Lines of other keys are ignored (a later version may add some); a
+// weekend that cannot be read, or one of all seven days, reads as Saturday
+// and Sunday.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings/settings_file_io.h"
+#include "workdays/days_off.h"
+
+inline constexpr const char* DaysOffFileName = "qvx.off";
+inline constexpr size_t MaxDaysOffFileBytes = 64 * 1024;
+
+struct DaysOffSettings {
+    uint8_t weekend = DefaultWeekend;
+    std::string holidayFile;  // "" for none
+    bool operator==(const DaysOffSettings&) const = default;
+};
+
+// The days-off file in the folder of the settings file userSettingsFile.
+std::string DaysOffFilePath(const std::string& userSettingsFile);
+
+DaysOffSettings ParseDaysOffSettings(std::string_view text);
+// A holiday file name holding a line end cannot be kept: it is left out.
+std::string FormatDaysOffSettings(const DaysOffSettings& settings);
+
+// A missing or unreadable file gives the defaults.
+DaysOffSettings ReadDaysOffFile(const std::string& path);
+SettingsWriteResult WriteDaysOffFile(const std::string& path, const DaysOffSettings& settings,
+                                     const SettingsFileOps& ops = SystemFileOps());

@@ -1,0 +1,232 @@
+// Counting and stepping by working days over random dates of the 20th and
+// 21st centuries: with 10,000 one-off holidays in those years (_Ours),
+// with the default days off through the same functions (_NoDaysOff), and
+// with compute's weekend-free counting of today (_Today). The goal is
+// _Ours within 1.2 x _NoDaysOff. The _Yearly group adds 20 yearly dates
+// and a 400-year rule to the 10,000 one-offs.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/date_format.h"
+#include "calendar/date_parse.h"
+#include "calendar/date_record.h"
+#include "compute/compute.h"
+#include "workdays/cycle.h"
+#include "workdays/working_days.h"
+
+namespace {
+
+constexpr int32_t kFrom = 2'415'021;  // 1900-01-01 CE
+constexpr int32_t kTo = 2'488'070;    // 2100-12-31 CE
+constexpr size_t kInputs = 4096;      // a power of two
+
+struct Input {
+    int32_t j1, j2, n;
+};
+
+const std::vector<Input>& Inputs() {
+    static const std::vector<Input> inputs = [] {
+        std::mt19937 random(2024);
+        std::uniform_int_distribution<int32_t> day(kFrom, kTo);
+        std::uniform_int_distribution<int32_t> n(-20'000, 20'000);
+        std::vector<Input> v;
+        for (size_t i = 0; i < kInputs; ++i) v.push_back({day(random), day(random), n(random)});
+        return v;
+    }();
+    return inputs;
+}
+
+DaysOff TenThousandHolidays(bool yearly) {
+    DaysOff off;
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int32_t> day(kFrom, kTo);
+    std::set<int32_t> days;
+    while (days.size() < 10'000) days.insert(day(random));
+    for (int32_t d : days) off.holidays.days.push_back({d, ""});
+    if (yearly) {
+        for (int16_t m = 1; m <= 10; ++m) {
+            off.holidays.yearly.push_back({m, 1, ""});
+            off.holidays.yearly.push_back({m, 15, ""});
+        }
+        CycleHoliday rule;
+        for (int32_t y = 0; y < 400; ++y) rule.days.push_back(workdays_cycle::kYearStart[size_t(y)] + 150);
+        off.holidays.rules.push_back(rule);
+        NormalizeHolidays(off.holidays);
+    }
+    return off;
+}
+
+const WorkingDays& Prepared(int which) {
+    static const WorkingDays none = PrepareWorkingDays(DaysOff{});
+    static const WorkingDays tenThousand = PrepareWorkingDays(TenThousandHolidays(false));
+    static const WorkingDays withYearly = PrepareWorkingDays(TenThousandHolidays(true));
+    return which == 0 ? none : which == 1 ? tenThousand : withYearly;
+}
+
+void Count(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        benchmark::DoNotOptimize(WorkingDaysBetween(w, x.j1, x.j2, (i & 1) != 0));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void Add(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        int32_t r = 0;
+        benchmark::DoNotOptimize(WorkingDateAfter(w, x.j1, x.n, (i & 1) != 0, r));
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void Subtract(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        int32_t r = 0;
+        benchmark::DoNotOptimize(WorkingDateBefore(w, x.j2, x.n, (i & 1) != 0, r));
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void BM_Count_Ours(benchmark::State& s) { Count(s, 1); }
+void BM_Count_NoDaysOff(benchmark::State& s) { Count(s, 0); }
+void BM_Count_Today(benchmark::State& state) {
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        int32_t n = 0;
+        benchmark::DoNotOptimize(CountDaysBetween(x.j1, x.j2, int16_t(i & 1), 0, n));
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+void BM_Add_Ours(benchmark::State& s) { Add(s, 1); }
+void BM_Add_NoDaysOff(benchmark::State& s) { Add(s, 0); }
+void BM_Add_Today(benchmark::State& state) {
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        int32_t r = 0;
+        benchmark::DoNotOptimize(DateAfterDays(x.j1, x.n, int16_t(i & 1), 0, r));
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+void BM_Subtract_Ours(benchmark::State& s) { Subtract(s, 1); }
+void BM_Subtract_NoDaysOff(benchmark::State& s) { Subtract(s, 0); }
+void BM_Subtract_Today(benchmark::State& state) {
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Input& x = in[i++ & (kInputs - 1)];
+        int32_t r = 0;
+        benchmark::DoNotOptimize(DateBeforeDays(x.j2, x.n, int16_t(i & 1), 0, r));
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+void BM_CountYearly_Ours(benchmark::State& s) { Count(s, 2); }
+void BM_CountYearly_NoDaysOff(benchmark::State& s) { Count(s, 0); }
+void BM_AddYearly_Ours(benchmark::State& s) { Add(s, 2); }
+void BM_AddYearly_NoDaysOff(benchmark::State& s) { Add(s, 0); }
+
+// What a batch line around the count does besides counting: read two CE
+// date texts and write the count with digit grouping (or read one date and
+// write the result date), so the ratio shows what the days off cost a line.
+const std::vector<std::string>& DateTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        for (const Input& x : Inputs()) {
+            EuroDate d;
+            d.Jdn = x.j1;
+            d.Calendar = LetterGregorian;
+            JdnToEuroDate(d);
+            v.push_back(FormatEuroDate(d, YMD, "-", ",", 0));
+        }
+        return v;
+    }();
+    return texts;
+}
+
+void CountLine(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<std::string>& texts = DateTexts();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate a, b;
+        ParseDate(texts[i & (kInputs - 1)], "-", CE, YMD, a);
+        ParseDate(texts[(i + 7) & (kInputs - 1)], "-", CE, YMD, b);
+        ++i;
+        const int64_t n = WorkingDaysBetween(w, a.Jdn, b.Jdn, (i & 1) != 0);
+        benchmark::DoNotOptimize(SeparateThousands(std::to_string(n), ","));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void AddLine(benchmark::State& state, int which) {
+    const WorkingDays& w = Prepared(which);
+    const std::vector<std::string>& texts = DateTexts();
+    const std::vector<Input>& in = Inputs();
+    size_t i = 0;
+    for (auto _ : state) {
+        EuroDate a;
+        ParseDate(texts[i & (kInputs - 1)], "-", CE, YMD, a);
+        EuroDate r;
+        r.Calendar = LetterGregorian;
+        WorkingDateAfter(w, a.Jdn, in[i & (kInputs - 1)].n, (i & 1) != 0, r.Jdn);
+        ++i;
+        JdnToEuroDate(r);
+        benchmark::DoNotOptimize(FormatEuroDate(r, YMD, "-", ",", 0));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void BM_CountLine_Ours(benchmark::State& s) { CountLine(s, 1); }
+void BM_CountLine_NoDaysOff(benchmark::State& s) { CountLine(s, 0); }
+void BM_AddLine_Ours(benchmark::State& s) { AddLine(s, 1); }
+void BM_AddLine_NoDaysOff(benchmark::State& s) { AddLine(s, 0); }
+
+void BM_Prepare10000Holidays(benchmark::State& state) {
+    const DaysOff off = TenThousandHolidays(true);
+    for (auto _ : state) benchmark::DoNotOptimize(PrepareWorkingDays(off));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Count_Ours);
+BENCHMARK(BM_Count_NoDaysOff);
+BENCHMARK(BM_Count_Today);
+BENCHMARK(BM_Add_Ours);
+BENCHMARK(BM_Add_NoDaysOff);
+BENCHMARK(BM_Add_Today);
+BENCHMARK(BM_Subtract_Ours);
+BENCHMARK(BM_Subtract_NoDaysOff);
+BENCHMARK(BM_Subtract_Today);
+BENCHMARK(BM_CountYearly_Ours);
+BENCHMARK(BM_CountYearly_NoDaysOff);
+BENCHMARK(BM_AddYearly_Ours);
+BENCHMARK(BM_AddYearly_NoDaysOff);
+BENCHMARK(BM_CountLine_Ours);
+BENCHMARK(BM_CountLine_NoDaysOff);
+BENCHMARK(BM_AddLine_Ours);
+BENCHMARK(BM_AddLine_NoDaysOff);
+BENCHMARK(BM_Prepare10000Holidays)->Unit(benchmark::kMillisecond);

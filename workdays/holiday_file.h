@@ -1,0 +1,12 @@
+// Reading the user's holiday file: an iCalendar file when it looks like one
+// (LooksLikeCalendar), else the plain text form. A missing, unreadable or
+// too large file (over MaxHolidayFileBytes) gives a message and no holidays.
+#pragma once
+
+#include <string>
+
+#include "workdays/holiday_messages.h"
+
+HolidayReadResult ReadHolidayFile(const std::string& path);
+// The same on bytes already read.
+HolidayReadResult ReadHolidayBytes(std::string_view bytes);

@@ -1,0 +1,60 @@
+// What reading a holiday file found wrong, as plain records: the line (0 for
+// the whole file) and the kind, so that the caller can word it in the
+// interface language. The English wording is here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "workdays/days_off.h"
+
+// Bounds that keep any file safe to read.
+inline constexpr size_t MaxHolidayFileBytes = size_t{16} << 20;  // 16 MiB
+inline constexpr size_t MaxHolidayLineBytes = 1000;
+inline constexpr size_t MaxHolidayMessages = 100;      // then one MoreMessages
+inline constexpr size_t MaxHolidayEntries = 1'000'000;  // days, dates and rule days together
+
+enum class HolidayMessageKind : int16_t {
+    // The file as a whole (line 0).
+    FileMissing,
+    FileUnreadable,
+    FileTooLarge,
+    NoHolidays,
+    TooManyHolidays,  // at this line; the rest was left out
+    MoreMessages,     // at the first line not reported
+    // A line of a text file.
+    LineTooLong,
+    NotADate,
+    NoSuchDay,
+    DateOutOfRange,
+    // An iCalendar file; the line is where the event begins.
+    NotACalendar,
+    CalendarError,
+    TimedEvent,
+    NoStartDate,
+    RuleNotSupported,
+    ExceptionsNotApplied,
+    RuleCut,
+};
+
+struct HolidayMessage {
+    int32_t line = 0;
+    HolidayMessageKind kind = HolidayMessageKind::FileMissing;
+    bool operator==(const HolidayMessage&) const = default;
+};
+
+struct HolidayReadResult {
+    HolidayList holidays;
+    std::vector<HolidayMessage> messages;
+};
+
+// The English text of a kind, a sentence ending with a full stop.
+const char* EnglishHolidayMessage(HolidayMessageKind kind);
+// "Line 12: " and the text, or the text alone for line 0.
+std::string FormatEnglishHolidayMessage(const HolidayMessage& message);
+
+// Adds a message unless MaxHolidayMessages are there already; the first one
+// over the bound becomes a MoreMessages at its line.
+void AddHolidayMessage(std::vector<HolidayMessage>& messages, int32_t line, HolidayMessageKind kind);

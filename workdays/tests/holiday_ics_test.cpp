@@ -1,0 +1,266 @@
+// iCalendar holiday files: all-day events, yearly and other rules, events
+// with a time, broken files; and reading files from disk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "calendar/date_record.h"
+#include "workdays/cycle.h"
+#include "workdays/holiday_file.h"
+#include "workdays/holiday_ics.h"
+#include "workdays/working_days.h"
+
+namespace {
+
+using K = HolidayMessageKind;
+
+int32_t Jdn(int32_t y, int32_t m, int32_t d) {
+    EuroDate e{y, m, d, LetterGregorian, 0, 0};
+    return EuroDateToJdn(e);
+}
+
+std::string Data(const char* name) { return std::string(WORKDAYS_TEST_DATA) + "/" + name; }
+
+std::string Calendar(const std::string& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+std::string Event(const std::string& lines) {
+    return "BEGIN:VEVENT\r\nUID:x@test\r\nDTSTAMP:20240101T000000Z\r\n" + lines + "END:VEVENT\r\n";
+}
+
+TEST(HolidayCalendar, TheFixtureFile) {
+    const HolidayReadResult r = ReadHolidayFile(Data("holidays.ics"));
+    const HolidayList& h = r.holidays;
+
+    std::vector<Holiday> days = h.days;
+    std::erase_if(days, [](const Holiday& d) { return d.name == "Long rule"; });
+    const std::vector<Holiday> expectedDays = {
+        {Jdn(2024, 3, 1), "First of the month"},   // UNTIL, with 1 April excepted
+        {Jdn(2024, 5, 1), "First of the month"},
+        {Jdn(2024, 6, 1), "First of the month"},
+        {Jdn(2024, 7, 4), "Independence Day"},     // and two RDATEs
+        {Jdn(2024, 8, 1), "Summer day"},           // COUNT=3
+        {Jdn(2024, 12, 27), "Christmas break"},    // four days, DTEND exclusive
+        {Jdn(2024, 12, 28), "Christmas break"},
+        {Jdn(2024, 12, 29), "Christmas break"},
+        {Jdn(2024, 12, 30), "Christmas break"},
+        {Jdn(2025, 1, 1), "New Year 2025"},
+        {Jdn(2025, 7, 4), "Independence Day"},
+        {Jdn(2025, 8, 1), "Summer day"},
+        {Jdn(2026, 7, 3), "Independence Day"},
+        {Jdn(2026, 8, 1), "Summer day"},
+    };
+    EXPECT_EQ(days, expectedDays);
+    const std::vector<YearlyHoliday> yearly = {
+        {1, 1, "New Year"}, {2, 29, "Leap day"}, {12, 25, "Christmas"}};
+    EXPECT_EQ(h.yearly, yearly);
+
+    // The last Monday of May, every year of the cycle, also before the first.
+    ASSERT_EQ(h.rules.size(), 1u);
+    EXPECT_EQ(h.rules[0].name, "Memorial Day");
+    ASSERT_EQ(h.rules[0].days.size(), 400u);
+    for (int32_t y : {1990, 2024, 2025, 2399, 2400}) {
+        int32_t last = Jdn(y, 5, 31);
+        while (DayOfWeek(last) != 1) --last;
+        EXPECT_TRUE(std::binary_search(h.rules[0].days.begin(), h.rules[0].days.end(),
+                                       workdays_cycle::DayOfCycle(last)))
+            << y;
+    }
+
+    // From 2000 on, one day a year until libical's last year.
+    int32_t longRule = 0;
+    for (const Holiday& d : h.days)
+        if (d.name == "Long rule") ++longRule;
+    EXPECT_EQ(longRule, 2582 - 1600 + 1);
+    EXPECT_TRUE(std::any_of(h.days.begin(), h.days.end(),
+                            [](const Holiday& d) { return d.jdn == Jdn(2982, 1, 2); }));
+
+    const std::vector<HolidayMessage> messages = {
+        {26, K::TimedEvent},           {62, K::RuleNotSupported}, {69, K::NoStartDate},
+        {88, K::ExceptionsNotApplied}, {96, K::RuleCut},
+    };
+    EXPECT_EQ(r.messages, messages);
+
+    // What the counting makes of it: Christmas 2024 to New Year 2025.
+    DaysOff off;
+    off.holidays = h;
+    const WorkingDays w = PrepareWorkingDays(off);
+    // 23, 24, 26 and 31 December and 3 January (2 January is the long rule's)
+    EXPECT_EQ(WorkingDaysBetween(w, Jdn(2024, 12, 20), Jdn(2025, 1, 3), false), 5);
+    EXPECT_EQ(KindOfDay(w, Jdn(2024, 5, 27)), DayOffKind::Holiday);
+    EXPECT_EQ(KindOfDay(w, Jdn(2024, 5, 20)), DayOffKind::Working);
+}
+
+TEST(HolidayCalendar, Events) {
+    const struct {
+        const char* name;
+        std::string lines;
+        std::vector<int32_t> days;
+        std::vector<std::pair<int16_t, int16_t>> yearly;
+        size_t ruleDays;
+        std::vector<HolidayMessageKind> messages;
+    } cases[] = {
+        {"one day without DTEND", "DTSTART;VALUE=DATE:20240517\r\n", {Jdn(2024, 5, 17)}, {}, 0, {}},
+        {"a date without VALUE=DATE", "DTSTART:20240517\r\n", {Jdn(2024, 5, 17)}, {}, 0, {}},
+        {"a duration of two days",
+         "DTSTART;VALUE=DATE:20240517\r\nDURATION:P2D\r\n",
+         {Jdn(2024, 5, 17), Jdn(2024, 5, 18)}, {}, 0, {}},
+        {"DTEND before DTSTART: one day",
+         "DTSTART;VALUE=DATE:20240517\r\nDTEND;VALUE=DATE:20240510\r\n", {Jdn(2024, 5, 17)}, {}, 0,
+         {}},
+        {"a time in the local zone", "DTSTART:20240517T080000\r\n", {}, {}, 0,
+         {K::TimedEvent, K::NoHolidays}},
+        {"a time in a named zone", "DTSTART;TZID=Europe/Berlin:20240517T080000\r\n", {}, {}, 0,
+         {K::TimedEvent, K::NoHolidays}},
+        {"yearly on a date given by the rule",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=14\r\n", {},
+         {{7, 14}}, 0, {}},
+        {"yearly, two dates",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=1,7;BYMONTHDAY=1\r\n", {}, {},
+         800, {}},
+        {"every other year: 200 days of the cycle",
+         "DTSTART;VALUE=DATE:20241003\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\n", {}, {}, 200, {}},
+        {"a yearly event of two days",
+         "DTSTART;VALUE=DATE:20241224\r\nDTEND;VALUE=DATE:20241226\r\nRRULE:FREQ=YEARLY\r\n", {},
+         {}, 800, {}},
+        {"the first Monday of every month",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;BYDAY=1MO\r\n", {}, {}, 4800, {}},
+        {"every Sunday", "DTSTART;VALUE=DATE:20240107\r\nRRULE:FREQ=WEEKLY\r\n", {}, {}, 20'871,
+         {}},
+        {"every 7 months: not every 400 years",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;INTERVAL=7\r\n", {}, {}, 0,
+         {K::RuleNotSupported, K::NoHolidays}},
+        {"a weekly rule with a count",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n",
+         {Jdn(2024, 1, 1), Jdn(2024, 1, 8)}, {}, 0, {}},
+        {"a count from year 1", "DTSTART;VALUE=DATE:00011225\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n",
+         {Jdn(1, 12, 25), Jdn(2, 12, 25)}, {}, 0, {}},
+        {"an excepted day of a one-day event",
+         "DTSTART;VALUE=DATE:20240517\r\nEXDATE;VALUE=DATE:20240517\r\n", {}, {}, 0,
+         {K::NoHolidays}},
+        {"a cancelled event", "STATUS:CANCELLED\r\nDTSTART;VALUE=DATE:20240517\r\n", {}, {}, 0,
+         {K::NoHolidays}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReadResult r = ReadHolidayCalendar(Calendar(Event(c.lines)));
+        std::vector<int32_t> days;
+        for (const Holiday& d : r.holidays.days) days.push_back(d.jdn);
+        EXPECT_EQ(days, c.days);
+        std::vector<std::pair<int16_t, int16_t>> yearly;
+        for (const YearlyHoliday& y : r.holidays.yearly) yearly.push_back({y.month, y.day});
+        EXPECT_EQ(yearly, c.yearly);
+        size_t ruleDays = 0;
+        for (const CycleHoliday& rule : r.holidays.rules) ruleDays += rule.days.size();
+        EXPECT_EQ(ruleDays, c.ruleDays);
+        std::vector<HolidayMessageKind> kinds;
+        for (const HolidayMessage& m : r.messages) kinds.push_back(m.kind);
+        EXPECT_EQ(kinds, c.messages);
+    }
+}
+
+TEST(HolidayCalendar, BrokenFiles) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<HolidayMessage> messages;
+    } cases[] = {
+        {"not a calendar", "hello\r\n", {{0, K::NotACalendar}}},
+        {"empty", "", {{0, K::NotACalendar}}},
+        {"no events", Calendar(""), {{0, K::NoHolidays}}},
+        {"cut off in an event", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2024",
+         {{0, K::NotACalendar}}},
+        {"a broken start date", Calendar(Event("DTSTART;VALUE=DATE:2024\r\n")),
+         {{4, K::CalendarError}, {4, K::NoStartDate}, {0, K::NoHolidays}}},
+        {"a start date that no month has", Calendar(Event("DTSTART;VALUE=DATE:20240231\r\n")),
+         {{4, K::CalendarError}, {0, K::NoHolidays}}},
+        {"a rule that never holds",
+         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n")),
+         {{4, K::RuleNotSupported}, {0, K::NoHolidays}}},
+        {"a NUL byte ends the text", Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + '\0' + "x",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadHolidayCalendar(c.text).messages, c.messages);
+    }
+}
+
+TEST(HolidayCalendar, AtMostAMillionDays) {
+    const HolidayReadResult r = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240101\r\n")));
+    EXPECT_EQ(r.holidays.days.size(), MaxHolidayEntries);
+    EXPECT_EQ(r.holidays.days.back().jdn, Jdn(1, 1, 1) + int32_t(MaxHolidayEntries) - 1);
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::TooManyHolidays}}));
+}
+
+TEST(HolidayCalendar, EventLinesInSeveralCalendars) {
+    const std::string text = Calendar(Event("DTSTART:20240101T100000Z\r\n")) +
+                             Calendar(Event("SUMMARY:a\r\n") + Event("DTSTART;VALUE=DATE:20240102\r\n"));
+    const HolidayReadResult r = ReadHolidayCalendar(text);
+    EXPECT_EQ(r.holidays.days.size(), 1u);
+    const std::vector<HolidayMessage> expected = {{4, K::TimedEvent}, {13, K::NoStartDate}};
+    EXPECT_EQ(r.messages, expected);
+}
+
+TEST(HolidayCalendar, Sniffing) {
+    EXPECT_TRUE(LooksLikeCalendar("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(LooksLikeCalendar("\xEF\xBB\xBF\r\n  begin:vcalendar  \nx"));
+    EXPECT_FALSE(LooksLikeCalendar("# BEGIN:VCALENDAR\n"));
+    EXPECT_FALSE(LooksLikeCalendar("2024-05-17\nBEGIN:VCALENDAR\n"));
+    EXPECT_FALSE(LooksLikeCalendar(""));
+    EXPECT_EQ(ReadHolidayBytes(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n"))).holidays.days.size(),
+              1u);
+    EXPECT_EQ(ReadHolidayBytes("2024-01-01\n--01-02\n").holidays.yearly.size(), 1u);
+}
+
+TEST(HolidayFile, MissingUnreadableAndTooLarge) {
+    const std::string folder = testing::TempDir();
+    EXPECT_EQ(ReadHolidayFile(folder + "/no such file").messages,
+              (std::vector<HolidayMessage>{{0, K::FileMissing}}));
+    EXPECT_EQ(ReadHolidayFile("").messages, (std::vector<HolidayMessage>{{0, K::FileMissing}}));
+    EXPECT_EQ(ReadHolidayFile(folder).messages,
+              (std::vector<HolidayMessage>{{0, K::FileUnreadable}}));
+
+    // Exactly at the bound it is read; one byte more it is not.
+    const std::string big = folder + "/workdays_big_holidays.txt";
+    for (size_t size : {MaxHolidayFileBytes, MaxHolidayFileBytes + 1}) {
+        {
+            std::ofstream out(big, std::ios::binary | std::ios::trunc);
+            out << "2024-05-17 x\n";
+        }
+        ASSERT_EQ(truncate(big.c_str(), off_t(size)), 0);
+        const HolidayReadResult r = ReadHolidayFile(big);
+        if (size == MaxHolidayFileBytes) {
+            EXPECT_EQ(r.holidays.days.size(), 1u);
+            // the rest of the file is NUL bytes: one long line
+            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{2, K::LineTooLong}}));
+        } else {
+            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::FileTooLarge}}));
+        }
+    }
+    std::remove(big.c_str());
+
+    // A file without read permission (root reads it anyway).
+    const std::string locked = folder + "/workdays_locked_holidays.txt";
+    {
+        std::ofstream out(locked);
+        out << "2024-05-17\n";
+    }
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    const HolidayReadResult r = ReadHolidayFile(locked);
+    if (geteuid() != 0) {
+        EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::FileUnreadable}}));
+    }
+    std::remove(locked.c_str());
+}
+
+}  // namespace

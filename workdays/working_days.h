@@ -1,0 +1,94 @@
+// Counting working days and stepping by them, with the user's days off.
+//
+// The rules are those of counting without weekend days, with "weekday" read
+// as "working day" (not a weekend day, not a holiday):
+// - the count from j1 to j2 is the number of working days after j1 up to and
+//   including j2; when j2 lies before j1 it is minus the number of working
+//   days after j2 up to and including j1; with the first date included and
+//   j1 a working day, it moves one further from zero (the same day twice
+//   gives 1);
+// - j1 plus n (n > 0) is the n-th working day after j1, one fewer when the
+//   first date is included and j1 is a working day (then plus 1 is j1
+//   itself); j1 plus -n goes back the same way;
+// - j2 minus n (n > 0) is the n-th working day before the last working day
+//   up to j2, one fewer with the first date included; j2 minus -n is j2
+//   plus n.
+// So a start or a result on a day off moves toward the start to the nearest
+// working day, and for every start and every n > 0, adding or subtracting n
+// and counting again gives n back, with and without the first date.
+//
+// Counting takes constant time, never a walk over the span: the weekend
+// repeats every week, the yearly holidays and rules every 400 years
+// (146,097 days, a whole number of weeks), so the working days before a day
+// follow from whole weeks, whole cycles and a rank in a bit set of the
+// cycle's holidays; the one-off holidays are another bit set (or, when they
+// lie too far apart for one, a sorted list with a bucket index, where the
+// search stays within one bucket). Stepping inverts each layer in turn: the
+// one-off holidays, the cycle, the week. All in 64-bit integers, exact for
+// every 32-bit JDN.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "workdays/bucket_index.h"
+#include "workdays/days_off.h"
+#include "workdays/rank_bits.h"
+
+enum class WorkdayStatus : int16_t {
+    Ok,
+    OutOfRange,     // the result lies beyond MinJdn..MaxJdn
+    NoWorkingDays,  // every day is a day off (a weekend of seven days)
+};
+
+// DaysOff laid out for counting. Build it with PrepareWorkingDays whenever
+// the days off change; it does not refer to the DaysOff it came from.
+struct WorkingDays {
+    bool hasWorkingDays = false;
+    uint8_t weekend = DefaultWeekend;
+
+    // The week, by JDN mod 7 (0 Monday .. 6 Sunday).
+    int32_t perWeek = 0;                  // working weekdays a week
+    std::array<int8_t, 8> weekBefore{};   // working weekdays among the first i of the week
+    std::array<int8_t, 7> weekSelect{};   // the i-th working weekday of the week (from 0)
+
+    // Yearly holidays and rules, over the 400-year cycle; empty without any.
+    std::vector<uint64_t> yearlyBits;     // a bit per day of the cycle: a holiday (any weekday)
+    RankBits yearlyRank;                  // those on working weekdays, by working weekdays before
+                                          // them from the start of the cycle
+    double perCycleReciprocal = 0;        // 1 / working days a cycle
+
+    // One-off holidays on days that would be working days otherwise, as
+    // the pattern days before each (as bits when they lie close enough
+    // together, else as sorted lists with bucket indexes).
+    std::vector<int32_t> offDays;
+    RankBits offRank;
+    bool offRanked = true;
+    std::vector<int64_t> offKeys;         // pattern days before each, less its index
+    BucketIndex offDaysIndex, offKeysIndex;
+    // Every one-off holiday, for KindOfDay.
+    std::vector<int32_t> holidays;
+};
+
+// Lays out the days off. hasWorkingDays is false when no day of the 400-year
+// cycle is a working day (a weekend of all seven days, or the rest covered
+// by yearly holidays); counting then gives 0 and stepping NoWorkingDays.
+WorkingDays PrepareWorkingDays(const DaysOff& daysOff);
+
+bool IsWorkingDay(const WorkingDays& w, int32_t jdn);
+
+enum class DayOffKind : int16_t { Working, Weekend, Holiday };
+// A listed holiday (also on a weekend day) is Holiday.
+DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn);
+
+// The count from j1 to j2 (rules above). Exact for any two 32-bit JDNs; the
+// caller refuses spans that do not fit its count as it does today.
+int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate);
+
+// j1 plus n working days (rules above); n = 0 gives j1.
+WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
+                               int32_t& j2);
+// j2 minus n working days (rules above); n = 0 gives j2.
+WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, bool includeFirstDate,
+                                int32_t& j1);
