@@ -55,6 +55,7 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
+    w.movesFocus = false;
     // The caption of Compute as the window shows it in the same language,
     // so that the message titles are the window's.
     w.computeCaption = Translate("Compute", intLanguage);
@@ -140,7 +141,7 @@ public:
         // Room for the texts of a line at once: with several threads, which
         // of them computes a line is a matter of timing.
         window_.ReserveRoom(2, TextRoom);
-        for (std::string& t : state_.fieldTexts) t.reserve(TextRoom);
+        for (TextBuffer& t : state_.fieldTexts) t.reserve(TextRoom);
         state_.scratchText.reserve(TextRoom);
         state_.strFirstDateWithCal.reserve(TextRoom);
         state_.strSecondDateWithCal.reserve(TextRoom);

@@ -27,7 +27,7 @@ struct ComputeState {
     // The three fields as read (first date, difference, second date) and a
     // buffer for texts built in passing (a message, a count); kept from one
     // computation to the next so that their capacity is reused.
-    std::string fieldTexts[3];
+    TextBuffer fieldTexts[3];
     std::string scratchText;
 };
 
@@ -48,17 +48,17 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second);
 // One computation on the first date, difference and second date texts
 // (trimmed); every step reports to the window. The texts that were read
 // are left in canonical form.
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                   std::string& second);
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                     std::string& second);
+void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                   TextBuffer& second);
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                     TextBuffer& second);
 
 // Field readers: true when the text was read; the text, the field, the
 // record and its text with form are then canonical. On failure the
 // validation message has been shown.
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text);
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text);
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text);
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text);
 
 // Result reports.
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s);

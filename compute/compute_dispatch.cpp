@@ -12,23 +12,20 @@
 
 namespace {
 
-void TrimAndWriteBack(ComputeWindow& w, InputField field, std::string& text);
+void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text);
 
 // Reads a field trimmed of spaces into text, writing the trimmed text back
 // when it differs.
 [[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field,
-                                                  std::string& text) {
+                                                  TextBuffer& text) {
     w.ReadFieldText(field, text);
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
     TrimAndWriteBack(w, field, text);
 }
 
 // The rare case of ReadTrimmedField: blanks at an end.
-void TrimAndWriteBack(ComputeWindow& w, InputField field, std::string& text) {
-    const std::string_view trimmed = TrimView(text, TrimOf::Spaces);
-    const size_t from = static_cast<size_t>(trimmed.data() - text.data());
-    text.erase(from + trimmed.size());
-    text.erase(0, from);
+void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text) {
+    text = TrimView(text, TrimOf::Spaces);  // moved to the front in place
     w.SetFieldText(field, text);
 }
 
@@ -96,9 +93,9 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
-    std::string& first = s.fieldTexts[0];
-    std::string& diff = s.fieldTexts[1];
-    std::string& second = s.fieldTexts[2];
+    TextBuffer& first = s.fieldTexts[0];
+    TextBuffer& diff = s.fieldTexts[1];
+    TextBuffer& second = s.fieldTexts[2];
     ReadTrimmedField(w, InputField::FirstDate, first);
     ReadTrimmedField(w, InputField::DateDiff, diff);
     ReadTrimmedField(w, InputField::SecondDate, second);
@@ -136,8 +133,8 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     w.SetTheFocus();
 }
 
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                   std::string& second) {
+void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                   TextBuffer& second) {
     if (!second.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (diff.empty()) {
@@ -182,8 +179,8 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::s
     EndLine(w);
 }
 
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                     std::string& second) {
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                     TextBuffer& second) {
     if (!first.empty() && !second.empty()) {
         ShowProgramTexts(w, s, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();

@@ -9,6 +9,7 @@
 
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
+#include "compute/text_buffer.h"
 
 enum class InputField : int16_t { FirstDate, DateDiff, SecondDate };
 
@@ -29,7 +30,7 @@ public:
     // The field's text into text, whose buffer is reused: the way Compute
     // reads the fields, so that a window held in memory copies nothing
     // twice and allocates nothing once warmed up.
-    virtual void ReadFieldText(InputField field, std::string& text) const { text = FieldText(field); }
+    virtual void ReadFieldText(InputField field, TextBuffer& text) const { text = FieldText(field); }
 
     // The options as the controls show them now.
     virtual ComputeOptions Options() const = 0;

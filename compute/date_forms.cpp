@@ -74,14 +74,12 @@ void AppendGroupedNumber(Text& out, int32_t value) {
         out.append(plain);
         return;
     }
-    out.append(SeparateThousands(std::string(plain), strThousSep));
-}
-
-template <class Text>
-void AppendAbbreviation(Text& out, CalendarKind kind) {
-    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    out.push_back(' ');
-    out.append(CalendarAbbreviation[kind]);
+    char grouped[64];
+    const size_t length = SeparateThousands(plain, strThousSep, grouped, sizeof grouped);
+    if (length <= sizeof grouped)
+        out.append(std::string_view(grouped, length));
+    else  // a thousands separator far longer than any the options give
+        out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
 template <class Text>
@@ -109,7 +107,8 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
         IsoWeekDate iso;
         iso.Jdn = record.Jdn;
         JdnToIsoWeekDate(iso);
-        out.append(FormatIsoWeekDate(iso, hyphen));
+        char text[IsoWeekDateTextCapacity];
+        out.append(std::string_view(text, FormatIsoWeekDate(iso, hyphen, text, sizeof text)));
         break;
     }
     case LPW: {
@@ -130,7 +129,12 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
         const CalendarKind euroKind = kind == JC ? JC : CE;
         SetCalendarLetter(euroKind, record);
         JdnToDate(record);
-        out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+        char text[EuroDateTextCapacity];
+        const size_t length = FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
+        if (length <= sizeof text)
+            out.append(std::string_view(text, length));
+        else  // separators far longer than any the options give
+            out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
         AppendSuffix(out, euroKind, suffix);
         return true;
     }
@@ -142,8 +146,6 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
 // The two kinds of text the forms are written into.
 template void AppendGroupedNumber(std::string&, int32_t);
 template void AppendGroupedNumber(TextBuffer&, int32_t);
-template void AppendAbbreviation(std::string&, CalendarKind);
-template void AppendAbbreviation(TextBuffer&, CalendarKind);
 template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 

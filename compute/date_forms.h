@@ -41,7 +41,11 @@ std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateF
 // Appends " " and CalendarAbbreviation[kind], the form a date carries in
 // the output pane; nothing for ORD or a kind outside the table.
 template <class Text>
-void AppendAbbreviation(Text& out, CalendarKind kind);
+void AppendAbbreviation(Text& out, CalendarKind kind) {
+    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
+    out.push_back(' ');
+    out.append(CalendarAbbreviation[kind]);
+}
 // Appends the decimal text of value through SeparateThousands(strThousSep).
 template <class Text>
 void AppendGroupedNumber(Text& out, int32_t value);

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool first) {
+bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
@@ -32,15 +32,15 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool fir
 
 }  // namespace
 
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     return EvaluateDate(w, s, text, true);
 }
 
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     return EvaluateDate(w, s, text, false);
 }
 
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     if (text.empty()) {
         s.lngDateDiff = 0;
         return true;

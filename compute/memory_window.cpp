@@ -4,9 +4,6 @@ namespace {
 
 size_t Index(InputField f) { return static_cast<size_t>(f); }
 
-// Out of line, so that reading an empty field saves no registers.
-[[gnu::noinline]] void AssignText(std::string& text, std::string_view view) { text.assign(view); }
-
 }  // namespace
 
 void MemoryWindow::ResetResults() {
@@ -43,13 +40,7 @@ void MemoryWindow::LendFields(std::string_view first, std::string_view diff,
 
 std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
 
-void MemoryWindow::ReadFieldText(InputField f, std::string& text) const {
-    const std::string_view view = FieldView(f);
-    if (view.empty())
-        text.clear();
-    else
-        AssignText(text, view);
-}
+void MemoryWindow::ReadFieldText(InputField f, TextBuffer& text) const { text = FieldView(f); }
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
     const size_t i = Index(f);
@@ -88,6 +79,7 @@ MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view
 std::string MemoryWindow::ComputeCaption() const { return computeCaption; }
 
 void MemoryWindow::SetTheFocus() {
+    if (!movesFocus) return;
     focus = NextFocusTarget(FieldView(InputField::FirstDate), FieldView(InputField::DateDiff),
                             FieldView(InputField::SecondDate));
 }

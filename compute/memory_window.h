@@ -36,6 +36,9 @@ public:
     std::vector<ShownMessage> messages;
     int32_t clearQuestions = 0;
     FocusTarget focus = FocusTarget::FirstDate;
+    // Whether SetTheFocus works out where the focus goes; qvx has no
+    // keyboard focus to move and turns it off.
+    bool movesFocus = true;
 
     // Called for every message box as it is shown (qvx prints it at once).
     std::function<void(const ShownMessage&)> onMessage;
@@ -64,7 +67,7 @@ public:
 
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
-    void ReadFieldText(InputField f, std::string& text) const override;
+    void ReadFieldText(InputField f, TextBuffer& text) const override;
     ComputeOptions Options() const override;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;

@@ -51,6 +51,8 @@ public:
     char* data() { return data_.get(); }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    char front() const { return data_.get()[0]; }
+    char back() const { return data_.get()[size_ - 1]; }
     char operator[](size_t i) const { return data_.get()[i]; }
     char& operator[](size_t i) { return data_.get()[i]; }
     std::string substr(size_t from, size_t count = std::string_view::npos) const {
