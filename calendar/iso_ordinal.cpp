@@ -33,8 +33,11 @@ int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
 // Writes 0 <= value <= 99 as two digits.
 char* WriteTwoDigits(char* p, int32_t value) {
-    p[0] = char('0' + value / 10);
-    p[1] = char('0' + value % 10);
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    std::memcpy(p, Pairs + 2 * value, 2);
     return p + 2;
 }
 

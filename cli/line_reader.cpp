@@ -25,25 +25,6 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
-LineRead BlockLines::Next(std::string_view& line) {
-    if (at_ < size_) {
-        const char* const start = data_ + at_;
-        const size_t rest = size_ - at_;
-        const void* lf = std::memchr(start, '\n', rest);
-        // Only a last line at the end of the input has no LF.
-        const size_t length = lf ? size_t(static_cast<const char*>(lf) - start) : rest;
-        at_ += lf ? length + 1 : length;
-        if (length > MaxBatchLine) return LineRead::TooLong;
-        line = std::string_view(start, length);
-        return LineRead::Line;
-    }
-    if (tooLongAfter_) {
-        tooLongAfter_ = false;
-        return LineRead::TooLong;
-    }
-    return LineRead::End;
-}
-
 BlockReader::BlockReader(int fd, std::function<void()> beforeWait)
     : fd_(fd), beforeWait_(std::move(beforeWait)) {}
 
@@ -79,17 +60,21 @@ void BlockReader::SkipRestOfLine(char* buffer) {
 
 void BlockReader::EndBlock(LineBlock& block, size_t held) {
     char* const buffer = block.bytes.get();
+    // Counted first, in a loop the compiler turns into wide compares: a
+    // block of fewer lines than the bound ends at its last LF.
     size_t lines = 0;
-    size_t end = 0;  // just after the last LF found
-    for (; lines < MaxBlockLines; ++lines) {
-        const void* lf = std::memchr(buffer + end, '\n', held - end);
-        if (!lf) break;
-        end = size_t(static_cast<const char*>(lf) - buffer) + 1;
+    for (size_t i = 0; i < held; ++i) lines += buffer[i] == '\n';
+    size_t end = 0;  // just after the block's last LF
+    if (lines <= MaxBlockLines) {
+        end = size_t(static_cast<const char*>(memrchr(buffer, '\n', held)) - buffer) + 1;
+    } else {
+        for (size_t n = 0; n < MaxBlockLines; ++n)
+            end = size_t(static_cast<const char*>(std::memchr(buffer + end, '\n', held - end)) - buffer) + 1;
     }
     block.size = end;
     tail_ = buffer + end;
     tailSize_ = held - end;
-    tailHasLines_ = lines == MaxBlockLines && std::memchr(tail_, '\n', tailSize_) != nullptr;
+    tailHasLines_ = lines > MaxBlockLines;
 }
 
 bool BlockReader::Next(LineBlock& block) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -17,7 +18,7 @@ inline constexpr size_t MaxBatchLine = size_t{1} << 16;  // 64 KiB, LF not count
 // stay small for the threads and so does what their lines write.
 inline constexpr size_t BlockReadSize = size_t{1} << 15;  // 32 KiB
 inline constexpr size_t BlockCapacity = MaxBatchLine + 1 + BlockReadSize;
-inline constexpr size_t MaxBlockLines = 2048;
+inline constexpr size_t MaxBlockLines = 4096;
 
 enum class LineRead {
     Line,     // line holds the next line without its LF
@@ -40,7 +41,24 @@ public:
     explicit BlockLines(const LineBlock& block)
         : data_(block.bytes.get()), size_(block.size), tooLongAfter_(block.tooLongAfter) {}
     // line stays valid while the block is not refilled.
-    LineRead Next(std::string_view& line);
+    LineRead Next(std::string_view& line) {
+        if (at_ < size_) {
+            const char* const start = data_ + at_;
+            const size_t rest = size_ - at_;
+            const void* lf = std::memchr(start, '\n', rest);
+            // Only a last line at the end of the input has no LF.
+            const size_t length = lf ? size_t(static_cast<const char*>(lf) - start) : rest;
+            at_ += lf ? length + 1 : length;
+            if (length > MaxBatchLine) return LineRead::TooLong;
+            line = std::string_view(start, length);
+            return LineRead::Line;
+        }
+        if (tooLongAfter_) {
+            tooLongAfter_ = false;
+            return LineRead::TooLong;
+        }
+        return LineRead::End;
+    }
 
 private:
     const char* data_;

@@ -86,21 +86,22 @@ void ClearState(ComputeState& s) {
 bool HasByteBelow14(const char* text, size_t n) {
     constexpr uint64_t Ones = 0x0101010101010101u;
     constexpr uint64_t Highs = 0x8080808080808080u;
-    auto below14 = [](uint64_t w) { return ((w - 14 * Ones) & ~w & Highs) != 0; };
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(text[i]) < 14) return true;
+        return false;
+    }
+    // The flags of all words at once; the last word may overlap the one
+    // before it.
+    uint64_t flags = 0;
     uint64_t w;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
         std::memcpy(&w, text + i, 8);
-        if (below14(w)) return true;
+        flags |= (w - 14 * Ones) & ~w;
     }
-    if (i == n) return false;
-    if (n >= 8) {  // the last eight bytes, some of them checked already
-        std::memcpy(&w, text + n - 8, 8);
-        return below14(w);
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(text[i]) < 14) return true;
-    return false;
+    std::memcpy(&w, text + n - 8, 8);
+    flags |= (w - 14 * Ones) & ~w;
+    return (flags & Highs) != 0;
 }
 
 // Leaves out every CR and LF of out from start on. The usual pane text is

@@ -145,6 +145,40 @@ TEST(QvxBatchJobs, OutputAndStatusAreThoseOfOneJob) {
     }
 }
 
+// A full standard output and an input that cannot be read end the same way
+// on one job and on several.
+TEST(QvxBatchJobs, FailedWritesAndReadsAreThoseOfOneJob) {
+    QvxOptions options;
+    options.today = "2024-05-17";
+    std::string error;
+    ASSERT_TRUE(InitQvx(options, error)) << error;
+    std::string input;
+    for (int i = 0; i < 20000; ++i) input += "2024-05-17\t\t\n";
+    for (const int32_t jobs : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << jobs << " jobs");
+        options.jobs = jobs;
+        {
+            const int in = memfd_create("in", 0);
+            ASSERT_EQ(write(in, input.data(), input.size()), ssize_t(input.size()));
+            lseek(in, 0, SEEK_SET);
+            const int full = open("/dev/full", O_WRONLY);
+            const int err = memfd_create("err", 0);
+            EXPECT_EQ(RunBatch(options, in, full, err), 1);
+            EXPECT_EQ(Contents(err), "qvx: cannot write standard output\n");
+            for (int fd : {in, full, err}) close(fd);
+        }
+        {
+            const int folder = open("/", O_RDONLY | O_DIRECTORY);  // read() fails
+            const int out = memfd_create("out", 0);
+            const int err = memfd_create("err", 0);
+            EXPECT_EQ(RunBatch(options, folder, out, err), 1);
+            EXPECT_EQ(Contents(out), "");
+            EXPECT_EQ(Contents(err), "qvx: cannot read standard input\n");
+            for (int fd : {folder, out, err}) close(fd);
+        }
+    }
+}
+
 // Reads from fd up to and including an LF, waiting at most a minute for
 // each piece; "" when none comes.
 std::string ReadLine(int fd) {
