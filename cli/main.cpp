@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/days_off_option.h"
 #include "cli/month_command.h"
 #include "cli/options.h"
 #include "cli/run.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qvx: %s\n", error.c_str());
         return 1;
     }
+    // After InitQvx: the holiday file's messages are in the interface language.
+    std::string messages;
+    const bool daysOffUsable = LoadQvxDaysOff(options, messages);
+    std::fputs(messages.c_str(), stderr);
+    if (!daysOffUsable) return 1;
     return options.batch ? RunBatch(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO)
                          : RunSingle(options, STDOUT_FILENO, STDERR_FILENO);
 }

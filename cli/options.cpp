@@ -17,6 +17,10 @@ const char* const QvxUsage =
     "  --thousands ,|.|none                       thousands separator (,)\n"
     "  --include-first                            count the first date\n"
     "  --no-weekends                              weekend days do not count\n"
+    "  --weekend DAYS                             the weekend days that --no-weekends leaves out:\n"
+    "                                             English day names, e.g. fri,sat, or none (sat,sun)\n"
+    "  --holidays FILE                            holidays that --no-weekends leaves out too: an\n"
+    "                                             iCalendar file or one date a line (none)\n"
     "  --no-verbose                               no counting notes\n"
     "  --no-hyphen                                ordinal and ISO dates without hyphens\n"
     "  --lang en|de|es                            interface language (en)\n"
@@ -128,6 +132,9 @@ constexpr OptionRow kOptions[] = {
      [](QvxOptions& o, std::string_view) { o.compute.intIncludeFirstDate = 1; return true; }},
     {"--no-weekends", false, Use::Compute,
      [](QvxOptions& o, std::string_view) { o.compute.intIncludeWeekends = 0; return true; }},
+    {"--weekend", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return ParseWeekendDays(v, o.weekend); }},
+    {"--holidays", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.holidayFile.assign(v); return true; }},
     {"--no-verbose", false, Use::Compute,
      [](QvxOptions& o, std::string_view) { o.compute.intVerbose = 0; return true; }},
     {"--no-hyphen", false, Use::Compute,
@@ -248,6 +255,10 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
     }
     if (positionalCount > 0) {
         error = "unexpected argument \"" + VisibleText(positionals[0]) + "\"";
+        return false;
+    }
+    if (!IsUsableWeekend(o.weekend)) {
+        error = "--weekend: a weekend of all seven days leaves no day to count";
         return false;
     }
     return true;

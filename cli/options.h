@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
 #include "compute/compute_window.h"
+#include "compute/days_off_in_force.h"
+#include "workdays/days_off.h"
 
 // qvx --month YEAR MONTH: the month page instead of a computation.
 struct QvxMonthOptions {
@@ -33,6 +36,13 @@ struct QvxOptions {
     bool help = false;
     bool monthPage = false;  // --month
     QvxMonthOptions month;
+    // The days off left out with --no-weekends (the days-off dialog's
+    // choice): --weekend and --holidays, and, once loaded, the days off
+    // that compute.daysOff points to (null for Saturday and Sunday without
+    // holidays), kept alive here.
+    uint8_t weekend = DefaultWeekend;
+    std::string holidayFile;
+    std::shared_ptr<const DaysOffInForce> daysOff;
 };
 
 // The most threads --jobs asks for.

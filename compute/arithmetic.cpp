@@ -8,8 +8,10 @@
 #include "calendar/day_count.h"
 #include "calendar/leap_week.h"
 #include "compute/compute.h"
+#include "compute/days_off_in_force.h"
 #include "text/translation.h"
 #include "compute/validation_messages.h"
+#include "workdays/working_days.h"
 
 namespace {
 
@@ -43,9 +45,15 @@ bool WorkingDaysFrom(int64_t j1, int64_t n, int16_t includeFirstDate, int64_t& r
 }  // namespace
 
 bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t includeWeekends,
-                      int32_t& n) {
+                      int32_t& n, const WorkingDays* workingDays) {
     int64_t count = int64_t{j2} - j1;
     if (!InInt32(count)) return false;  // more than 2,147,483,647 days apart
+    if (includeWeekends != 1 && workingDays != nullptr) {
+        count = WorkingDaysBetween(*workingDays, j1, j2, includeFirstDate == 1);
+        if (!InInt32(count)) return false;
+        n = static_cast<int32_t>(count);
+        return true;
+    }
     if (includeWeekends != 1) {
         const int64_t weeks = std::llabs(count) / 7;
         if (count > 0) {
@@ -66,11 +74,13 @@ bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t 
 }
 
 bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                   int32_t& j2) {
+                   int32_t& j2, const WorkingDays* workingDays) {
     if (n == 0) {
         j2 = j1;
         return true;
     }
+    if (includeWeekends != 1 && workingDays != nullptr)
+        return WorkingDateAfter(*workingDays, j1, n, includeFirstDate == 1, j2) == WorkdayStatus::Ok;
     int64_t result = 0;
     if (includeWeekends == 1) {
         result = int64_t{j1} + n;
@@ -84,11 +94,13 @@ bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t incl
 }
 
 bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                    int32_t& j1) {
+                    int32_t& j1, const WorkingDays* workingDays) {
     if (n == 0) {
         j1 = j2;
         return true;
     }
+    if (includeWeekends != 1 && workingDays != nullptr)
+        return WorkingDateBefore(*workingDays, j2, n, includeFirstDate == 1, j1) == WorkdayStatus::Ok;
     int64_t result = 0;
     if (includeWeekends == 1) {
         result = int64_t{j2} - n;
@@ -118,6 +130,16 @@ bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t inc
     return true;
 }
 
+namespace {
+
+// The days off of the options, laid out for counting; null for Saturday
+// and Sunday without holidays.
+const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
+    return options.daysOff != nullptr ? &options.daysOff->prepared : nullptr;
+}
+
+}  // namespace
+
 void ReportResultOutOfRange(ComputeWindow& w) {
     w.AppendOutput(Translate("Out of Range", intLanguage));
     w.AppendOutput("\r\n");
@@ -127,7 +149,8 @@ void ReportResultOutOfRange(ComputeWindow& w) {
 
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
     const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn,
-                                     s.options.intIncludeFirstDate, s.options.intIncludeWeekends, s.lngDateDiff);
+                                     s.options.intIncludeFirstDate, s.options.intIncludeWeekends, s.lngDateDiff,
+                                     WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
@@ -135,7 +158,8 @@ bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
 
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
     const bool ok = DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                                  s.options.intIncludeWeekends, s.recSecondDate.Jdn);
+                                  s.options.intIncludeWeekends, s.recSecondDate.Jdn,
+                                  WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
@@ -143,7 +167,8 @@ bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
 
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
     const bool ok = DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                                   s.options.intIncludeWeekends, s.recFirstDate.Jdn);
+                                   s.options.intIncludeWeekends, s.recFirstDate.Jdn,
+                                   WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;

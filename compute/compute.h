@@ -11,6 +11,8 @@
 #include "compute/text_buffer.h"
 #include "compute/today.h"  // cmdToday_Click, which Compute of three empty fields runs
 
+struct WorkingDays;
+
 // The state one Compute works on and leaves for the next: the two date
 // records with their texts, the date difference, and the options copied
 // from the window's controls at the start of every computation.
@@ -68,7 +70,13 @@ void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 std::string DayOrDays(int32_t lngNumDays);
 std::string MonthOrMonths(int32_t lngNumMonths);
 void AppendWeekday(ComputeWindow& w, const EuroDate& d);
+// The notes of a count from the first date (days between, first date
+// plus days), or from start, the date the computation began with (the
+// second date for a first date computed back from it). With days off in
+// force the weekend note says which days and how many holidays were left
+// out.
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s);
+void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start);
 
 // Day and month arithmetic on s.recFirstDate.Jdn (J1), s.recSecondDate.Jdn
 // (J2) and s.lngDateDiff (N). false after ReportResultOutOfRange.
@@ -84,9 +92,14 @@ void ReportResultOutOfRange(ComputeWindow& w);
 
 // The counting rules alone, on day numbers, for the arithmetic above and
 // its tests. false when an intermediate or the result leaves the limits.
+// Without weekend days, workingDays (when given) says which days are off:
+// the user's weekend and holidays in place of Saturday and Sunday, by the
+// same rules (workdays/working_days.h); a result that no working day can
+// give (every day off) is out of range too.
 bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate,
-                      int16_t includeWeekends, int32_t& n);
+                      int16_t includeWeekends, int32_t& n,
+                      const WorkingDays* workingDays = nullptr);
 bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                   int32_t& j2);
+                   int32_t& j2, const WorkingDays* workingDays = nullptr);
 bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                    int32_t& j1);
+                    int32_t& j1, const WorkingDays* workingDays = nullptr);

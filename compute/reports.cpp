@@ -8,6 +8,7 @@
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
+#include "compute/days_off_texts.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 #include "compute/validation_messages.h"
@@ -97,7 +98,12 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     AppendAbbreviation(withCal, kind);
     w.AppendOutput(withCal);
     AppendWeekday(w, record);
-    if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) AppendCountingNotes(w, s);
+    if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) {
+        // A first date computed back from the second (or forward, for a
+        // negative difference) is counted from where the computation began.
+        const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
+        AppendCountingNotes(w, s, start);
+    }
     w.SetTheFocus();
 }
 
@@ -115,13 +121,29 @@ void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
+    AppendCountingNotes(w, s, s.recFirstDate.Jdn);
+}
+
+void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
     w.AppendOutput(", ");
     w.AppendOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date"
                                                         : "excluding 1st date",
                              intLanguage));
     if (s.options.intIncludeWeekends == 0) {
         w.AppendOutput(", ");
-        w.AppendOutput(Translate("not counting weekend days", intLanguage));
+        if (s.options.daysOff == nullptr) {
+            w.AppendOutput(Translate("not counting weekend days", intLanguage));
+        } else {
+            const DaysOffInForce& off = *s.options.daysOff;
+            const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
+            const int64_t holidays =
+                HolidaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1);
+            // One buffer a thread, kept from line to line.
+            thread_local std::string note;
+            note.clear();
+            AppendDaysOffCountingNote(note, off, holidays, intLanguage);
+            w.AppendOutput(note);
+        }
     }
 }
 

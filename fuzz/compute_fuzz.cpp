@@ -2,11 +2,14 @@
 // options, then a second Compute on whatever the first left in the fields
 // (the user pressing Compute again). Byte 0 picks the two fields' forms,
 // byte 1 the date format, the separators and the language, byte 2 the check
-// boxes, days or months and the answer to the which-field-to-clear dialog;
+// boxes, days or months and the answer to the which-field-to-clear dialog,
+// and with its top bit the user's days off (a weekend of Friday and
+// Saturday, holidays of every kind, near and at both ends of the range);
 // the rest is the first date, the difference and the second date, split at
 // the first two TABs.
 #include "calendar/date_record.h"
 #include "compute/compute.h"
+#include "compute/days_off_in_force.h"
 #include "compute/memory_window.h"
 #include "compute/start_up_tables.h"
 #include "compute/validation_messages.h"
@@ -15,9 +18,30 @@
 #include "text/program_text.h"
 #include "text/translation.h"
 
+#include <memory>
 #include <string>
 
 namespace {
+
+const DaysOffInForce* FuzzDaysOff() {
+    static const std::shared_ptr<const DaysOffInForce> daysOff = [] {
+        DaysOff off;
+        off.weekend = WeekdayBit(5) | WeekdayBit(6);
+        for (int32_t j : {2460448, 2460449, 2460450, 2460455, 2460451 + 7, MinJdn, MinJdn + 3, MaxJdn,
+                          MaxJdn - 1, 0, -1'000'000'000, 1'000'000'000})
+            off.holidays.days.push_back({j, "day"});
+        off.holidays.yearly.push_back({1, 1, "new year"});
+        off.holidays.yearly.push_back({2, 29, "leap day"});
+        off.holidays.rules.push_back({{0, 150, 146'096}, "rule"});
+        NormalizeHolidays(off.holidays);
+        auto d = std::make_shared<DaysOffInForce>();
+        d->prepared = PrepareWorkingDays(off);
+        d->daysOff = std::move(off);
+        d->holidayFile = "holidays.txt";
+        return d;
+    }();
+    return daysOff.get();
+}
 
 bool Initialise() {
     // The program text file lies beside the fuzz target, as beside qvx.
@@ -38,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetFuzzedModuleOptions(data);
     w.daysSelected = ((data[2] >> 4) & 1) == 0;
     w.clearAnswer = FuzzedClearChoice(data);
+    if (data[2] & 0x80) w.options.daysOff = FuzzDaysOff();
 
     std::string_view rest = AsText(data + 3, size - 3);
     for (int f = 0; f < 3; ++f) {

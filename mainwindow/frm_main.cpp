@@ -81,6 +81,7 @@ void frmMain::ConnectHandlers() {
     connect(optionsArea, &OptionsArea::dateSeparatorChosen, this, &frmMain::OnDateSeparatorChosen);
     connect(optionsArea, &OptionsArea::thousandsSeparatorChosen, this, &frmMain::OnThousandsSeparatorChosen);
     connect(optionsArea, &OptionsArea::countingOptionChanged, this, &frmMain::SetTheFocus);
+    connect(optionsArea->cmdDaysOff, &QPushButton::clicked, this, &frmMain::cmdDaysOff_Click);
 
     connect(inputArea, &InputArea::computeRequested, this, &frmMain::cmdCompute_Click);
     connect(inputArea, &InputArea::clearClicked, this, &frmMain::OnClearField);
@@ -145,7 +146,7 @@ void frmMain::SetTabOrder() {
         optionsArea->optDateFormatIsYMD, optionsArea->optDateFormatIsDMY, optionsArea->optDateFormatIsMDY,
         optionsArea->optSeparatorIsDash, optionsArea->optSeparatorIsDot, optionsArea->optSeparatorIsSlash,
         optionsArea->optThousSepIsComma, optionsArea->optThousSepIsDot, optionsArea->optThousSepNone,
-        optionsArea->chkIncludeFirstDate, optionsArea->chkIncludeWeekends,
+        optionsArea->chkIncludeFirstDate, optionsArea->chkIncludeWeekends, optionsArea->cmdDaysOff,
         inputArea->cmdToday[0], inputArea->txbFirstDate, inputArea->VScroll[0], inputArea->cmdClearFirstDate};
     for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
         order.append(inputArea->firstDateOptions->Option(kind));
@@ -227,8 +228,10 @@ void frmMain::SetFieldText(InputField field, std::string_view text) {
 }
 
 ComputeOptions frmMain::Options() const {
-    return ComputeOptions{GetCal(1),         GetCal(2),         UsersDateFormat(), IncludeFirstDateValue(),
-                          IncludeWeekendsValue(), VerboseValue(), HyphenValue()};
+    ComputeOptions options{GetCal(1),         GetCal(2),         UsersDateFormat(), IncludeFirstDateValue(),
+                           IncludeWeekendsValue(), VerboseValue(), HyphenValue()};
+    options.daysOff = daysOffLoad_.inForce.get();
+    return options;
 }
 
 int16_t frmMain::IncludeFirstDateValue() const { return optionsArea->chkIncludeFirstDate->isChecked() ? 1 : 0; }

@@ -7,9 +7,10 @@
 // frm_main_today.cpp (today's date, the Today buttons, the clock),
 // frm_main_captions.cpp (the captions in the interface language),
 // start_up.cpp (start-up, defaults, Reset, Quit), frm_main_settings.cpp
-// (the controls the settings file reads and writes) and
+// (the controls the settings file reads and writes),
 // calendar_switching.cpp (the calendar options, stepping, Second -> First,
-// the hyphen option).
+// the hyphen option) and frm_main_days_off.cpp (the days off: their file,
+// their dialog, Reset).
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,8 @@
 
 #include "compute/compute.h"
 #include "compute/compute_window.h"
+#include "compute/days_off_in_force.h"
+#include "settings/days_off_file.h"
 #include "settings/default_language.h"
 
 class ClickLabel;
@@ -30,6 +33,7 @@ class OutputArea;
 class QTimer;
 class RightColumn;
 class frmClearOneTextBox;
+class frmDaysOff;
 struct FieldTextOptions;
 struct SettingsSink;
 struct UserSettings;
@@ -110,6 +114,20 @@ public:
     // The dialog, created hidden on first use (not at start-up: a user may
     // never need it).
     frmClearOneTextBox* ClearOneTextBox();
+
+    // The days off (weekend days and holiday file) in force, kept in qvx.off
+    // beside the settings file: read at start-up after the settings, chosen
+    // in frmDaysOff, Saturday and Sunday without holidays after Reset.
+    // Options().daysOff refers to the load's days off, and the month display
+    // marks them.
+    const DaysOffSettings& DaysOffChoice() const { return daysOffSettings_; }
+    const DaysOffLoad& DaysOffInForceLoad() const { return daysOffLoad_; }
+    std::string DaysOffPath() const { return DaysOffFilePath(strUserFile); }
+    // The dialog, created hidden on first use.
+    frmDaysOff* DaysOffDialog();
+    void cmdDaysOff_Click();
+    void ReadDaysOff();
+    void SetDefaultDaysOff();
 
     // ComputeWindow.
     std::string FieldText(InputField field) const override;
@@ -197,4 +215,12 @@ private:
     std::optional<int16_t> clearOneTextBoxLanguage_;  // its captions, once set
     bool quitting_ = false;
     std::string savedSettings_;  // the bytes this run last wrote
+
+    void UseDaysOff(DaysOffSettings settings, DaysOffLoad load);
+    // Written on OK; a failed write is tried again when the settings are.
+    void SaveDaysOff();
+    frmDaysOff* daysOff_ = nullptr;
+    DaysOffSettings daysOffSettings_;
+    DaysOffLoad daysOffLoad_;
+    bool daysOffUnsaved_ = false;
 };

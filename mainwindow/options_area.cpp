@@ -5,11 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <initializer_list>
 
 #include "maintext/caption_texts.h"
+#include "maintext/days_off_texts.h"
 
 namespace {
 
@@ -78,6 +80,10 @@ OptionsArea::OptionsArea(QWidget* parent) : QWidget(parent) {
     countingRow->addWidget(chkIncludeFirstDate);
     countingRow->addSpacing(12);
     countingRow->addWidget(chkIncludeWeekends);
+    cmdDaysOff = new QPushButton(this);
+    cmdDaysOff->setObjectName(QStringLiteral("cmdDaysOff"));
+    countingRow->addSpacing(6);
+    countingRow->addWidget(cmdDaysOff);
     countingRow->addStretch();
     grid->addLayout(countingRow, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -136,6 +142,7 @@ void OptionsArea::SetSeparatorSamples(DateFormat format) {
 void OptionsArea::SetDayCountingVisible(bool visible) {
     chkIncludeFirstDate->setVisible(visible);
     chkIncludeWeekends->setVisible(visible);
+    cmdDaysOff->setVisible(visible);
 }
 
 void OptionsArea::SetCaptions(int16_t language) {
@@ -150,6 +157,7 @@ void OptionsArea::SetCaptions(int16_t language) {
         QString::fromStdString(CaptionEntry("Include first date in days-beween-dates", language)));
     chkIncludeWeekends->setText(
         QString::fromStdString(CaptionEntry("Count weekend days in days-between-dates", language)));
+    cmdDaysOff->setText(QString::fromStdString(DaysOffCaption("Days off...", language)));
     AlignOptionColumns();
 }
 

@@ -1,6 +1,6 @@
 // Frame4, the options area at the top left: the CE/JC date format, the
 // CE/JC date separator, the thousands separator and the two day-counting
-// check boxes.
+// check boxes, with the button that opens the days off beside the second.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 class OptionsArea : public QWidget {
@@ -34,6 +35,7 @@ public:
     QRadioButton* optThousSepNone;
     QCheckBox* chkIncludeFirstDate;
     QCheckBox* chkIncludeWeekends;
+    QPushButton* cmdDaysOff;  // "Days off...": the weekend days and holidays
 
     // 2 (YMD) when optDateFormatIsYMD is selected, else 1 (DMY) when
     // optDateFormatIsDMY is, else 0 (MDY).

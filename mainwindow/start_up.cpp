@@ -62,6 +62,7 @@ bool frmMain::StartUp() {
     if (intLanguage != defaultsLanguage) {
         SetLanguageDependentText();  // the captions in the language the file names
     }
+    ReadDaysOff();  // their own file, beside the settings file
     Clock->setInterval(1000);                             // 11.
     Clock->start();
     Clock_Timer();  // the pane just read enables them before the first frame
@@ -113,6 +114,7 @@ void frmMain::SetDefaultOptions() {
     // separator handlers empty the input fields, the texts come last. The
     // language is the desktop's.
     ApplyDefaultOptions(MakeSettingsSink(), DefaultLanguage(languageEnvironment));
+    SetDefaultDaysOff();
     if (auxiliary.setMonthDisplayDefaults) {
         auxiliary.setMonthDisplayDefaults();
     }
@@ -137,6 +139,7 @@ void frmMain::cmdReset_Click() {
     if (ShowMessage(rightColumn->cmdReset->text().toStdString(), text, MessageButtons::YesNo,
                     MessageIcon::Question) == MessageAnswer::Yes) {
         DeleteUserSettingsFile(strUserFile);  // a file that is not there is no failure
+        DeleteDaysOffFile(DaysOffPath());     // the days off go back to Saturday and Sunday
         savedSettings_.clear();
         // The defaults empty the fields in the end; emptied first, a text
         // that cannot be read in its form neither holds its calendar
@@ -177,6 +180,9 @@ void frmMain::Quit() {
 void frmMain::SaveSettings() {
     if (quitting_) {
         return;
+    }
+    if (daysOffUnsaved_) {
+        SaveDaysOff();  // a write that failed on OK
     }
     // The session manager's save and then the end would otherwise write
     // the same file twice.

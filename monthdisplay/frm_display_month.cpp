@@ -9,9 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolTip>
 #include <iterator>
 
 #include "calendar/text_utils.h"
+#include "compute/days_off_in_force.h"
+#include "monthpage/month_days_off.h"
 #include "monthdisplay/month_display.h"
 #include "monthpage/month_page.h"
 #include "monthpage/month_year.h"
@@ -133,6 +138,7 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     connect(cmdDisplay, &QPushButton::clicked, this, &frmDisplayMonth::DisplayMonth);
     connect(cboMonths, &QComboBox::activated, this, &frmDisplayMonth::DisplayMonth);
     txbYear->installEventFilter(this);
+    txbMonth->viewport()->installEventFilter(this);  // the holidays' names
     connect(cmdDisplayNextMonth[0], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(0); });
     connect(cmdDisplayNextMonth[1], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(1); });
     // An option's handler runs when it becomes selected, by a click or by
@@ -236,6 +242,16 @@ bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == txbMonth->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString name = ToolTipAt(help->pos());
+        if (name.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), name, txbMonth->viewport());
+        }
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -260,6 +276,7 @@ void frmDisplayMonth::DisplayMonth() {
     shownYearText_ = txbYear->text().toStdString();
     shownMonth_ = month;
     shownJulian_ = julian;
+    MarkDaysOff();
     if (blnIsoShown) FillIsoWeekDates();
     cmdClose->setFocus();
 }
@@ -378,6 +395,41 @@ void frmDisplayMonth::closeEvent(QCloseEvent* event) {
 void frmDisplayMonth::SetMonthText(const std::string& text) {
     monthText_ = text;
     txbMonth->setPlainText(WithLineFeeds(Q(text)));
+}
+
+QString frmDisplayMonth::ToolTipAt(const QPoint& point) const {
+    // The character under the point: the one after the nearest caret place,
+    // or the one before it when the point lies left of that place.
+    QTextCursor at = txbMonth->cursorForPosition(point);
+    if (point.x() >= txbMonth->cursorRect(at).left()) at.movePosition(QTextCursor::Right);
+    // A cursor's format is that of the character before it.
+    return at.charFormat().toolTip();
+}
+
+void frmDisplayMonth::MarkDaysOff() {
+    if (!shown_) return;
+    QTextDocument* document = txbMonth->document();
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
+    const std::shared_ptr<const DaysOffInForce> daysOff = MonthDisplayDaysOff();
+    const MonthGrid grid{monthText_, lngFirstCellJdn, intGridRows};
+    for (const GridDayOff& mark : GridDaysOff(grid, daysOff->prepared, daysOff->daysOff)) {
+        const QTextBlock line = document->findBlockByNumber(mark.line);
+        if (!line.isValid()) continue;
+        QTextCharFormat format;
+        if (mark.kind == DayOffKind::Holiday) {
+            format.setForeground(HolidayColour());
+            format.setFontWeight(QFont::Bold);
+            format.setToolTip(Q(mark.name));
+        } else {
+            format.setForeground(WeekendDayColour());
+        }
+        QTextCursor day(document);
+        day.setPosition(line.position() + mark.column);
+        day.setPosition(line.position() + mark.column + mark.length, QTextCursor::KeepAnchor);
+        day.setCharFormat(format);
+    }
 }
 
 void frmDisplayMonth::SetIsoText(const std::string& text) {

@@ -4,6 +4,7 @@
 // by month and copying to the clipboard. Entry points: month_display.h.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,13 @@ public:
     void FillIsoWeekDates();
     void cmdCopyToClipboard_Click();
     void cmdClose_Click();
+    // Colours the weekend days and holidays of the grid shown
+    // (MonthDisplayDaysOff); a holiday's name is its tool tip.
+    void MarkDaysOff();
+    // The tool tip at a point of txbMonth's viewport: a holiday's name.
+    QString ToolTipAt(const QPoint& point) const;
+    static QColor WeekendDayColour() { return QColor(0, 0, 176); }
+    static QColor HolidayColour() { return QColor(192, 0, 0); }  // and bold
 
     // The texts of the two panes with CR LF line ends, and the clipboard text.
     std::string MonthText() const { return monthText_; }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "compute/days_off_in_force.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthpage/month_open.h"
 #include "qtsupport/window_geometry.h"
@@ -20,6 +21,7 @@ QPointer<frmDisplayMonth>& Window() {
 // The two saved options; the window's option buttons follow them.
 bool mondayFirst = false;
 bool julianCalendar = false;
+std::shared_ptr<const DaysOffInForce> daysOffInForce;
 
 frmDisplayMonth* LoadWindow(QWidget* mainWindow, std::function<void()> focusFirstDate = {}) {
     if (!Window()) {
@@ -67,6 +69,21 @@ bool MonthDisplayJulian() { return julianCalendar; }
 void SetMonthDisplayJulian(bool julian) {
     julianCalendar = julian;
     if (Window()) (julian ? Window()->optJulian : Window()->optCommonEra)->setChecked(true);
+}
+
+void SetMonthDisplayDaysOff(std::shared_ptr<const DaysOffInForce> daysOff) {
+    daysOffInForce = std::move(daysOff);
+    if (Window()) Window()->MarkDaysOff();
+}
+
+std::shared_ptr<const DaysOffInForce> MonthDisplayDaysOff() {
+    if (daysOffInForce) return daysOffInForce;
+    static const std::shared_ptr<const DaysOffInForce> saturdayAndSunday = [] {
+        auto standard = std::make_shared<DaysOffInForce>();
+        standard->prepared = PrepareWorkingDays(standard->daysOff);
+        return standard;
+    }();
+    return saturdayAndSunday;
 }
 
 void SetMonthDisplayCaptions(int16_t language) { LoadWindow(nullptr)->SetCaptions(language); }

@@ -19,6 +19,12 @@
 //       selects that option as a click would (a hidden window shows
 //       nothing). Before any setting: Sunday and Common Era.
 //
+//   SetMonthDisplayDaysOff(daysOff) / MonthDisplayDaysOff()
+//       The days off the grid marks (weekend days and holidays by colour,
+//       the text unchanged); null for Saturday and Sunday without holidays.
+//       The main window sets them whenever its own change; a shown grid is
+//       marked again at once.
+//
 //   SetMonthDisplayCaptions(language)
 //       The window's captions in language (the month display's rows of the
 //       main window's SetLanguageDependentText); loads the window, hidden,
@@ -29,12 +35,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "calendar/date_record.h"
 
 class QWidget;
 class frmDisplayMonth;
+struct DaysOffInForce;
 
 struct MonthDisplayRequest {
     std::string FirstDateText;
@@ -49,6 +57,10 @@ bool MonthDisplayMondayFirst();
 void SetMonthDisplayMondayFirst(bool monday);
 bool MonthDisplayJulian();
 void SetMonthDisplayJulian(bool julian);
+
+void SetMonthDisplayDaysOff(std::shared_ptr<const DaysOffInForce> daysOff);
+// Never null: the days off set, else Saturday and Sunday without holidays.
+std::shared_ptr<const DaysOffInForce> MonthDisplayDaysOff();
 
 void SetMonthDisplayCaptions(int16_t language);
 

@@ -1,5 +1,10 @@
 #include "settings/days_off_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
     if (slash == std::string::npos) return DaysOffFileName;
@@ -44,4 +49,15 @@ DaysOffSettings ReadDaysOffFile(const std::string& path) {
 SettingsWriteResult WriteDaysOffFile(const std::string& path, const DaysOffSettings& settings,
                                      const SettingsFileOps& ops) {
     return WriteSettingsBytes(path, FormatDaysOffSettings(settings), ops);
+}
+
+bool DeleteDaysOffFile(const std::string& path) {
+    if (path.empty()) return true;
+    // A link stays, as the settings file's does: the next write goes where
+    // it leads.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        return WriteDaysOffFile(path, DaysOffSettings{}).ok;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }

@@ -37,3 +37,7 @@ std::string FormatDaysOffSettings(const DaysOffSettings& settings);
 DaysOffSettings ReadDaysOffFile(const std::string& path);
 SettingsWriteResult WriteDaysOffFile(const std::string& path, const DaysOffSettings& settings,
                                      const SettingsFileOps& ops = SystemFileOps());
+// Reset: deletes the file as DeleteUserSettingsFile does the settings file
+// (true when it is gone, also when it never was); a link is kept and the
+// file it leads to gets the defaults.
+bool DeleteDaysOffFile(const std::string& path);

@@ -95,6 +95,88 @@ constexpr Item kItems[] = {
     {"Years", "Jahre", "Años"},
     {"yyyy-ddd", "JJJJ-TTT", "aaaa-ddd"},
     {"yyyyddd", "JJJJTTT", "aaaaddd"},
+
+    // The user's days off: the dialog, the counting notes with the weekday
+    // abbreviations, the line on the holidays loaded, and the holiday file's
+    // messages (known by their English text from workdays/holiday_messages).
+    // %1, %2, %3 stand for the texts filled in.
+    {"Days off...", "Freie Tage...", "Días libres..."},
+    {"Days off", "Freie Tage", "Días libres"},
+    {"Weekend days", "Wochenendtage", "Días de fin de semana"},
+    {"Holiday file", "Feiertagsdatei", "Archivo de festivos"},
+    {"Browse...", "Durchsuchen...", "Examinar..."},
+    {"Reload", "Neu laden", "Volver a cargar"},
+    {"OK", "OK", "Aceptar"},
+    {"Cancel", "Abbrechen", "Cancelar"},
+    {"Mon", "Mo", "lun"},
+    {"Tue", "Di", "mar"},
+    {"Wed", "Mi", "mié"},
+    {"Thu", "Do", "jue"},
+    {"Fri", "Fr", "vie"},
+    {"Sat", "Sa", "sáb"},
+    {"Sun", "So", "dom"},
+    {"not counting weekend days (%1)", "die Wochenendtage (%1) nicht gezaehlt",
+     "sin contar los fines de semana (%1)"},
+    {"not counting weekend days (%1) and %2 holidays", "die Wochenendtage (%1) und %2 Feiertage nicht gezaehlt",
+     "sin contar los fines de semana (%1) ni %2 festivos"},
+    {"not counting weekend days (%1) and 1 holiday", "die Wochenendtage (%1) und 1 Feiertag nicht gezaehlt",
+     "sin contar los fines de semana (%1) ni 1 festivo"},
+    {"not counting %1 holidays", "%1 Feiertage nicht gezaehlt", "sin contar %1 festivos"},
+    {"not counting 1 holiday", "1 Feiertag nicht gezaehlt", "sin contar 1 festivo"},
+    {"no days off", "keine freien Tage", "sin días libres"},
+    {"%1 holidays from %2 to %3", "%1 Feiertage vom %2 bis %3", "%1 festivos del %2 al %3"},
+    {"1 holiday on %1", "1 Feiertag am %1", "1 festivo el %1"},
+    {"%1 dates every year", "%1 jedes Jahr wiederkehrende Daten", "%1 fechas cada año"},
+    {"1 date every year", "1 jedes Jahr wiederkehrendes Datum", "1 fecha cada año"},
+    {"%1 yearly rules", "%1 jaehrliche Regeln", "%1 reglas anuales"},
+    {"1 yearly rule", "1 jaehrliche Regel", "1 regla anual"},
+    {"no holidays", "keine Feiertage", "ningún festivo"},
+    {"No holiday file.", "Keine Feiertagsdatei.", "Ningún archivo de festivos."},
+    {"Line %1: %2", "Zeile %1: %2", "Línea %1: %2"},
+    {"The holiday file was not found; no holidays are used.",
+     "Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.",
+     "No se encontró el archivo de festivos; no se usa ningún festivo."},
+    {"The holiday file cannot be read; no holidays are used.",
+     "Die Feiertagsdatei kann nicht gelesen werden; es werden keine Feiertage verwendet.",
+     "No se puede leer el archivo de festivos; no se usa ningún festivo."},
+    {"The holiday file is larger than 16 MB; no holidays are used.",
+     "Die Feiertagsdatei ist groesser als 16 MB; es werden keine Feiertage verwendet.",
+     "El archivo de festivos ocupa más de 16 MB; no se usa ningún festivo."},
+    {"The holiday file holds no holidays.", "Die Feiertagsdatei enthaelt keine Feiertage.",
+     "El archivo de festivos no contiene ningún festivo."},
+    {"Too many holidays: the rest of the file was left out.",
+     "Zu viele Feiertage: der Rest der Datei wurde ausgelassen.",
+     "Demasiados festivos: se omitió el resto del archivo."},
+    {"More lines could not be read from here on.", "Ab hier konnten weitere Zeilen nicht gelesen werden.",
+     "A partir de aquí no se pudieron leer más líneas."},
+    {"The line is longer than 1000 characters and was left out.",
+     "Die Zeile ist laenger als 1000 Zeichen und wurde ausgelassen.",
+     "La línea tiene más de 1000 caracteres y se omitió."},
+    {"Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.",
+     "Kein Datum: schreiben Sie JJJJ-MM-TT fuer einen Tag oder --MM-TT fuer jedes Jahr, dann den Namen.",
+     "No es una fecha: escriba AAAA-MM-DD para un día o --MM-DD para cada año y después el nombre."},
+    {"There is no such day.", "Diesen Tag gibt es nicht.", "Ese día no existe."},
+    {"The date is out of range.", "Das Datum liegt ausserhalb des erlaubten Bereichs.",
+     "La fecha está fuera de rango."},
+    {"The file is not a readable iCalendar file; no holidays are used.",
+     "Die Datei ist keine lesbare iCalendar-Datei; es werden keine Feiertage verwendet.",
+     "El archivo no es un archivo iCalendar legible; no se usa ningún festivo."},
+    {"Part of this event could not be read.", "Ein Teil dieses Termins konnte nicht gelesen werden.",
+     "No se pudo leer parte de este evento."},
+    {"The event has a time of day (it is not an all-day event) and was left out.",
+     "Der Termin hat eine Uhrzeit (er ist kein ganztaegiger Termin) und wurde ausgelassen.",
+     "El evento tiene una hora (no es un evento de todo el día) y se omitió."},
+    {"The event has no start date and was left out.", "Der Termin hat kein Anfangsdatum und wurde ausgelassen.",
+     "El evento no tiene fecha de inicio y se omitió."},
+    {"The event repeats by a rule that cannot be followed; it was left out.",
+     "Der Termin wiederholt sich nach einer Regel, die nicht befolgt werden kann; er wurde ausgelassen.",
+     "El evento se repite según una regla que no se puede seguir; se omitió."},
+    {"The event repeats every year; its exceptions are not applied.",
+     "Der Termin wiederholt sich jedes Jahr; seine Ausnahmen werden nicht angewendet.",
+     "El evento se repite cada año; no se aplican sus excepciones."},
+    {"The event repeats for more than 580 years; only its first 580 years are used.",
+     "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
+     "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
 };
 
 constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",
@@ -126,6 +208,9 @@ std::vector<std::string> itemOrder;
 std::array<std::array<std::string, 13>, kMonthLanguages> monthNames;
 // [language][day], day 7 never filled.
 std::array<std::array<std::string, 8>, kDayLanguages> dayNames;
+// [language][day], from the items "Sun" .. "Sat".
+std::array<std::array<std::string, 7>, kItemLanguages> dayAbbreviations;
+constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
 
@@ -146,6 +231,8 @@ void FillTranslationTable() {
     dayNames[0][d] = kEnglishDays[d];
     dayNames[1][d] = kGermanDays[d];
     dayNames[2][d] = kSpanishDays[d];
+    for (int l = 0; l < kItemLanguages; ++l)
+      dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
   }
 }
 
@@ -163,6 +250,11 @@ const std::string& MonthNames(int16_t language, int16_t month) {
 const std::string& DayNames(int16_t language, int16_t day) {
   if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
   return dayNames[language][day];
+}
+
+const std::string& DayAbbreviations(int16_t language, int16_t day) {
+  if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+  return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }

@@ -32,6 +32,9 @@ const std::string& Translate(std::string_view english, int16_t language);
 // outside the ranges.
 const std::string& MonthNames(int16_t language, int16_t month);
 const std::string& DayNames(int16_t language, int16_t day);
+// The short weekday names of the items "Sun" .. "Sat" (day 0 Sunday .. 6
+// Saturday) in language 0..2, by index; "" outside the ranges.
+const std::string& DayAbbreviations(int16_t language, int16_t day);
 
 // The English texts of all items, in table order; empty before the table
 // is filled.

@@ -1,9 +1,10 @@
 // Accessibility audit of the windows: starts the main window on the
 // offscreen platform (with a private configuration folder and a pinned
-// today), opens the clear-one-field dialog, the month display, the enlarged
-// output and the help window as their buttons do, and for every visible control
-// that a user acts on (input fields, the output pane, option buttons, check
-// boxes, group boxes, buttons, combo boxes, scroll bars, focusable labels)
+// today), opens the clear-one-field dialog, the days-off dialog, the month
+// display, the enlarged output and the help window as their buttons do, and
+// for every visible control that a user acts on (input fields, the output
+// pane, option buttons, check boxes, group boxes, buttons, combo boxes,
+// scroll bars, focusable labels)
 // and for every option group prints the name screen readers get from Qt's
 // accessibility interface,
 // then walks the keyboard focus chain and prints it in order with each
@@ -39,6 +40,7 @@
 #include "mainwindow/auxiliary_wiring.h"
 #include "qtsupport/fonts.h"
 #include "mainwindow/frm_clear_one_text_box.h"
+#include "mainwindow/frm_days_off.h"
 #include "mainwindow/frm_main.h"
 
 namespace {
@@ -199,6 +201,11 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     problems += Audit(box, "frmClearOneTextBox");
     box->hide();
+    frmDaysOff* daysOff = window.DaysOffDialog();
+    daysOff->show();
+    QCoreApplication::processEvents();
+    problems += Audit(daysOff, "frmDaysOff");
+    daysOff->hide();
 
     // The auxiliary windows, opened as their buttons open them.
     for (const auto& open : {window.auxiliary.displayMonth, window.auxiliary.enlarge,
@@ -208,7 +215,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == &window || top == box || !top->isVisible()) continue;
+        if (top == &window || top == box || top == daysOff || !top->isVisible()) continue;
         const QByteArray title = (top->objectName().isEmpty()
                                       ? QString::fromLatin1(top->metaObject()->className())
                                       : top->objectName())

@@ -226,6 +226,12 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
     return count;
 }
 
+int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo) {
+    if (upTo <= after) return 0;
+    const int64_t y1 = int64_t{after} + 1, y2 = int64_t{upTo} + 1;
+    return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (Before(w, y2) - Before(w, y1));
+}
+
 WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
                                int32_t& j2) {
     if (n == 0) {

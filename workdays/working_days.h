@@ -86,6 +86,11 @@ DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn);
 // caller refuses spans that do not fit its count as it does today.
 int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate);
 
+// The holidays among the days after `after` up to and including `upTo`
+// that would be working days otherwise (a holiday on a weekend day is a
+// weekend day already); 0 when upTo <= after. Constant time, as counting.
+int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo);
+
 // j1 plus n working days (rules above); n = 0 gives j1.
 WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
                                int32_t& j2);

@@ -119,7 +119,9 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
 // its own, then fd is closed.
 std::thread FeedLongLine(int fd, int64_t longLine) {
     return std::thread([fd, longLine] {
-        std::vector<char> sevens(size_t(1) << 20, '7');
+        // Made once, by the first run, so that the feeder's buffer is never
+        // counted as held by the batch under measurement.
+        static const std::vector<char> sevens(size_t(1) << 20, '7');
         auto put = [fd](const char* data, size_t size) {
             while (size > 0) {
                 const ssize_t n = write(fd, data, size);

@@ -454,3 +454,116 @@ TEST(QvxCli, EmptyBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// --weekend and --holidays: the days off that --no-weekends leaves out, in
+// single and batch mode; "@" in an argument stands for the holiday file.
+TEST(QvxCli, DaysOff) {
+    const std::string holidays = TempPath(".holidays");
+    {
+        std::ofstream f(holidays, std::ios::binary);
+        f << "# 2024-12-20 is a Friday\n2024-12-24 Eve\n2024-12-25\n2024-12-26\n--01-01 New Year\n";
+    }
+    const std::string badLine = TempPath(".bad");
+    {
+        std::ofstream f(badLine, std::ios::binary);
+        f << "2024-12-25\nChristmas\n";
+    }
+    const char* const between = "2024-12-20 CE to 2025-01-03 CE = ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;  // batch lines, or "" for a single computation
+        int status;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        {"weekend and holidays", {"--no-weekends", "--holidays", "@"}, "", 0,
+         std::string(between) + "6 days, excluding 1st date, not counting weekend days (Sat, Sun) and 4 holidays\n", ""},
+        {"own weekend", {"--no-weekends", "--weekend", "fri,sat"}, "", 0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
+        {"names in any case and length", {"--no-weekends", "--weekend=Friday, SAT"}, "", 0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
+        {"no weekend, holidays, German", {"--no-weekends", "--weekend", "none", "--holidays", "@", "--lang", "de"}, "", 0,
+         "2024-12-20 CE bis 2025-01-03 CE = 10 Tage, ausschliesslich 1. Datum, 4 Feiertage nicht gezaehlt\n", ""},
+        {"Saturday and Sunday as given: the line of old", {"--no-weekends", "--weekend", "sat,sun"}, "", 0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n", ""},
+        {"an empty holiday file name is none", {"--no-weekends", "--holidays="}, "", 0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n", ""},
+        {"the later option holds", {"--no-weekends", "--weekend", "mon", "--weekend", "fri,sat"}, "", 0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
+        {"weekend days counted: days off change nothing", {"--weekend", "fri,sat", "--holidays", "@"}, "", 0,
+         std::string(between) + "14 days, excluding 1st date\n", ""},
+        {"batch", {"--batch", "--no-weekends", "--weekend", "fri,sat", "--holidays", "@", "--lang", "es"},
+         "2024-12-20\t\t2025-01-03\n2024-12-20\t5\t\n\t1\t2025-01-01\n", 0,
+         "2024-12-20 CE hasta 2025-01-03 CE = 6 días, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 4 festivos\n"
+         "2024-12-20 CE más 5 días = 2024-12-31 CE, martes, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 3 festivos\n"
+         "2025-01-01 CE menos 1 día = 2024-12-30 CE, lunes, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 1 festivo\n",
+         ""},
+        {"a bad line is a warning, the rest is used", {"--no-weekends", "--holidays", "@bad"}, "", 0,
+         std::string(between) + "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
+         "qvx: @bad: Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"},
+        {"a missing file: nothing computed", {"--no-weekends", "--holidays", "/nonexistent/holidays.txt"}, "", 1, "",
+         "qvx: /nonexistent/holidays.txt: The holiday file was not found; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a missing file in batch mode: no line read", {"--batch", "--holidays", "/nonexistent/h.ics", "--lang", "de"},
+         "2024-12-20\t\t\n", 1, "",
+         "qvx: /nonexistent/h.ics: Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a folder is no holiday file", {"--holidays", "/tmp"}, "", 1, "",
+         "qvx: /tmp: The holiday file cannot be read; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"the file name is echoed with its controls escaped", {"--holidays", "/nonexistent/\x1b[2J"}, "", 1, "",
+         "qvx: /nonexistent/\\x1b[2J: The holiday file was not found; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        for (std::string& a : args) {
+            if (a == "@") a = holidays;
+            if (a == "@bad") a = badLine;
+        }
+        if (row.input.empty()) {
+            args.insert(args.end(), {"--first", "2024-12-20", "--second", "2025-01-03"});
+        }
+        const Result r = RunQvx(args, row.input);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_EQ(r.out, row.out);
+        std::string err = row.err;
+        if (const size_t at = err.find("@bad"); at != std::string::npos) err.replace(at, 4, badLine);
+        EXPECT_EQ(r.err, err);
+    }
+    std::remove(holidays.c_str());
+    std::remove(badLine.c_str());
+}
+
+TEST(QvxCli, DaysOffUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"--weekend", "mon,tue,wed,thu,fri,sat,sun"}, "--weekend: a weekend of all seven days leaves no day to count"},
+        {{"--weekend", "sun,mon,tue,wed,thu,fri,sat,sun", "--no-weekends"}, "--weekend: a weekend of all seven days leaves no day to count"},
+        {{"--weekend", "fri,,sat"}, "bad value for --weekend: \"fri,,sat\""},
+        {{"--weekend", ""}, "bad value for --weekend: \"\""},
+        {{"--weekend", "freitag"}, "bad value for --weekend: \"freitag\""},
+        {{"--weekend"}, "option --weekend needs a value"},
+        {{"--holidays"}, "option --holidays needs a value"},
+        {{"--month", "2024", "5", "--holidays", "h.txt"}, "option --holidays does not go with --month"},
+        {{"--month", "2024", "5", "--weekend", "fri"}, "option --weekend does not go with --month"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        const Result r = RunQvx(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(std::string("qvx: ") + row.message + "\nusage: qvx", 0), 0u) << r.err;
+    }
+    const Result help = RunQvx({"--help"});
+    EXPECT_NE(help.out.find("--weekend DAYS"), std::string::npos);
+    EXPECT_NE(help.out.find("--holidays FILE"), std::string::npos);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mainwindow/frm_clear_one_text_box.h"
+#include "mainwindow/frm_days_off.h"
 #include "mainwindow/options_area.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
@@ -178,6 +181,18 @@ TEST_F(AuxiliaryWiringTest, EveryWindowIsNamedAndReachedWithTheKeyboard) {
     ASSERT_NE(HelpWindow(), nullptr);
     ExpectKeyboardAccessible(HelpWindow(), Child<QPlainTextEdit>(HelpWindow(), "txbMsg"));
     HelpWindow()->cmdClose_Click();
+
+    // The days-off dialog as its button opens it, modal.
+    bool checked = false;
+    QTimer::singleShot(0, window.get(), [this, &checked] {
+        frmDaysOff* daysOff = window->DaysOffDialog();
+        EXPECT_TRUE(QTest::qWaitFor([daysOff] { return QApplication::activeWindow() == daysOff; }));
+        ExpectKeyboardAccessible(daysOff, Child<QCheckBox>(daysOff, "chkWeekendDay(1)"));
+        checked = true;
+        daysOff->reject();
+    });
+    Click(Find<QPushButton>("cmdDaysOff"));
+    EXPECT_TRUE(checked);
 
     frmClearOneTextBox* clear = window->ClearOneTextBox();
     clear->show();

@@ -9,12 +9,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHelpEvent>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
+#include <QToolTip>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "qtsupport/tests/qt_test_environment.h"
 #include "calendar/date_record.h"
+#include "compute/days_off_in_force.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
 #include "monthpage/month_page.h"
@@ -584,6 +591,140 @@ TEST_F(MonthDisplayTest, CaptionsInGerman) {
         {Child<QPushButton>(w, "cmdShowHideISO")->text(), "ISO-Woche-Daten zeigen"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, QString::fromLatin1(row.expected));
+}
+
+// The grid's marks as one character per character of the text: 'w' a
+// weekend day's colour, 'H' a holiday's (bold), ' ' none.
+std::vector<std::string> Marks(const frmDisplayMonth* w) {
+    std::vector<std::string> lines;
+    const QTextDocument* document = Child<QPlainTextEdit>(w, "txbMonth")->document();
+    for (QTextBlock line = document->begin(); line.isValid(); line = line.next()) {
+        std::string mask;
+        for (int i = 0; i < line.length() - 1; ++i) {
+            QTextCursor at(line);
+            at.setPosition(line.position() + i + 1);  // the format of the character before
+            const QTextCharFormat f = at.charFormat();
+            const bool coloured = f.hasProperty(QTextFormat::ForegroundBrush);
+            const bool bold = f.fontWeight() == QFont::Bold;
+            if (coloured && f.foreground().color() == frmDisplayMonth::HolidayColour() && bold) {
+                mask += 'H';
+            } else if (coloured && f.foreground().color() == frmDisplayMonth::WeekendDayColour() && !bold) {
+                mask += 'w';
+            } else {
+                mask += coloured || bold ? '?' : ' ';
+            }
+        }
+        lines.push_back(mask);
+    }
+    return lines;
+}
+
+class MonthDisplayDaysOffTest : public MonthDisplayTest {
+protected:
+    void TearDown() override {
+        SetMonthDisplayDaysOff(nullptr);
+        MonthDisplayTest::TearDown();
+    }
+    // Holidays read from a small text file, the weekend as given.
+    std::shared_ptr<const DaysOffInForce> Load(uint8_t weekend) {
+        const std::string path = QDir(folder.path()).filePath(QStringLiteral("holidays.txt")).toStdString();
+        std::ofstream(path) << "# a few holidays\n"
+                               "2005-11-01 All Saints\n"
+                               "2005-11-05 On a Saturday\n"
+                               "--12-01 First of December\n";
+        DaysOffLoad load = LoadDaysOff(weekend, path);
+        EXPECT_TRUE(load.messages.empty());
+        EXPECT_NE(load.inForce, nullptr);
+        return load.inForce;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(MonthDisplayDaysOffTest, TheGridColoursWeekendDaysAndHolidaysAndItsTextStays) {
+    // Saturday and Sunday without holidays: the weekend columns.
+    frmDisplayMonth* w = OpenNovember2005();
+    const std::vector<std::string> weekend = {
+        // " Mon  Tue  Wed  Thu  Fri  Sat  Sun "
+        "                                   ",
+        // "  31    1    2    3    4    5    6  "
+        "                            w    w  ",
+        // "   7    8    9   10   11   12   13  "
+        "                           ww   ww  ",
+        "                           ww   ww  ",
+        "                           ww   ww  ",
+        // "  28   29   30    1    2    3    4  "
+        "                            w    w  ",
+    };
+    EXPECT_EQ(Marks(w), weekend);
+
+    // Holidays from a file: marked at once in the grid shown, on a weekend
+    // day too, in the neighbouring month's days too; the names as tool tips.
+    SetMonthDisplayDaysOff(Load(DefaultWeekend));
+    const std::vector<std::string> holidays = {
+        "                                   ",
+        // "  31    1    2    3    4    5    6  "
+        "        H                   H    w  ",
+        "                           ww   ww  ",
+        "                           ww   ww  ",
+        "                           ww   ww  ",
+        // "  28   29   30    1    2    3    4  "
+        "                  H         w    w  ",
+    };
+    EXPECT_EQ(Marks(w), holidays);
+    auto* pane = Child<QPlainTextEdit>(w, "txbMonth");
+    const auto toolTipAt = [pane](int line, int column) {
+        QTextCursor at(pane->document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column + 1);
+        return at.charFormat().toolTip().toStdString();
+    };
+    EXPECT_EQ(toolTipAt(1, 8), "All Saints");
+    EXPECT_EQ(toolTipAt(1, 28), "On a Saturday");
+    EXPECT_EQ(toolTipAt(5, 18), "First of December");
+    EXPECT_EQ(toolTipAt(1, 33), "");
+
+    // Hovering over either half of a holiday's digit shows its name, over
+    // the blank beside it nothing.
+    const auto point = [pane](int line, int column, int from) {
+        QTextCursor c(pane->document()->findBlockByNumber(line));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        return pane->cursorRect(c).topLeft() + QPoint(from, 2);
+    };
+    const int width = pane->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    EXPECT_EQ(w->ToolTipAt(point(1, 8, 1)), QStringLiteral("All Saints"));
+    EXPECT_EQ(w->ToolTipAt(point(1, 8, width - 2)), QStringLiteral("All Saints"));
+    EXPECT_EQ(w->ToolTipAt(point(1, 9, 1)), QString());
+    EXPECT_EQ(w->ToolTipAt(point(1, 7, width - 2)), QString());
+    EXPECT_EQ(w->ToolTipAt(point(5, 18, width / 2)), QStringLiteral("First of December"));
+    const QPoint at = point(5, 18, width / 2);
+    QHelpEvent hover(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(pane->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("First of December"));
+    QToolTip::hideText();
+
+    // The text, and so the clipboard's, is the plain grid.
+    EXPECT_EQ(Month(w), kNovember2005);
+    EXPECT_EQ(pane->toPlainText(), QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(w->ClipboardText(), std::string("November 2005 (Common Era Calendar)\r\n\r\n") + kNovember2005);
+
+    // Another weekend, Sunday first, another month: the marks follow.
+    SetMonthDisplayDaysOff(Load(uint8_t(WeekdayBit(5) | WeekdayBit(6))));
+    Child<QRadioButton>(w, "optSunday")->click();
+    EXPECT_EQ(Marks(w), (std::vector<std::string>{
+                            // " Sun  Mon  Tue  Wed  Thu  Fri  Sat "
+                            "                                   ",
+                            // "  30   31    1    2    3    4    5  "
+                            "             H              w    H  ",
+                            "                           ww   ww  ",
+                            "                           ww   ww  ",
+                            "                           ww   ww  ",
+                            // "  27   28   29   30    1    2    3  "
+                            "                       H    w    w  ",
+                        }))
+        << Month(w);
+    // Back to the default: no holidays.
+    SetMonthDisplayDaysOff(nullptr);
+    Child<QRadioButton>(w, "optMonday")->click();
+    EXPECT_EQ(Marks(w), weekend);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ bool IsUtf8(const std::string& text) {
 
 TEST_F(TranslationTest, EveryItemHasATextInEachLanguage) {
   const std::vector<std::string>& items = TranslationItems();
-  EXPECT_EQ(items.size(), 72u);
+  EXPECT_EQ(items.size(), 119u);
   EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size())
       << "each item is known by its own English text";
   for (const std::string& english : items) {
@@ -160,9 +160,28 @@ TEST_F(TranslationTest, DayNames) {
   }
 }
 
+TEST_F(TranslationTest, DayAbbreviations) {
+  const char* english[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const char* german[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  const char* spanish[] = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
+  for (int16_t d = 0; d <= 6; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(DayAbbreviations(0, d), english[d]);
+    EXPECT_EQ(DayAbbreviations(1, d), german[d]);
+    EXPECT_EQ(DayAbbreviations(2, d), spanish[d]);
+    // The same texts as the items of the table.
+    for (int16_t language = 0; language < 3; ++language)
+      EXPECT_EQ(DayAbbreviations(language, d), Translate(english[d], language));
+  }
+  for (int16_t bad : {int16_t{-1}, int16_t{7}, int16_t{INT16_MAX}}) {
+    EXPECT_EQ(DayAbbreviations(0, bad), "");
+    EXPECT_EQ(DayAbbreviations(bad, 0), "");
+  }
+}
+
 TEST_F(TranslationTest, FillingTwiceChangesNothing) {
   FillTranslationTable();
-  EXPECT_EQ(TranslationItems().size(), 72u);
+  EXPECT_EQ(TranslationItems().size(), 119u);
   EXPECT_EQ(Translate("Help", 1), "Hilfe");
   EXPECT_EQ(Translate("Help", 2), "Ayuda");
 }

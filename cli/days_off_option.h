@@ -1,0 +1,21 @@
+// The days off of qvx's --weekend and --holidays: loaded once before any
+// computation and shared read-only by all of them.
+#pragma once
+
+#include <string>
+
+#include "cli/options.h"
+#include "workdays/holiday_messages.h"
+
+// A message after which a result would not be the one asked for: the
+// holiday file is missing, cannot be read, is too large, or is no
+// calendar it can read. Other messages (a bad line, an event left out)
+// are warnings: the rest of the file is used.
+bool IsHolidayFileFailure(const HolidayMessage& message);
+
+// Loads the days off into options.daysOff and points options.compute.daysOff
+// at them. Each message of the holiday file becomes a line of messages,
+// "qvx: FILE: Line 3: ..." in the interface language (intLanguage), the
+// file name with its control characters escaped. false when the holiday
+// file cannot be used (IsHolidayFileFailure): then nothing is computed.
+bool LoadQvxDaysOff(QvxOptions& options, std::string& messages);
