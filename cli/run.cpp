@@ -125,7 +125,7 @@ constexpr std::string_view TooLongMessage =
     "The line is too long: a line holds at most 65536 bytes.";
 static_assert(MaxBatchLine == 65536, "the message names the bound");
 
-// Room for what the lines of a block write, reserved at once (standard error's on its first message): 128 bytes a
+// Room for what the lines of a block write, reserved at once: 128 bytes a
 // line is more than nearly any line takes, on standard output and error.
 constexpr size_t ChunkOutputRoom = MaxBlockLines * 128;
 
@@ -135,10 +135,7 @@ class LineComputer {
 public:
     explicit LineComputer(const QvxOptions& o) : options_(o) {
         ConfigureWindow(window_, o);
-        window_.onMessage = [this](const ShownMessage& m) {
-            ReserveErr();
-            PrintMessage(*err_, m);
-        };
+        window_.onMessage = [this](const ShownMessage& m) { PrintMessage(*err_, m); };
         // Room for the texts of a line at once: with several threads, which
         // of them computes a line is a matter of timing.
         window_.ReserveRoom(2, TextRoom);
@@ -153,6 +150,7 @@ public:
     int64_t Block(const LineBlock& block, TextBuffer& out, std::string& err) {
         // The output pane is out itself: each line's text is written once.
         out.reserve(ChunkOutputRoom);
+        if (err.capacity() < ChunkOutputRoom) err.reserve(ChunkOutputRoom);
         window_.output.swap(out);
         err_ = &err;
         failures_ = 0;
@@ -171,11 +169,6 @@ public:
 
 private:
     static constexpr size_t TextRoom = 256;  // a field, a message, a date with its form
-
-    // Standard error's room for a block, made on its first message.
-    void ReserveErr() {
-        if (err_->capacity() < ChunkOutputRoom) err_->reserve(ChunkOutputRoom);
-    }
 
     void Line(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -230,7 +223,6 @@ private:
     // line's output.
     void LineError(std::string_view message) {
         ++failures_;
-        ReserveErr();
         err_->append("qvx: ");
         err_->append(message);
         err_->push_back('\n');

@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/days_off_option.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
@@ -120,10 +122,23 @@ TEST(QvxBatchJobs, OutputAndStatusAreThoseOfOneJob) {
     QvxOptions months = base;
     months.months = true;
     months.language = 1;
+    // Days off, shared by the threads: a holiday file and no weekend days.
+    char holidayPath[] = "/tmp/qvx_jobs_holidays_XXXXXX";
+    const int holidayFd = mkstemp(holidayPath);
+    ASSERT_GE(holidayFd, 0);
+    const std::string holidays = "2024-01-01\n2024-05-17\n2024-12-25\n";
+    ASSERT_EQ(write(holidayFd, holidays.data(), holidays.size()), ssize_t(holidays.size()));
+    close(holidayFd);
+    QvxOptions daysOff = base;
+    daysOff.compute.intIncludeWeekends = 0;
+    daysOff.holidayFile = holidayPath;
+    std::string messages;
+    ASSERT_TRUE(LoadQvxDaysOff(daysOff, messages)) << messages;
+    ASSERT_NE(daysOff.compute.daysOff, nullptr);
     const struct {
         const char* name;
         QvxOptions options;
-    } optionRows[] = {{"defaults", base}, {"ISO second", iso}, {"months", months}};
+    } optionRows[] = {{"defaults", base}, {"ISO second", iso}, {"months", months}, {"days off", daysOff}};
 
     for (const auto& o : optionRows) {
         for (const auto& input : inputs) {
@@ -143,6 +158,7 @@ TEST(QvxBatchJobs, OutputAndStatusAreThoseOfOneJob) {
             }
         }
     }
+    std::remove(holidayPath);
 }
 
 // A full standard output and an input that cannot be read end the same way
