@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "calendar/engine_core.h"
 #include "calendar/text_utils.h"
@@ -30,6 +31,16 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
+// Writes 0 <= value <= 99 as two digits.
+char* WriteTwoDigits(char* p, int32_t value) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    std::memcpy(p, Pairs + 2 * value, 2);
+    return p + 2;
+}
+
 // The year part of an ISO week text: blanks around it allowed, an optional
 // sign, then digits only.
 bool IsIsoYearPart(std::string_view s) {
@@ -53,18 +64,41 @@ bool IsLongIsoYear(int32_t year) {
     return p(year) == 4 || p(int64_t(year) - 1) == 3;
 }
 
-std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
+size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
     // Written piece by piece rather than with snprintf: this runs for every
     // ISO week date written. Three 32-bit numbers and four characters fit.
-    char buf[48];
-    char* p = std::to_chars(buf, buf + 12, iso.Year).ptr;
+    static_assert(IsoWeekDateTextCapacity >= 3 * 11 + 4);
+    char spare[IsoWeekDateTextCapacity];
+    char* const buf = capacity >= IsoWeekDateTextCapacity ? out : spare;
+    // The usual four-digit year, two-digit week and one-digit weekday
+    // without the general conversion; any other number through it.
+    char* p = buf;
+    if (iso.Year >= 1000 && iso.Year <= 9999) {
+        p = WriteTwoDigits(p, iso.Year / 100);
+        p = WriteTwoDigits(p, iso.Year % 100);
+    } else {
+        p = std::to_chars(p, p + 12, iso.Year).ptr;
+    }
     if (hyphen == 1) *p++ = '-';
     *p++ = 'W';
-    if (iso.Week >= 0 && iso.Week < 10) *p++ = '0';
-    p = std::to_chars(p, p + 12, iso.Week).ptr;
+    if (iso.Week >= 0 && iso.Week < 100) {
+        p = WriteTwoDigits(p, iso.Week);  // a leading zero below 10
+    } else {
+        p = std::to_chars(p, p + 12, iso.Week).ptr;
+    }
     if (hyphen == 1) *p++ = '-';
-    p = std::to_chars(p, p + 12, iso.Weekday).ptr;
-    return std::string(buf, static_cast<size_t>(p - buf));
+    if (iso.Weekday >= 0 && iso.Weekday < 10)
+        *p++ = char('0' + iso.Weekday);
+    else
+        p = std::to_chars(p, p + 12, iso.Weekday).ptr;
+    const size_t length = static_cast<size_t>(p - buf);
+    if (buf == spare && length <= capacity) std::memcpy(out, spare, length);
+    return length;
+}
+
+std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
+    char buf[IsoWeekDateTextCapacity];
+    return std::string(buf, FormatIsoWeekDate(iso, hyphen, buf, sizeof buf));
 }
 
 int16_t ClassifyIsoWeekText(std::string_view text) {

@@ -2,6 +2,7 @@
 // Common Era day.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ inline int32_t IsoWeek1Monday(int32_t year);
 void IsoWeekDateToJdn(IsoWeekDate& iso);          // sets Jdn
 bool IsLongIsoYear(int32_t year);
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
+// The same text written into out, without allocating: returns its length.
+// When that is more than capacity nothing is written and the length is
+// still returned. A buffer of IsoWeekDateTextCapacity characters holds
+// every text.
+inline constexpr size_t IsoWeekDateTextCapacity = 48;
+size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
 // 0 not an ISO week date, 1 valid without hyphens, -1 valid with hyphens.
 int16_t ClassifyIsoWeekText(std::string_view text);
 // 1 read, 0 not a valid ISO week date, -1 year out of range.

@@ -1,82 +1,121 @@
 #include "cli/line_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-// Room for a whole line of the bound and as much again for each read.
-constexpr size_t BufferSize = 2 * MaxBatchLine;
-static_assert(BufferSize > MaxBatchLine + 1, "a line of the bound and one more byte must fit");
+static_assert(BlockCapacity >= MaxBatchLine + 1 + BlockReadSize,
+              "a line of the bound, one more byte and a whole read must fit");
+
+// Whether a read of fd would wait: nothing to read and no end or error to
+// report. A descriptor poll cannot tell about counts as one that waits.
+bool ReadWouldWait(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    for (;;) {
+        const int r = ::poll(&p, 1, 0);
+        if (r >= 0) return r == 0;
+        if (errno != EINTR) return true;
+    }
+}
 
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(BufferSize) {}
+BlockReader::BlockReader(int fd, std::function<void()> beforeWait)
+    : fd_(fd), beforeWait_(std::move(beforeWait)) {}
 
-bool LineReader::Fill() {
-    if (begin_ == end_) {
-        begin_ = end_ = 0;
-    } else if (buffer_.size() - end_ < MaxBatchLine) {
-        // The unfinished line (at most MaxBatchLine bytes) moves to the front.
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
-    }
+bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
+    if (atEnd_) return false;
+    if (beforeWait_ && ReadWouldWait(fd_)) beforeWait_();
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t n = ::read(fd_, buffer + held, room);
         if (n > 0) {
-            end_ += static_cast<size_t>(n);
+            got = size_t(n);
             return true;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) readFailed_ = true;
+        atEnd_ = true;
         return false;
     }
 }
 
-void LineReader::SkipRestOfLine() {
-    for (;;) {
-        begin_ = end_ = 0;
-        scanned_ = 0;
-        if (atEnd_ || !Fill()) {
-            atEnd_ = true;  // the line ended with the input
+void BlockReader::SkipRestOfLine(char* buffer) {
+    size_t got = 0;
+    while (Read(buffer, 0, BlockCapacity, got)) {
+        const void* lf = std::memchr(buffer, '\n', got);
+        if (lf) {
+            const size_t after = size_t(static_cast<const char*>(lf) - buffer) + 1;
+            tail_ = buffer + after;
+            tailSize_ = got - after;
+            tailHasLines_ = tailSize_ > 0 && std::memchr(tail_, '\n', tailSize_);
             return;
         }
-        const void* nl = std::memchr(buffer_.data(), '\n', end_);
-        if (nl) {
-            begin_ = static_cast<size_t>(static_cast<const char*>(nl) - buffer_.data()) + 1;
-            return;
+    }
+}
+
+void BlockReader::EndBlock(LineBlock& block, size_t held) {
+    char* const buffer = block.bytes.get();
+    // Counted first, in a loop the compiler turns into wide compares: a
+    // block of fewer lines than the bound ends at its last LF.
+    size_t lines = 0;
+    for (size_t i = 0; i < held; ++i) lines += buffer[i] == '\n';
+    size_t end = 0;  // just after the block's last LF
+    if (lines <= MaxBlockLines) {
+        end = size_t(static_cast<const char*>(memrchr(buffer, '\n', held)) - buffer) + 1;
+    } else {
+        for (size_t n = 0; n < MaxBlockLines; ++n)
+            end = size_t(static_cast<const char*>(std::memchr(buffer + end, '\n', held - end)) - buffer) + 1;
+    }
+    block.size = end;
+    tail_ = buffer + end;
+    tailSize_ = held - end;
+    tailHasLines_ = lines > MaxBlockLines;
+}
+
+bool BlockReader::Next(LineBlock& block) {
+    char* const buffer = block.bytes.get();
+    block.size = 0;
+    block.tooLongAfter = false;
+    size_t held = tailSize_;
+    if (held > 0 && tail_ != buffer) std::memmove(buffer, tail_, held);
+    tail_ = nullptr;
+    tailSize_ = 0;
+    if (tailHasLines_) {
+        tailHasLines_ = false;
+        EndBlock(block, held);
+        return true;
+    }
+    // The bytes held are one unfinished line: they hold no LF.
+    for (;;) {
+        if (held > MaxBatchLine) {
+            SkipRestOfLine(buffer);
+            block.tooLongAfter = true;
+            return true;
+        }
+        size_t got = 0;
+        if (!Read(buffer, held, BlockReadSize, got)) {
+            block.size = held;  // a last line without LF, if any
+            return held > 0;
+        }
+        const bool lf = std::memchr(buffer + held, '\n', got) != nullptr;
+        held += got;
+        if (lf) {
+            EndBlock(block, held);
+            return true;
         }
     }
 }
 
 LineRead LineReader::Next(std::string_view& line) {
     for (;;) {
-        const char* const start = buffer_.data() + begin_;
-        const size_t held = end_ - begin_;
-        const void* nl = std::memchr(start + scanned_, '\n', held - scanned_);
-        if (nl) {
-            const size_t length = static_cast<size_t>(static_cast<const char*>(nl) - start);
-            begin_ += length + 1;
-            scanned_ = 0;
-            if (length > MaxBatchLine) return LineRead::TooLong;
-            line = std::string_view(start, length);
-            return LineRead::Line;
-        }
-        scanned_ = held;
-        if (held > MaxBatchLine) {
-            SkipRestOfLine();
-            return LineRead::TooLong;
-        }
-        if (atEnd_) {
-            if (held == 0) return LineRead::End;
-            begin_ = end_;
-            scanned_ = 0;
-            line = std::string_view(start, held);
-            return LineRead::Line;
-        }
-        if (!Fill()) atEnd_ = true;
+        const LineRead r = lines_.Next(line);
+        if (r != LineRead::End) return r;
+        if (!reader_.Next(block_)) return LineRead::End;
+        lines_ = BlockLines(block_);
     }
 }

@@ -28,12 +28,14 @@ const char* const QvxUsage =
     "  --clear first|diff|second|cancel           field to clear when all three hold text (diff)\n"
     "  --batch                                    one computation per line of standard input:\n"
     "                                             first TAB difference TAB second\n"
+    "  --jobs N                                   --batch on N threads, 1 to 256 (the CPUs qvx\n"
+    "                                             may use); output in input order either way\n"
     "  --month YEAR MONTH [--julian --monday --iso --no-year-digit]   a month page\n"
     "  --help                                     this text\n";
 
 const char* const QvxShortUsage =
     "usage: qvx [--first TEXT] [--diff TEXT] [--second TEXT] [options]\n"
-    "       qvx --batch [options] < lines\n"
+    "       qvx --batch [--jobs N] [options] < lines\n"
     "       qvx --month YEAR MONTH [--julian] [--monday] [--iso] [--no-year-digit] [--lang en|de|es]\n"
     "Run qvx --help for the options.\n";
 
@@ -75,6 +77,19 @@ constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
                                            {"diff", ClearChoice::DateDiff},
                                            {"second", ClearChoice::SecondDate},
                                            {"cancel", ClearChoice::Cancel}};
+
+// 1 to MaxQvxJobs, decimal digits only.
+bool ParseJobs(std::string_view text, int32_t& jobs) {
+    if (text.empty() || text.size() > 3) return false;
+    int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > MaxQvxJobs) return false;
+    jobs = value;
+    return true;
+}
 
 // Which command an option belongs to.
 enum class Use : uint8_t { Compute, Month, Both };
@@ -133,6 +148,7 @@ constexpr OptionRow kOptions[] = {
      }},
     {"--clear", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return Choose(kClears, v, o.clear); }},
     {"--batch", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.batch = true; }},
+    {"--jobs", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return ParseJobs(v, o.jobs); }},
     {"--month", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.monthPage = true; }},
     {"--julian", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.julian = true; }},
     {"--monday", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.monday = true; }},

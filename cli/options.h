@@ -32,6 +32,7 @@ struct QvxOptions {
     std::string today;  // YYYY-MM-DD, empty for the local date
     ClearChoice clear = ClearChoice::DateDiff;
     bool batch = false;
+    int32_t jobs = 0;  // --batch threads; 0: the CPUs qvx may use
     bool help = false;
     bool monthPage = false;  // --month
     QvxMonthOptions month;
@@ -43,6 +44,9 @@ struct QvxOptions {
     std::string holidayFile;
     std::shared_ptr<const DaysOffInForce> daysOff;
 };
+
+// The most threads --jobs asks for.
+inline constexpr int32_t MaxQvxJobs = 256;
 
 // Reads argv[1..argc-1]; false with a short reason in error on a usage
 // error (outside text in it already made visible). "--name value" and

@@ -1,10 +1,19 @@
 #include "cli/run.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "calendar/date_record.h"
 #include "cli/line_reader.h"
@@ -18,91 +27,46 @@
 
 namespace {
 
-constexpr size_t BufferSize = size_t{1} << 17;  // 128 KiB writes
+// Writes all of text to fd; false when a write fails.
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
 
-// Buffered writes to a file descriptor; remembers a failed write.
-class FdWriter {
-public:
-    explicit FdWriter(int fd) : fd_(fd) { buffer_.reserve(BufferSize + 4096); }
-    ~FdWriter() { Flush(); }
-    void Put(std::string_view text) {
-        buffer_.append(text);
-        if (buffer_.size() >= BufferSize) Flush();
-    }
-    void Put(char c) {
-        buffer_.push_back(c);
-        if (buffer_.size() >= BufferSize) Flush();
-    }
-    // Appends text without any of the characters a and b.
-    void PutWithout(std::string_view text, char a, char b) {
-        // The usual case: a single line that ends in a b (CR LF).
-        const size_t n = text.size();
-        if (n >= 2 && text[n - 2] == a && text[n - 1] == b &&
-            !std::memchr(text.data(), a, n - 2) && !std::memchr(text.data(), b, n - 2)) {
-            Put(text.substr(0, n - 2));
-            return;
-        }
-        const size_t from = buffer_.size();
-        buffer_.append(text);
-        char* const begin = buffer_.data() + from;
-        char* const end = buffer_.data() + buffer_.size();
-        char* kept = begin;
-        for (const char* p = begin; p < end; ++p)
-            if (*p != a && *p != b) *kept++ = *p;
-        buffer_.resize(static_cast<size_t>(kept - buffer_.data()));
-        if (buffer_.size() >= BufferSize) Flush();
-    }
-    bool Flush() {
-        size_t done = 0;
-        while (!failed_ && done < buffer_.size()) {
-            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) failed_ = true;
-            else done += static_cast<size_t>(n);
-        }
-        buffer_.clear();
-        return !failed_;
-    }
-    bool Failed() const { return failed_; }
-
-private:
-    int fd_;
-    std::string buffer_;
-    bool failed_ = false;
-};
-
-// Text of the output pane or of a message with its line ends as the
-// terminal wants them: CR LF (or a lone CR) becomes LF.
-void PutWithLf(FdWriter& out, std::string_view text) {
+// Appends text with its line ends as the terminal wants them: CR LF (or a
+// lone CR) becomes LF.
+void AppendWithLf(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
-            out.Put('\n');
+            out.push_back('\n');
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else {
-            out.Put(text[i]);
+            out.push_back(text[i]);
         }
     }
 }
-
-// The text with every CR and LF left out: appended at once, then the line
-// ends are squeezed out of the appended part.
-void PutWithoutLineEnds(FdWriter& out, std::string_view text) { out.PutWithout(text, '\r', '\n'); }
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
+    w.movesFocus = false;
     // The caption of Compute as the window shows it in the same language,
     // so that the message titles are the window's.
     w.computeCaption = Translate("Compute", intLanguage);
     if (w.computeCaption.empty()) w.computeCaption = "Compute";
 }
 
-void PrintMessage(FdWriter& err, const ShownMessage& m) {
-    err.Put(m.title);
-    err.Put(": ");
-    PutWithLf(err, m.text);
-    err.Put('\n');
+void PrintMessage(std::string& err, const ShownMessage& m) {
+    err.append(m.title);
+    err.append(": ");
+    AppendWithLf(err, m.text);
+    err.push_back('\n');
 }
 
 // The state a line starts from, cleared without giving back the capacity
@@ -116,100 +80,319 @@ void ClearState(ComputeState& s) {
     s.blnNoDateDiffandSameCal = false;
 }
 
+// Whether text holds a byte below 14 (CR, LF or another control
+// character), eight bytes at a time: a pane line is checked for line ends
+// after every computation.
+bool HasByteBelow14(const char* text, size_t n) {
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(text[i]) < 14) return true;
+        return false;
+    }
+    // The flags of all words at once; the last word may overlap the one
+    // before it.
+    uint64_t flags = 0;
+    uint64_t w;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, text + i, 8);
+        flags |= (w - 14 * Ones) & ~w;
+    }
+    std::memcpy(&w, text + n - 8, 8);
+    flags |= (w - 14 * Ones) & ~w;
+    return (flags & Highs) != 0;
+}
+
+// Leaves out every CR and LF of out from start on. The usual pane text is
+// one line ending in CR LF and holding no other control character.
+void SqueezeLineEnds(TextBuffer& out, size_t start) {
+    const size_t n = out.size();
+    const size_t length = n - start;
+    if (length >= 2 && out[n - 2] == '\r' && out[n - 1] == '\n' &&
+        !HasByteBelow14(out.data() + start, length - 2)) {
+        out.erase(n - 2);
+        return;
+    }
+    size_t kept = start;
+    for (size_t i = start; i < n; ++i)
+        if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
+    out.erase(kept);
+}
+
 // qvx's own texts are English, like its other diagnostics.
 constexpr std::string_view TooLongMessage =
     "The line is too long: a line holds at most 65536 bytes.";
 static_assert(MaxBatchLine == 65536, "the message names the bound");
 
-class BatchRunner {
+// Room for what the lines of a block write, reserved at once: 128 bytes a
+// line is more than nearly any line takes, on standard output and error.
+constexpr size_t ChunkOutputRoom = MaxBlockLines * 128;
+
+// The lines of a batch, one Compute each, on a window and a state of their
+// own: one per thread.
+class LineComputer {
 public:
-    BatchRunner(const QvxOptions& o, int outFd, int errFd) : options_(o), out_(outFd), err_(errFd) {
+    explicit LineComputer(const QvxOptions& o) : options_(o) {
         ConfigureWindow(window_, o);
-        window_.output.reserve(4096);
-        window_.onMessage = [this](const ShownMessage& m) { PrintMessage(err_, m); };
+        window_.onMessage = [this](const ShownMessage& m) { PrintMessage(*err_, m); };
+        // Room for the texts of a line at once: with several threads, which
+        // of them computes a line is a matter of timing.
+        window_.ReserveRoom(2, TextRoom);
+        for (TextBuffer& t : state_.fieldTexts) t.reserve(TextRoom);
+        state_.scratchText.reserve(TextRoom);
+        state_.strFirstDateWithCal.reserve(TextRoom);
+        state_.strSecondDateWithCal.reserve(TextRoom);
     }
+
+    // The lines of block: one line of out for each, messages to err. Returns
+    // the number of lines that failed.
+    int64_t Block(const LineBlock& block, TextBuffer& out, std::string& err) {
+        // The output pane is out itself: each line's text is written once.
+        out.reserve(ChunkOutputRoom);
+        if (err.capacity() < ChunkOutputRoom) err.reserve(ChunkOutputRoom);
+        window_.output.swap(out);
+        err_ = &err;
+        failures_ = 0;
+        BlockLines lines(block);
+        std::string_view line;
+        for (LineRead r; (r = lines.Next(line)) != LineRead::End;) {
+            if (r == LineRead::Line)
+                Line(line);
+            else
+                LineError(TooLongMessage);
+        }
+        window_.output.swap(out);
+        err_ = nullptr;
+        return failures_;
+    }
+
+private:
+    static constexpr size_t TextRoom = 256;  // a field, a message, a date with its form
 
     void Line(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string_view fields[3];
         size_t count = 0;
-        size_t start = 0;
-        bool tooMany = false;
-        for (;;) {
-            const size_t tab = line.find('\t', start);
-            if (count == 2 || tab == std::string_view::npos) {
-                fields[count++] = line.substr(start);
-                tooMany = tab != std::string_view::npos;
-                break;
+        const char* start = line.data();
+        const char* const end = start + line.size();
+        while (start != end) {
+            const char* const tab =
+                static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
+            if (!tab) break;
+            if (count == 2) {
+                // A fourth field would otherwise pass unseen inside the second date.
+                LineError("A line holds at most three fields separated by TAB.");
+                return;
             }
-            fields[count++] = line.substr(start, tab - start);
+            fields[count++] = std::string_view(start, size_t(tab - start));
             start = tab + 1;
         }
-        if (tooMany) {
-            // A fourth field would otherwise pass unseen inside the second date.
-            LineError("A line holds at most three fields separated by TAB.");
-            return;
-        }
-        for (size_t i = 0; i < 3; ++i) window_.field[i].assign(fields[i]);
+        fields[count] = std::string_view(start, size_t(end - start));
+        window_.LendFields(fields[0], fields[1], fields[2]);
         window_.daysSelected = !options_.months;
-        window_.ResetResults();
+        window_.ClearMessages();
+        window_.clearQuestions = 0;
         ClearState(state_);
 
+        TextBuffer& out = window_.output;
+        const size_t begin = out.size();
         cmdCompute_Click(window_, state_);
 
         if (!window_.messages.empty()) ++failures_;
-        if (!window_.output.empty()) {
-            // The pane's text without its line ends, in runs between them.
-            PutWithoutLineEnds(out_, window_.output);
+        if (out.size() > begin) {
+            // The pane's text without its line ends.
+            SqueezeLineEnds(out, begin);
         } else if (!window_.messages.empty()) {
-            out_.Put("error: ");
+            out.append("error: ");
             const std::string& text = window_.messages.front().text;
             for (size_t i = 0; i < text.size(); ++i) {
                 const char c = text[i];
                 if (c == '\r' || c == '\n') {
-                    out_.Put(' ');
+                    out.push_back(' ');
                     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 } else {
-                    out_.Put(c);
+                    out.push_back(c);
                 }
             }
         }
-        out_.Put('\n');
+        out.push_back('\n');
     }
 
-    // A line longer than MaxBatchLine: one error line in its place.
-    void LineTooLong() { LineError(TooLongMessage); }
-
-    int Finish(bool readFailed) {
-        if (readFailed) err_.Put("qvx: cannot read standard input\n");
-        const bool outOk = out_.Flush();
-        if (!outOk) err_.Put("qvx: cannot write standard output\n");
-        err_.Flush();
-        return (failures_ > 0 || readFailed || !outOk) ? 1 : 0;
-    }
-
-private:
     // A line that is not a computation: the reason on stderr and as the
     // line's output.
     void LineError(std::string_view message) {
         ++failures_;
-        err_.Put("qvx: ");
-        err_.Put(message);
-        err_.Put('\n');
-        out_.Put("error: ");
-        out_.Put(message);
-        out_.Put('\n');
+        err_->append("qvx: ");
+        err_->append(message);
+        err_->push_back('\n');
+        TextBuffer& out = window_.output;
+        out.append("error: ");
+        out.append(message);
+        out.push_back('\n');
     }
 
     const QvxOptions& options_;
-    FdWriter out_;
-    FdWriter err_;
     MemoryWindow window_;
     ComputeState state_;
+    std::string* err_ = nullptr;
     int64_t failures_ = 0;
 };
 
+// A block of lines with what its computation left.
+struct Chunk {
+    LineBlock block;
+    TextBuffer out;
+    std::string err;
+    int64_t failures = 0;
+    bool done = false;  // under Batch::mutex_ while threads run
+};
+
+// A batch: the main thread reads blocks of lines into a ring of chunks,
+// the workers compute them, and the main thread writes them out in input
+// order. With one job the main thread computes each block itself. Memory is
+// the ring's: twice the jobs in chunks, whatever the input.
+class Batch {
+public:
+    Batch(const QvxOptions& o, int inFd, int outFd, int errFd, int jobs)
+        : options_(o),
+          outFd_(outFd),
+          errFd_(errFd),
+          jobs_(jobs),
+          ring_(jobs > 1 ? 2 * size_t(jobs) : 1),
+          queue_(ring_.size()),
+          reader_(inFd, [this] { WriteAll(); }),
+          inline_(o) {}
+
+    ~Batch() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        work_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    int Run() {
+        for (;;) {
+            if (inFlight_ == ring_.size()) WriteOldest();
+            // With nothing in flight the ring starts again at its first
+            // chunk, so that a slow input keeps using the same few.
+            if (inFlight_ == 0) oldest_ = 0;
+            std::unique_ptr<Chunk>& slot = ring_[(oldest_ + inFlight_) % ring_.size()];
+            if (!slot) slot = std::make_unique<Chunk>();
+            // Before a read that waits, the reader writes out every chunk in
+            // flight (WriteAll).
+            if (!reader_.Next(slot->block)) break;
+            Submit(*slot);
+            ++inFlight_;
+            if (threads_.empty()) WriteOldest();
+        }
+        WriteAll();
+        std::string end;
+        if (reader_.ReadFailed()) end.append("qvx: cannot read standard input\n");
+        if (!outOk_) end.append("qvx: cannot write standard output\n");
+        ::WriteAll(errFd_, end);
+        return (failures_ > 0 || reader_.ReadFailed() || !outOk_) ? 1 : 0;
+    }
+
+private:
+    void Submit(Chunk& c) {
+        // One more worker for each chunk up to the jobs: a short input
+        // starts few threads, and a given input always the same number.
+        if (jobs_ > 1 && threads_.size() < size_t(jobs_)) {
+            try {
+                threads_.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                // No more threads: the ones there are do the work.
+            }
+        }
+        if (threads_.empty()) {
+            c.failures = inline_.Block(c.block, c.out, c.err);
+            c.done = true;
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_[(queueHead_ + queued_) % queue_.size()] = &c;
+            ++queued_;
+        }
+        work_.notify_one();
+    }
+
+    void Work() {
+        LineComputer computer(options_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [this] { return stop_ || queued_ > 0; });
+            if (queued_ == 0) return;  // stopped
+            Chunk& c = *queue_[queueHead_];
+            queueHead_ = (queueHead_ + 1) % queue_.size();
+            --queued_;
+            lock.unlock();
+            const int64_t failures = computer.Block(c.block, c.out, c.err);
+            lock.lock();
+            c.failures = failures;
+            c.done = true;
+            done_.notify_all();
+        }
+    }
+
+    // Waits for the oldest chunk in flight and writes it.
+    void WriteOldest() {
+        Chunk& c = *ring_[oldest_];
+        if (!threads_.empty()) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            done_.wait(lock, [&c] { return c.done; });
+        }
+        if (outOk_ && !c.out.empty()) outOk_ = ::WriteAll(outFd_, c.out);
+        if (!c.err.empty()) ::WriteAll(errFd_, c.err);
+        failures_ += c.failures;
+        c.out.clear();
+        c.err.clear();
+        c.failures = 0;
+        c.done = false;
+        oldest_ = (oldest_ + 1) % ring_.size();
+        --inFlight_;
+    }
+
+    void WriteAll() {
+        while (inFlight_ > 0) WriteOldest();
+    }
+
+    const QvxOptions& options_;
+    int outFd_;
+    int errFd_;
+    int jobs_;
+    std::vector<std::unique_ptr<Chunk>> ring_;  // made on first use
+    size_t oldest_ = 0;                         // the oldest chunk in flight
+    size_t inFlight_ = 0;                       // read, not yet written
+    std::vector<Chunk*> queue_;                 // read, not yet taken by a worker
+    size_t queueHead_ = 0;
+    size_t queued_ = 0;
+    BlockReader reader_;
+    LineComputer inline_;  // one job, or no thread could be started
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable done_;
+    bool stop_ = false;
+    int64_t failures_ = 0;
+    bool outOk_ = true;
+};
+
 }  // namespace
+
+int UsableCpuCount() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? int(n) : 1;
+}
 
 bool InitQvx(const QvxOptions& o, std::string& error) {
     static constexpr const char* FileName = "qvx.dat";
@@ -229,8 +412,7 @@ bool InitQvx(const QvxOptions& o, std::string& error) {
 }
 
 int RunSingle(const QvxOptions& o, int outFd, int errFd) {
-    FdWriter out(outFd);
-    FdWriter err(errFd);
+    std::string err;
     MemoryWindow window;
     ConfigureWindow(window, o);
     window.field[0] = o.first;
@@ -239,22 +421,16 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
     window.onMessage = [&err](const ShownMessage& m) { PrintMessage(err, m); };
     ComputeState state;
     cmdCompute_Click(window, state);
-    PutWithLf(out, window.output);
-    const bool outOk = out.Flush();
-    if (!outOk) err.Put("qvx: cannot write standard output\n");
-    err.Flush();
+    std::string out;
+    AppendWithLf(out, window.output);
+    const bool outOk = WriteAll(outFd, out);
+    if (!outOk) err.append("qvx: cannot write standard output\n");
+    WriteAll(errFd, err);
     return (window.messages.empty() && outOk) ? 0 : 1;
 }
 
 int RunBatch(const QvxOptions& o, int inFd, int outFd, int errFd) {
-    BatchRunner runner(o, outFd, errFd);
-    LineReader reader(inFd);
-    std::string_view line;
-    for (;;) {
-        const LineRead r = reader.Next(line);
-        if (r == LineRead::End) break;
-        if (r == LineRead::Line) runner.Line(line);
-        else runner.LineTooLong();
-    }
-    return runner.Finish(reader.ReadFailed());
+    const int jobs = std::min(o.jobs > 0 ? o.jobs : UsableCpuCount(), MaxQvxJobs);
+    Batch batch(o, inFd, outFd, errFd, jobs);
+    return batch.Run();
 }

@@ -15,6 +15,12 @@ bool InitQvx(const QvxOptions& options, std::string& error);
 // outFd (CR LF as LF), every message box to errFd. Returns the exit status.
 int RunSingle(const QvxOptions& options, int outFd, int errFd);
 
-// One Compute per line of inFd; one line of outFd per input line. Memory
-// stays flat however long the input is. Returns the exit status.
+// One Compute per line of inFd; one line of outFd per input line, in input
+// order, on options.jobs threads (0: UsableCpuCount()). The output and the
+// exit status are the same with any number of jobs. Memory stays flat
+// however long the input is; what has been computed is written before every
+// read that would wait. Returns the exit status.
 int RunBatch(const QvxOptions& options, int inFd, int outFd, int errFd);
+
+// The CPUs this process may run on (its affinity mask), at least 1.
+int UsableCpuCount();

@@ -141,9 +141,8 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w) {
-    std::string line = Translate("Out of Range", intLanguage);
-    line += "\r\n";
-    w.AppendOutput(line);
+    w.AppendOutput(Translate("Out of Range", intLanguage));
+    w.AppendOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
     ShowValidationMessage(w, 9);
 }

@@ -8,6 +8,7 @@
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
+#include "compute/text_buffer.h"
 #include "compute/today.h"  // cmdToday_Click, which Compute of three empty fields runs
 
 struct WorkingDays;
@@ -19,11 +20,17 @@ struct ComputeState {
     EuroDate recFirstDate;
     EuroDate recSecondDate;
     int32_t lngDateDiff = 0;
-    std::string strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
-    std::string strSecondDateWithCal;
+    TextBuffer strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
+    TextBuffer strSecondDateWithCal;
 
     ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;
+
+    // The three fields as read (first date, difference, second date) and a
+    // buffer for texts built in passing (a message, a count); kept from one
+    // computation to the next so that their capacity is reused.
+    TextBuffer fieldTexts[3];
+    std::string scratchText;
 };
 
 // The click of cmdCompute (and Enter in an input field).
@@ -43,25 +50,25 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second);
 // One computation on the first date, difference and second date texts
 // (trimmed); every step reports to the window. The texts that were read
 // are left in canonical form.
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                   std::string& second);
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                     std::string& second);
+void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                   TextBuffer& second);
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                     TextBuffer& second);
 
 // Field readers: true when the text was read; the text, the field, the
 // record and its text with form are then canonical. On failure the
 // validation message has been shown.
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text);
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text);
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text);
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text);
 
 // Result reports.
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s);
 void DisplayFirstDate(ComputeWindow& w, ComputeState& s);
 void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 // "day"/"days", "month"/"months" in intLanguage (German not lower-cased).
-const std::string& DayOrDays(int32_t lngNumDays);
-const std::string& MonthOrMonths(int32_t lngNumMonths);
+std::string DayOrDays(int32_t lngNumDays);
+std::string MonthOrMonths(int32_t lngNumMonths);
 void AppendWeekday(ComputeWindow& w, const EuroDate& d);
 // The notes of a count from the first date (days between, first date
 // plus days), or from start, the date the computation began with (the

@@ -12,21 +12,27 @@
 
 namespace {
 
-// Reads a field trimmed of spaces, writing the trimmed text back when it
-// differs.
-std::string TrimmedField(ComputeWindow& w, InputField field) {
-    std::string text = w.FieldText(field);
-    const std::string_view trimmed = TrimView(text, TrimOf::Spaces);
-    if (trimmed.size() == text.size()) return text;
-    text = std::string(trimmed);
+void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text);
+
+// Reads a field trimmed of spaces into text, writing the trimmed text back
+// when it differs.
+[[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field,
+                                                  TextBuffer& text) {
+    w.ReadFieldText(field, text);
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
+    TrimAndWriteBack(w, field, text);
+}
+
+// The rare case of ReadTrimmedField: blanks at an end.
+void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text) {
+    text = TrimView(text, TrimOf::Spaces);  // moved to the front in place
     w.SetFieldText(field, text);
-    return text;
 }
 
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10.
 void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff,
-                            const std::string& unitWord) {
+                            std::string_view unitWord) {
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
@@ -46,13 +52,14 @@ void EndLine(ComputeWindow& w) {
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
 
-void ShowProgramTexts(ComputeWindow& w, std::initializer_list<int16_t> numbers) {
-    std::string text;
+void ShowProgramTexts(ComputeWindow& w, ComputeState& s, std::initializer_list<int16_t> numbers) {
+    std::string& text = s.scratchText;
+    text.clear();
     bool firstLine = true;
     for (const int16_t number : numbers) {
         if (!firstLine) text.append("\r\n");
         firstLine = false;
-        text.append(GetProgramText(number));
+        AppendProgramText(text, number);
     }
     w.ShowMessage(w.ComputeCaption(), text, MessageButtons::Ok, MessageIcon::None);
 }
@@ -86,9 +93,12 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
-    std::string first = TrimmedField(w, InputField::FirstDate);
-    std::string diff = TrimmedField(w, InputField::DateDiff);
-    std::string second = TrimmedField(w, InputField::SecondDate);
+    TextBuffer& first = s.fieldTexts[0];
+    TextBuffer& diff = s.fieldTexts[1];
+    TextBuffer& second = s.fieldTexts[2];
+    ReadTrimmedField(w, InputField::FirstDate, first);
+    ReadTrimmedField(w, InputField::DateDiff, diff);
+    ReadTrimmedField(w, InputField::SecondDate, second);
 
     bool reread = false;  // whether a field may have changed since it was read
     if (first.empty() && diff.empty() && second.empty()) {
@@ -105,9 +115,9 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
         reread = true;
     }
     if (reread) {
-        first = w.FieldText(InputField::FirstDate);
-        diff = w.FieldText(InputField::DateDiff);
-        second = w.FieldText(InputField::SecondDate);
+        w.ReadFieldText(InputField::FirstDate, first);
+        w.ReadFieldText(InputField::DateDiff, diff);
+        w.ReadFieldText(InputField::SecondDate, second);
     }
 
     // The fields hold the trimmed texts now.
@@ -123,8 +133,8 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     w.SetTheFocus();
 }
 
-void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                   std::string& second) {
+void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                   TextBuffer& second) {
     if (!second.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (diff.empty()) {
@@ -169,20 +179,20 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string& first, std::s
     EndLine(w);
 }
 
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string& first, std::string& diff,
-                     std::string& second) {
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
+                     TextBuffer& second) {
     if (!first.empty() && !second.empty()) {
-        ShowProgramTexts(w, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
+        ShowProgramTexts(w, s, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();
         return;
     }
     if (s.options.intFirstCal != s.options.intSecondCal) {
-        ShowProgramTexts(w, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
+        ShowProgramTexts(w, s, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
         return;
     }
     if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
         s.options.intFirstCal == ORD) {
-        ShowProgramTexts(w, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
+        ShowProgramTexts(w, s, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
         return;
     }
     int16_t status = 0;

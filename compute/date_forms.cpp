@@ -65,7 +65,8 @@ bool OrdinalInRange(int32_t jdn) {
     return jdn >= JdnOfYear1 && jdn <= JdnOfYear9999End;
 }
 
-void AppendGroupedNumber(std::string& out, int32_t value) {
+template <class Text>
+void AppendGroupedNumber(Text& out, int32_t value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const std::string_view plain(digits, static_cast<size_t>(end - digits));
@@ -73,18 +74,22 @@ void AppendGroupedNumber(std::string& out, int32_t value) {
         out.append(plain);
         return;
     }
-    out.append(SeparateThousands(std::string(plain), strThousSep));
+    char grouped[64];
+    const size_t length = SeparateThousands(plain, strThousSep, grouped, sizeof grouped);
+    if (length <= sizeof grouped)
+        out.append(std::string_view(grouped, length));
+    else  // a thousands separator far longer than any the options give
+        out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
-static void AppendSuffix(std::string& out, CalendarKind kind, bool suffix) {
-    if (!suffix || kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    const std::string& abbreviation = CalendarAbbreviation[kind];
-    if (abbreviation.empty()) return;
-    out.push_back(' ');
-    out.append(abbreviation);
+template <class Text>
+static void AppendSuffix(Text& out, CalendarKind kind, bool suffix) {
+    if (!suffix || kind < 0 || kind >= CalendarKindCount || CalendarAbbreviation[kind].empty()) return;
+    AppendAbbreviation(out, kind);
 }
 
-bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, DateFormat format,
+template <class Text>
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format,
                      int16_t hyphen, bool suffix) {
     switch (kind) {
     case JDN:
@@ -102,7 +107,8 @@ bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, Date
         IsoWeekDate iso;
         iso.Jdn = record.Jdn;
         JdnToIsoWeekDate(iso);
-        out.append(FormatIsoWeekDate(iso, hyphen));
+        char text[IsoWeekDateTextCapacity];
+        out.append(std::string_view(text, FormatIsoWeekDate(iso, hyphen, text, sizeof text)));
         break;
     }
     case LPW: {
@@ -123,7 +129,12 @@ bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, Date
         const CalendarKind euroKind = kind == JC ? JC : CE;
         SetCalendarLetter(euroKind, record);
         JdnToDate(record);
-        out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+        char text[EuroDateTextCapacity];
+        const size_t length = FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
+        if (length <= sizeof text)
+            out.append(std::string_view(text, length));
+        else  // separators far longer than any the options give
+            out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
         AppendSuffix(out, euroKind, suffix);
         return true;
     }
@@ -131,6 +142,12 @@ bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, Date
     AppendSuffix(out, kind, suffix);
     return true;
 }
+
+// The two kinds of text the forms are written into.
+template void AppendGroupedNumber(std::string&, int32_t);
+template void AppendGroupedNumber(TextBuffer&, int32_t);
+template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
+template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
                                            int16_t hyphen, bool suffix) {

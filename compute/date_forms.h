@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "compute/text_buffer.h"
 
 // Reads text written in kind. forCompute picks the strict day-number reader
 // of Compute (digits, sign, commas); otherwise day numbers are read as a
@@ -30,11 +31,21 @@ bool OrdinalInRange(int32_t jdn);
 // gets the calendar letter and the date of the kind; for ORD it becomes
 // the Common Era date. suffix appends " " and the kind's abbreviation
 // (none for ORD). False, with nothing appended, for an ORD outside years
-// 1 to 9999.
-bool AppendJdnInKind(std::string& out, EuroDate& record, CalendarKind kind, DateFormat format,
+// 1 to 9999. Text is std::string or TextBuffer, as for the two below.
+template <class Text>
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format,
                      int16_t hyphen, bool suffix);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
                                            int16_t hyphen, bool suffix);
+// Appends " " and CalendarAbbreviation[kind], the form a date carries in
+// the output pane; nothing for ORD or a kind outside the table.
+template <class Text>
+void AppendAbbreviation(Text& out, CalendarKind kind) {
+    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
+    out.push_back(' ');
+    out.append(CalendarAbbreviation[kind]);
+}
 // Appends the decimal text of value through SeparateThousands(strThousSep).
-void AppendGroupedNumber(std::string& out, int32_t value);
+template <class Text>
+void AppendGroupedNumber(Text& out, int32_t value);

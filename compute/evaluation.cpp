@@ -7,13 +7,7 @@
 
 namespace {
 
-void AppendAbbreviation(std::string& text, CalendarKind kind) {
-    if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    text.push_back(' ');
-    text.append(CalendarAbbreviation[kind]);
-}
-
-bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool first) {
+bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
@@ -30,7 +24,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool fir
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, text);
-    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.assign(text);
     AppendAbbreviation(withCal, kind);
     return true;
@@ -38,15 +32,15 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string& text, bool fir
 
 }  // namespace
 
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     return EvaluateDate(w, s, text, true);
 }
 
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     return EvaluateDate(w, s, text, false);
 }
 
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string& text) {
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
     if (text.empty()) {
         s.lngDateDiff = 0;
         return true;

@@ -1,20 +1,51 @@
 #include "compute/memory_window.h"
 
 namespace {
+
 size_t Index(InputField f) { return static_cast<size_t>(f); }
+
 }  // namespace
 
 void MemoryWindow::ResetResults() {
     output.clear();
     insertionPoint = 0;
-    messages.clear();
+    ClearMessages();
     clearQuestions = 0;
 }
 
-std::string MemoryWindow::FieldText(InputField f) const { return field[Index(f)]; }
+void MemoryWindow::ReserveRoom(size_t count, size_t textLength) {
+    for (TextBuffer& f : field) f.reserve(textLength);
+    messages.reserve(count);
+    spareMessages_.reserve(spareMessages_.size() + count);
+    while (spareMessages_.size() < count) {
+        ShownMessage m;
+        m.title.reserve(textLength);
+        m.text.reserve(textLength);
+        spareMessages_.push_back(std::move(m));
+    }
+}
+
+void MemoryWindow::RecycleMessages() {
+    for (ShownMessage& m : messages) spareMessages_.push_back(std::move(m));
+    messages.clear();
+}
+
+void MemoryWindow::LendFields(std::string_view first, std::string_view diff,
+                              std::string_view second) {
+    lent_[0] = first;
+    lent_[1] = diff;
+    lent_[2] = second;
+    isLent_[0] = isLent_[1] = isLent_[2] = true;
+}
+
+std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
+
+void MemoryWindow::ReadFieldText(InputField f, TextBuffer& text) const { text = FieldView(f); }
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
-    field[Index(f)].assign(text);
+    const size_t i = Index(f);
+    field[i].assign(text);
+    isLent_[i] = false;
 }
 
 ComputeOptions MemoryWindow::Options() const { return options; }
@@ -30,7 +61,16 @@ void MemoryWindow::SetOutputInsertionPoint(int64_t position) { insertionPoint = 
 
 MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view text,
                                         MessageButtons buttons, MessageIcon icon) {
-    messages.push_back(ShownMessage{std::string(title), std::string(text), buttons, icon});
+    ShownMessage m;
+    if (!spareMessages_.empty()) {
+        m = std::move(spareMessages_.back());
+        spareMessages_.pop_back();
+    }
+    m.title.assign(title);
+    m.text.assign(text);
+    m.buttons = buttons;
+    m.icon = icon;
+    messages.push_back(std::move(m));
     if (onMessage) onMessage(messages.back());
     // Nobody is there to answer: a Yes/No box takes its default, No.
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
@@ -39,7 +79,9 @@ MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view
 std::string MemoryWindow::ComputeCaption() const { return computeCaption; }
 
 void MemoryWindow::SetTheFocus() {
-    focus = NextFocusTarget(field[0], field[1], field[2]);
+    if (!movesFocus) return;
+    focus = NextFocusTarget(FieldView(InputField::FirstDate), FieldView(InputField::DateDiff),
+                            FieldView(InputField::SecondDate));
 }
 
 ClearChoice MemoryWindow::AskWhichFieldToClear() {

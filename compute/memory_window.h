@@ -12,6 +12,7 @@
 
 #include "compute/compute_window.h"
 #include "compute/focus.h"
+#include "compute/text_buffer.h"
 
 struct ShownMessage {
     std::string title;
@@ -23,18 +24,21 @@ struct ShownMessage {
 class MemoryWindow final : public ComputeWindow {
 public:
     // Fields and options, set directly by the caller.
-    std::string field[3];                  // indexed by InputField
+    TextBuffer field[3];                   // indexed by InputField (see LendFields)
     ComputeOptions options;
     bool daysSelected = true;
     ClearChoice clearAnswer = ClearChoice::DateDiff;  // the dialog's default
     std::string computeCaption = "Compute";
 
     // What Compute left.
-    std::string output;
+    TextBuffer output;
     int64_t insertionPoint = 0;
     std::vector<ShownMessage> messages;
     int32_t clearQuestions = 0;
     FocusTarget focus = FocusTarget::FirstDate;
+    // Whether SetTheFocus works out where the focus goes; qvx has no
+    // keyboard focus to move and turns it off.
+    bool movesFocus = true;
 
     // Called for every message box as it is shown (qvx prints it at once).
     std::function<void(const ShownMessage&)> onMessage;
@@ -42,9 +46,28 @@ public:
     // Empties the output, the messages and the counters; fields and options
     // stay.
     void ResetResults();
+    // Makes room beforehand for count messages of up to textLength bytes,
+    // and for the fields' texts, so that a batch on several threads
+    // allocates nothing once started, whichever thread computes a line.
+    void ReserveRoom(size_t count, size_t textLength);
+    // Empties the messages only; their strings are kept for the next ones.
+    void ClearMessages() {
+        if (!messages.empty()) RecycleMessages();
+    }
+
+    // The three texts of a batch line, lent instead of copied: each field
+    // reads as its lent text (which must outlive the computation) until
+    // Compute writes that field; field[i] is its text only after that.
+    void LendFields(std::string_view first, std::string_view diff, std::string_view second);
+    // The text a field holds, lent or its own.
+    std::string_view FieldView(InputField f) const {
+        const size_t i = static_cast<size_t>(f);
+        return isLent_[i] ? lent_[i] : field[i].view();
+    }
 
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
+    void ReadFieldText(InputField f, TextBuffer& text) const override;
     ComputeOptions Options() const override;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;
@@ -57,4 +80,11 @@ public:
     std::string ComputeCaption() const override;
     void SetTheFocus() override;
     ClearChoice AskWhichFieldToClear() override;
+
+private:
+    void RecycleMessages();
+
+    std::string_view lent_[3];
+    bool isLent_[3] = {false, false, false};
+    std::vector<ShownMessage> spareMessages_;  // emptied messages, their buffers kept
 };

@@ -2,6 +2,8 @@
 // weekday, the counting notes, and the count of days with its breakdown.
 // Words come from the translation table in intLanguage, lower-cased except
 // in German.
+#include <charconv>
+
 #include "calendar/day_count.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
@@ -15,26 +17,25 @@ namespace {
 
 constexpr int16_t German = 1;
 
-// The report word in intLanguage, lower-cased unless German. The slot is
-// reused, so the reference is valid until the next call for the same word.
-const std::string& ReportWord(std::string_view english, std::string& slot, bool lowerAlways) {
-    slot.assign(Translate(english, intLanguage));
-    if (lowerAlways || intLanguage != German) LowerCaseInPlace(slot);
-    return slot;
+// The report word in intLanguage, lower-cased unless German; a new string
+// each time (short enough to need no heap), so that threads share nothing.
+std::string ReportWord(std::string_view english, bool lowerAlways) {
+    std::string word = Translate(english, intLanguage);
+    if (lowerAlways || intLanguage != German) LowerCaseInPlace(word);
+    return word;
 }
 
-const std::string& CountWord(int64_t count, const char* one, const char* many,
-                             std::string& slot) {
-    return ReportWord(count == 1 || count == -1 ? one : many, slot, false);
+std::string CountWord(int64_t count, const char* one, const char* many) {
+    return ReportWord(count == 1 || count == -1 ? one : many, false);
 }
 
-void AppendPart(std::string& out, int64_t number, const char* one, const char* many,
-                bool comma) {
-    static std::string slot;
-    if (comma) out.append(", ");
-    out.append(std::to_string(number));
-    out.push_back(' ');
-    out.append(CountWord(number, one, many, slot));
+void AppendPart(ComputeWindow& w, int64_t number, const char* one, const char* many, bool comma) {
+    if (comma) w.AppendOutput(", ");
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    w.AppendOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
+    w.AppendOutput(" ");
+    w.AppendOutput(CountWord(number, one, many));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -66,16 +67,15 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
-    std::string text = " (";
-    if (years > 0) AppendPart(text, years, "Year", "Years", false);
+    w.AppendOutput(" (");
+    if (years > 0) AppendPart(w, years, "Year", "Years", false);
     if (months > 0)
-        AppendPart(text, months, "Month", "Months", years > 0);
+        AppendPart(w, months, "Month", "Months", years > 0);
     else if (weeks > 0)
-        AppendPart(text, weeks, "Week", "Weeks", years > 0);
+        AppendPart(w, weeks, "Week", "Weeks", years > 0);
     if (shownDays > 0)
-        AppendPart(text, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
-    text.push_back(')');
-    w.AppendOutput(text);
+        AppendPart(w, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
+    w.AppendOutput(")");
 }
 
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
@@ -91,14 +91,11 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         ReportResultOutOfRange(w);
         return;
     }
-    std::string& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
     AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
-    if (kind != ORD && kind >= 0 && kind < CalendarKindCount) {
-        withCal.push_back(' ');
-        withCal.append(CalendarAbbreviation[kind]);
-    }
+    AppendAbbreviation(withCal, kind);
     w.AppendOutput(withCal);
     AppendWeekday(w, record);
     if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) {
@@ -112,14 +109,10 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
 
 }  // namespace
 
-const std::string& DayOrDays(int32_t lngNumDays) {
-    static std::string slot;
-    return CountWord(lngNumDays, "Day", "Days", slot);
-}
+std::string DayOrDays(int32_t lngNumDays) { return CountWord(lngNumDays, "Day", "Days"); }
 
-const std::string& MonthOrMonths(int32_t lngNumMonths) {
-    static std::string slot;
-    return CountWord(lngNumMonths, "Month", "Months", slot);
+std::string MonthOrMonths(int32_t lngNumMonths) {
+    return CountWord(lngNumMonths, "Month", "Months");
 }
 
 void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
@@ -155,20 +148,20 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    static std::string to;
     w.AppendOutput(s.strFirstDateWithCal);
     w.AppendOutput(" ");
-    w.AppendOutput(ReportWord("To", to, true));
+    w.AppendOutput(ReportWord("To", true));
     w.AppendOutput(" ");
     w.AppendOutput(s.strSecondDateWithCal);
     w.AppendOutput(" = ");
 
-    std::string count;
+    std::string& count = s.scratchText;
+    count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);
-    count.push_back(' ');
-    count.append(DayOrDays(s.lngDateDiff));
     w.AppendOutput(count);
+    w.AppendOutput(" ");
+    w.AppendOutput(DayOrDays(s.lngDateDiff));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
 }

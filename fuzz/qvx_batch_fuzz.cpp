@@ -4,7 +4,8 @@
 // line, below); the rest is the input (first TAB difference TAB second, one
 // computation a line). Every input line gives exactly one output line,
 // whatever it holds, and that line is the too-long error exactly when the
-// input line is longer than the bound.
+// input line is longer than the bound. The same input on three jobs gives
+// the same output, messages and exit status byte for byte.
 #include "calendar/date_record.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
@@ -64,6 +65,21 @@ std::string Stretched(const uint8_t* data, size_t size) {
     return text.replace(begin, end - begin, longLine);
 }
 
+// RunBatch into emptied out and err.
+int RunBatchInto(const QvxOptions& o, int in, int out, int err) {
+    FUZZ_CHECK(ftruncate(out, 0) == 0 && lseek(out, 0, SEEK_SET) == 0);
+    FUZZ_CHECK(ftruncate(err, 0) == 0 && lseek(err, 0, SEEK_SET) == 0);
+    return RunBatch(o, in, out, err);
+}
+
+std::string Contents(int fd) {
+    const off_t size = lseek(fd, 0, SEEK_END);
+    FUZZ_CHECK(size >= 0);
+    std::string text(static_cast<size_t>(size), '\0');
+    FUZZ_CHECK(pread(fd, text.data(), text.size(), 0) == size);
+    return text;
+}
+
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -101,15 +117,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   ? Stretched(data + 3, size - 3)
                                   : std::string(reinterpret_cast<const char*>(data + 3), size - 3);
     Replace(in, reinterpret_cast<const uint8_t*>(input.data()), input.size());
-    FUZZ_CHECK(ftruncate(out, 0) == 0 && lseek(out, 0, SEEK_SET) == 0);
-    FUZZ_CHECK(ftruncate(err, 0) == 0 && lseek(err, 0, SEEK_SET) == 0);
-    const int status = RunBatch(o, in, out, err);
+    o.jobs = 1;
+    const int status = RunBatchInto(o, in, out, err);
     FUZZ_CHECK(status == 0 || status == 1);
+    const std::string text = Contents(out);
+    const std::string messages = Contents(err);
 
-    const off_t written = lseek(out, 0, SEEK_END);
-    FUZZ_CHECK(written >= 0);
-    std::string text(static_cast<size_t>(written), '\0');
-    FUZZ_CHECK(pread(out, text.data(), text.size(), 0) == written);
+    FUZZ_CHECK(lseek(in, 0, SEEK_SET) == 0);
+    o.jobs = 3;
+    FUZZ_CHECK(RunBatchInto(o, in, out, err) == status);
+    FUZZ_CHECK(Contents(out) == text);
+    FUZZ_CHECK(Contents(err) == messages);
+
     FUZZ_CHECK(text.empty() || text.back() == '\n');
     const std::vector<std::string_view> inLines = Lines(input), outLines = Lines(text);
     FUZZ_CHECK(outLines.size() == inLines.size());

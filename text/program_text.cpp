@@ -15,9 +15,6 @@ namespace {
 
 constexpr int32_t kBufferSize = 1024;
 
-// One buffer handed to gt at every fetch.
-std::array<char, kBufferSize> ProgramTextBuffer;
-
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -67,10 +64,17 @@ std::string ProgramTextLoadMessage(int32_t r, std::string_view path) {
   return "Error " + std::to_string(r);
 }
 
+void AppendProgramText(std::string& out, int16_t number) {
+  // A buffer of each call's own: texts are fetched on several threads.
+  std::array<char, kBufferSize> buffer;
+  const int32_t n = gt(number, intTextLanguage, buffer.data(), kBufferSize, 1);
+  if (n <= 0) return;
+  const std::string_view text(buffer.data(), static_cast<size_t>(n));
+  if (text != "~") out.append(text);
+}
+
 std::string GetProgramText(int16_t number) {
-  const int32_t n = gt(number, intTextLanguage, ProgramTextBuffer.data(), kBufferSize, 1);
-  if (n <= 0) return {};
-  std::string text(ProgramTextBuffer.data(), static_cast<size_t>(n));
-  if (text == "~") return {};
+  std::string text;
+  AppendProgramText(text, number);
   return text;
 }

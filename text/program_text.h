@@ -25,6 +25,9 @@ std::string ProgramTextLoadMessage(int32_t r, std::string_view path);
 
 // Text number in intTextLanguage; "" when missing or stored as "~".
 std::string GetProgramText(int16_t number);
+// The same text appended to out (nothing when missing or "~"). Safe on
+// several threads at once, like GetProgramText.
+void AppendProgramText(std::string& out, int16_t number);
 
 // Folder of the running executable, without a trailing "/" ("/" itself for
 // the root); "" when the system cannot tell.

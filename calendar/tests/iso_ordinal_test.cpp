@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string_view>
+
 #include <string>
 
 #include "naive_calendar.h"
@@ -121,6 +124,43 @@ TEST(IsoWeekText, Format) {
     b.Weekday = 3;
     EXPECT_EQ(FormatIsoWeekDate(b, 1), "-500-W05-3");
     EXPECT_EQ(FormatIsoWeekDate(b, 0), "-500W053");
+}
+
+// The numbers on both sides of the short forms the writer takes without
+// the general conversion (years of four digits, weeks of two, weekdays of
+// one), and the buffer form: the same text, or nothing when it does not fit.
+TEST(IsoWeekText, FormatAtTheEdgesOfTheShortForms) {
+    const struct {
+        int32_t year, week, weekday;
+        const char* text;
+    } rows[] = {
+        {999, 52, 7, "999-W52-7"},      {1000, 1, 1, "1000-W01-1"},    {1009, 9, 4, "1009-W09-4"},
+        {9999, 53, 5, "9999-W53-5"},    {10000, 10, 6, "10000-W10-6"}, {0, 1, 1, "0-W01-1"},
+        {-1, 52, 7, "-1-W52-7"},        {5800000, 1, 1, "5800000-W01-1"},
+        {-5800000, 53, 7, "-5800000-W53-7"},
+        {2024, 0, 0, "2024-W00-0"},     {2024, 99, 9, "2024-W99-9"},   {2024, 100, 10, "2024-W100-10"},
+        {2024, -1, -1, "2024-W-1--1"},
+        {INT32_MIN, INT32_MIN, INT32_MIN, "-2147483648-W-2147483648--2147483648"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        IsoWeekDate iso;
+        iso.Year = row.year;
+        iso.Week = row.week;
+        iso.Weekday = row.weekday;
+        EXPECT_EQ(FormatIsoWeekDate(iso, 1), row.text);
+        const size_t length = std::string_view(row.text).size();
+        char big[IsoWeekDateTextCapacity];
+        ASSERT_EQ(FormatIsoWeekDate(iso, 1, big, sizeof big), length);
+        EXPECT_EQ(std::string_view(big, length), row.text);
+        char exact[IsoWeekDateTextCapacity];
+        EXPECT_EQ(FormatIsoWeekDate(iso, 1, exact, length), length);
+        EXPECT_EQ(std::string_view(exact, length), row.text);
+        char small[IsoWeekDateTextCapacity];
+        std::memset(small, '#', sizeof small);
+        EXPECT_EQ(FormatIsoWeekDate(iso, 1, small, length - 1), length);
+        EXPECT_EQ(std::string_view(small, length), std::string(length, '#'));
+    }
 }
 
 struct IsoTextRow {

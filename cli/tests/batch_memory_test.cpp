@@ -2,6 +2,7 @@
 // not grow with the number of lines, and the memory it holds does not grow
 // with the length of a line, in this process and in the qvx program.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
@@ -59,6 +61,11 @@ void operator delete(void* p, std::size_t) noexcept {
     Release(p);
     std::free(p);
 }
+// The array forms too: a sanitizer's runtime brings its own, which would not
+// pass through the ones above.
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -88,12 +95,22 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
     const char* const lines[] = {"2024-05-17\t\t", "1986-10-01\t\t", "2024-01-01\t10",
-                                 "\t-10\t2024-W02-4", "2024-01-01\t\t2024-W52-2"};
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        const int64_t few = AllocationsOfBatch(options, line, 100);
-        const int64_t many = AllocationsOfBatch(options, line, 20000);
-        EXPECT_LE(many, few + 2) << "allocations grow with the number of lines";
+                                 "\t-10\t2024-W02-4", "2024-01-01\t\t2024-W52-2",
+                                 "2024-02-30\t\t", "\t\t", "1000\t\t"};
+    // With threads the fewer lines are enough to start every thread and to
+    // fill every chunk of the ring (twice the jobs, 32 KiB of input each).
+    struct Run {
+        int32_t jobs;
+        int few, many;
+    };
+    for (const Run run : {Run{1, 100, 20000}, Run{3, 20000, 100000}}) {
+        options.jobs = run.jobs;
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << line << " with " << run.jobs << " jobs");
+            const int64_t few = AllocationsOfBatch(options, line, run.few);
+            const int64_t many = AllocationsOfBatch(options, line, run.many);
+            EXPECT_LE(many, few + 2) << "allocations grow with the number of lines";
+        }
     }
 }
 
@@ -139,23 +156,51 @@ int64_t PeakHeapOfBatch(const QvxOptions& options, int64_t longLine) {
     return peak;
 }
 
+// The most heap memory RunBatch held on lines copies of line from a file.
+int64_t PeakHeapOfBatchFromFile(const QvxOptions& options, const std::string& line, int lines) {
+    const int in = memfd_create("batch-in", 0);
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += line + "\n";
+    EXPECT_EQ(write(in, text.data(), text.size()), ssize_t(text.size()));
+    lseek(in, 0, SEEK_SET);
+    const int out = open("/dev/null", O_WRONLY);
+    const int64_t before = heldBytes.load();
+    peakHeldBytes = before;
+    RunBatch(options, in, out, out);
+    const int64_t peak = peakHeldBytes.load() - before;
+    close(in);
+    close(out);
+    return peak;
+}
+
 TEST(QvxBatchMemory, HeapDoesNotGrowWithTheLengthOfALine) {
     QvxOptions options;
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
+    options.jobs = 1;
     PeakHeapOfBatch(options, 0);  // the first run fills the tables of the program texts
     const int64_t shortLines = PeakHeapOfBatch(options, 0);
     const int64_t longLine = PeakHeapOfBatch(options, int64_t(256) << 20);
     EXPECT_GT(shortLines, 0);
     EXPECT_LE(longLine, shortLines + shortLines / 10)
         << "ten short lines " << shortLines << " bytes, with a 256 MiB line " << longLine;
+
+    // On several threads how many chunks of the ring a pipe keeps in use
+    // is a matter of timing; a long line holds no more than a batch that
+    // uses them all (many short lines from a file).
+    options.jobs = 3;
+    const int64_t allChunks = PeakHeapOfBatchFromFile(options, "2024-05-17\t\t", 20000);
+    const int64_t longLineOnThreads = PeakHeapOfBatch(options, int64_t(256) << 20);
+    EXPECT_GT(allChunks, int64_t(6 * BlockCapacity));
+    EXPECT_LE(longLineOnThreads, allChunks + allChunks / 10)
+        << "every chunk in use " << allChunks << " bytes, with a 256 MiB line " << longLineOnThreads;
 }
 
 // Peak resident memory (kB) of a qvx --batch run on the long-line input.
 // The child is forked from this process, so its peak counts at least the
 // anonymous memory of this process at the fork (also returned, in kB).
-int64_t PeakRssOfQvx(int64_t longLine, int64_t& parentAnonKb) {
+int64_t PeakRssOfQvx(int64_t longLine, const char* jobs, int64_t& parentAnonKb) {
     parentAnonKb = 0;
     {
         std::ifstream status("/proc/self/status");
@@ -171,7 +216,8 @@ int64_t PeakRssOfQvx(int64_t longLine, int64_t& parentAnonKb) {
     EXPECT_EQ(pipe(p), 0);
     char program[] = QVX_BINARY;
     char batch[] = "--batch";
-    char* argv[] = {program, batch, nullptr};
+    std::string jobsOption = std::string("--jobs=") + jobs;
+    char* argv[] = {program, batch, jobsOption.data(), nullptr};
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -197,15 +243,18 @@ TEST(QvxBatchMemory, QvxPeakMemoryForA1GiBLineIsThatOfTenShortLines) {
     struct sigaction ignore{}, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    int64_t parentKb = 0;
-    const int64_t shortKb = PeakRssOfQvx(0, parentKb);
-    const int64_t longKb = PeakRssOfQvx(int64_t(1) << 30, parentKb);
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(testing::Message() << "--jobs " << jobs);
+        int64_t parentKb = 0;
+        const int64_t shortKb = PeakRssOfQvx(0, jobs, parentKb);
+        const int64_t longKb = PeakRssOfQvx(int64_t(1) << 30, jobs, parentKb);
+        EXPECT_LE(longKb * 10, shortKb * 11)
+            << "peak of ten short lines " << shortKb << " kB, with a 1 GiB line " << longKb
+            << " kB (this process holds " << parentKb << " kB)";
+        RecordProperty(std::string("peak_kb_ten_short_lines_jobs_") + jobs, std::to_string(shortKb));
+        RecordProperty(std::string("peak_kb_1gib_line_jobs_") + jobs, std::to_string(longKb));
+    }
     sigaction(SIGPIPE, &old, nullptr);
-    EXPECT_LE(longKb * 10, shortKb * 11)
-        << "peak of ten short lines " << shortKb << " kB, with a 1 GiB line " << longKb
-        << " kB (this process holds " << parentKb << " kB)";
-    RecordProperty("peak_kb_ten_short_lines", std::to_string(shortKb));
-    RecordProperty("peak_kb_1gib_line", std::to_string(longKb));
 }
 
 }  // namespace

@@ -232,6 +232,11 @@ TEST(QvxCli, UsageErrors) {
         {"--today", "2023-02-29"},
         {"--today", "0000-01-01"},
         {"--clear", "all"},
+        {"--jobs", "0"},
+        {"--jobs", "257"},
+        {"--jobs", "-1"},
+        {"--jobs", "2x"},
+        {"--jobs="},
         {"--first"},
         {"--months=yes"},
         {"positional"},
@@ -246,6 +251,7 @@ TEST(QvxCli, UsageErrors) {
     const Result help = RunQvx({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--batch"), std::string::npos);
+    EXPECT_NE(help.out.find("--jobs N"), std::string::npos);
 }
 
 TEST(QvxCli, MonthHook) {

@@ -514,7 +514,7 @@ TEST_F(ComputeTest, AnyFieldsAndOptions) {
     int lines = 0;
     for (int i = 0; i < 20000; ++i) {
         MemoryWindow w;
-        for (std::string& f : w.field) {
+        for (TextBuffer& f : w.field) {
             const int n = count(random) / 2;
             for (int k = 0; k < n; ++k) f += pieces[piece(random)];
         }
@@ -542,7 +542,7 @@ TEST_F(ComputeTest, AnyFieldsAndOptions) {
             ASSERT_EQ(w.output.substr(w.output.size() - 2), "\r\n");
             ++lines;
         }
-        for (const std::string& f : w.field) ASSERT_LE(f.size(), 40u + 6u * 10u);
+        for (const TextBuffer& f : w.field) ASSERT_LE(f.size(), 40u + 6u * 10u);
     }
     EXPECT_GT(lines, 500);  // the computing paths are reached, not only the messages
 }

@@ -1,0 +1,123 @@
+// A text of a window held in memory (a field, the output pane): a growing
+// buffer of bytes. Compute writes a line in many short pieces (" = ", a
+// date, ", ", a weekday) and rewrites the fields with short texts, so a
+// copy of up to 16 bytes takes a few moves instead of a call into the
+// library, and the buffer only grows.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer& other) { append(other.view()); }
+    TextBuffer(TextBuffer&& other) noexcept { swap(other); }
+    TextBuffer& operator=(const TextBuffer& other) {
+        if (this != &other) {
+            clear();
+            append(other.view());
+        }
+        return *this;
+    }
+    TextBuffer& operator=(TextBuffer&& other) noexcept {
+        swap(other);
+        other.clear();
+        return *this;
+    }
+    TextBuffer& operator=(std::string_view text) {
+        clear();
+        append(text);
+        return *this;
+    }
+    TextBuffer& operator=(const char* text) { return *this = std::string_view(text); }
+    TextBuffer& operator=(const std::string& text) { return *this = std::string_view(text); }
+    TextBuffer& operator+=(std::string_view text) {
+        append(text);
+        return *this;
+    }
+
+    TextBuffer(std::string_view text) { append(text); }
+    TextBuffer(const char* text) : TextBuffer(std::string_view(text)) {}
+
+    std::string_view view() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+    const char* data() const { return data_.get(); }
+    char* data() { return data_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char front() const { return data_.get()[0]; }
+    char back() const { return data_.get()[size_ - 1]; }
+    char operator[](size_t i) const { return data_.get()[i]; }
+    char& operator[](size_t i) { return data_.get()[i]; }
+    std::string substr(size_t from, size_t count = std::string_view::npos) const {
+        return std::string(view().substr(from, count));
+    }
+
+    void clear() { size_ = 0; }
+    void assign(std::string_view text) {
+        size_ = 0;
+        append(text);
+    }
+    // Drops the bytes from position from on.
+    void erase(size_t from) {
+        if (from < size_) size_ = from;
+    }
+    void reserve(size_t capacity) {
+        if (capacity > capacity_) Reserve(capacity);
+    }
+    void push_back(char c) {
+        if (size_ == capacity_) return AppendLong(std::string_view(&c, 1));
+        data_.get()[size_++] = c;
+    }
+    void append(std::string_view text) {
+        const size_t n = text.size();
+        const size_t size = size_;
+        if (n > 16 || n > capacity_ - size) return AppendLong(text);
+        CopyShort(data_.get() + size, text.data(), n);
+        size_ = size + n;
+    }
+    void swap(TextBuffer& other) noexcept {
+        data_.swap(other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
+
+    friend bool operator==(const TextBuffer& a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& os, const TextBuffer& text);
+
+private:
+    // Up to 16 bytes in at most four moves.
+    static void CopyShort(char* to, const char* from, size_t n) {
+        if (n >= 8) {  // two moves of 8 that may overlap
+            uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+    // The appends that need a library call or more room, out of line so
+    // that the short ones save no registers. text may lie in this buffer.
+    [[gnu::noinline]] void AppendLong(std::string_view text);
+    [[gnu::noinline]] void Reserve(size_t capacity);
+
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
