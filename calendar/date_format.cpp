@@ -58,7 +58,7 @@ Field TwoDigits(int32_t value) {
 size_t DigitCount(uint32_t v) {
     static constexpr uint32_t kPowers[10] = {1,      10,      100,      1000,      10000,
                                              100000, 1000000, 10000000, 100000000, 1000000000};
-    v |= 1;  // the same count, and a bit for clz
+    v |= 1;                                                           // the same count, and a bit for clz
     const uint32_t t = uint32_t(32 - __builtin_clz(v)) * 1233 >> 12;  // about log10 of 2^bits
     return t + 1 - (v < kPowers[t]);
 }
@@ -82,8 +82,7 @@ Year YearOf(int32_t year, char group, bool paren) {
     y.paren = paren;
     y.group = group;
     y.digits = DigitCount(y.magnitude);
-    y.size = y.digits + (group != '\0' ? (y.digits - 1) / 3 : 0) + size_t(y.negative) +
-             (paren ? 2 : 0);
+    y.size = y.digits + (group != '\0' ? (y.digits - 1) / 3 : 0) + size_t(y.negative) + (paren ? 2 : 0);
     return y;
 }
 
@@ -130,8 +129,8 @@ inline char* PutYear(char* out, const Year& y) {
 
 }  // namespace
 
-size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
-                      std::string_view thousSep, int16_t suffix, char* out, size_t capacity) {
+size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
+                      int16_t suffix, char* out, size_t capacity) {
     const Field day = TwoDigits(d.Day);
     const Field month = TwoDigits(d.Month);
     // A separator that is also the date separator would make the text
@@ -142,7 +141,7 @@ size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSe
     // Beyond four digits either way (one compare, no branch on the sign).
     const bool grouped = uint32_t(d.Year) + 9999u > 19998u;
     const Year year = YearOf(d.Year, grouped ? group : '\0', format != YMD && d.Year < 0);
-    const char* const calendar = suffix == 0                       ? nullptr
+    const char* const calendar = suffix == 0                     ? nullptr
                                  : d.Calendar == LetterJulian    ? " JC"
                                  : d.Calendar == LetterGregorian ? " CE"
                                                                  : nullptr;
@@ -180,8 +179,7 @@ std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view d
     return text;
 }
 
-size_t SeparateThousands(std::string_view number, std::string_view separator, char* out,
-                         size_t capacity) {
+size_t SeparateThousands(std::string_view number, std::string_view separator, char* out, size_t capacity) {
     // The engine reads the number up to a NUL; past 31 characters it can
     // only refuse it, so a copy of at most that many is enough.
     char grouped[20];
@@ -196,8 +194,7 @@ size_t SeparateThousands(std::string_view number, std::string_view separator, ch
     }
     // An empty separator, or a text the engine cannot group, is written as
     // it came rather than lost.
-    const std::string_view result =
-        ok ? std::string_view(grouped, std::strlen(grouped)) : number;
+    const std::string_view result = ok ? std::string_view(grouped, std::strlen(grouped)) : number;
     if (result.size() <= capacity) std::memcpy(out, result.data(), result.size());
     return result.size();
 }

@@ -18,14 +18,13 @@ std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view d
 // still returned. A buffer of EuroDateTextCapacity characters holds every
 // text with a date separator of up to 8 characters.
 inline constexpr size_t EuroDateTextCapacity = 64;
-size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
-                      std::string_view thousSep, int16_t suffix, char* out, size_t capacity);
+size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
+                      int16_t suffix, char* out, size_t capacity);
 
 // The number text with separator between groups of three digits; an empty
 // separator gives the text unchanged.
 std::string SeparateThousands(const std::string& number, std::string_view separator);
 // The same text written into out, as FormatEuroDate writes (length
 // returned; nothing written when it is more than capacity).
-size_t SeparateThousands(std::string_view number, std::string_view separator, char* out,
-                         size_t capacity);
+size_t SeparateThousands(std::string_view number, std::string_view separator, char* out, size_t capacity);
 void TruncateAtNul(std::string& text);

@@ -86,8 +86,7 @@ int16_t Finish(int32_t result, EuroDate& d) {
 
 // The cleaning, its counts of "-" and of separators, and the engine's
 // reader, as written down.
-int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t format,
-                       EuroDate& d) {
+int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t format, EuroDate& d) {
     std::string cleaned(text);
     const char separator[1] = {sep};
     KeepDateCharacters(cleaned, std::string_view(separator, 1));
@@ -182,8 +181,8 @@ int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char se
     return 1;
 }
 
-int16_t ParseEuroKind(std::string_view text, std::string_view dateSep, int16_t kind,
-                      int16_t format, EuroDate& d) {
+int16_t ParseEuroKind(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
+                      EuroDate& d) {
     if (dateSep.size() != 1) return 0;
     const char sep = dateSep[0];
     const CharClasses* classes = sep == '-'   ? &kClassesMinus
@@ -240,8 +239,7 @@ int16_t ParseJdnText(std::string_view text, int32_t& value) {
     std::string t = Trim(text);
     // The program writes day numbers with the current thousands separator;
     // it is read back like a comma.
-    if (!strThousSep.empty() && strThousSep != ",")
-        t = RemoveCharacters(t, strThousSep, 1);
+    if (!strThousSep.empty() && strThousSep != ",") t = RemoveCharacters(t, strThousSep, 1);
     if (!IsNumberText(t, true, true)) return 0;
     const bool negative = t[0] == '-';
     const std::string digits = RemoveCharacters(t, "+-,", 1);
@@ -276,8 +274,7 @@ bool IsControlKey(int32_t key) { return key == 8 || key == 3 || key == 22 || key
 
 }  // namespace
 
-bool DateKeyAllowed(int32_t key, int32_t length, int32_t limit, std::string_view extra,
-                    bool admitW) {
+bool DateKeyAllowed(int32_t key, int32_t length, int32_t limit, std::string_view extra, bool admitW) {
     if (IsControlKey(key)) return true;
     if (admitW && (key == 'W' || key == 'w')) return true;
     if (length >= limit) return false;

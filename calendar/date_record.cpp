@@ -62,8 +62,7 @@ std::string SystemLocalDate() {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return "1970-01-01";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return buf;
 }
 

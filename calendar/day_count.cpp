@@ -46,11 +46,10 @@ int16_t DaysInMonth(const EuroDate& d, int32_t& status) {
     return int16_t(days_elapsed(&next, &first, &status));
 }
 
-void YearsMonthsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years,
-                            int16_t& months, int16_t& days, int32_t& status) {
+void YearsMonthsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years, int16_t& months,
+                            int16_t& days, int32_t& status) {
     status = 0;
-    const bool before = second.Month < first.Month ||
-                        (second.Month == first.Month && second.Day < first.Day);
+    const bool before = second.Month < first.Month || (second.Month == first.Month && second.Day < first.Day);
     const int64_t y = int64_t(second.Year) - first.Year - (before ? 1 : 0);
     int32_t m = second.Month - first.Month - (second.Day < first.Day ? 1 : 0);
     if (m < 0) m += 12;
@@ -76,8 +75,8 @@ void YearsMonthsDaysBetween(const EuroDate& first, const EuroDate& second, int32
     if (status == 0 && (!FitsInt32(y) || y < 0 || m < 0 || m > 11 || dd < 0)) status = -1;
 }
 
-void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second,
-                           int32_t& years, int16_t& weeks, int16_t& days, int32_t& status) {
+void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second, int32_t& years,
+                           int16_t& weeks, int16_t& days, int32_t& status) {
     status = 0;
     int64_t y = int64_t(second.Year) - first.Year;
     int32_t w = second.Week - first.Week;
@@ -106,8 +105,8 @@ void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second,
     if (!FitsInt32(y) || y < 0 || w < 0 || dd < 0) status = -1;
 }
 
-void YearsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years,
-                      int16_t& days, int32_t& status) {
+void YearsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years, int16_t& days,
+                      int32_t& status) {
     status = 0;
     EuroDate a = first;
     EuroDate b = second;

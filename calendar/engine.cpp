@@ -79,8 +79,7 @@ int32_t ReadDate(const unsigned char* p, int32_t format, EuroDate* d, int32_t le
     const uint32_t month = value[month_pos];
     const uint32_t day = value[3 - year_pos - month_pos];
     if (month < 1 || month > 12) return kBadMonth;
-    if (day < 1 || day > uint32_t(MonthLength(year, int32_t(month), IsJulianLetter(letter))))
-        return kBadDay;
+    if (day < 1 || day > uint32_t(MonthLength(year, int32_t(month), IsJulianLetter(letter)))) return kBadDay;
     d->Year = year;
     d->Month = int32_t(month);
     d->Day = int32_t(day);
@@ -91,8 +90,8 @@ int32_t ReadDate(const unsigned char* p, int32_t format, EuroDate* d, int32_t le
 }  // namespace
 
 int32_t euro_date_to_jdn(EuroDate* d) {
-    const int32_t jdn = engine_core::SaturateToInt32(
-        JdnOfCivil(d->Year, d->Month, d->Day, IsJulianLetter(d->Calendar)));
+    const int32_t jdn =
+        engine_core::SaturateToInt32(JdnOfCivil(d->Year, d->Month, d->Day, IsJulianLetter(d->Calendar)));
     d->Jdn = jdn;
     return jdn;
 }

@@ -32,8 +32,7 @@ constexpr bool IsLeapYear(int64_t year, bool julian) {
 
 // Days of the months before month m (1..12) in a common year, and the
 // month lengths that follow from them.
-inline constexpr int16_t kDaysBeforeMonth[13] = {0,   31,  59,  90,  120, 151, 181,
-                                                 212, 243, 273, 304, 334, 365};
+inline constexpr int16_t kDaysBeforeMonth[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
 constexpr int32_t MonthLength(int64_t year, int32_t month, bool julian) {  // month 1..12
     return kDaysBeforeMonth[month] - kDaysBeforeMonth[month - 1] +
@@ -80,7 +79,7 @@ struct Civil {
 // Computational year and day of that year (0 = 1 March .. 365) to the date.
 inline Civil FinishCivil(int64_t comp_year, u32 doy) {
     const u32 n = 2141 * doy + 197'913;
-    const u32 month = n >> 16;            // [3, 14]
+    const u32 month = n >> 16;             // [3, 14]
     const u32 day0 = (n & 0xFFFF) / 2141;  // [0, 30]
     const u32 next_year = doy >= 306;      // January or February
     return {int32_t(comp_year + next_year), int32_t(month - 12 * next_year), int32_t(day0 + 1)};
@@ -105,8 +104,7 @@ inline GregorianParts GregorianPartsOf(int32_t jdn) {
     const u64 p = u64(2'939'745) * r;
     const u32 year_of_century = u32(p >> 32);
     const u32 doy = u32(p) / 2'939'745 / 4;
-    const int64_t comp_year =
-        int64_t(100 * centuries + year_of_century) - 400 * int64_t(kGregorianCyclesJ);
+    const int64_t comp_year = int64_t(100 * centuries + year_of_century) - 400 * int64_t(kGregorianCyclesJ);
     return {comp_year, doy, year_of_century, centuries};
 }
 
@@ -163,8 +161,7 @@ constexpr int64_t JdnOfGregorian(int32_t year, int32_t month, int32_t day) {
     const u64 cy = u64(y + kYearShift) - jan_feb;
     const u64 centuries = cy / 100;
     const u64 days = u64(kDaysPer4Years) * cy / 4 - centuries + centuries / 4 + DaysBeforeMonth(cm);
-    return int64_t(days) + (int64_t(day) - 1) + kGregorianMarch0 -
-           (kYearShift / 400) * kDaysPer400Years;
+    return int64_t(days) + (int64_t(day) - 1) + kGregorianMarch0 - (kYearShift / 400) * kDaysPer400Years;
 }
 
 constexpr int64_t JdnOfJulian(int32_t year, int32_t month, int32_t day) {
@@ -202,27 +199,29 @@ constexpr int32_t SaturateToInt32(int64_t v) {
 // so one table term per month (kMonthTerm) carries both the month and the
 // year it belongs to. Any 32-bit year and day give a value far inside 64
 // bits, so only the final saturation remains.
-inline constexpr int64_t kMonthTerm[12] = {
-    3 + 4 * (int64_t(DaysBeforeMonth(13)) - 366), 3 + 4 * (int64_t(DaysBeforeMonth(14)) - 366),
-    4 * int64_t(DaysBeforeMonth(3)),  4 * int64_t(DaysBeforeMonth(4)),
-    4 * int64_t(DaysBeforeMonth(5)),  4 * int64_t(DaysBeforeMonth(6)),
-    4 * int64_t(DaysBeforeMonth(7)),  4 * int64_t(DaysBeforeMonth(8)),
-    4 * int64_t(DaysBeforeMonth(9)),  4 * int64_t(DaysBeforeMonth(10)),
-    4 * int64_t(DaysBeforeMonth(11)), 4 * int64_t(DaysBeforeMonth(12))};
+inline constexpr int64_t kMonthTerm[12] = {3 + 4 * (int64_t(DaysBeforeMonth(13)) - 366),
+                                           3 + 4 * (int64_t(DaysBeforeMonth(14)) - 366),
+                                           4 * int64_t(DaysBeforeMonth(3)),
+                                           4 * int64_t(DaysBeforeMonth(4)),
+                                           4 * int64_t(DaysBeforeMonth(5)),
+                                           4 * int64_t(DaysBeforeMonth(6)),
+                                           4 * int64_t(DaysBeforeMonth(7)),
+                                           4 * int64_t(DaysBeforeMonth(8)),
+                                           4 * int64_t(DaysBeforeMonth(9)),
+                                           4 * int64_t(DaysBeforeMonth(10)),
+                                           4 * int64_t(DaysBeforeMonth(11)),
+                                           4 * int64_t(DaysBeforeMonth(12))};
 // JDN of the day before 1 March of shifted year 0, in each calendar.
 inline constexpr int64_t kJulianDayZero = kJulianMarch0 - 1 - (kYearShift / 4) * kDaysPer4Years;
-inline constexpr int64_t kGregorianDayZero =
-    kGregorianMarch0 - 1 - (kYearShift / 400) * kDaysPer400Years;
+inline constexpr int64_t kGregorianDayZero = kGregorianMarch0 - 1 - (kYearShift / 400) * kDaysPer400Years;
 // The shifted year, less one for January and February, divided by 4 fits
 // in 32 bits for every 32-bit year: the century count needs no 64-bit divide.
 static_assert((u64(INT32_MAX) + kYearShift) / 4 <= UINT32_MAX);
 static_assert(kYearShift + int64_t(INT32_MIN) - 1 >= 0);
 
 // Months outside 1..12: the exact 64-bit value, saturated.
-[[gnu::noinline]] constexpr int32_t JdnOfCivilGeneral(int32_t year, int32_t month, int32_t day,
-                                                      bool julian) {
-    return SaturateToInt32(julian ? JdnOfJulian(year, month, day)
-                                  : JdnOfGregorian(year, month, day));
+[[gnu::noinline]] constexpr int32_t JdnOfCivilGeneral(int32_t year, int32_t month, int32_t day, bool julian) {
+    return SaturateToInt32(julian ? JdnOfJulian(year, month, day) : JdnOfGregorian(year, month, day));
 }
 
 constexpr int32_t JdnOfCivilSaturated(int32_t year, int32_t month, int32_t day, bool julian) {
@@ -255,8 +254,7 @@ static_assert(JdnOfCivilSaturated(-100, 2, 29, true) == JdnOfJulian(-100, 2, 29)
 static_assert(JdnOfCivilSaturated(-401, 12, 31, false) == JdnOfGregorian(-401, 12, 31));
 static_assert(JdnOfCivilSaturated(INT32_MIN, 1, INT32_MIN, false) == INT32_MIN);
 static_assert(JdnOfCivilSaturated(INT32_MAX, 12, INT32_MAX, true) == INT32_MAX);
-static_assert(JdnOfCivilSaturated(5'879'610, 7, 11, true) ==
-              SaturateToInt32(JdnOfJulian(5'879'610, 7, 11)));
+static_assert(JdnOfCivilSaturated(5'879'610, 7, 11, true) == SaturateToInt32(JdnOfJulian(5'879'610, 7, 11)));
 static_assert(JdnOfCivilSaturated(-6'000'000, 1, 2'000'000'000, false) ==
               SaturateToInt32(JdnOfGregorian(-6'000'000, 1, 2'000'000'000)));
 

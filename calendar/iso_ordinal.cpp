@@ -53,14 +53,11 @@ bool IsIsoYearPart(std::string_view s) {
 }  // namespace
 
 void IsoWeekDateToJdn(IsoWeekDate& iso) {
-    iso.Jdn = ClampToInt32(int64_t(IsoWeek1Monday(iso.Year)) - 1 + (int64_t(iso.Week) - 1) * 7 +
-                           iso.Weekday);
+    iso.Jdn = ClampToInt32(int64_t(IsoWeek1Monday(iso.Year)) - 1 + (int64_t(iso.Week) - 1) * 7 + iso.Weekday);
 }
 
 bool IsLongIsoYear(int32_t year) {
-    auto p = [](int64_t x) {
-        return FloorMod(x + FloorDiv(x, 4) - FloorDiv(x, 100) + FloorDiv(x, 400), 7);
-    };
+    auto p = [](int64_t x) { return FloorMod(x + FloorDiv(x, 4) - FloorDiv(x, 100) + FloorDiv(x, 400), 7); };
     return p(year) == 4 || p(int64_t(year) - 1) == 3;
 }
 
@@ -162,8 +159,8 @@ int32_t OrdinalToJdn(int32_t year, int16_t dayOfYear) {
 std::string FormatOrdinalDate(int32_t year, int16_t dayOfYear, int16_t hyphen) {
     const int64_t magnitude = year < 0 ? -int64_t(year) : int64_t(year);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%04lld%s%03d", year < 0 ? "-" : "",
-                  static_cast<long long>(magnitude), hyphen == 1 ? "-" : "", int(dayOfYear));
+    std::snprintf(buf, sizeof buf, "%s%04lld%s%03d", year < 0 ? "-" : "", static_cast<long long>(magnitude),
+                  hyphen == 1 ? "-" : "", int(dayOfYear));
     return buf;
 }
 

@@ -14,12 +14,12 @@ struct IsoWeekDate {
     int32_t Week = 0;     // 1..53
     int32_t Weekday = 0;  // 1 Monday .. 7 Sunday
     int32_t Jdn = 0;
-    int32_t Valid = 0;    // 1 after a successful ParseIsoWeekDate
+    int32_t Valid = 0;  // 1 after a successful ParseIsoWeekDate
 };
 
-inline void JdnToIsoWeekDate(IsoWeekDate& iso);   // from Jdn
+inline void JdnToIsoWeekDate(IsoWeekDate& iso);  // from Jdn
 inline int32_t IsoWeek1Monday(int32_t year);
-void IsoWeekDateToJdn(IsoWeekDate& iso);          // sets Jdn
+void IsoWeekDateToJdn(IsoWeekDate& iso);  // sets Jdn
 bool IsLongIsoYear(int32_t year);
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
 // The same text written into out, without allocating: returns its length.

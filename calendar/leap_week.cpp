@@ -26,7 +26,7 @@ static_assert(kWeeksPerEra * 7 == kDaysPerEra);
 static_assert(52 * 400 + 71 == kWeeksPerEra);
 
 // Eras added before dividing: any 32-bit JDN or year becomes non-negative.
-constexpr u64 kJdnEras = 14'800;  // 14800 * 146097 > 2^31 + epoch
+constexpr u64 kJdnEras = 14'800;      // 14800 * 146097 > 2^31 + epoch
 constexpr u64 kYearEras = 6'000'000;  // 400 * 6e6 > 2^31
 static_assert(kJdnEras * kDaysPerEra > u64(2'147'483'648) + LeapWeekEpoch);
 
@@ -37,8 +37,7 @@ constexpr u64 WeeksBeforeYearIndex(u64 k) { return 52 * k + (71 * k + 203) / 400
 // JDN of the first day of any year, exact in 64 bits.
 int64_t YearStart(int64_t year) {
     const u64 k = u64(year - 1 + int64_t(400 * kYearEras));
-    return int64_t(7 * WeeksBeforeYearIndex(k)) - int64_t(kYearEras) * kDaysPerEra +
-           LeapWeekEpoch;
+    return int64_t(7 * WeeksBeforeYearIndex(k)) - int64_t(kYearEras) * kDaysPerEra + LeapWeekEpoch;
 }
 
 int16_t WeeksBeforeMonth(int16_t month, bool leap) {
@@ -89,7 +88,6 @@ int16_t ReadThreeNumbers(std::string_view text, int64_t (&value)[3]) {
 }
 
 }  // namespace
-
 
 bool IsLeapWeekYear(int32_t year) {
     int64_t r = (71 * int64_t(year) + 203) % 400;

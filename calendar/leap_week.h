@@ -13,8 +13,8 @@ struct LeapWeekDate {
     int16_t Week = 0;     // 1..53 (week date)
     int16_t Weekday = 0;  // 1 Monday .. 7 Sunday
     int32_t Jdn = 0;
-    int16_t Status = 0;   // 0 valid, -2 month out of range, -3 day or weekday out of range,
-                          // -1 a day number beyond 32 bits
+    int16_t Status = 0;  // 0 valid, -2 month out of range, -3 day or weekday out of range,
+                         // -1 a day number beyond 32 bits
 };
 
 inline constexpr int32_t LeapWeekEpoch = 1'721'419;  // Monday, week 1, day 1 of year 1

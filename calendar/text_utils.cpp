@@ -11,9 +11,12 @@ bool IsBlankOrLineEnd(char c) { return IsBlank(c) || IsLineEnd(c); }
 
 bool IsTrimmed(char c, TrimOf what) {
     switch (what) {
-    case TrimOf::Spaces: return c == ' ';
-    case TrimOf::Blanks: return IsBlank(c);
-    case TrimOf::BlanksAndLineEnds: return IsBlankOrLineEnd(c);
+        case TrimOf::Spaces:
+            return c == ' ';
+        case TrimOf::Blanks:
+            return IsBlank(c);
+        case TrimOf::BlanksAndLineEnds:
+            return IsBlankOrLineEnd(c);
     }
     return false;
 }
@@ -59,8 +62,7 @@ std::string CleanNumber(std::string_view text, bool minusAllowed, bool plusAllow
     out.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         const char c = kept[i];
-        if (IsDigit(c) || (i == 0 && ((c == '-' && minusAllowed) || (c == '+' && plusAllowed))))
-            out += c;
+        if (IsDigit(c) || (i == 0 && ((c == '-' && minusAllowed) || (c == '+' && plusAllowed)))) out += c;
     }
     return out;
 }

@@ -101,7 +101,7 @@ private:
     std::function<void()> beforeWait_;
     const char* tail_ = nullptr;  // the bytes after the last block's lines, in its buffer
     size_t tailSize_ = 0;
-    bool tailHasLines_ = false;   // the rest holds an LF
+    bool tailHasLines_ = false;  // the rest holds an LF
     bool atEnd_ = false;
     bool readFailed_ = false;
 };

@@ -53,19 +53,23 @@ int RunMonthCommand(const QvxOptions& options) {
 
     auto yearRefused = [&] {
         const std::string& text = Translate("Please specify year", language);
-        return Fail((text.empty() ? std::string("Please specify year") : text) + ": \"" + VisibleText(m.year) + "\"", 1);
+        return Fail(
+            (text.empty() ? std::string("Please specify year") : text) + ": \"" + VisibleText(m.year) + "\"",
+            1);
     };
     int32_t year = 0;
     if (!ParseWholeYear(m.year, year)) return yearRefused();
     int16_t month = 0;
-    if (!ReadMonth(m.month, month)) return Fail("the month is 1 to 12, not \"" + VisibleText(m.month) + "\"", 2);
+    if (!ReadMonth(m.month, month))
+        return Fail("the month is 1 to 12, not \"" + VisibleText(m.month) + "\"", 2);
     // As the month display: a month none of whose days can be shown.
     if (!ReadMonthYear(m.year, month, m.julian, year)) return yearRefused();
 
     const MonthGrid grid = BuildMonthGrid(year, month, m.julian, m.monday, language);
-    const std::string isoText = m.iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, m.yearDigit, language) : "";
-    const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language),
-                                                grid.Text, m.iso, GetProgramText(TextIsoWeekDates), isoText);
+    const std::string isoText =
+        m.iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, m.yearDigit, language) : "";
+    const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language), grid.Text,
+                                                m.iso, GetProgramText(TextIsoWeekDates), isoText);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         return Fail("cannot write the month page", 1);
     }

@@ -44,8 +44,7 @@ namespace {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -104,9 +103,21 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptions[] = {
-    {"--first", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.first.assign(v); return true; }},
-    {"--diff", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.diff.assign(v); return true; }},
-    {"--second", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.second.assign(v); return true; }},
+    {"--first", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         o.first.assign(v);
+         return true;
+     }},
+    {"--diff", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         o.diff.assign(v);
+         return true;
+     }},
+    {"--second", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         o.second.assign(v);
+         return true;
+     }},
     {"--first-cal", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) { return Choose(kKinds, v, o.compute.intFirstCal); }},
     {"--second-cal", true, Use::Compute,
@@ -129,24 +140,42 @@ constexpr OptionRow kOptions[] = {
          return true;
      }},
     {"--include-first", false, Use::Compute,
-     [](QvxOptions& o, std::string_view) { o.compute.intIncludeFirstDate = 1; return true; }},
+     [](QvxOptions& o, std::string_view) {
+         o.compute.intIncludeFirstDate = 1;
+         return true;
+     }},
     {"--no-weekends", false, Use::Compute,
-     [](QvxOptions& o, std::string_view) { o.compute.intIncludeWeekends = 0; return true; }},
+     [](QvxOptions& o, std::string_view) {
+         o.compute.intIncludeWeekends = 0;
+         return true;
+     }},
     {"--weekend", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) { return ParseWeekendDays(v, o.weekend); }},
-    {"--holidays", true, Use::Compute, [](QvxOptions& o, std::string_view v) { o.holidayFile.assign(v); return true; }},
+    {"--holidays", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         o.holidayFile.assign(v);
+         return true;
+     }},
     {"--no-verbose", false, Use::Compute,
-     [](QvxOptions& o, std::string_view) { o.compute.intVerbose = 0; return true; }},
+     [](QvxOptions& o, std::string_view) {
+         o.compute.intVerbose = 0;
+         return true;
+     }},
     {"--no-hyphen", false, Use::Compute,
-     [](QvxOptions& o, std::string_view) { o.compute.intHyphen = 0; return true; }},
-    {"--lang", true, Use::Both, [](QvxOptions& o, std::string_view v) { return Choose(kLanguages, v, o.language); }},
+     [](QvxOptions& o, std::string_view) {
+         o.compute.intHyphen = 0;
+         return true;
+     }},
+    {"--lang", true, Use::Both,
+     [](QvxOptions& o, std::string_view v) { return Choose(kLanguages, v, o.language); }},
     {"--today", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) {
          if (!IsTodayText(v)) return false;
          o.today.assign(v);
          return true;
      }},
-    {"--clear", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return Choose(kClears, v, o.clear); }},
+    {"--clear", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return Choose(kClears, v, o.clear); }},
     {"--batch", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.batch = true; }},
     {"--jobs", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return ParseJobs(v, o.jobs); }},
     {"--month", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.monthPage = true; }},
@@ -154,7 +183,10 @@ constexpr OptionRow kOptions[] = {
     {"--monday", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.monday = true; }},
     {"--iso", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.iso = true; }},
     {"--no-year-digit", false, Use::Month,
-     [](QvxOptions& o, std::string_view) { o.month.yearDigit = false; return true; }},
+     [](QvxOptions& o, std::string_view) {
+         o.month.yearDigit = false;
+         return true;
+     }},
     {"--help", false, Use::Both, [](QvxOptions& o, std::string_view) { return o.help = true; }},
     {"-h", false, Use::Both, [](QvxOptions& o, std::string_view) { return o.help = true; }},
 };

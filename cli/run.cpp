@@ -121,8 +121,7 @@ void SqueezeLineEnds(TextBuffer& out, size_t start) {
 }
 
 // qvx's own texts are English, like its other diagnostics.
-constexpr std::string_view TooLongMessage =
-    "The line is too long: a line holds at most 65536 bytes.";
+constexpr std::string_view TooLongMessage = "The line is too long: a line holds at most 65536 bytes.";
 static_assert(MaxBatchLine == 65536, "the message names the bound");
 
 // Room for what the lines of a block write, reserved at once: 128 bytes a
@@ -177,8 +176,7 @@ private:
         const char* start = line.data();
         const char* const end = start + line.size();
         while (start != end) {
-            const char* const tab =
-                static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
+            const char* const tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
             if (!tab) break;
             if (count == 2) {
                 // A fourth field would otherwise pass unseen inside the second date.

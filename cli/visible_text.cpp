@@ -15,8 +15,7 @@ std::string VisibleText(std::string_view text) {
             out += "\\x";
             out += kHex[c >> 4];
             out += kHex[c & 15];
-        } else if (c == 0xc2 && i + 1 < text.size() &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
             const unsigned char code = static_cast<unsigned char>(text[++i]);
             out += "\\u00";

@@ -44,8 +44,8 @@ bool WorkingDaysFrom(int64_t j1, int64_t n, int16_t includeFirstDate, int64_t& r
 
 }  // namespace
 
-bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t includeWeekends,
-                      int32_t& n, const WorkingDays* workingDays) {
+bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t includeWeekends, int32_t& n,
+                      const WorkingDays* workingDays) {
     int64_t count = int64_t{j2} - j1;
     if (!InInt32(count)) return false;  // more than 2,147,483,647 days apart
     if (includeWeekends != 1 && workingDays != nullptr) {
@@ -66,15 +66,14 @@ bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t 
                 if (!Weekday(j)) ++count;
         }
     }
-    if (includeFirstDate == 1 && (includeWeekends == 1 || IsWeekday(j1)))
-        count += count < 0 ? -1 : 1;
+    if (includeFirstDate == 1 && (includeWeekends == 1 || IsWeekday(j1))) count += count < 0 ? -1 : 1;
     if (!InInt32(count)) return false;
     n = static_cast<int32_t>(count);
     return true;
 }
 
-bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                   int32_t& j2, const WorkingDays* workingDays) {
+bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends, int32_t& j2,
+                   const WorkingDays* workingDays) {
     if (n == 0) {
         j2 = j1;
         return true;
@@ -93,8 +92,8 @@ bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t incl
     return true;
 }
 
-bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                    int32_t& j1, const WorkingDays* workingDays) {
+bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends, int32_t& j1,
+                    const WorkingDays* workingDays) {
     if (n == 0) {
         j1 = j2;
         return true;
@@ -148,27 +147,26 @@ void ReportResultOutOfRange(ComputeWindow& w) {
 }
 
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
-    const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn,
-                                     s.options.intIncludeFirstDate, s.options.intIncludeWeekends, s.lngDateDiff,
-                                     WorkingDaysOf(s.options));
+    const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn, s.options.intIncludeFirstDate,
+                                     s.options.intIncludeWeekends, s.lngDateDiff, WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
 }
 
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
-    const bool ok = DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                                  s.options.intIncludeWeekends, s.recSecondDate.Jdn,
-                                  WorkingDaysOf(s.options));
+    const bool ok =
+        DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
+                      s.options.intIncludeWeekends, s.recSecondDate.Jdn, WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;
 }
 
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
-    const bool ok = DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                                   s.options.intIncludeWeekends, s.recFirstDate.Jdn,
-                                   WorkingDaysOf(s.options));
+    const bool ok =
+        DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
+                       s.options.intIncludeWeekends, s.recFirstDate.Jdn, WorkingDaysOf(s.options));
     if (!ok) ReportResultOutOfRange(w);
     w.SetTheFocus();
     return ok;

@@ -20,7 +20,7 @@ struct ComputeState {
     EuroDate recFirstDate;
     EuroDate recSecondDate;
     int32_t lngDateDiff = 0;
-    TextBuffer strFirstDateWithCal;   // canonical text and form, e.g. "2024-05-17 CE"
+    TextBuffer strFirstDateWithCal;  // canonical text and form, e.g. "2024-05-17 CE"
     TextBuffer strSecondDateWithCal;
 
     ComputeOptions options;
@@ -96,10 +96,9 @@ void ReportResultOutOfRange(ComputeWindow& w);
 // the user's weekend and holidays in place of Saturday and Sunday, by the
 // same rules (workdays/working_days.h); a result that no working day can
 // give (every day off) is out of range too.
-bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate,
-                      int16_t includeWeekends, int32_t& n,
+bool CountDaysBetween(int32_t j1, int32_t j2, int16_t includeFirstDate, int16_t includeWeekends, int32_t& n,
                       const WorkingDays* workingDays = nullptr);
-bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                   int32_t& j2, const WorkingDays* workingDays = nullptr);
-bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends,
-                    int32_t& j1, const WorkingDays* workingDays = nullptr);
+bool DateAfterDays(int32_t j1, int32_t n, int16_t includeFirstDate, int16_t includeWeekends, int32_t& j2,
+                   const WorkingDays* workingDays = nullptr);
+bool DateBeforeDays(int32_t j2, int32_t n, int16_t includeFirstDate, int16_t includeWeekends, int32_t& j1,
+                    const WorkingDays* workingDays = nullptr);

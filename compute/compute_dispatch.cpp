@@ -16,8 +16,7 @@ void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text);
 
 // Reads a field trimmed of spaces into text, writing the trimmed text back
 // when it differs.
-[[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field,
-                                                  TextBuffer& text) {
+[[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field, TextBuffer& text) {
     w.ReadFieldText(field, text);
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
     TrimAndWriteBack(w, field, text);
@@ -31,8 +30,7 @@ void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text) {
 
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10.
-void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff,
-                            std::string_view unitWord) {
+void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, std::string_view unitWord) {
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
@@ -68,24 +66,22 @@ void ShowProgramTexts(ComputeWindow& w, ComputeState& s, std::initializer_list<i
 
 bool AskWhichFieldToClear(ComputeWindow& w) {
     switch (w.AskWhichFieldToClear()) {
-    case ClearChoice::FirstDate:
-        w.SetFieldText(InputField::FirstDate, "");
-        return true;
-    case ClearChoice::DateDiff:
-        w.SetFieldText(InputField::DateDiff, "");
-        return true;
-    case ClearChoice::SecondDate:
-        w.SetFieldText(InputField::SecondDate, "");
-        return true;
-    case ClearChoice::Cancel:
-        break;
+        case ClearChoice::FirstDate:
+            w.SetFieldText(InputField::FirstDate, "");
+            return true;
+        case ClearChoice::DateDiff:
+            w.SetFieldText(InputField::DateDiff, "");
+            return true;
+        case ClearChoice::SecondDate:
+            w.SetFieldText(InputField::SecondDate, "");
+            return true;
+        case ClearChoice::Cancel:
+            break;
     }
     return false;
 }
 
-void CaptureOptions(const ComputeWindow& w, ComputeState& s) {
-    s.options = w.Options();
-}
+void CaptureOptions(const ComputeWindow& w, ComputeState& s) { s.options = w.Options(); }
 
 void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
     const bool single = (first && !diff && !second) || (!first && !diff && second);

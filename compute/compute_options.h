@@ -12,13 +12,13 @@
 struct DaysOffInForce;
 
 struct ComputeOptions {
-    CalendarKind intFirstCal = CE;      // GetCal(1)
-    CalendarKind intSecondCal = CE;     // GetCal(2)
-    DateFormat dateFormat = YMD;        // UsersDateFormat(): the three date-format flags as one value
-    int16_t intIncludeFirstDate = 0;    // chkIncludeFirstDate, 0 or 1
-    int16_t intIncludeWeekends = 1;     // chkIncludeWeekends
-    int16_t intVerbose = 1;             // chkVerbose
-    int16_t intHyphen = 1;              // chkHyphen
+    CalendarKind intFirstCal = CE;    // GetCal(1)
+    CalendarKind intSecondCal = CE;   // GetCal(2)
+    DateFormat dateFormat = YMD;      // UsersDateFormat(): the three date-format flags as one value
+    int16_t intIncludeFirstDate = 0;  // chkIncludeFirstDate, 0 or 1
+    int16_t intIncludeWeekends = 1;   // chkIncludeWeekends
+    int16_t intVerbose = 1;           // chkVerbose
+    int16_t intHyphen = 1;            // chkHyphen
     // The weekend and holidays left out when intIncludeWeekends is 0; null
     // for Saturday and Sunday without holidays (compute/days_off_in_force.h).
     // Not owned: whoever sets it (the window, qvx) keeps the days off alive

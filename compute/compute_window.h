@@ -35,9 +35,9 @@ public:
     // The options as the controls show them now.
     virtual ComputeOptions Options() const = 0;
 
-    virtual bool DaysSelected() const = 0;              // optDays (else optMonths)
-    virtual bool FirstDateIsLpmSelected() const = 0;    // optFirstDateIsLPM
-    virtual void SelectDays() = 0;                      // selects optDays, as a click would
+    virtual bool DaysSelected() const = 0;            // optDays (else optMonths)
+    virtual bool FirstDateIsLpmSelected() const = 0;  // optFirstDateIsLPM
+    virtual void SelectDays() = 0;                    // selects optDays, as a click would
 
     // txbOutput: append at the end, its length in characters, the caret.
     virtual void AppendOutput(std::string_view text) = 0;
@@ -45,8 +45,8 @@ public:
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 
     // A modal message box; returns when the user has answered.
-    virtual MessageAnswer ShowMessage(std::string_view title, std::string_view text,
-                                      MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer ShowMessage(std::string_view title, std::string_view text, MessageButtons buttons,
+                                      MessageIcon icon) = 0;
 
     // The caption of cmdCompute in the interface language (message titles).
     virtual std::string ComputeCaption() const = 0;

@@ -9,61 +9,59 @@
 #include "calendar/iso_ordinal.h"
 #include "calendar/leap_week.h"
 
-int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool forCompute, EuroDate& record) {
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool forCompute, EuroDate& record) {
     int16_t status = 0;
     switch (kind) {
-    case LPM: {
-        LeapWeekDate lw;
-        status = ParseLpm(text, lw);
-        if (status == 1) {
-            record.Year = lw.Year;
-            record.Month = lw.Month;
-            record.Day = lw.Day;
-            record.Jdn = lw.Jdn;
-        }
-        return status;
-    }
-    case LPW: {
-        LeapWeekDate lw;
-        status = ParseLpw(text, lw);
-        if (status == 1) record.Jdn = lw.Jdn;
-        return status;
-    }
-    case ORD:
-        return ParseOrdinalDate(text, hyphen, record);
-    case ISO: {
-        IsoWeekDate iso;
-        status = ParseIsoWeekDate(text, iso);
-        if (status == 1) record.Jdn = iso.Jdn;
-        return status;
-    }
-    case JDN:
-        if (forCompute) {
-            int32_t jdn = 0;
-            status = ParseJdnText(text, jdn);
-            if (status == 1) record.Jdn = jdn;
+        case LPM: {
+            LeapWeekDate lw;
+            status = ParseLpm(text, lw);
+            if (status == 1) {
+                record.Year = lw.Year;
+                record.Month = lw.Month;
+                record.Day = lw.Day;
+                record.Jdn = lw.Jdn;
+            }
             return status;
         }
-        return ParseDate(text, strDateSep, JDN, format, record);
-    case JC:
-        return ParseDate(text, strDateSep, JC, format, record);
-    default:  // CE, and any kind no option stands for
-        return ParseDate(text, strDateSep, CE, format, record);
+        case LPW: {
+            LeapWeekDate lw;
+            status = ParseLpw(text, lw);
+            if (status == 1) record.Jdn = lw.Jdn;
+            return status;
+        }
+        case ORD:
+            return ParseOrdinalDate(text, hyphen, record);
+        case ISO: {
+            IsoWeekDate iso;
+            status = ParseIsoWeekDate(text, iso);
+            if (status == 1) record.Jdn = iso.Jdn;
+            return status;
+        }
+        case JDN:
+            if (forCompute) {
+                int32_t jdn = 0;
+                status = ParseJdnText(text, jdn);
+                if (status == 1) record.Jdn = jdn;
+                return status;
+            }
+            return ParseDate(text, strDateSep, JDN, format, record);
+        case JC:
+            return ParseDate(text, strDateSep, JC, format, record);
+        default:  // CE, and any kind no option stands for
+            return ParseDate(text, strDateSep, CE, format, record);
     }
 }
 
-int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool forCompute, int32_t& jdn) {
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool forCompute, int32_t& jdn) {
     EuroDate record;
     const int16_t status = ReadKindText(text, kind, format, hyphen, forCompute, record);
     if (status == 1) jdn = record.Jdn;
     return status;
 }
 
-bool OrdinalInRange(int32_t jdn) {
-    return jdn >= JdnOfYear1 && jdn <= JdnOfYear9999End;
-}
+bool OrdinalInRange(int32_t jdn) { return jdn >= JdnOfYear1 && jdn <= JdnOfYear9999End; }
 
 template <class Text>
 void AppendGroupedNumber(Text& out, int32_t value) {
@@ -89,55 +87,56 @@ static void AppendSuffix(Text& out, CalendarKind kind, bool suffix) {
 }
 
 template <class Text>
-bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool suffix) {
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool suffix) {
     switch (kind) {
-    case JDN:
-        AppendGroupedNumber(out, record.Jdn);
-        break;
-    case ORD: {
-        if (!OrdinalInRange(record.Jdn)) return false;
-        SetCalendarLetter(ORD, record);
-        JdnToDate(record);
-        int32_t year = record.Year;
-        out.append(FormatOrdinalDate(year, DayOfYear(record), hyphen));
-        break;
-    }
-    case ISO: {
-        IsoWeekDate iso;
-        iso.Jdn = record.Jdn;
-        JdnToIsoWeekDate(iso);
-        char text[IsoWeekDateTextCapacity];
-        out.append(std::string_view(text, FormatIsoWeekDate(iso, hyphen, text, sizeof text)));
-        break;
-    }
-    case LPW: {
-        LeapWeekDate lw;
-        lw.Jdn = record.Jdn;
-        JdnToLpw(lw);
-        out.append(FormatLpw(lw, 0));
-        break;
-    }
-    case LPM: {
-        LeapWeekDate lw;
-        lw.Jdn = record.Jdn;
-        JdnToLpm(lw);
-        out.append(FormatLpm(lw, 0));
-        break;
-    }
-    default: {  // CE and JC; a kind no option stands for is written as CE
-        const CalendarKind euroKind = kind == JC ? JC : CE;
-        SetCalendarLetter(euroKind, record);
-        JdnToDate(record);
-        char text[EuroDateTextCapacity];
-        const size_t length = FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
-        if (length <= sizeof text)
-            out.append(std::string_view(text, length));
-        else  // separators far longer than any the options give
-            out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
-        AppendSuffix(out, euroKind, suffix);
-        return true;
-    }
+        case JDN:
+            AppendGroupedNumber(out, record.Jdn);
+            break;
+        case ORD: {
+            if (!OrdinalInRange(record.Jdn)) return false;
+            SetCalendarLetter(ORD, record);
+            JdnToDate(record);
+            int32_t year = record.Year;
+            out.append(FormatOrdinalDate(year, DayOfYear(record), hyphen));
+            break;
+        }
+        case ISO: {
+            IsoWeekDate iso;
+            iso.Jdn = record.Jdn;
+            JdnToIsoWeekDate(iso);
+            char text[IsoWeekDateTextCapacity];
+            out.append(std::string_view(text, FormatIsoWeekDate(iso, hyphen, text, sizeof text)));
+            break;
+        }
+        case LPW: {
+            LeapWeekDate lw;
+            lw.Jdn = record.Jdn;
+            JdnToLpw(lw);
+            out.append(FormatLpw(lw, 0));
+            break;
+        }
+        case LPM: {
+            LeapWeekDate lw;
+            lw.Jdn = record.Jdn;
+            JdnToLpm(lw);
+            out.append(FormatLpm(lw, 0));
+            break;
+        }
+        default: {  // CE and JC; a kind no option stands for is written as CE
+            const CalendarKind euroKind = kind == JC ? JC : CE;
+            SetCalendarLetter(euroKind, record);
+            JdnToDate(record);
+            char text[EuroDateTextCapacity];
+            const size_t length =
+                FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
+            if (length <= sizeof text)
+                out.append(std::string_view(text, length));
+            else  // separators far longer than any the options give
+                out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+            AppendSuffix(out, euroKind, suffix);
+            return true;
+        }
     }
     AppendSuffix(out, kind, suffix);
     return true;
@@ -149,8 +148,8 @@ template void AppendGroupedNumber(TextBuffer&, int32_t);
 template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 
-std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
-                                           int16_t hyphen, bool suffix) {
+std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
+                                           bool suffix) {
     EuroDate record;
     record.Jdn = jdn;
     std::string text;

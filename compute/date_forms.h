@@ -18,11 +18,11 @@
 // form, -1 out of range. On 1, record.Jdn is the day number; for CE, JC and
 // ORD the record holds the date as read, for LPM Year, Month and Day hold
 // the month date; for ISO, LPW and JDN only Jdn is set.
-int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool forCompute, EuroDate& record);
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool forCompute, EuroDate& record);
 // The same, giving only the day number.
-int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool forCompute, int32_t& jdn);
+int16_t ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool forCompute, int32_t& jdn);
 
 // True when jdn can be written as an ordinal date (years 1 to 9999).
 bool OrdinalInRange(int32_t jdn);
@@ -33,11 +33,11 @@ bool OrdinalInRange(int32_t jdn);
 // (none for ORD). False, with nothing appended, for an ORD outside years
 // 1 to 9999. Text is std::string or TextBuffer, as for the two below.
 template <class Text>
-bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format,
-                     int16_t hyphen, bool suffix);
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool suffix);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
-std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format,
-                                           int16_t hyphen, bool suffix);
+std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
+                                           bool suffix);
 // Appends " " and CalendarAbbreviation[kind], the form a date carries in
 // the output pane; nothing for ORD or a kind outside the table.
 template <class Text>

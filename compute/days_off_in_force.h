@@ -26,10 +26,10 @@ struct DaysOffInForce {
 struct DaysOffLoad {
     std::shared_ptr<const DaysOffInForce> inForce;
     std::vector<HolidayMessage> messages;
-    size_t oneOffCount = 0;    // holidays on one day each
-    size_t yearlyCount = 0;    // dates that are holidays every year
-    size_t ruleCount = 0;      // rules repeating every 400 years
-    int32_t firstJdn = 0;      // the first and last one-off holiday, when there is one
+    size_t oneOffCount = 0;  // holidays on one day each
+    size_t yearlyCount = 0;  // dates that are holidays every year
+    size_t ruleCount = 0;    // rules repeating every 400 years
+    int32_t firstJdn = 0;    // the first and last one-off holiday, when there is one
     int32_t lastJdn = 0;
 };
 

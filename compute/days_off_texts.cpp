@@ -22,8 +22,7 @@ std::string_view Text(const char* english, int16_t language) {
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const size_t k = size_t(pattern[i + 1] - '1');
             if (k < args.size()) {
                 out.append(*(args.begin() + k));
@@ -187,8 +186,7 @@ void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, 
     }
 }
 
-std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays,
-                                int16_t language) {
+std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays, int16_t language) {
     std::string out;
     AppendDaysOffCountingNote(out, daysOff, holidays, language);
     return out;
@@ -214,8 +212,7 @@ std::string DaysOffSummaryText(const DaysOffLoad& load, int16_t language, DateFo
                   CeDate(load.lastJdn, format)}));
     }
     if (load.yearlyCount > 0)
-        add(Counted(int64_t(load.yearlyCount), "1 date every year", "%1 dates every year",
-                    language));
+        add(Counted(int64_t(load.yearlyCount), "1 date every year", "%1 dates every year", language));
     if (load.ruleCount > 0)
         add(Counted(int64_t(load.ruleCount), "1 yearly rule", "%1 yearly rules", language));
     if (out.empty()) out = Text("no holidays", language);

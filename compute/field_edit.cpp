@@ -42,8 +42,7 @@ ConversionResult ConvertFieldText(std::string_view strToConvert, CalendarKind in
     if (intNewCal == ORD && !OrdinalInRange(record.Jdn)) return result;
     EuroDate target;
     target.Jdn = record.Jdn;
-    if (!AppendJdnInKind(result.strConverted, target, intNewCal, options.format, options.hyphen,
-                         false)) {
+    if (!AppendJdnInKind(result.strConverted, target, intNewCal, options.format, options.hyphen, false)) {
         result.strConverted.clear();
         return result;
     }
@@ -51,9 +50,9 @@ ConversionResult ConvertFieldText(std::string_view strToConvert, CalendarKind in
     return result;
 }
 
-CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind curCal,
-                                        CalendarKind newCal, bool blnStartUpCompleted,
-                                        bool blnReverting, const FieldTextOptions& options) {
+CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind curCal, CalendarKind newCal,
+                                        bool blnStartUpCompleted, bool blnReverting,
+                                        const FieldTextOptions& options) {
     CalendarSwitchResult result;
     result.fieldText = Trim(fieldText);
     result.curCal = curCal;
@@ -110,8 +109,8 @@ StepResult StepDate(int16_t field, std::string_view text, int32_t step, Calendar
     return result;
 }
 
-SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step,
-                         CalendarKind kind, const FieldTextOptions& options) {
+SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step, CalendarKind kind,
+                         const FieldTextOptions& options) {
     SpinResult result;
     if (fieldText.empty()) return result;
     result.action = SpinAction::Stepped;
@@ -141,8 +140,7 @@ MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind
     }
     EuroDate target;
     target.Jdn = record.Jdn;
-    if (!AppendJdnInKind(result.firstText, target, firstKind, options.format, options.hyphen,
-                         false)) {
+    if (!AppendJdnInKind(result.firstText, target, firstKind, options.format, options.hyphen, false)) {
         // Only an ordinal date outside years 1 to 9999 cannot be written.
         result.firstText.clear();
         result.message = 9;
@@ -161,7 +159,7 @@ std::string HyphenRewrite(std::string_view text, int16_t hyphen, CalendarKind ki
     if (ordinal == 1 && checked) {
         t.insert(4, 1, '-');  // 2024366 -> 2024-366
     } else if (ordinal == -1 && !checked) {
-        t.erase(4, 1);        // 2024-366 -> 2024366
+        t.erase(4, 1);  // 2024-366 -> 2024366
     }
 
     const int16_t iso = ClassifyIsoWeekText(t);

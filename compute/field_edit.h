@@ -28,7 +28,7 @@ struct FieldTextOptions {
 // ---- Switching a field's calendar -------------------------------------
 
 struct ConversionResult {
-    bool ok = false;           // strConverted holds the text in the new form
+    bool ok = false;  // strConverted holds the text in the new form
     std::string strConverted;
     bool showMessage = false;  // the text cannot be read in its old form
 };
@@ -73,9 +73,9 @@ struct CalendarSwitchResult {
 //                   curCal (its click comes back here as Ignore); when
 //                   showMessage, the box of CalendarRestoreMessage; then
 //                   blnReverting = false.
-CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind curCal,
-                                        CalendarKind newCal, bool blnStartUpCompleted,
-                                        bool blnReverting, const FieldTextOptions& options);
+CalendarSwitchResult OnCalendarSelected(std::string_view fieldText, CalendarKind curCal, CalendarKind newCal,
+                                        bool blnStartUpCompleted, bool blnReverting,
+                                        const FieldTextOptions& options);
 
 struct FieldEditMessage {
     std::string title;
@@ -117,8 +117,8 @@ struct SpinResult {
 //   FocusOnly - SetTheFocus.
 //   Stepped   - ShowFieldEditMessage(step); a non-empty step.text becomes
 //               the field's text; txbDateDiff is emptied; FocusFieldEnd(field).
-SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step,
-                         CalendarKind kind, const FieldTextOptions& options);
+SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step, CalendarKind kind,
+                         const FieldTextOptions& options);
 
 // Shows what a step or a move asks for: with outOfRangeLine the
 // "Out of Range" line, the caret at the output's end and message 9

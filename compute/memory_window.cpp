@@ -30,8 +30,7 @@ void MemoryWindow::RecycleMessages() {
     messages.clear();
 }
 
-void MemoryWindow::LendFields(std::string_view first, std::string_view diff,
-                              std::string_view second) {
+void MemoryWindow::LendFields(std::string_view first, std::string_view diff, std::string_view second) {
     lent_[0] = first;
     lent_[1] = diff;
     lent_[2] = second;
@@ -59,8 +58,8 @@ int64_t MemoryWindow::OutputLength() const { return static_cast<int64_t>(output.
 
 void MemoryWindow::SetOutputInsertionPoint(int64_t position) { insertionPoint = position; }
 
-MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view text,
-                                        MessageButtons buttons, MessageIcon icon) {
+MessageAnswer MemoryWindow::ShowMessage(std::string_view title, std::string_view text, MessageButtons buttons,
+                                        MessageIcon icon) {
     ShownMessage m;
     if (!spareMessages_.empty()) {
         m = std::move(spareMessages_.back());

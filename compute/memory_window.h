@@ -24,7 +24,7 @@ struct ShownMessage {
 class MemoryWindow final : public ComputeWindow {
 public:
     // Fields and options, set directly by the caller.
-    TextBuffer field[3];                   // indexed by InputField (see LendFields)
+    TextBuffer field[3];  // indexed by InputField (see LendFields)
     ComputeOptions options;
     bool daysSelected = true;
     ClearChoice clearAnswer = ClearChoice::DateDiff;  // the dialog's default
@@ -75,8 +75,8 @@ public:
     void AppendOutput(std::string_view text) override;
     int64_t OutputLength() const override;
     void SetOutputInsertionPoint(int64_t position) override;
-    MessageAnswer ShowMessage(std::string_view title, std::string_view text,
-                              MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer ShowMessage(std::string_view title, std::string_view text, MessageButtons buttons,
+                              MessageIcon icon) override;
     std::string ComputeCaption() const override;
     void SetTheFocus() override;
     ClearChoice AskWhichFieldToClear() override;

@@ -73,8 +73,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
         AppendPart(w, months, "Month", "Months", years > 0);
     else if (weeks > 0)
         AppendPart(w, weeks, "Week", "Weeks", years > 0);
-    if (shownDays > 0)
-        AppendPart(w, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
+    if (shownDays > 0) AppendPart(w, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
     w.AppendOutput(")");
 }
 
@@ -111,9 +110,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
 
 std::string DayOrDays(int32_t lngNumDays) { return CountWord(lngNumDays, "Day", "Days"); }
 
-std::string MonthOrMonths(int32_t lngNumMonths) {
-    return CountWord(lngNumMonths, "Month", "Months");
-}
+std::string MonthOrMonths(int32_t lngNumMonths) { return CountWord(lngNumMonths, "Month", "Months"); }
 
 void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
     w.AppendOutput(", ");
@@ -126,8 +123,7 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
     w.AppendOutput(", ");
-    w.AppendOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date"
-                                                        : "excluding 1st date",
+    w.AppendOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date" : "excluding 1st date",
                              intLanguage));
     if (s.options.intIncludeWeekends == 0) {
         w.AppendOutput(", ");

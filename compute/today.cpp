@@ -4,8 +4,7 @@
 #include "calendar/date_format.h"
 #include "compute/date_forms.h"
 
-std::string TodayPlusDaysText(int16_t n, DateFormat format, std::string_view dateSep,
-                              CalendarKind kind) {
+std::string TodayPlusDaysText(int16_t n, DateFormat format, std::string_view dateSep, CalendarKind kind) {
     EuroDate d;
     d.Jdn = TodayJdn() + n;  // today lies far inside the limits; n is 16-bit
     SetCalendarLetter(kind == JC ? JC : CE, d);

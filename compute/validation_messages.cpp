@@ -70,11 +70,9 @@ const std::string& ValidationMessage(int16_t language, int16_t number) {
     return ValidationMessages[language][number];
 }
 
-std::string ValidationMessageTitle() {
-    return Translate("Error", intLanguage) + "!";
-}
+std::string ValidationMessageTitle() { return Translate("Error", intLanguage) + "!"; }
 
 void ShowValidationMessage(ComputeWindow& w, int16_t number) {
-    w.ShowMessage(ValidationMessageTitle(), ValidationMessage(intLanguage, number),
-                  MessageButtons::Ok, MessageIcon::None);
+    w.ShowMessage(ValidationMessageTitle(), ValidationMessage(intLanguage, number), MessageButtons::Ok,
+                  MessageIcon::None);
 }

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HolidayReadResult r = ReadHolidayText(text);
     const HolidayList& h = r.holidays;
 
-    const int64_t lines = std::count(text.begin(), text.end(), '\n') +
-                          std::count(text.begin(), text.end(), '\r') + 1;
+    const int64_t lines =
+        std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r') + 1;
     FUZZ_CHECK(r.messages.size() <= MaxHolidayMessages + 3);
     for (const HolidayMessage& m : r.messages) FUZZ_CHECK(m.line >= 0 && m.line <= lines);
     FUZZ_CHECK(h.rules.empty());
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!IsUsableWeekend(off.weekend)) off.weekend = 0;
     off.holidays = h;
     const WorkingDays w = PrepareWorkingDays(off);
-    const int32_t at = h.days.empty() ? 2'460'000 : std::clamp(h.days.front().jdn, MinJdn + 400, MaxJdn - 400);
+    const int32_t at =
+        h.days.empty() ? 2'460'000 : std::clamp(h.days.front().jdn, MinJdn + 400, MaxJdn - 400);
     for (int32_t n : {1, 2, 7, 30, 100}) {
         int32_t r2 = 0;
         if (WorkingDateAfter(w, at, n, false, r2) == WorkdayStatus::Ok)

@@ -48,8 +48,7 @@ void Replace(int fd, const uint8_t* data, size_t size) {
 std::string Stretched(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     if (text.size() < 2) return text;
-    static const size_t bases[4] = {MaxBatchLine, 2 * MaxBatchLine, 3 * MaxBatchLine,
-                                    size_t(1) << 20};
+    static const size_t bases[4] = {MaxBatchLine, 2 * MaxBatchLine, 3 * MaxBatchLine, size_t(1) << 20};
     const size_t length = bases[uint8_t(text[0]) >> 6] - 32 + (uint8_t(text[0]) & 63);
     size_t line = uint8_t(text[1]);
     text.erase(0, 2);

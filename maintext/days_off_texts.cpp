@@ -10,8 +10,7 @@ std::string DaysOffCaption(std::string_view english, int16_t language) {
     return fallback.empty() ? std::string(english) : fallback;
 }
 
-std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t language,
-                               DateFormat format) {
+std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t language, DateFormat format) {
     if (!haveFile) return DaysOffCaption("No holiday file.", language);
     return DaysOffSummaryText(load, language, format);
 }

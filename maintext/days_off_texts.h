@@ -18,8 +18,7 @@ std::string DaysOffCaption(std::string_view english, int16_t language);
 // What the holidays of a load cover, e.g. "14 holidays from 2024-01-01 to
 // 2025-12-26, 3 dates every year" (DaysOffSummaryText); haveFile false:
 // "No holiday file.".
-std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t language,
-                               DateFormat format);
+std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t language, DateFormat format);
 
 // One of the reader's messages, "Line 12: " and its text for a line of the
 // file, the text alone for the file as a whole.

@@ -25,9 +25,7 @@ CalendarKind Shown(CalendarKind kind) { return Cycle[CycleIndex(kind)]; }
 
 }  // namespace
 
-CalendarKind NextTodayCal(CalendarKind kind) {
-    return Cycle[(CycleIndex(kind) + 1) % Cycle.size()];
-}
+CalendarKind NextTodayCal(CalendarKind kind) { return Cycle[(CycleIndex(kind) + 1) % Cycle.size()]; }
 
 CalendarKind PreviousTodayCal(CalendarKind kind) {
     return Cycle[(CycleIndex(kind) + Cycle.size() - 1) % Cycle.size()];
@@ -36,52 +34,48 @@ CalendarKind PreviousTodayCal(CalendarKind kind) {
 std::string TodayDisplayDateText(int32_t jdn, int16_t daysAfterToday, CalendarKind todayCal,
                                  DateFormat format, int16_t hyphen) {
     switch (Shown(todayCal)) {
-    case JDN:
-        return SeparateThousands(std::to_string(jdn), strThousSep) + " JDN";
-    case ORD: {
-        EuroDate d;
-        d.Jdn = jdn;
-        SetCalendarLetter(ORD, d);
-        JdnToDate(d);
-        const int16_t dayOfYear = DayOfYear(d);
-        return FormatOrdinalDate(d.Year, dayOfYear, hyphen);
-    }
-    case ISO: {
-        IsoWeekDate iso;
-        iso.Jdn = jdn;
-        JdnToIsoWeekDate(iso);
-        return FormatIsoWeekDate(iso, hyphen) + " ISO";
-    }
-    case LPW: {
-        LeapWeekDate lpw;
-        lpw.Jdn = jdn;
-        JdnToLpw(lpw);
-        return FormatLpw(lpw, 1);
-    }
-    case LPM: {
-        LeapWeekDate lpm;
-        lpm.Jdn = jdn;
-        JdnToLpm(lpm);
-        return FormatLpm(lpm, 1);
-    }
-    case JC:
-        return TodayPlusDaysText(daysAfterToday, format, strDateSep, JC) + " " +
-               CalendarAbbreviation[JC];
-    default:
-        return TodayPlusDaysText(daysAfterToday, format, strDateSep, CE) + " " +
-               CalendarAbbreviation[CE];
+        case JDN:
+            return SeparateThousands(std::to_string(jdn), strThousSep) + " JDN";
+        case ORD: {
+            EuroDate d;
+            d.Jdn = jdn;
+            SetCalendarLetter(ORD, d);
+            JdnToDate(d);
+            const int16_t dayOfYear = DayOfYear(d);
+            return FormatOrdinalDate(d.Year, dayOfYear, hyphen);
+        }
+        case ISO: {
+            IsoWeekDate iso;
+            iso.Jdn = jdn;
+            JdnToIsoWeekDate(iso);
+            return FormatIsoWeekDate(iso, hyphen) + " ISO";
+        }
+        case LPW: {
+            LeapWeekDate lpw;
+            lpw.Jdn = jdn;
+            JdnToLpw(lpw);
+            return FormatLpw(lpw, 1);
+        }
+        case LPM: {
+            LeapWeekDate lpm;
+            lpm.Jdn = jdn;
+            JdnToLpm(lpm);
+            return FormatLpm(lpm, 1);
+        }
+        case JC:
+            return TodayPlusDaysText(daysAfterToday, format, strDateSep, JC) + " " + CalendarAbbreviation[JC];
+        default:
+            return TodayPlusDaysText(daysAfterToday, format, strDateSep, CE) + " " + CalendarAbbreviation[CE];
     }
 }
 
-TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format,
-                           int16_t hyphen) {
+TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format, int16_t hyphen) {
     const int32_t today = TodayJdn();
     const CalendarKind shown = Shown(todayCal);
     const std::string der = (language == 1 && (shown == CE || shown == JC)) ? "der " : "";
 
     TodayLines lines;
-    lines.todaysDate[0] =
-        Translate("Today is", language) + " " + DayNames(language, DayOfWeek(today)) + ",";
+    lines.todaysDate[0] = Translate("Today is", language) + " " + DayNames(language, DayOfWeek(today)) + ",";
     lines.todaysDate[1] = der + TodayDisplayDateText(today, 0, shown, format, hyphen);
     lines.weekFromToday[0] = Translate("A week from today is", language);
     lines.weekFromToday[1] = der + TodayDisplayDateText(today + 7, 7, shown, format, hyphen);

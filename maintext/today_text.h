@@ -22,8 +22,7 @@ struct TodayLines {
 // Today and today + 7 (from TodayJdn) in todayCal, with the weekday and
 // phrases in language. format, strDateSep and strThousSep govern CE, JC and
 // JDN; hyphen (0 or 1) ORD and ISO.
-TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format,
-                           int16_t hyphen);
+TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format, int16_t hyphen);
 // The text of one day in the display's form, "der " not included.
 std::string TodayDisplayDateText(int32_t jdn, int16_t daysAfterToday, CalendarKind todayCal,
                                  DateFormat format, int16_t hyphen);

@@ -89,7 +89,8 @@ void SetAccessibleNames(frmMain& window) {
         }
         if (column.calendars != nullptr) {
             column.calendars->setAccessibleName(name);
-            column.calendars->setAccessibleDescription(AccessibleCaption(column.calendars->lblThisIsA->text()));
+            column.calendars->setAccessibleDescription(
+                AccessibleCaption(column.calendars->lblThisIsA->text()));
         }
         for (QPushButton* button : {column.today, column.clear}) {
             if (button != nullptr) {
@@ -104,7 +105,8 @@ void SetAccessibleNames(frmMain& window) {
 
     // A language without built-in texts names the pane in English.
     const std::string& translated = Translate("Output window", intLanguage);
-    const QString pane = QString::fromStdString(translated.empty() ? Translate("Output window", 0) : translated);
+    const QString pane =
+        QString::fromStdString(translated.empty() ? Translate("Output window", 0) : translated);
     output->txbOutput->setAccessibleName(pane);
     output->cmdClearOutputWindow->setAccessibleDescription(pane);
 }

@@ -73,7 +73,8 @@ private:
 
 void NameAgainAfterActivation(QWidget* window, void (*name)()) {
     // Found by name: the class has no meta-object of its own to cast to.
-    if (window->findChild<QObject*>(QLatin1String(NameAfterActivation::Name), Qt::FindDirectChildrenOnly) == nullptr) {
+    if (window->findChild<QObject*>(QLatin1String(NameAfterActivation::Name), Qt::FindDirectChildrenOnly) ==
+        nullptr) {
         new NameAfterActivation(window, name);
     }
 }
@@ -108,7 +109,8 @@ void NameMonthDisplayControls() {
     month->txbMonth->setAccessibleName(Tr("Display month"));
     NameAgainAfterActivation(month, NameMonthDisplayControls);
     const std::string iso = GetProgramText(TextIsoWeekDates);
-    month->txbISODates->setAccessibleName(iso.empty() ? QStringLiteral("ISO week dates") : QString::fromStdString(iso));
+    month->txbISODates->setAccessibleName(iso.empty() ? QStringLiteral("ISO week dates")
+                                                      : QString::fromStdString(iso));
 }
 
 void NameLargeDisplayControls() {

@@ -13,13 +13,20 @@ constexpr std::array<CalendarKind, 7> TopToBottom = {CE, ISO, JC, ORD, LPM, LPW,
 
 const char* KindName(CalendarKind kind) {
     switch (kind) {
-    case ISO: return "ISO";
-    case JC: return "JC";
-    case ORD: return "ORD";
-    case LPM: return "LPM";
-    case LPW: return "LPW";
-    case JDN: return "JDN";
-    default: return "CE";
+        case ISO:
+            return "ISO";
+        case JC:
+            return "JC";
+        case ORD:
+            return "ORD";
+        case LPM:
+            return "LPM";
+        case LPW:
+            return "LPW";
+        case JDN:
+            return "JDN";
+        default:
+            return "CE";
     }
 }
 
@@ -84,8 +91,8 @@ void CalendarOptions::Select(CalendarKind kind) {
 
 void CalendarOptions::SetCaptions(int16_t language, int16_t hyphen) {
     for (CalendarKind kind : TopToBottom) {
-        const std::string caption = index_ == 0 ? FirstDateOptionCaption(kind, language, hyphen)
-                                                : CalendarOptionName(kind, language);
+        const std::string caption =
+            index_ == 0 ? FirstDateOptionCaption(kind, language, hyphen) : CalendarOptionName(kind, language);
         Option(kind)->setText(QString::fromStdString(caption));
     }
 }

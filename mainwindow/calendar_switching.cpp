@@ -39,29 +39,29 @@ void frmMain::OnSecondCalendarSelected(CalendarKind kind) { SwitchFieldCalendar(
 void frmMain::SwitchFieldCalendar(int16_t field, CalendarKind kind) {
     const InputField input = DateInputField(field);
     CalendarKind& curCal = field == 1 ? intCurFirstCal : intCurSecondCal;
-    const CalendarSwitchResult r =
-        ::OnCalendarSelected(FieldText(input), curCal, kind, blnStartUpCompleted, blnReverting, FieldOptions());
+    const CalendarSwitchResult r = ::OnCalendarSelected(FieldText(input), curCal, kind, blnStartUpCompleted,
+                                                        blnReverting, FieldOptions());
     if (r.showTodaysDate) {
         ShowTodaysDate();
     }
     WriteFieldIfChanged(input, r.fieldText);
     switch (r.action) {
-    case CalendarSwitchAction::RememberKind:
-        curCal = r.curCal;
-        break;
-    case CalendarSwitchAction::Ignore:
-        break;
-    case CalendarSwitchAction::TakeConverted:
-        curCal = r.curCal;
-        FocusWithCaretAtEnd(inputArea->txbDateDiff);
-        break;
-    case CalendarSwitchAction::Restore:
-        if (field == 1) {
-            RestoreFirstCalendarOption(r.showMessage);
-        } else {
-            RestoreSecondCalendarOption(r.showMessage);
-        }
-        break;
+        case CalendarSwitchAction::RememberKind:
+            curCal = r.curCal;
+            break;
+        case CalendarSwitchAction::Ignore:
+            break;
+        case CalendarSwitchAction::TakeConverted:
+            curCal = r.curCal;
+            FocusWithCaretAtEnd(inputArea->txbDateDiff);
+            break;
+        case CalendarSwitchAction::Restore:
+            if (field == 1) {
+                RestoreFirstCalendarOption(r.showMessage);
+            } else {
+                RestoreSecondCalendarOption(r.showMessage);
+            }
+            break;
     }
 }
 
@@ -110,19 +110,19 @@ void frmMain::cmdMoveSecondDateToFirst_Click() {
     const MoveSecondResult r =
         ::MoveSecondDateToFirst(FieldText(InputField::SecondDate), GetCal(2), GetCal(1), FieldOptions());
     switch (r.action) {
-    case MoveSecondAction::FocusOnly:
-        SetTheFocus();
-        break;
-    case MoveSecondAction::Refused:
-        ShowFieldEditMessage(*this, r.message, false);
-        FocusFieldEnd(2);
-        break;
-    case MoveSecondAction::Moved:
-        // No option changes, so intCurFirstCal still names the first form.
-        SetFieldText(InputField::FirstDate, r.firstText);
-        SetFieldText(InputField::SecondDate, "");
-        FocusWithCaretAtEnd(inputArea->txbDateDiff);
-        break;
+        case MoveSecondAction::FocusOnly:
+            SetTheFocus();
+            break;
+        case MoveSecondAction::Refused:
+            ShowFieldEditMessage(*this, r.message, false);
+            FocusFieldEnd(2);
+            break;
+        case MoveSecondAction::Moved:
+            // No option changes, so intCurFirstCal still names the first form.
+            SetFieldText(InputField::FirstDate, r.firstText);
+            SetFieldText(InputField::SecondDate, "");
+            FocusWithCaretAtEnd(inputArea->txbDateDiff);
+            break;
     }
 }
 

@@ -25,21 +25,21 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        emit clicked(Qt::LeftButton);
-        event->accept();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        emit clicked(Qt::RightButton);
-        event->accept();
-        return;
-    default:
-        QLabel::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            emit clicked(Qt::LeftButton);
+            event->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            emit clicked(Qt::RightButton);
+            event->accept();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
     }
 }
 

@@ -84,7 +84,8 @@ QSize DateField::minimumSizeHint() const {
                       text.right() + contents.left() + contents.right();
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QSize outer = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, hint.height()), this);
+    const QSize outer =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, hint.height()), this);
     hint.setWidth(std::max(hint.width(), outer.width()));
     return hint;
 }

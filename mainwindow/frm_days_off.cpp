@@ -163,8 +163,8 @@ DaysOffLoad frmDaysOff::TakeLoad() { return std::move(accepted_); }
 void frmDaysOff::cmdBrowse_Click() {
     const QString now = txbHolidayFile->text().trimmed();
     const QString start = now.isEmpty() ? QDir::homePath() : now;
-    const std::optional<QString> chosen = ChooseFileToOpen(
-        this, Q(DaysOffCaption("Holiday file", language_)), start, QStringLiteral("*.ics *.txt;;*"));
+    const std::optional<QString> chosen = ChooseFileToOpen(this, Q(DaysOffCaption("Holiday file", language_)),
+                                                           start, QStringLiteral("*.ics *.txt;;*"));
     if (!chosen) return;
     txbHolidayFile->setText(*chosen);
     cmdReload_Click();
@@ -182,8 +182,8 @@ void frmDaysOff::cmdOK_Click() {
     DaysOffLoad load = LoadDaysOff(choice.weekend, choice.holidayFile);
     // What is wrong with a file is seen before it is used: messages not
     // shown yet keep the dialog open, and OK again confirms.
-    const bool unseen = !load.messages.empty() &&
-                        (choice.holidayFile != shownFile_ || load.messages != shownLoad_.messages);
+    const bool unseen =
+        !load.messages.empty() && (choice.holidayFile != shownFile_ || load.messages != shownLoad_.messages);
     ShowLoad(choice.holidayFile, load);
     if (unseen) {
         txbHolidayMessages->setFocus();
@@ -200,7 +200,8 @@ void frmDaysOff::ShowLoad(const std::string& file, const DaysOffLoad& load) {
     const QString summary = Q(DaysOffSummaryLine(load, !file.empty(), language_, format_));
     lblHolidaySummary->setText(summary);
     QStringList lines;
-    for (const HolidayMessage& message : load.messages) lines.append(Q(HolidayMessageLine(message, language_)));
+    for (const HolidayMessage& message : load.messages)
+        lines.append(Q(HolidayMessageLine(message, language_)));
     txbHolidayMessages->setPlainText(lines.join(QLatin1Char('\n')));
     txbHolidayMessages->setAccessibleName(summary);
 }

@@ -89,8 +89,10 @@ void frmMain::ConnectHandlers() {
     connect(inputArea, &InputArea::stepRequested, this, &frmMain::VScroll_Change);
     connect(inputArea, &InputArea::moveSecondToFirstClicked, this, &frmMain::cmdMoveSecondDateToFirst_Click);
     connect(inputArea, &InputArea::unitChosen, this, &frmMain::OnUnitChosen);
-    connect(inputArea->firstDateOptions, &CalendarOptions::kindSelected, this, &frmMain::OnFirstCalendarSelected);
-    connect(inputArea->secondDateOptions, &CalendarOptions::kindSelected, this, &frmMain::OnSecondCalendarSelected);
+    connect(inputArea->firstDateOptions, &CalendarOptions::kindSelected, this,
+            &frmMain::OnFirstCalendarSelected);
+    connect(inputArea->secondDateOptions, &CalendarOptions::kindSelected, this,
+            &frmMain::OnSecondCalendarSelected);
 
     connect(rightColumn->chkHyphen, &QCheckBox::toggled, this, &frmMain::chkHyphen_Click);
     connect(rightColumn->chkVerbose, &QCheckBox::toggled, this, &frmMain::SetTheFocus);
@@ -100,7 +102,8 @@ void frmMain::ConnectHandlers() {
     connect(rightColumn->cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
 
     connect(outputArea->chkSaveOutput, &QCheckBox::toggled, this, &frmMain::SetTheFocus);
-    connect(outputArea->cmdClearOutputWindow, &QPushButton::clicked, this, &frmMain::cmdClearOutputWindow_Click);
+    connect(outputArea->cmdClearOutputWindow, &QPushButton::clicked, this,
+            &frmMain::cmdClearOutputWindow_Click);
     connect(Clock, &QTimer::timeout, this, &frmMain::Clock_Timer);
 
     // The other windows: what they do is filled in from outside.
@@ -109,10 +112,12 @@ void frmMain::ConnectHandlers() {
             action();
         }
     };
-    connect(rightColumn->cmdDisplayMonth, &QPushButton::clicked, this, [this, run] { run(auxiliary.displayMonth); });
+    connect(rightColumn->cmdDisplayMonth, &QPushButton::clicked, this,
+            [this, run] { run(auxiliary.displayMonth); });
     connect(rightColumn->cmdHelp, &QPushButton::clicked, this, [this, run] { run(auxiliary.help); });
     connect(outputArea->cmdEnlarge, &QPushButton::clicked, this, [this, run] { run(auxiliary.enlarge); });
-    connect(outputArea->cmdCopyToClipboard, &QPushButton::clicked, this, [this, run] { run(auxiliary.copyToClipboard); });
+    connect(outputArea->cmdCopyToClipboard, &QPushButton::clicked, this,
+            [this, run] { run(auxiliary.copyToClipboard); });
     connect(lblVelmoraSystems, &ClickLabel::clicked, this, [this, run](Qt::MouseButton b) {
         if (b == Qt::LeftButton) {
             run(auxiliary.openMakerSite);
@@ -143,18 +148,18 @@ void frmMain::SetTabOrder() {
     // Reading order: the options area, the input area column by column,
     // the right-hand column, the output area, the links.
     QList<QWidget*> order = {
-        optionsArea->optDateFormatIsYMD, optionsArea->optDateFormatIsDMY, optionsArea->optDateFormatIsMDY,
-        optionsArea->optSeparatorIsDash, optionsArea->optSeparatorIsDot, optionsArea->optSeparatorIsSlash,
-        optionsArea->optThousSepIsComma, optionsArea->optThousSepIsDot, optionsArea->optThousSepNone,
+        optionsArea->optDateFormatIsYMD,  optionsArea->optDateFormatIsDMY, optionsArea->optDateFormatIsMDY,
+        optionsArea->optSeparatorIsDash,  optionsArea->optSeparatorIsDot,  optionsArea->optSeparatorIsSlash,
+        optionsArea->optThousSepIsComma,  optionsArea->optThousSepIsDot,   optionsArea->optThousSepNone,
         optionsArea->chkIncludeFirstDate, optionsArea->chkIncludeWeekends, optionsArea->cmdDaysOff,
-        inputArea->cmdToday[0], inputArea->txbFirstDate, inputArea->VScroll[0], inputArea->cmdClearFirstDate};
+        inputArea->cmdToday[0],           inputArea->txbFirstDate,         inputArea->VScroll[0],
+        inputArea->cmdClearFirstDate};
     for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
         order.append(inputArea->firstDateOptions->Option(kind));
     }
     order.append({inputArea->txbDateDiff, inputArea->optDays, inputArea->optMonths,
-                  inputArea->cmdClearDateDiff, inputArea->cmdMoveSecondDateToFirst,
-                  inputArea->cmdToday[1], inputArea->txbSecondDate, inputArea->VScroll[1],
-                  inputArea->cmdClearSecondDate});
+                  inputArea->cmdClearDateDiff, inputArea->cmdMoveSecondDateToFirst, inputArea->cmdToday[1],
+                  inputArea->txbSecondDate, inputArea->VScroll[1], inputArea->cmdClearSecondDate});
     for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
         order.append(inputArea->secondDateOptions->Option(kind));
     }
@@ -182,10 +187,18 @@ void frmMain::SetTheFocus() {
     const std::string diff = FieldText(InputField::DateDiff);
     const std::string second = FieldText(InputField::SecondDate);
     switch (NextFocusTarget(first, diff, second)) {
-    case FocusTarget::FirstDate: inputArea->txbFirstDate->setFocus(); break;
-    case FocusTarget::DateDiff: inputArea->txbDateDiff->setFocus(); break;
-    case FocusTarget::SecondDate: inputArea->txbSecondDate->setFocus(); break;
-    case FocusTarget::Compute: rightColumn->cmdCompute->setFocus(); break;
+        case FocusTarget::FirstDate:
+            inputArea->txbFirstDate->setFocus();
+            break;
+        case FocusTarget::DateDiff:
+            inputArea->txbDateDiff->setFocus();
+            break;
+        case FocusTarget::SecondDate:
+            inputArea->txbSecondDate->setFocus();
+            break;
+        case FocusTarget::Compute:
+            rightColumn->cmdCompute->setFocus();
+            break;
     }
 }
 
@@ -199,7 +212,9 @@ void frmMain::ClearDateFields() {
 }
 
 void frmMain::FocusFieldEnd(int16_t field) {
-    DateField* target = field == 1 ? inputArea->txbFirstDate : field == 2 ? inputArea->txbSecondDate : nullptr;
+    DateField* target = field == 1   ? inputArea->txbFirstDate
+                        : field == 2 ? inputArea->txbSecondDate
+                                     : nullptr;
     if (target != nullptr) {
         target->setFocus();
         target->setCursorPosition(static_cast<int>(target->text().size()));
@@ -228,13 +243,16 @@ void frmMain::SetFieldText(InputField field, std::string_view text) {
 }
 
 ComputeOptions frmMain::Options() const {
-    ComputeOptions options{GetCal(1),         GetCal(2),         UsersDateFormat(), IncludeFirstDateValue(),
-                           IncludeWeekendsValue(), VerboseValue(), HyphenValue()};
+    ComputeOptions options{
+        GetCal(1),      GetCal(2),    UsersDateFormat(), IncludeFirstDateValue(), IncludeWeekendsValue(),
+        VerboseValue(), HyphenValue()};
     options.daysOff = daysOffLoad_.inForce.get();
     return options;
 }
 
-int16_t frmMain::IncludeFirstDateValue() const { return optionsArea->chkIncludeFirstDate->isChecked() ? 1 : 0; }
+int16_t frmMain::IncludeFirstDateValue() const {
+    return optionsArea->chkIncludeFirstDate->isChecked() ? 1 : 0;
+}
 int16_t frmMain::IncludeWeekendsValue() const { return optionsArea->chkIncludeWeekends->isChecked() ? 1 : 0; }
 int16_t frmMain::VerboseValue() const { return rightColumn->chkVerbose->isChecked() ? 1 : 0; }
 int16_t frmMain::HyphenValue() const { return rightColumn->chkHyphen->isChecked() ? 1 : 0; }
@@ -246,8 +264,8 @@ void frmMain::AppendOutput(std::string_view text) { outputArea->AppendOutput(tex
 int64_t frmMain::OutputLength() const { return outputArea->OutputLength(); }
 void frmMain::SetOutputInsertionPoint(int64_t position) { outputArea->SetOutputInsertionPoint(position); }
 
-MessageAnswer frmMain::ShowMessage(std::string_view title, std::string_view text,
-                                   MessageButtons buttons, MessageIcon icon) {
+MessageAnswer frmMain::ShowMessage(std::string_view title, std::string_view text, MessageButtons buttons,
+                                   MessageIcon icon) {
     if (messageBox) {
         return messageBox(title, text, buttons, icon);
     }

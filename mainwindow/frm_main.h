@@ -79,7 +79,7 @@ public:
     int32_t lngLastDayCurrentMonth = 0;
     std::string strProgramTextFile;
     std::string programTextFolder;  // empty: the folder of the running program
-    std::string strUserFile;  // the settings file, set by PrepareFields
+    std::string strUserFile;        // the settings file, set by PrepareFields
     // Where the defaults take the language from; tests set their own.
     LanguageEnvironment languageEnvironment = SystemLanguageEnvironment();
     ComputeState computeState;
@@ -88,8 +88,8 @@ public:
     // messageBox (by default a modal QMessageBox), and Quit ends the
     // program through endProgram (by default the end of the event loop),
     // after the settings file has been written.
-    using MessageBoxFunction = std::function<MessageAnswer(
-        std::string_view title, std::string_view text, MessageButtons, MessageIcon)>;
+    using MessageBoxFunction = std::function<MessageAnswer(std::string_view title, std::string_view text,
+                                                           MessageButtons, MessageIcon)>;
     MessageBoxFunction messageBox;
     std::function<void()> endProgram;
     AuxiliaryActions auxiliary;
@@ -143,8 +143,8 @@ public:
     void AppendOutput(std::string_view text) override;
     int64_t OutputLength() const override;
     void SetOutputInsertionPoint(int64_t position) override;
-    MessageAnswer ShowMessage(std::string_view title, std::string_view text,
-                              MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer ShowMessage(std::string_view title, std::string_view text, MessageButtons buttons,
+                              MessageIcon icon) override;
     std::string ComputeCaption() const override;
     ClearChoice AskWhichFieldToClear() override;
 

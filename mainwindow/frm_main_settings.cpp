@@ -41,15 +41,27 @@ SettingsSink frmMain::MakeSettingsSink() {
     sink.setTodayCal = [this](int16_t kind) { intTodayCal = kind; };
     sink.selectFirstCal = [this](CalendarKind kind) { SelectCalendar(inputArea->firstDateOptions, kind); };
     sink.selectSecondCal = [this](CalendarKind kind) { SelectCalendar(inputArea->secondDateOptions, kind); };
-    sink.selectUnit = [this](bool months) { (months ? inputArea->optMonths : inputArea->optDays)->setChecked(true); };
+    sink.selectUnit = [this](bool months) {
+        (months ? inputArea->optMonths : inputArea->optDays)->setChecked(true);
+    };
     sink.setCheckBox = [this](SettingsCheckBox which, int16_t value) {
         QCheckBox* box = nullptr;
         switch (which) {
-        case SettingsCheckBox::IncludeFirstDate: box = optionsArea->chkIncludeFirstDate; break;
-        case SettingsCheckBox::IncludeWeekends: box = optionsArea->chkIncludeWeekends; break;
-        case SettingsCheckBox::Verbose: box = rightColumn->chkVerbose; break;
-        case SettingsCheckBox::Hyphen: box = rightColumn->chkHyphen; break;
-        case SettingsCheckBox::SaveOutput: box = outputArea->chkSaveOutput; break;
+            case SettingsCheckBox::IncludeFirstDate:
+                box = optionsArea->chkIncludeFirstDate;
+                break;
+            case SettingsCheckBox::IncludeWeekends:
+                box = optionsArea->chkIncludeWeekends;
+                break;
+            case SettingsCheckBox::Verbose:
+                box = rightColumn->chkVerbose;
+                break;
+            case SettingsCheckBox::Hyphen:
+                box = rightColumn->chkHyphen;
+                break;
+            case SettingsCheckBox::SaveOutput:
+                box = outputArea->chkSaveOutput;
+                break;
         }
         if (box != nullptr) {
             box->setChecked(value == 1);  // only 1 switches an option on
@@ -61,10 +73,18 @@ SettingsSink frmMain::MakeSettingsSink() {
     };
     sink.setText = [this](SettingsText which, std::string_view text) {
         switch (which) {
-        case SettingsText::FirstDate: SetFieldText(InputField::FirstDate, text); break;
-        case SettingsText::DateDiff: SetFieldText(InputField::DateDiff, text); break;
-        case SettingsText::SecondDate: SetFieldText(InputField::SecondDate, text); break;
-        case SettingsText::Output: outputArea->SetOutputText(text); break;
+            case SettingsText::FirstDate:
+                SetFieldText(InputField::FirstDate, text);
+                break;
+            case SettingsText::DateDiff:
+                SetFieldText(InputField::DateDiff, text);
+                break;
+            case SettingsText::SecondDate:
+                SetFieldText(InputField::SecondDate, text);
+                break;
+            case SettingsText::Output:
+                outputArea->SetOutputText(text);
+                break;
         }
     };
     sink.outputCaretToEnd = [this] { outputArea->SetOutputInsertionPoint(outputArea->OutputLength()); };

@@ -157,9 +157,12 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
     for (DateField* field : {txbFirstDate, txbDateDiff, txbSecondDate}) {
         connect(field, &DateField::enterPressed, this, &InputArea::computeRequested);
     }
-    connect(cmdClearFirstDate, &QPushButton::clicked, this, [this] { emit clearClicked(InputField::FirstDate); });
-    connect(cmdClearDateDiff, &QPushButton::clicked, this, [this] { emit clearClicked(InputField::DateDiff); });
-    connect(cmdClearSecondDate, &QPushButton::clicked, this, [this] { emit clearClicked(InputField::SecondDate); });
+    connect(cmdClearFirstDate, &QPushButton::clicked, this,
+            [this] { emit clearClicked(InputField::FirstDate); });
+    connect(cmdClearDateDiff, &QPushButton::clicked, this,
+            [this] { emit clearClicked(InputField::DateDiff); });
+    connect(cmdClearSecondDate, &QPushButton::clicked, this,
+            [this] { emit clearClicked(InputField::SecondDate); });
     connect(cmdToday[0], &QPushButton::clicked, this, [this] { emit todayClicked(0); });
     connect(cmdToday[1], &QPushButton::clicked, this, [this] { emit todayClicked(1); });
     connect(cmdMoveSecondDateToFirst, &QPushButton::clicked, this, &InputArea::moveSecondToFirstClicked);
@@ -177,9 +180,12 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
 
 DateField* InputArea::Field(InputField field) const {
     switch (field) {
-    case InputField::FirstDate: return txbFirstDate;
-    case InputField::DateDiff: return txbDateDiff;
-    case InputField::SecondDate: break;
+        case InputField::FirstDate:
+            return txbFirstDate;
+        case InputField::DateDiff:
+            return txbDateDiff;
+        case InputField::SecondDate:
+            break;
     }
     return txbSecondDate;
 }

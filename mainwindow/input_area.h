@@ -26,7 +26,7 @@ public:
     DateField* txbFirstDate;
     QScrollBar* VScroll[2];
     QPushButton* cmdClearFirstDate;
-    CalendarOptions* firstDateOptions;   // Frame1
+    CalendarOptions* firstDateOptions;  // Frame1
 
     QLabel* lblDateDifference;
     DateField* txbDateDiff;

@@ -118,17 +118,23 @@ DateFormat OptionsArea::UsersDateFormat() const {
 }
 
 void OptionsArea::SelectDateFormat(DateFormat format) {
-    (format == MDY ? optDateFormatIsMDY : format == DMY ? optDateFormatIsDMY : optDateFormatIsYMD)
+    (format == MDY   ? optDateFormatIsMDY
+     : format == DMY ? optDateFormatIsDMY
+                     : optDateFormatIsYMD)
         ->setChecked(true);
 }
 
 void OptionsArea::SelectDateSeparator(std::string_view separator) {
-    (separator == "." ? optSeparatorIsDot : separator == "/" ? optSeparatorIsSlash : optSeparatorIsDash)
+    (separator == "."   ? optSeparatorIsDot
+     : separator == "/" ? optSeparatorIsSlash
+                        : optSeparatorIsDash)
         ->setChecked(true);
 }
 
 void OptionsArea::SelectThousandsSeparator(std::string_view separator) {
-    (separator.empty() ? optThousSepNone : separator == "." ? optThousSepIsDot : optThousSepIsComma)
+    (separator.empty()  ? optThousSepNone
+     : separator == "." ? optThousSepIsDot
+                        : optThousSepIsComma)
         ->setChecked(true);
 }
 

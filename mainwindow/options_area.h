@@ -42,8 +42,8 @@ public:
     DateFormat UsersDateFormat() const;
 
     // Select an option as a click would: its handler runs when it changes.
-    void SelectDateFormat(DateFormat format);             // 0 MDY, 1 DMY, else YMD
-    void SelectDateSeparator(std::string_view separator);  // ".", "/", else "-"
+    void SelectDateFormat(DateFormat format);                   // 0 MDY, 1 DMY, else YMD
+    void SelectDateSeparator(std::string_view separator);       // ".", "/", else "-"
     void SelectThousandsSeparator(std::string_view separator);  // "", ".", else ","
 
     // The separator options show 31 December 2012 in format.

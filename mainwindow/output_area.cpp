@@ -101,13 +101,9 @@ void OutputArea::SetOutputInsertionPoint(int64_t position) {
     txbOutput->ensureCursorVisible();
 }
 
-std::string OutputArea::OutputText() const {
-    return WithCrLf(txbOutput->toPlainText()).toStdString();
-}
+std::string OutputArea::OutputText() const { return WithCrLf(txbOutput->toPlainText()).toStdString(); }
 
-void OutputArea::SetOutputText(std::string_view text) {
-    txbOutput->setPlainText(Utf8WithLineFeeds(text));
-}
+void OutputArea::SetOutputText(std::string_view text) { txbOutput->setPlainText(Utf8WithLineFeeds(text)); }
 
 void OutputArea::UpdateOutputButtons() {
     const int64_t length = OutputLength();

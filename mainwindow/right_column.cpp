@@ -79,7 +79,8 @@ void RightColumn::changeEvent(QEvent* event) {
 void RightColumn::IndentHyphenLabel() {
     QStyleOptionButton option;
     option.initFrom(chkHyphen);
-    const QRect textRect = chkHyphen->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, chkHyphen);
+    const QRect textRect =
+        chkHyphen->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, chkHyphen);
     lblHyphen->setIndent(textRect.left());
     lblHyphen->setContentsMargins(0, 0, 0, 0);
 }

@@ -109,7 +109,6 @@ int SessionEnd::Exec() {
 
 void SessionEnd::OnSignalled() {
     char bytes[64];
-    while (::read(readFd_, bytes, sizeof bytes) > 0) {
-    }
+    while (::read(readFd_, bytes, sizeof bytes) > 0) {}
     window_.Quit();
 }

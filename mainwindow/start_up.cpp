@@ -40,36 +40,37 @@ bool frmMain::StartUp() {
     strProgramTextFile = tag + ".dat";
     const int32_t loaded = LoadProgramTextsAndTables(strProgramTextFile, programTextFolder);
     if (loaded <= 0) {
-        ShowMessage("", ProgramTextLoadMessage(loaded, ProgramTextPath(strProgramTextFile, programTextFolder)),
+        ShowMessage("",
+                    ProgramTextLoadMessage(loaded, ProgramTextPath(strProgramTextFile, programTextFolder)),
                     MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
 
-    StartUpInitialise();          // 3. fields, colours, defaults (the tables came with the texts)
-    SetLanguageDependentText();   // 4. captions in the desktop's language
-    intTextLanguage = 0;          // 5.
+    StartUpInitialise();         // 3. fields, colours, defaults (the tables came with the texts)
+    SetLanguageDependentText();  // 4. captions in the desktop's language
+    intTextLanguage = 0;         // 5.
     outputArea->cmdClearOutputWindow->setVisible(false);  // 6.
     outputArea->cmdEnlarge->setVisible(false);
     setWindowTitle(windowTitle() + QStringLiteral(" 13.0"));  // 7.
-    outputArea->cmdCopyToClipboard->setVisible(false);    // 8.
+    outputArea->cmdCopyToClipboard->setVisible(false);        // 8.
     // The clock's rule once now: its first tick comes a second after the
     // window, which must never show without the output buttons.
     Clock_Timer();
-    show();                                               // 9.
+    show();  // 9.
     inputArea->txbFirstDate->setFocus();
     const int16_t defaultsLanguage = intLanguage;
-    ReadSettings();                                       // 10.
+    ReadSettings();  // 10.
     if (intLanguage != defaultsLanguage) {
         SetLanguageDependentText();  // the captions in the language the file names
     }
-    ReadDaysOff();  // their own file, beside the settings file
-    Clock->setInterval(1000);                             // 11.
+    ReadDaysOff();             // their own file, beside the settings file
+    Clock->setInterval(1000);  // 11.
     Clock->start();
-    Clock_Timer();  // the pane just read enables them before the first frame
-    FocusFieldEnd(1);                                     // 12.
-    outputArea->chkSaveOutput->setVisible(true);          // 13.
-    blnStartUpCompleted = true;                           // 14.
-    ShowTodaysDate();                                     // 15.
+    Clock_Timer();                                // the pane just read enables them before the first frame
+    FocusFieldEnd(1);                             // 12.
+    outputArea->chkSaveOutput->setVisible(true);  // 13.
+    blnStartUpCompleted = true;                   // 14.
+    ShowTodaysDate();                             // 15.
     return true;
 }
 

@@ -61,8 +61,7 @@ T* Named(T* widget, const char* name) {
 
 }  // namespace
 
-frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window) {
+frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmDisplayMonth"));
     setFont(TahomaFont(9.75));
 
@@ -78,23 +77,22 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     optCommonEra = Named(new QRadioButton(QStringLiteral("Common Era"), fraCalendar), "optCommonEra");
     optJulian = Named(new QRadioButton(QStringLiteral("Julian"), fraCalendar), "optJulian");
     fraFirstDayOfWeek = Named(new QWidget(this), "fraFirstDayOfWeek");
-    lblFirstDayOfWeek = Named(new QLabel(QStringLiteral("First day of week:"), fraFirstDayOfWeek),
-                              "lblFirstDayOfWeek");
+    lblFirstDayOfWeek =
+        Named(new QLabel(QStringLiteral("First day of week:"), fraFirstDayOfWeek), "lblFirstDayOfWeek");
     optSunday = Named(new QRadioButton(QStringLiteral("Sunday"), fraFirstDayOfWeek), "optSunday");
     optMonday = Named(new QRadioButton(QStringLiteral("Monday"), fraFirstDayOfWeek), "optMonday");
 
     cmdDisplay = Named(new QPushButton(QStringLiteral("Display month"), this), "cmdDisplay");
     cmdDisplayNextMonth[0] =
         Named(new QPushButton(QStringLiteral("Display next month"), this), "cmdDisplayNextMonth(0)");
-    cmdDisplayNextMonth[1] = Named(new QPushButton(QStringLiteral("Display previous month"), this),
-                                   "cmdDisplayNextMonth(1)");
+    cmdDisplayNextMonth[1] =
+        Named(new QPushButton(QStringLiteral("Display previous month"), this), "cmdDisplayNextMonth(1)");
     cmdCopyToClipboard =
         Named(new QPushButton(QStringLiteral("Copy to clipboard"), this), "cmdCopyToClipboard");
     cmdClose = Named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
     txbMonth = MakePane(this, "txbMonth");
     cmdShowHideISO = Named(new QPushButton(this), "cmdShowHideISO");
-    chkWithYear =
-        Named(new QCheckBox(QStringLiteral("with final digit of year"), this), "chkWithYear");
+    chkWithYear = Named(new QCheckBox(QStringLiteral("with final digit of year"), this), "chkWithYear");
     txbISODates = MakePane(this, "txbISODates");
 
     PlaceTwips(lblYear, 210, 105, 645, 330);
@@ -123,10 +121,21 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     // their right (each group one stop, its options reached with the
     // arrows), the grid and the buttons beside it, then the ISO row and
     // the panel under it.
-    QWidget* const order[] = {txbYear,        cboMonths,   optCommonEra, optJulian, optSunday,
-                              optMonday,      txbMonth,    cmdDisplay,   cmdDisplayNextMonth[0],
-                              cmdDisplayNextMonth[1],      cmdCopyToClipboard,   cmdClose,
-                              cmdShowHideISO, chkWithYear, txbISODates};
+    QWidget* const order[] = {txbYear,
+                              cboMonths,
+                              optCommonEra,
+                              optJulian,
+                              optSunday,
+                              optMonday,
+                              txbMonth,
+                              cmdDisplay,
+                              cmdDisplayNextMonth[0],
+                              cmdDisplayNextMonth[1],
+                              cmdCopyToClipboard,
+                              cmdClose,
+                              cmdShowHideISO,
+                              chkWithYear,
+                              txbISODates};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -143,10 +152,18 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow)
     connect(cmdDisplayNextMonth[1], &QPushButton::clicked, this, [this] { cmdDisplayNextMonth_Click(1); });
     // An option's handler runs when it becomes selected, by a click or by
     // the program (the settings), as a click would.
-    connect(optCommonEra, &QRadioButton::toggled, this, [this](bool on) { if (on) optCommonEra_Click(); });
-    connect(optJulian, &QRadioButton::toggled, this, [this](bool on) { if (on) optJulian_Click(); });
-    connect(optSunday, &QRadioButton::toggled, this, [this](bool on) { if (on) optSunday_Click(); });
-    connect(optMonday, &QRadioButton::toggled, this, [this](bool on) { if (on) optMonday_Click(); });
+    connect(optCommonEra, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optCommonEra_Click();
+    });
+    connect(optJulian, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optJulian_Click();
+    });
+    connect(optSunday, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optSunday_Click();
+    });
+    connect(optMonday, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optMonday_Click();
+    });
     connect(cmdShowHideISO, &QPushButton::clicked, this, &frmDisplayMonth::cmdShowHideISO_Click);
     connect(chkWithYear, &QCheckBox::clicked, this, &frmDisplayMonth::chkWithYear_Click);
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmDisplayMonth::cmdCopyToClipboard_Click);
@@ -369,8 +386,8 @@ std::string frmDisplayMonth::ClipboardText() const {
     const std::string yearText = shown_ ? shownYearText_ : txbYear->text().toStdString();
     const int16_t month = shown_ ? shownMonth_ : int16_t(cboMonths->currentIndex() + 1);
     const bool julian = shown_ ? shownJulian_ : optJulian->isChecked();
-    return MonthClipboardText(MonthTitleLine(month, yearText, julian, intLanguage), monthText_,
-                              blnIsoShown, GetProgramText(TextIsoWeekDates), isoText_);
+    return MonthClipboardText(MonthTitleLine(month, yearText, julian, intLanguage), monthText_, blnIsoShown,
+                              GetProgramText(TextIsoWeekDates), isoText_);
 }
 
 void frmDisplayMonth::cmdCopyToClipboard_Click() {

@@ -10,8 +10,7 @@ constexpr size_t kCellWidth = 5;
 
 }  // namespace
 
-std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w,
-                                    const DaysOff& daysOff) {
+std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w, const DaysOff& daysOff) {
     std::vector<GridDayOff> marks;
     const std::string_view text = grid.Text;
     // Skip the heading line; each row line is a blank and seven cells.

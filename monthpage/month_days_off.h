@@ -17,12 +17,11 @@ struct GridDayOff {
     int16_t length = 0;  // characters of the day number
     int32_t jdn = 0;
     DayOffKind kind = DayOffKind::Weekend;
-    std::string name;    // a holiday's name; "" for weekend days and unnamed holidays
+    std::string name;  // a holiday's name; "" for weekend days and unnamed holidays
     bool operator==(const GridDayOff&) const = default;
 };
 
 // Every day of the grid that is not a working day, in reading order, the
 // days of the neighbouring months shown in the first and last rows
 // included. w is daysOff laid out by PrepareWorkingDays.
-std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w,
-                                    const DaysOff& daysOff);
+std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w, const DaysOff& daysOff);

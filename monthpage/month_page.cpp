@@ -11,9 +11,7 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 // Sunday 0 .. Saturday 6 of column c (0..6).
-int16_t ColumnDay(int16_t c, bool mondayFirst) {
-    return mondayFirst ? int16_t((c + 1) % 7) : c;
-}
+int16_t ColumnDay(int16_t c, bool mondayFirst) { return mondayFirst ? int16_t((c + 1) % 7) : c; }
 
 // Names are cut and padded by characters, not bytes (Spanish "miércoles").
 std::string LeftN(const std::string& text, size_t n) { return LeftCharacters(text, n); }
@@ -51,8 +49,7 @@ std::string MonthHeadingLine(bool mondayFirst, int16_t language) {
     return line;
 }
 
-MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst,
-                         int16_t language) {
+MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst, int16_t language) {
     const int32_t letter = julian ? LetterJulian : LetterGregorian;
     // Exact 64-bit day numbers: at the ends of the range the 1st or the last
     // day may lie beyond the limits (month 13 is January of the next year).
@@ -91,8 +88,7 @@ MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFi
     return grid;
 }
 
-std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit,
-                             int16_t language) {
+std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit, int16_t language) {
     std::string text;
     for (int16_t c = 0; c < 7; ++c) {
         const std::string& name = DayNames(language, ColumnDay(c, true));
@@ -137,8 +133,7 @@ std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDi
     return text;
 }
 
-std::string MonthTitleLine(int16_t month, std::string_view yearText, bool julian,
-                           int16_t language) {
+std::string MonthTitleLine(int16_t month, std::string_view yearText, bool julian, int16_t language) {
     std::string title = MonthNames(language, month);
     title += ' ';
     title += yearText;

@@ -23,20 +23,17 @@ std::string MonthHeadingLine(bool mondayFirst, int16_t language);
 // The grid of month 1..12 of year, in the Julian calendar or the Common Era.
 // Cells whose days lie beyond MinJdn..MaxJdn are blank; a month that
 // IsDisplayableMonth accepts has at least one day shown.
-MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst,
-                         int16_t language);
+MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFirst, int16_t language);
 
 // The ISO week dates of a grid whose rows start on Mondays: a heading of the
 // weekday names and per row the seven dates "5-W44-1" (withYearDigit, the
 // final digit of the ISO year kept) or "W44-1"; days beyond MinJdn..MaxJdn
 // are blank.
-std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit,
-                             int16_t language);
+std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDigit, int16_t language);
 
 // "November 2005 (Common Era Calendar)": the month name, the year text as it
 // stands, and the calendar's name, all in language.
-std::string MonthTitleLine(int16_t month, std::string_view yearText, bool julian,
-                           int16_t language);
+std::string MonthTitleLine(int16_t month, std::string_view yearText, bool julian, int16_t language);
 
 // Title, an empty line, the grid; with isoShown also an empty line, the ISO
 // heading (program text 13), an empty line and the ISO text.

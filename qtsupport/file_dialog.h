@@ -13,7 +13,7 @@ class QWidget;
 // filters (QFileDialog's form, e.g. "*.ics *.txt;;*"); the chosen file, or
 // nothing when the user cancels.
 using OpenFileChooser = std::function<std::optional<QString>(QWidget* parent, const QString& title,
-                                                              const QString& start, const QString& filters)>;
+                                                             const QString& start, const QString& filters)>;
 
 // Shows the modal dialog (or asks the chooser set) and returns the answer.
 std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& title, const QString& start,

@@ -9,11 +9,16 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -22,8 +27,8 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 
 MessageAnswer ShowQtMessageBox(QWidget* parent, std::string_view title, std::string_view text,
                                MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), Utf8WithLineFeeds(title), Utf8WithLineFeeds(text),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(ToQtIcon(icon), Utf8WithLineFeeds(title), Utf8WithLineFeeds(text), QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -12,9 +12,7 @@ namespace {
 // far-off positions are kept inside that range instead of wrapping round.
 int ScreenCoordinate(int32_t v) { return std::clamp(v, -30000, 30000); }
 
-QSize FrameExtra(const QWidget* window) {
-    return window->frameGeometry().size() - window->geometry().size();
-}
+QSize FrameExtra(const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); }
 
 }  // namespace
 
@@ -42,7 +40,8 @@ void SetOuterSizeTwips(QWidget* window, int32_t width, int32_t height) {
 
 void SetOuterMinimumSizeTwips(QWidget* window, int32_t width, int32_t height) {
     const QSize extra = FrameExtra(window);
-    const QSize least(std::max(0, Px(window, width) - extra.width()), std::max(0, Px(window, height) - extra.height()));
+    const QSize least(std::max(0, Px(window, width) - extra.width()),
+                      std::max(0, Px(window, height) - extra.height()));
     if (window->minimumSize() != least) window->setMinimumSize(least);
 }
 

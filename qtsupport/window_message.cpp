@@ -11,8 +11,7 @@ WindowMessageHandler& Handler() {
 
 }  // namespace
 
-void ShowWindowMessage(QWidget* parent, const QString& title, const QString& text,
-                       QMessageBox::Icon icon) {
+void ShowWindowMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
     if (Handler()) {
         Handler()(parent, title, text, icon);
         return;

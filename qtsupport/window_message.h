@@ -12,7 +12,6 @@ using WindowMessageHandler =
 
 // Shows the message modally (CR LF line ends are fine) and returns when it
 // is answered.
-void ShowWindowMessage(QWidget* parent, const QString& title, const QString& text,
-                       QMessageBox::Icon icon);
+void ShowWindowMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon);
 // An empty handler restores the real message box.
 void SetWindowMessageHandler(WindowMessageHandler handler);

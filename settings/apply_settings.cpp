@@ -31,8 +31,7 @@ void ApplyDefaultOptions(const SettingsSink& sink, int16_t language) {
     Call(sink.setText, SettingsText::Output, std::string_view{});
 }
 
-void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink,
-                       int16_t defaultLanguage) {
+void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink, int16_t defaultLanguage) {
     if (result.outcome == SettingsReadOutcome::Defaults) {
         ApplyDefaultOptions(sink, defaultLanguage);
         return;

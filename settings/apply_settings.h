@@ -29,18 +29,18 @@ enum class SettingsText : int16_t {
 };
 
 struct SettingsSink {
-    std::function<void(int16_t)> setLanguage;                // intLanguage
-    std::function<void(DateFormat)> selectDateFormat;        // optDateFormatIsMDY/DMY/YMD
-    std::function<void(int16_t code)> selectDateSeparator;   // 45 dash, 46 dot, 47 slash
+    std::function<void(int16_t)> setLanguage;                    // intLanguage
+    std::function<void(DateFormat)> selectDateFormat;            // optDateFormatIsMDY/DMY/YMD
+    std::function<void(int16_t code)> selectDateSeparator;       // 45 dash, 46 dot, 47 slash
     std::function<void(int16_t code)> selectThousandsSeparator;  // 44 comma, 46 dot, 0 none
-    std::function<void(int16_t)> setTodayCal;                // intTodayCal
-    std::function<void(CalendarKind)> selectFirstCal;        // optFirstDateIs..
-    std::function<void(CalendarKind)> selectSecondCal;       // optSecondDateIs..
-    std::function<void(bool months)> selectUnit;             // optMonths, else optDays
+    std::function<void(int16_t)> setTodayCal;                    // intTodayCal
+    std::function<void(CalendarKind)> selectFirstCal;            // optFirstDateIs..
+    std::function<void(CalendarKind)> selectSecondCal;           // optSecondDateIs..
+    std::function<void(bool months)> selectUnit;                 // optMonths, else optDays
     std::function<void(SettingsCheckBox, int16_t value)> setCheckBox;
     std::function<void(const MonthDisplayOptions&)> setMonthDisplayOptions;
     std::function<void(SettingsText, std::string_view)> setText;
-    std::function<void()> outputCaretToEnd;                  // caret of txbOutput after its end
+    std::function<void()> outputCaretToEnd;  // caret of txbOutput after its end
 };
 
 // SetDefaultOptions: language, date format, separator, thousands separator,
@@ -64,5 +64,4 @@ void ApplyDefaultOptions(const SettingsSink& sink, int16_t language);
 //      second-date form (line 3): the fields are not converted, start-up
 //      being still in progress;
 //   7. days or months (line 15).
-void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink,
-                       int16_t defaultLanguage);
+void ApplyReadSettings(const SettingsReadResult& result, const SettingsSink& sink, int16_t defaultLanguage);

@@ -24,8 +24,8 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
         const std::string_view value = line.substr(equals + 1);
         if (key == "weekend") {
             uint8_t weekend = DefaultWeekend;
-            settings.weekend = ParseWeekendDays(value, weekend) && IsUsableWeekend(weekend) ? weekend
-                                                                                            : DefaultWeekend;
+            settings.weekend =
+                ParseWeekendDays(value, weekend) && IsUsableWeekend(weekend) ? weekend : DefaultWeekend;
         } else if (key == "holidays") {
             settings.holidayFile.assign(value);
         }

@@ -173,15 +173,15 @@ int16_t CheckBoxValue(std::string_view text) {
 // Calendar options of line 3: the seven kinds, anything else CE.
 CalendarKind CalendarOptionFromCode(int16_t code) {
     switch (code) {
-    case JC:
-    case ISO:
-    case JDN:
-    case ORD:
-    case LPW:
-    case LPM:
-        return code;
-    default:
-        return CE;
+        case JC:
+        case ISO:
+        case JDN:
+        case ORD:
+        case LPW:
+        case LPM:
+            return code;
+        default:
+            return CE;
     }
 }
 
@@ -260,8 +260,8 @@ SettingsReadResult ParseUserSettings(std::string_view bytes) {
     s.intSecondCal = CalendarOptionFromCode(codes[2]);
 
     // Lines 4 to 8: texts whose leading number is the check box value.
-    int16_t* const checkBoxes[] = {&s.chkIncludeFirstDate, &s.chkIncludeWeekends, &s.chkVerbose,
-                                   &s.chkHyphen, &s.chkSaveOutput};
+    int16_t* const checkBoxes[] = {&s.chkIncludeFirstDate, &s.chkIncludeWeekends, &s.chkVerbose, &s.chkHyphen,
+                                   &s.chkSaveOutput};
     int16_t lineNumber = 4;
     for (int16_t* box : checkBoxes) {
         if (!in.TakeLine(1, line)) return Failed(lineNumber);
@@ -348,8 +348,8 @@ std::string FormatUserSettings(const UserSettings& s) {
     out.push_back(',');
     integer(s.intSecondCal);
     end();
-    for (int16_t box : {s.chkIncludeFirstDate, s.chkIncludeWeekends, s.chkVerbose, s.chkHyphen,
-                        s.chkSaveOutput}) {
+    for (int16_t box :
+         {s.chkIncludeFirstDate, s.chkIncludeWeekends, s.chkVerbose, s.chkHyphen, s.chkSaveOutput}) {
         integer(box);
         end();
     }

@@ -60,33 +60,33 @@
 #include "settings/month_display_options.h"
 
 // Character codes of the separators as line 2 stores them.
-inline constexpr int16_t DateSepCodeDash = 45;   // "-"
-inline constexpr int16_t DateSepCodeDot = 46;    // "."
-inline constexpr int16_t DateSepCodeSlash = 47;  // "/"
-inline constexpr int16_t ThousSepCodeNone = 0;   // ""
-inline constexpr int16_t ThousSepCodeComma = 44; // ","
-inline constexpr int16_t ThousSepCodeDot = 46;   // "."
+inline constexpr int16_t DateSepCodeDash = 45;    // "-"
+inline constexpr int16_t DateSepCodeDot = 46;     // "."
+inline constexpr int16_t DateSepCodeSlash = 47;   // "/"
+inline constexpr int16_t ThousSepCodeNone = 0;    // ""
+inline constexpr int16_t ThousSepCodeComma = 44;  // ","
+inline constexpr int16_t ThousSepCodeDot = 46;    // "."
 
 struct UserSettings {
-    int16_t intLanguage = 0;                          // line 1, taken as it stands;
-                                                      // the defaults take the desktop's
-    DateFormat intSavedDateFormat = YMD;              // line 2: MDY, DMY or YMD
-    int16_t intSavedDateSepCode = DateSepCodeDash;    // line 2: 45, 46 or 47
-    int16_t intSavedThousSepCode = ThousSepCodeComma; // line 2: 44, 46 or 0
-    int16_t intTodayCal = CE;                         // line 3, taken as it stands
-    CalendarKind intFirstCal = CE;                    // line 3: GetCal (1)
-    CalendarKind intSecondCal = CE;                   // line 3: GetCal (2)
-    int16_t chkIncludeFirstDate = 0;                  // lines 4 to 8: check box
-    int16_t chkIncludeWeekends = 1;                   //   values, 0 or 1
+    int16_t intLanguage = 0;                           // line 1, taken as it stands;
+                                                       // the defaults take the desktop's
+    DateFormat intSavedDateFormat = YMD;               // line 2: MDY, DMY or YMD
+    int16_t intSavedDateSepCode = DateSepCodeDash;     // line 2: 45, 46 or 47
+    int16_t intSavedThousSepCode = ThousSepCodeComma;  // line 2: 44, 46 or 0
+    int16_t intTodayCal = CE;                          // line 3, taken as it stands
+    CalendarKind intFirstCal = CE;                     // line 3: GetCal (1)
+    CalendarKind intSecondCal = CE;                    // line 3: GetCal (2)
+    int16_t chkIncludeFirstDate = 0;                   // lines 4 to 8: check box
+    int16_t chkIncludeWeekends = 1;                    //   values, 0 or 1
     int16_t chkVerbose = 1;
     int16_t chkHyphen = 1;
     int16_t chkSaveOutput = 1;
-    MonthDisplayOptions monthDisplay;                 // lines 9 and 10
-    std::string txbFirstDate;                         // lines 11 to 14; written
-    std::string txbDateDiff;                          //   only when chkSaveOutput
-    std::string txbSecondDate;                        //   is 1
+    MonthDisplayOptions monthDisplay;  // lines 9 and 10
+    std::string txbFirstDate;          // lines 11 to 14; written
+    std::string txbDateDiff;           //   only when chkSaveOutput
+    std::string txbSecondDate;         //   is 1
     std::string txbOutput;
-    bool optMonths = false;                           // line 15: optMonths, else optDays
+    bool optMonths = false;  // line 15: optMonths, else optDays
 
     bool operator==(const UserSettings&) const = default;
 };

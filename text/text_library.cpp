@@ -89,165 +89,163 @@ int32_t Key(int32_t number, int32_t language) { return number * kLanguages + lan
 
 // Closes the descriptor on every way out of lt.
 struct FileCloser {
-  int fd;
-  ~FileCloser() {
-    if (fd >= 0) ::close(fd);
-  }
+    int fd;
+    ~FileCloser() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 // Reads at most kMaxFileBytes + 1 bytes. Returns 0 or an lt result.
 int32_t ReadBounded(int fd, std::string& contents) {
-  contents.reserve(64 * 1024);
-  char chunk[64 * 1024];
-  while (contents.size() <= kMaxFileBytes) {
-    const size_t want = std::min(sizeof chunk, kMaxFileBytes + 1 - contents.size());
-    const ssize_t got = ::read(fd, chunk, want);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return kReadError;
+    contents.reserve(64 * 1024);
+    char chunk[64 * 1024];
+    while (contents.size() <= kMaxFileBytes) {
+        const size_t want = std::min(sizeof chunk, kMaxFileBytes + 1 - contents.size());
+        const ssize_t got = ::read(fd, chunk, want);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return kReadError;
+        }
+        if (got == 0) return 0;
+        contents.append(chunk, static_cast<size_t>(got));
     }
-    if (got == 0) return 0;
-    contents.append(chunk, static_cast<size_t>(got));
-  }
-  return 0;
+    return 0;
 }
 
 // Strict UTF-8 check (no overlong forms, no surrogates, nothing above
 // U+10FFFF) that also refuses control characters other than tab.
 bool IsCleanUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
-      ++i;
-      continue;
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        size_t extra;
+        uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= extra) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += extra + 1;
     }
-    size_t extra;
-    uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (s.size() - i <= extra) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    i += extra + 1;
-  }
-  return true;
+    return true;
 }
 
 int32_t LanguageIndex(std::string_view code) {
-  if (code == "en") return 0;
-  if (code == "de") return 1;
-  if (code == "es") return 2;
-  return -1;
+    if (code == "en") return 0;
+    if (code == "de") return 1;
+    if (code == "es") return 2;
+    return -1;
 }
 
 // Reads one line (without its line end) into table. Returns 0 when the line
 // is fine, else the lt result for it.
 int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
-  if (!IsCleanUtf8(line)) return kUnusable;
-  line = TrimView(line, TrimOf::Blanks);
-  if (line.empty() || line.front() == '#') return 0;
+    if (!IsCleanUtf8(line)) return kUnusable;
+    line = TrimView(line, TrimOf::Blanks);
+    if (line.empty() || line.front() == '#') return 0;
 
-  size_t pos = 0;
-  int32_t number = 0;
-  while (pos < line.size() && pos < 6 && line[pos] >= '0' && line[pos] <= '9') {
-    number = number * 10 + (line[pos] - '0');
-    ++pos;
-  }
-  if (pos == 0 || pos > 5 || number < 1 || number > kMaxNumber) return kUnusable;
-  if (pos == line.size()) return -(500 + lineNumber);
-  if (!IsBlank(line[pos])) return kUnusable;
-  std::string_view rest = TrimView(line.substr(pos), TrimOf::Blanks);
+    size_t pos = 0;
+    int32_t number = 0;
+    while (pos < line.size() && pos < 6 && line[pos] >= '0' && line[pos] <= '9') {
+        number = number * 10 + (line[pos] - '0');
+        ++pos;
+    }
+    if (pos == 0 || pos > 5 || number < 1 || number > kMaxNumber) return kUnusable;
+    if (pos == line.size()) return -(500 + lineNumber);
+    if (!IsBlank(line[pos])) return kUnusable;
+    std::string_view rest = TrimView(line.substr(pos), TrimOf::Blanks);
 
-  size_t codeEnd = 0;
-  while (codeEnd < rest.size() && !IsBlank(rest[codeEnd])) ++codeEnd;
-  const int32_t language = LanguageIndex(rest.substr(0, codeEnd));
-  if (language < 0) return kUnusable;
-  const std::string_view text = TrimView(rest.substr(codeEnd), TrimOf::Blanks);
-  if (text.empty()) return -(500 + lineNumber);
-  if (text.size() > kMaxTextBytes) return -(1000 + lineNumber);
+    size_t codeEnd = 0;
+    while (codeEnd < rest.size() && !IsBlank(rest[codeEnd])) ++codeEnd;
+    const int32_t language = LanguageIndex(rest.substr(0, codeEnd));
+    if (language < 0) return kUnusable;
+    const std::string_view text = TrimView(rest.substr(codeEnd), TrimOf::Blanks);
+    if (text.empty()) return -(500 + lineNumber);
+    if (text.size() > kMaxTextBytes) return -(1000 + lineNumber);
 
-  if (!table.emplace(Key(number, language), std::string(text)).second)
-    return -(1500 + lineNumber);
-  return 0;
+    if (!table.emplace(Key(number, language), std::string(text)).second) return -(1500 + lineNumber);
+    return 0;
 }
 
 // Splits the file into lines and fills table. Returns the lt result.
 int32_t ParseFile(std::string_view contents, TextTable& table) {
-  if (contents.substr(0, 3) == "\xEF\xBB\xBF") contents.remove_prefix(3);
-  int32_t lineNumber = 0;
-  while (!contents.empty()) {
-    if (++lineNumber > kMaxLines) return kTooMuchText;
-    const size_t end = contents.find('\n');
-    std::string_view line = contents.substr(0, end);
-    contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
-  }
-  return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());
+    if (contents.substr(0, 3) == "\xEF\xBB\xBF") contents.remove_prefix(3);
+    int32_t lineNumber = 0;
+    while (!contents.empty()) {
+        if (++lineNumber > kMaxLines) return kTooMuchText;
+        const size_t end = contents.find('\n');
+        std::string_view line = contents.substr(0, end);
+        contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
+    }
+    return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());
 }
 
 }  // namespace
 
 int32_t lt(const char* path, int32_t flags) {
-  loadedTexts.clear();
-  if (path == nullptr || flags != 0) return kBadArguments;
+    loadedTexts.clear();
+    if (path == nullptr || flags != 0) return kBadArguments;
 
-  const FileCloser file{::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (file.fd < 0) return kCannotOpen;
-  // Opened without blocking so that a FIFO without writer cannot hang the
-  // start-up; reads may block as usual.
-  const int fl = ::fcntl(file.fd, F_GETFL);
-  if (fl != -1) ::fcntl(file.fd, F_SETFL, fl & ~O_NONBLOCK);
+    const FileCloser file{::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) return kCannotOpen;
+    // Opened without blocking so that a FIFO without writer cannot hang the
+    // start-up; reads may block as usual.
+    const int fl = ::fcntl(file.fd, F_GETFL);
+    if (fl != -1) ::fcntl(file.fd, F_SETFL, fl & ~O_NONBLOCK);
 
-  std::string contents;
-  try {
-    if (const int32_t r = ReadBounded(file.fd, contents); r != 0) return r;
-  } catch (const std::bad_alloc&) {
-    return kReadMemory;
-  }
-  if (contents.empty()) return kEmptyFile;
-  if (contents.size() > kMaxFileBytes) return kTooMuchText;
+    std::string contents;
+    try {
+        if (const int32_t r = ReadBounded(file.fd, contents); r != 0) return r;
+    } catch (const std::bad_alloc&) {
+        return kReadMemory;
+    }
+    if (contents.empty()) return kEmptyFile;
+    if (contents.size() > kMaxFileBytes) return kTooMuchText;
 
-  try {
-    TextTable table;
-    const int32_t r = ParseFile(contents, table);
-    if (r > 0) loadedTexts.swap(table);
-    return r;
-  } catch (const std::bad_alloc&) {
-    return kTableMemory;
-  }
+    try {
+        TextTable table;
+        const int32_t r = ParseFile(contents, table);
+        if (r > 0) loadedTexts.swap(table);
+        return r;
+    } catch (const std::bad_alloc&) {
+        return kTableMemory;
+    }
 }
 
 int32_t gt(int32_t number, int32_t language, char* buffer, int32_t size, int32_t mode) {
-  if (mode != 1 || number < 1 || number > kMaxNumber || language < 0 || language >= kLanguages)
-    return 0;
-  const auto found = loadedTexts.find(Key(number, language));
-  if (found == loadedTexts.end()) return 0;
-  const std::string& text = found->second;
-  const int32_t length = static_cast<int32_t>(text.size());  // at most 1024
-  if (buffer == nullptr || size < length) {
-    if (buffer != nullptr && size > 0) buffer[0] = '\0';
-    return -length;
-  }
-  std::memcpy(buffer, text.data(), text.size());
-  if (length < size) buffer[length] = '\0';
-  return length;
+    if (mode != 1 || number < 1 || number > kMaxNumber || language < 0 || language >= kLanguages) return 0;
+    const auto found = loadedTexts.find(Key(number, language));
+    if (found == loadedTexts.end()) return 0;
+    const std::string& text = found->second;
+    const int32_t length = static_cast<int32_t>(text.size());  // at most 1024
+    if (buffer == nullptr || size < length) {
+        if (buffer != nullptr && size > 0) buffer[0] = '\0';
+        return -length;
+    }
+    std::memcpy(buffer, text.data(), text.size());
+    if (length < size) buffer[length] = '\0';
+    return length;
 }

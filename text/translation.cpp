@@ -14,9 +14,9 @@ int16_t intLanguage = 0;
 namespace {
 
 struct Item {
-  const char* english;
-  const char* german;
-  const char* spanish;
+    const char* english;
+    const char* german;
+    const char* spanish;
 };
 
 // Some English texts carry their historic spelling ("days-beween-dates");
@@ -28,7 +28,8 @@ constexpr Item kItems[] = {
     {"CE/JC date format", "CE/JC-Datumsformat", "Formato de fecha CE/JC"},
     {"CE/JC date separator", "CE/JC-Datumstrennzeichen", "Separador de fecha CE/JC"},
     {"Clear", "Loeschen", "Borrar"},
-    {"Click to change calendar", "Anklicken um Kalender zu veraendern", "Haga clic para cambiar de calendario"},
+    {"Click to change calendar", "Anklicken um Kalender zu veraendern",
+     "Haga clic para cambiar de calendario"},
     {"Close", "Schliessen", "Cerrar"},
     {"Common Era", "Common Era", "Era común"},
     {"Common Era Calendar", "Common Era Kalender", "Calendario de la era común"},
@@ -117,7 +118,8 @@ constexpr Item kItems[] = {
     {"Sun", "So", "dom"},
     {"not counting weekend days (%1)", "die Wochenendtage (%1) nicht gezaehlt",
      "sin contar los fines de semana (%1)"},
-    {"not counting weekend days (%1) and %2 holidays", "die Wochenendtage (%1) und %2 Feiertage nicht gezaehlt",
+    {"not counting weekend days (%1) and %2 holidays",
+     "die Wochenendtage (%1) und %2 Feiertage nicht gezaehlt",
      "sin contar los fines de semana (%1) ni %2 festivos"},
     {"not counting weekend days (%1) and 1 holiday", "die Wochenendtage (%1) und 1 Feiertag nicht gezaehlt",
      "sin contar los fines de semana (%1) ni 1 festivo"},
@@ -166,7 +168,8 @@ constexpr Item kItems[] = {
     {"The event has a time of day (it is not an all-day event) and was left out.",
      "Der Termin hat eine Uhrzeit (er ist kein ganztaegiger Termin) und wurde ausgelassen.",
      "El evento tiene una hora (no es un evento de todo el día) y se omitió."},
-    {"The event has no start date and was left out.", "Der Termin hat kein Anfangsdatum und wurde ausgelassen.",
+    {"The event has no start date and was left out.",
+     "Der Termin hat kein Anfangsdatum und wurde ausgelassen.",
      "El evento no tiene fecha de inicio y se omitió."},
     {"The event repeats by a rule that cannot be followed; it was left out.",
      "Der Termin wiederholt sich nach einer Regel, die nicht befolgt werden kann; er wurde ausgelassen.",
@@ -179,11 +182,11 @@ constexpr Item kItems[] = {
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
 };
 
-constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
-constexpr const char* kGermanMonths[12] = {"Januar", "Februar", "Maerz",     "April",
-                                           "Mai",    "Juni",    "Juli",      "August",
+constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+constexpr const char* kGermanMonths[12] = {"Januar",    "Februar", "Maerz",    "April",
+                                           "Mai",       "Juni",    "Juli",     "August",
                                            "September", "Oktober", "November", "Dezember"};
 // Spanish writes month and weekday names in lower case.
 constexpr const char* kSpanishMonths[12] = {"enero",      "febrero", "marzo",     "abril",
@@ -215,46 +218,46 @@ constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed",
 }  // namespace
 
 void FillTranslationTable() {
-  intTextLanguage = 0;
-  table.clear();
-  itemOrder.clear();
-  for (const Item& item : kItems) {
-    table[item.english].text = {item.english, item.german, item.spanish};
-    itemOrder.emplace_back(item.english);
-  }
-  for (int m = 0; m < 12; ++m) {
-    monthNames[0][m + 1] = kEnglishMonths[m];
-    monthNames[1][m + 1] = kGermanMonths[m];
-    monthNames[2][m + 1] = kSpanishMonths[m];
-  }
-  for (int d = 0; d < 7; ++d) {
-    dayNames[0][d] = kEnglishDays[d];
-    dayNames[1][d] = kGermanDays[d];
-    dayNames[2][d] = kSpanishDays[d];
-    for (int l = 0; l < kItemLanguages; ++l)
-      dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
-  }
+    intTextLanguage = 0;
+    table.clear();
+    itemOrder.clear();
+    for (const Item& item : kItems) {
+        table[item.english].text = {item.english, item.german, item.spanish};
+        itemOrder.emplace_back(item.english);
+    }
+    for (int m = 0; m < 12; ++m) {
+        monthNames[0][m + 1] = kEnglishMonths[m];
+        monthNames[1][m + 1] = kGermanMonths[m];
+        monthNames[2][m + 1] = kSpanishMonths[m];
+    }
+    for (int d = 0; d < 7; ++d) {
+        dayNames[0][d] = kEnglishDays[d];
+        dayNames[1][d] = kGermanDays[d];
+        dayNames[2][d] = kSpanishDays[d];
+        for (int l = 0; l < kItemLanguages; ++l)
+            dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
+    }
 }
 
 const std::string& Translate(std::string_view english, int16_t language) {
-  if (language < 0 || language >= kItemLanguages) return kEmpty;
-  const auto found = table.find(english);
-  return found == table.end() ? kEmpty : found->second.text[language];
+    if (language < 0 || language >= kItemLanguages) return kEmpty;
+    const auto found = table.find(english);
+    return found == table.end() ? kEmpty : found->second.text[language];
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {
-  if (language < 0 || language >= kMonthLanguages || month < 1 || month > 12) return kEmpty;
-  return monthNames[language][month];
+    if (language < 0 || language >= kMonthLanguages || month < 1 || month > 12) return kEmpty;
+    return monthNames[language][month];
 }
 
 const std::string& DayNames(int16_t language, int16_t day) {
-  if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
-  return dayNames[language][day];
+    if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
+    return dayNames[language][day];
 }
 
 const std::string& DayAbbreviations(int16_t language, int16_t day) {
-  if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
-  return dayAbbreviations[language][day];
+    if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+    return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }

@@ -15,7 +15,7 @@ extern int16_t intLanguage;
 
 // One item: a text per language index 0 to 2.
 struct TranslatedText {
-  std::array<std::string, 3> text;
+    std::array<std::string, 3> text;
 };
 
 // Fills the table (and sets intTextLanguage to English). Called once at

@@ -46,9 +46,8 @@
 namespace {
 
 bool IsControl(QWidget* w) {
-    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-           qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-           qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) ||
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) ||
            qobject_cast<QAbstractSlider*>(w) ||
            (qobject_cast<QLabel*>(w) && (w->focusPolicy() & Qt::TabFocus));
 }
@@ -108,8 +107,7 @@ int Audit(QWidget* root, const char* title) {
         const QString name = NameOf(w);
         const bool missing = name.trimmed().isEmpty();
         if (missing) ++problems;
-        std::printf("%s %-52s %s\n", missing ? "MISSING" : "ok     ",
-                    Describe(w).toLocal8Bit().constData(),
+        std::printf("%s %-52s %s\n", missing ? "MISSING" : "ok     ", Describe(w).toLocal8Bit().constData(),
                     missing ? "" : ("\"" + name.simplified() + "\"").toLocal8Bit().constData());
     }
 
@@ -158,13 +156,13 @@ int Audit(QWidget* root, const char* title) {
                             Describe(c).toLocal8Bit().constData());
                 continue;
             }
-            std::printf("NOT REACHABLE by Tab: %s (focus policy %d)\n",
-                        Describe(c).toLocal8Bit().constData(), int(c->focusPolicy()));
+            std::printf("NOT REACHABLE by Tab: %s (focus policy %d)\n", Describe(c).toLocal8Bit().constData(),
+                        int(c->focusPolicy()));
             ++problems;
         }
     }
-    std::printf("\n%s: %zu controls, %zu in the Tab order, %d problems\n\n", title,
-                controls.size(), order.size(), problems);
+    std::printf("\n%s: %zu controls, %zu in the Tab order, %d problems\n\n", title, controls.size(),
+                order.size(), problems);
     return problems;
 }
 
@@ -208,18 +206,18 @@ int main(int argc, char** argv) {
     daysOff->hide();
 
     // The auxiliary windows, opened as their buttons open them.
-    for (const auto& open : {window.auxiliary.displayMonth, window.auxiliary.enlarge,
-                             window.auxiliary.help}) {
+    for (const auto& open :
+         {window.auxiliary.displayMonth, window.auxiliary.enlarge, window.auxiliary.help}) {
         if (!open) continue;
         open();
         QCoreApplication::processEvents();
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top == &window || top == box || top == daysOff || !top->isVisible()) continue;
-        const QByteArray title = (top->objectName().isEmpty()
-                                      ? QString::fromLatin1(top->metaObject()->className())
-                                      : top->objectName())
-                                     .toLocal8Bit();
+        const QByteArray title =
+            (top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
+                                         : top->objectName())
+                .toLocal8Bit();
         problems += Audit(top, title.constData());
     }
     std::printf("total problems: %d\n", problems);

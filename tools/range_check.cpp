@@ -96,8 +96,7 @@ struct Checker {
 
     void Fail(int32_t jdn, const char* form, const std::string& what) {
         ++failures;
-        if (failures <= maxReports)
-            std::printf("FAIL jdn %" PRId32 " %s: %s\n", jdn, form, what.c_str());
+        if (failures <= maxReports) std::printf("FAIL jdn %" PRId32 " %s: %s\n", jdn, form, what.c_str());
     }
 
     // Converts j into every form and back; reports any form that does not
@@ -110,8 +109,7 @@ struct Checker {
         t.ce.Jdn = j;
         JdnToEuroDate(t.ce);
         EuroDate back{t.ce.Year, t.ce.Month, t.ce.Day, LetterGregorian, 0, 0};
-        if (EuroDateToJdn(back) != j || back.Jdn != j)
-            Fail(j, "CE", "back to " + std::to_string(back.Jdn));
+        if (EuroDateToJdn(back) != j || back.Jdn != j) Fail(j, "CE", "back to " + std::to_string(back.Jdn));
 
         t.jc.Calendar = LetterJulian;
         t.jc.Jdn = j;
@@ -148,10 +146,8 @@ struct Checker {
         lpwBack.Year = t.lpw.Year;
         lpwBack.Week = t.lpw.Week;
         lpwBack.Weekday = t.lpw.Weekday;
-        if (!LpwToJdn(lpwBack) || lpwBack.Jdn != j)
-            Fail(j, "LPW", "back to " + std::to_string(lpwBack.Jdn));
-        if (t.lpw.Weekday != t.iso.Weekday)
-            Fail(j, "LPW", "weekday " + std::to_string(t.lpw.Weekday));
+        if (!LpwToJdn(lpwBack) || lpwBack.Jdn != j) Fail(j, "LPW", "back to " + std::to_string(lpwBack.Jdn));
+        if (t.lpw.Weekday != t.iso.Weekday) Fail(j, "LPW", "weekday " + std::to_string(t.lpw.Weekday));
 
         t.lpm.Jdn = j;
         if (!JdnToLpm(t.lpm)) Fail(j, "LPM", "JdnToLpm declined");
@@ -159,8 +155,7 @@ struct Checker {
         lpmBack.Year = t.lpm.Year;
         lpmBack.Month = t.lpm.Month;
         lpmBack.Day = t.lpm.Day;
-        if (!LpmToJdn(lpmBack) || lpmBack.Jdn != j)
-            Fail(j, "LPM", "back to " + std::to_string(lpmBack.Jdn));
+        if (!LpmToJdn(lpmBack) || lpmBack.Jdn != j) Fail(j, "LPM", "back to " + std::to_string(lpmBack.Jdn));
         if (t.lpm.Year != t.lpw.Year) Fail(j, "LPM", "year differs from LPW");
 
         // ISO week 1 is the week with 4 January; the last week holds 28 December.
@@ -212,7 +207,8 @@ struct Checker {
         if (p.ordinal != 0 && t.ordinal != 0) {
             const bool next = p.ce.Year == t.ce.Year
                                   ? t.ordinal == p.ordinal + 1
-                                  : t.ordinal == 1 && p.ordinal == (NaiveLeap(p.ce.Year, false) ? 366 : 365) &&
+                                  : t.ordinal == 1 &&
+                                        p.ordinal == (NaiveLeap(p.ce.Year, false) ? 366 : 365) &&
                                         t.ce.Year == p.ce.Year + 1;
             if (!next) Fail(t.jdn, "ORD", "not the day after " + std::to_string(p.ordinal));
         }
@@ -267,8 +263,9 @@ struct Checker {
         // two limits themselves read as out of range there.
         const bool atLimit = j == MinJdn || j == MaxJdn;
         if (atLimit ? s != -1 : (s != 1 || value != j))
-            Fail(j, "JDN text", "\"" + grouped + "\" read as status " + std::to_string(s) +
-                                    " value " + std::to_string(value));
+            Fail(j, "JDN text",
+                 "\"" + grouped + "\" read as status " + std::to_string(s) + " value " +
+                     std::to_string(value));
         EuroDate jdnRead;
         s = ParseDate(grouped, "-", JDN, YMD, jdnRead);
         if (s != 1 || jdnRead.Jdn != j) Fail(j, "JDN text", "ParseDate of \"" + grouped + "\"");
@@ -323,11 +320,16 @@ int main(int argc, char** argv) {
     int64_t from = MinJdn, to = MaxJdn, stride = 11, window = 0, every = 0;
     for (int i = 1; i < argc; ++i) {
         int64_t* target = nullptr;
-        if (!std::strcmp(argv[i], "--from")) target = &from;
-        else if (!std::strcmp(argv[i], "--to")) target = &to;
-        else if (!std::strcmp(argv[i], "--text-stride")) target = &stride;
-        else if (!std::strcmp(argv[i], "--window")) target = &window;
-        else if (!std::strcmp(argv[i], "--every")) target = &every;
+        if (!std::strcmp(argv[i], "--from"))
+            target = &from;
+        else if (!std::strcmp(argv[i], "--to"))
+            target = &to;
+        else if (!std::strcmp(argv[i], "--text-stride"))
+            target = &stride;
+        else if (!std::strcmp(argv[i], "--window"))
+            target = &window;
+        else if (!std::strcmp(argv[i], "--every"))
+            target = &every;
         if (!target || i + 1 >= argc || !ParseArg(argv[++i], *target)) {
             std::fprintf(stderr,
                          "usage: range_check [--from JDN] [--to JDN] [--text-stride N]\n"
@@ -380,8 +382,7 @@ int main(int argc, char** argv) {
         walk(first, walkedTo);
     }
     if (walkedTo < to) walk(std::max(walkedTo + 1, to - window + 1), to);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // The days the windows hold, counted apart from the walk: the walk
     // really ran over all of them.
     const int64_t starts = (to - from) / every + 1;
@@ -389,8 +390,8 @@ int main(int argc, char** argv) {
     const int64_t lastEnd = std::min(lastStart + window - 1, to);
     const int64_t expected = (starts - 1) * window + (lastEnd - lastStart + 1) +
                              (lastEnd < to ? std::min(window, to - lastEnd) : 0);
-    std::printf("range %" PRId64 "..%" PRId64 " days %" PRId64 " text-checks %" PRId64
-                " failures %" PRId64 " seconds %.1f windows %" PRId64 "\n",
+    std::printf("range %" PRId64 "..%" PRId64 " days %" PRId64 " text-checks %" PRId64 " failures %" PRId64
+                " seconds %.1f windows %" PRId64 "\n",
                 from, to, days, c.textChecks, c.failures, seconds, windows);
     if (days != expected) {
         std::printf("FAIL walked %" PRId64 " days, expected %" PRId64 "\n", days, expected);

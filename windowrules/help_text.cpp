@@ -32,12 +32,14 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "A Common Era (CE) date is a date in the Gregorian Calendar, except that years are numbered "
         "-1, 0, 1, 2 CE ... rather than AD/BC (1 AD = 1 CE, 1 BC = 0 CE, 2 BC = -1 CE, etc.)",
         "A Julian Calendar date is a date in the Julian Calendar, with years numbered in the same "
-        "way.  See " + Site("/cal_stud/cal_art.html") + ".",
+        "way.  See " +
+            Site("/cal_stud/cal_art.html") + ".",
         "The ordinal date 'yyy-yddd' date specifies day 'ddd' of Common Era year 'yyyy', where New "
         "Year's Day  is day 001 and the last day of the year is 365 or (in leap years) 366.  Dates "
         "in this format can range from 0001-001 to 9999-365.",
         "An ISO 8601 Week Calendar date is a date of the form (year)-W(week)-(day).  For an "
-        "explanation of this calendar see: " + article,
+        "explanation of this calendar see: " +
+            article,
         "A Velmora Leap Week Calendar date is of the form (year)-(week)-(day) LPW or "
         "(year)-(month)-(day) LPM.  For an explanation of this calendar see: " +
             Site("/cal_stud/vlpwk/vlpwk.htm"),
@@ -55,21 +57,23 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "the third year of a 'hexade'.",
     });
     strHelpText[1] = Paragraphs({
-        "Das Benutzerhandbuch fuer diese Software ist an " + Site("/qvx/qvx_manual_g.htm") +
-            " verfuegbar.",
+        "Das Benutzerhandbuch fuer diese Software ist an " + Site("/qvx/qvx_manual_g.htm") + " verfuegbar.",
         "Dieses Programm konvertiert verschiedene Arten von Daten und julianische Tageszahlen.  Es "
         "erlaubt die Addition und die Subtraktion einer Anzahl von Tagen oder Monate zu einem "
         "vorgegebenen Datum.",
         "Ein Datum im (engl.) " + q + "Common Era" + q +
             " Kalender (CE) gleicht einem Datum im gregorianischen Kalender. Aber in diesem "
             "Kalender gibt es das Jahr 0, so dass sich die Jahreszahlen bezogen auf die Zeit vor "
-            "Christi Geburt zwischen dem gregorianischen Kalender und dem " + q + "Common Era" + q +
+            "Christi Geburt zwischen dem gregorianischen Kalender und dem " +
+            q + "Common Era" + q +
             " Kalender um eine Einheit unterscheiden: 1 CE = 1 n.Chr., 0 CE = 1 v.Chr., -1 CE = 2 "
             "v.Chr., -2 CE = 3 v.Chr. usw.",
         "Ein julianisches Kalenderdatum ist ein Datum im julianischen Kalender (JC); die Jahre "
-        "werden in gleicher Weise gezaehlt.  Sehen Sie " + Site("/cal_stud/cal_art.html"),
+        "werden in gleicher Weise gezaehlt.  Sehen Sie " +
+            Site("/cal_stud/cal_art.html"),
         "Ein ISO-8601-Woche Kalenderdatum ist ein Datum der Form (Jahr)-W(Woche)-(Tag).  Fuer eine "
-        "Erklaerung dieses Kalenders sehen Sie: " + article,
+        "Erklaerung dieses Kalenders sehen Sie: " +
+            article,
         "Ein Velmora Leap Week Kalenderdatum ist von der Form (Jahr)-(Woche)-(Tag) LPW oder "
         "(Jahr)-(Monat)-(Tag) LPM.  Fuer eine Erklaerung dieses Kalenders sehen Sie: " +
             Site("/cal_stud/vlpwk/vlpwk.htm"),
@@ -105,12 +109,14 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "se numeran -1, 0, 1, 2 CE... en lugar de a. C./d. C. (1 d. C. = 1 CE, 1 a. C. = 0 CE, "
         "2 a. C. = -1 CE, etc.).",
         "Una fecha del calendario juliano es una fecha de ese calendario, con los años numerados "
-        "de la misma manera.  Véase " + Site("/cal_stud/cal_art.html") + ".",
+        "de la misma manera.  Véase " +
+            Site("/cal_stud/cal_art.html") + ".",
         "La fecha ordinal 'aaaa-ddd' indica el día 'ddd' del año 'aaaa' de la era común; el día "
         "de Año Nuevo es el 001 y el último día del año es el 365 o (en los años bisiestos) el "
         "366.  Las fechas en este formato van de 0001-001 a 9999-365.",
         "Una fecha del calendario de semanas ISO 8601 tiene la forma (año)-W(semana)-(día).  Para "
-        "una explicación de este calendario, véase: " + article,
+        "una explicación de este calendario, véase: " +
+            article,
         "Una fecha del calendario Velmora Leap Week tiene la forma (año)-(semana)-(día) LPW o "
         "(año)-(mes)-(día) LPM.  Para una explicación de este calendario, véase: " +
             Site("/cal_stud/vlpwk/vlpwk.htm"),

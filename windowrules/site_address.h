@@ -11,8 +11,7 @@
 // maker's pages appends its path to it.
 inline constexpr std::string_view MakerSiteAddress = "http://www.example.com";
 
-inline constexpr std::string_view IsoWeekArticleAddress =
-    "http://en.wikipedia.org/wiki/ISO_week_date";
+inline constexpr std::string_view IsoWeekArticleAddress = "http://en.wikipedia.org/wiki/ISO_week_date";
 
 // lblVelmoraSystems: the site's root.
 std::string SiteLinkAddress();

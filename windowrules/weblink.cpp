@@ -42,34 +42,37 @@ std::string WebLaunchErrorMessage(int32_t result, std::string_view extension) {
     if (result > 32) return "";
     std::string text = "Error launching web browser, error code = " + std::to_string(result) + ".";
     switch (result) {
-    case LaunchNoAssociation:
-        text += "\r\n\r\nFile extension '";
-        text += extension;
-        text += "' is not associated with any application program.";
-        break;
-    case LaunchOutOfMemory:
-        text += "\r\n\r\nOut of memory.";
-        break;
-    case LaunchNotFound:
-        text += "\r\n\r\nPlease try once more.";
-        break;
-    default:
-        break;
+        case LaunchNoAssociation:
+            text += "\r\n\r\nFile extension '";
+            text += extension;
+            text += "' is not associated with any application program.";
+            break;
+        case LaunchOutOfMemory:
+            text += "\r\n\r\nOut of memory.";
+            break;
+        case LaunchNotFound:
+            text += "\r\n\r\nPlease try once more.";
+            break;
+        default:
+            break;
     }
     return text;
 }
 
 int32_t OpenerExitResult(int exitStatus) {
     switch (exitStatus) {
-    case 0: return LaunchSucceeded;
-    case 2: return LaunchNotFound;       // the address could not be found
-    case 3: return LaunchNoAssociation;  // no program to open it with
-    default: return LaunchFailed;        // 1 usage, 4 the action failed
+        case 0:
+            return LaunchSucceeded;
+        case 2:
+            return LaunchNotFound;  // the address could not be found
+        case 3:
+            return LaunchNoAssociation;  // no program to open it with
+        default:
+            return LaunchFailed;  // 1 usage, 4 the action failed
     }
 }
 
-void OpenWebPage(std::string_view address, const WebPageLauncher& launch,
-                 const WebPageMessage& message) {
+void OpenWebPage(std::string_view address, const WebPageLauncher& launch, const WebPageMessage& message) {
     const std::string secure = SecureAddress(address);
     const std::string extension = GetFileExtension(secure, true);
     auto report = [extension, message](int32_t result) {

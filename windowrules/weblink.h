@@ -14,7 +14,7 @@ inline constexpr int32_t LaunchSucceeded = 42;
 inline constexpr int32_t LaunchNoAssociation = 31;  // no program opens such addresses
 inline constexpr int32_t LaunchOutOfMemory = 8;
 inline constexpr int32_t LaunchNotFound = 2;
-inline constexpr int32_t LaunchFailed = 0;          // any other failure
+inline constexpr int32_t LaunchFailed = 0;  // any other failure
 
 inline constexpr std::string_view WebLaunchErrorTitle = "Cannot launch web browser";
 
@@ -40,5 +40,4 @@ using WebPageMessage = std::function<void(const std::string& title, const std::s
 
 // Rewrites the scheme, launches, and on a result below 33 shows the message
 // through message.
-void OpenWebPage(std::string_view address, const WebPageLauncher& launch,
-                 const WebPageMessage& message);
+void OpenWebPage(std::string_view address, const WebPageLauncher& launch, const WebPageMessage& message);

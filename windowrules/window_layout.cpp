@@ -6,9 +6,7 @@ namespace {
 
 // Sums of window positions in twips stay far inside 32 bits for any real
 // desktop; the 64-bit sums and the clamp keep absurd inputs defined.
-int32_t Clamp(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t Clamp(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -22,12 +20,12 @@ TwipsRect LargeDisplayPlacement(const TwipsRect& m) {
 }
 
 int32_t LargeDisplaySmallestWidth(int32_t copyWidth, int32_t closeWidth) {
-    return Clamp(std::max<int64_t>(LargeDisplayMinWidth,
-                                   int64_t(105) + copyWidth + 105 + int64_t(closeWidth) + 330));
+    return Clamp(
+        std::max<int64_t>(LargeDisplayMinWidth, int64_t(105) + copyWidth + 105 + int64_t(closeWidth) + 330));
 }
 
-LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
-                                      int32_t closeHeight, int32_t copyWidth) {
+LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth, int32_t closeHeight,
+                                      int32_t copyWidth) {
     LargeDisplayLayout l;
     l.Width = std::max(width, LargeDisplaySmallestWidth(copyWidth, closeWidth));
     l.Height = std::max(height, LargeDisplayMinHeight);

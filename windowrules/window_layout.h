@@ -34,8 +34,8 @@ struct LargeDisplayLayout {
     int32_t ButtonTop = 0;
     int32_t CloseLeft = 0;
 };
-LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth,
-                                      int32_t closeHeight, int32_t copyWidth);
+LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth, int32_t closeHeight,
+                                      int32_t copyWidth);
 // The smallest outer width for these two buttons: 6000, or the copy
 // button's right edge, a gap of 105 and the Close button with its 330 at
 // the right when that is more.

@@ -53,8 +53,7 @@ void SetHelpLanguage() {
     Window()->LayOutWholeText();
 }
 
-frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel)
-    : QWidget(nullptr, Qt::Window) {
+frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setFont(TahomaFont(9.75));
 

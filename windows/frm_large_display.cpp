@@ -59,8 +59,8 @@ void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWind
     PopUpCopied(mainWindow);
 }
 
-void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
-                      const QString& enlargeCaption, const std::function<void()>& setTheFocus) {
+void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow, const QString& enlargeCaption,
+                      const std::function<void()>& setTheFocus) {
     const std::string before = PaneText(txbOutput).toStdString();
     const std::string trimmed = TrimSpaces(before);
     if (trimmed != before) txbOutput->setPlainText(WithLineFeeds(QString::fromStdString(trimmed)));
@@ -169,9 +169,8 @@ void frmLargeDisplay::SetCopyWidth(int32_t twips) {
     // Close, rather than being cut; the window widens when Close would meet
     // it.
     const QRect copy = cmdCopyToClipboard->geometry();
-    cmdCopyToClipboard->setGeometry(copy.x(), copy.y(),
-                                    std::max(Px(this, twips), cmdCopyToClipboard->sizeHint().width()),
-                                    copy.height());
+    cmdCopyToClipboard->setGeometry(
+        copy.x(), copy.y(), std::max(Px(this, twips), cmdCopyToClipboard->sizeHint().width()), copy.height());
     SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
     if (OuterTwips(this).Width < SmallestWidth()) Form_Resize();
 }

@@ -33,8 +33,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow);
-void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow,
-                      const QString& enlargeCaption, const std::function<void()>& setTheFocus);
+void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow, const QString& enlargeCaption,
+                      const std::function<void()>& setTheFocus);
 void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QString& caption);
 void SetLargeDisplayLanguage(const QString& caption);
 

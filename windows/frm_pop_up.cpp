@@ -46,8 +46,8 @@ frmPopUp::frmPopUp() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     connect(Timer1, &QTimer::timeout, this, &frmPopUp::Timer1_Timer);
 }
 
-void frmPopUp::Prepare(const QString& message, int32_t width, int32_t height, int32_t interval,
-                       int32_t top, int32_t left) {
+void frmPopUp::Prepare(const QString& message, int32_t width, int32_t height, int32_t interval, int32_t top,
+                       int32_t left) {
     lblMessage->setText(message);
     SetOuterSizeTwips(this, width, height);
     lblMessage->setGeometry(0, 0, this->width(), this->height());

@@ -36,8 +36,8 @@ public:
     QTimer* Timer1;
 
     // The steps of PopUp up to the modal display.
-    void Prepare(const QString& message, int32_t width, int32_t height, int32_t interval,
-                 int32_t top, int32_t left);
+    void Prepare(const QString& message, int32_t width, int32_t height, int32_t interval, int32_t top,
+                 int32_t left);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,8 +11,8 @@
 #include <vector>
 
 struct BucketIndex {
-    int64_t base = 0;   // the smallest value
-    int32_t shift = 0;  // a bucket is 2^shift values wide
+    int64_t base = 0;            // the smallest value
+    int32_t shift = 0;           // a bucket is 2^shift values wide
     std::vector<int32_t> first;  // first[b]: entries below base + (b << shift)
 };
 

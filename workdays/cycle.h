@@ -47,8 +47,7 @@ constexpr int32_t DayOfYear(int32_t yearOfCycle, int32_t month, int32_t day) {
 }
 
 constexpr int32_t DaysInMonthOfLeapYear(int32_t month) {
-    return int32_t(engine_core::JdnOfGregorian(0, month + 1, 1) -
-                   engine_core::JdnOfGregorian(0, month, 1));
+    return int32_t(engine_core::JdnOfGregorian(0, month + 1, 1) - engine_core::JdnOfGregorian(0, month, 1));
 }
 static_assert(DaysInMonthOfLeapYear(2) == 29 && DaysInMonthOfLeapYear(12) == 31);
 

@@ -30,8 +30,7 @@ bool YearlyDateExists(const YearlyHoliday& y) {
            y.day <= workdays_cycle::DaysInMonthOfLeapYear(y.month);
 }
 
-constexpr std::array<const char*, 7> kShortNames = {"sun", "mon", "tue", "wed",
-                                                    "thu", "fri", "sat"};
+constexpr std::array<const char*, 7> kShortNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 constexpr std::array<const char*, 7> kLongNames = {"sunday",   "monday", "tuesday", "wednesday",
                                                    "thursday", "friday", "saturday"};
 

@@ -48,9 +48,7 @@ struct HolidayList {
     std::vector<CycleHoliday> rules;    // each rule's days ascending, no rule empty
     bool operator==(const HolidayList&) const = default;
 };
-inline bool operator==(const Holiday& a, const Holiday& b) {
-    return a.jdn == b.jdn && a.name == b.name;
-}
+inline bool operator==(const Holiday& a, const Holiday& b) { return a.jdn == b.jdn && a.name == b.name; }
 inline bool operator==(const YearlyHoliday& a, const YearlyHoliday& b) {
     return a.month == b.month && a.day == b.day && a.name == b.name;
 }

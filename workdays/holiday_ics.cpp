@@ -36,8 +36,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string_view TrimLine(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
@@ -97,11 +96,16 @@ bool RepeatsEvery400Years(const icalrecurrencetype& r) {
     if (r.rscale != nullptr && !EqualsIgnoringCase(r.rscale, "GREGORIAN")) return false;
     const int64_t interval = r.interval < 1 ? 1 : r.interval;
     switch (r.freq) {
-        case ICAL_YEARLY_RECURRENCE: return 400 % interval == 0;
-        case ICAL_MONTHLY_RECURRENCE: return 4'800 % interval == 0;
-        case ICAL_WEEKLY_RECURRENCE: return (cyc::kDays / 7) % interval == 0;
-        case ICAL_DAILY_RECURRENCE: return cyc::kDays % interval == 0;
-        default: return false;
+        case ICAL_YEARLY_RECURRENCE:
+            return 400 % interval == 0;
+        case ICAL_MONTHLY_RECURRENCE:
+            return 4'800 % interval == 0;
+        case ICAL_WEEKLY_RECURRENCE:
+            return (cyc::kDays / 7) % interval == 0;
+        case ICAL_DAILY_RECURRENCE:
+            return cyc::kDays % interval == 0;
+        default:
+            return false;
     }
 }
 
@@ -115,13 +119,13 @@ struct ComponentFree {
 };
 
 class Reader {
-  public:
+public:
     explicit Reader(HolidayReadResult& r) : result_(r) {}
 
     // False once the file holds too many holidays: stop reading.
     bool Event(icalcomponent* ev, int32_t line);
 
-  private:
+private:
     bool Room(size_t more, int32_t line) {
         if (entries_ + more <= MaxHolidayEntries) {
             entries_ += more;
@@ -130,22 +134,20 @@ class Reader {
         result_.messages.push_back({line, HolidayMessageKind::TooManyHolidays});
         return false;
     }
-    void Message(int32_t line, HolidayMessageKind kind) {
-        AddHolidayMessage(result_.messages, line, kind);
-    }
-    bool AddDays(int64_t start, int64_t length, const std::set<int64_t>& except,
-                 const std::string& name, int32_t line);
-    bool EveryYear(const icalrecurrencetype& rule, icaltimetype start, int64_t length,
-                   bool exceptions, const std::string& name, int32_t line);
-    bool Finite(icalrecurrencetype rule, icaltimetype start, int64_t length,
-                const std::set<int64_t>& except, const std::string& name, int32_t line);
+    void Message(int32_t line, HolidayMessageKind kind) { AddHolidayMessage(result_.messages, line, kind); }
+    bool AddDays(int64_t start, int64_t length, const std::set<int64_t>& except, const std::string& name,
+                 int32_t line);
+    bool EveryYear(const icalrecurrencetype& rule, icaltimetype start, int64_t length, bool exceptions,
+                   const std::string& name, int32_t line);
+    bool Finite(icalrecurrencetype rule, icaltimetype start, int64_t length, const std::set<int64_t>& except,
+                const std::string& name, int32_t line);
 
     HolidayReadResult& result_;
     size_t entries_ = 0;
 };
 
-bool Reader::AddDays(int64_t start, int64_t length, const std::set<int64_t>& except,
-                     const std::string& name, int32_t line) {
+bool Reader::AddDays(int64_t start, int64_t length, const std::set<int64_t>& except, const std::string& name,
+                     int32_t line) {
     if (except.count(start)) return true;
     for (int64_t d = 0; d < length; ++d) {
         const int64_t jdn = start + d;
@@ -156,8 +158,8 @@ bool Reader::AddDays(int64_t start, int64_t length, const std::set<int64_t>& exc
     return true;
 }
 
-bool Reader::EveryYear(const icalrecurrencetype& rule, icaltimetype start, int64_t length,
-                       bool exceptions, const std::string& name, int32_t line) {
+bool Reader::EveryYear(const icalrecurrencetype& rule, icaltimetype start, int64_t length, bool exceptions,
+                       const std::string& name, int32_t line) {
     const int32_t shift = SafeShift(start.year);
     start.year += shift;
     Iterator it(icalrecur_iterator_new(rule, start));
@@ -184,8 +186,7 @@ bool Reader::EveryYear(const icalrecurrencetype& rule, icaltimetype start, int64
         }
         if (t.year < 2000) continue;
         dates.insert({t.month, t.day});
-        for (int64_t d = 0; d < length && d < cyc::kDays; ++d)
-            days.push_back(cyc::DayOfCycle(jdn + d));
+        for (int64_t d = 0; d < length && d < cyc::kDays; ++d) days.push_back(cyc::DayOfCycle(jdn + d));
     }
     if (days.empty()) return true;  // a rule that never holds
     if (exceptions) Message(line, HolidayMessageKind::ExceptionsNotApplied);
@@ -234,8 +235,7 @@ bool Reader::Event(icalcomponent* ev, int32_t line) {
     if (icalcomponent_count_errors(ev) > 0) Message(line, HolidayMessageKind::CalendarError);
 
     icalproperty* dtstart = icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY);
-    const icaltimetype start =
-        dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
+    const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
     if (icaltime_is_null_time(start)) {
         Message(line, HolidayMessageKind::NoStartDate);
         return true;
@@ -327,8 +327,8 @@ HolidayReadResult ReadHolidayCalendar(std::string_view text) {
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         calendars.push_back(root.get());
     } else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
-        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-             c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             calendars.push_back(c);
     }
     if (calendars.empty()) {
@@ -341,16 +341,15 @@ HolidayReadResult ReadHolidayCalendar(std::string_view text) {
     Reader reader(result);
     bool more = true;
     for (icalcomponent* cal : calendars) {
-        for (icalcomponent* ev = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
-             ev && more; ev = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        for (icalcomponent* ev = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); ev && more;
+             ev = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
             const int32_t line = index < lines.size() ? lines[index] : 0;
             ++index;
             more = reader.Event(ev, line);
         }
     }
     NormalizeHolidays(result.holidays);
-    if (result.holidays.days.empty() && result.holidays.yearly.empty() &&
-        result.holidays.rules.empty())
+    if (result.holidays.days.empty() && result.holidays.yearly.empty() && result.holidays.rules.empty())
         result.messages.push_back({0, HolidayMessageKind::NoHolidays});
     return result;
 }

@@ -47,8 +47,7 @@ std::string FormatEnglishHolidayMessage(const HolidayMessage& message) {
     return "Line " + std::to_string(message.line) + ": " + text;
 }
 
-void AddHolidayMessage(std::vector<HolidayMessage>& messages, int32_t line,
-                       HolidayMessageKind kind) {
+void AddHolidayMessage(std::vector<HolidayMessage>& messages, int32_t line, HolidayMessageKind kind) {
     if (messages.size() < MaxHolidayMessages) {
         messages.push_back({line, kind});
     } else if (messages.size() == MaxHolidayMessages) {

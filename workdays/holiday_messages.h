@@ -13,7 +13,7 @@
 // Bounds that keep any file safe to read.
 inline constexpr size_t MaxHolidayFileBytes = size_t{16} << 20;  // 16 MiB
 inline constexpr size_t MaxHolidayLineBytes = 1000;
-inline constexpr size_t MaxHolidayMessages = 100;      // then one MoreMessages
+inline constexpr size_t MaxHolidayMessages = 100;       // then one MoreMessages
 inline constexpr size_t MaxHolidayEntries = 1'000'000;  // days, dates and rule days together
 
 enum class HolidayMessageKind : int16_t {

@@ -133,8 +133,7 @@ HolidayReadResult ReadHolidayText(std::string_view text) {
         }
         ++entries;
         if (line.yearly) {
-            result.holidays.yearly.push_back(
-                {int16_t(line.month), int16_t(line.day), CleanName(line.rest)});
+            result.holidays.yearly.push_back({int16_t(line.month), int16_t(line.day), CleanName(line.rest)});
         } else {
             result.holidays.days.push_back({line.jdn, CleanName(line.rest)});
         }

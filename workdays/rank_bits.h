@@ -13,9 +13,9 @@
 inline constexpr int64_t MaxRankBits = int64_t(1) << 26;  // 8 MiB of bits at most
 
 struct RankBits {
-    int64_t base = 0;   // the smallest member
-    int64_t bits = 0;   // members lie in base .. base + bits - 1; the last one is a member
-    int64_t ones = 0;   // members
+    int64_t base = 0;  // the smallest member
+    int64_t bits = 0;  // members lie in base .. base + bits - 1; the last one is a member
+    int64_t ones = 0;  // members
     std::vector<uint64_t> words;
     std::vector<int32_t> onesBefore;  // members in the words before each word (one more entry)
     std::vector<int32_t> gapWord;     // the word that holds non-member 64 s (from base)
@@ -103,8 +103,8 @@ inline bool RankHas(const RankBits& r, int64_t x) {
 // The non-member x with x - RankBelow(x) == t: below base every number is
 // one, above the last member too.
 inline int64_t SelectGap(const RankBits& r, int64_t t) {
-    if (t < r.base) return t;  // below every member
-    const int64_t g = t - r.base;  // non-members from base on, before x
+    if (t < r.base) return t;                     // below every member
+    const int64_t g = t - r.base;                 // non-members from base on, before x
     if (g >= r.bits - r.ones) return t + r.ones;  // above every member
     size_t k = size_t(r.gapWord[size_t(g >> 6)]);
     while (64 * int64_t(k + 1) - r.onesBefore[k + 1] <= g) ++k;

@@ -37,13 +37,20 @@ int64_t WeekBefore(const WorkingDays& w, int64_t y) {
 // instruction is needed.
 int64_t DivideByWeek(int64_t a, int32_t perWeek) {
     switch (perWeek) {
-        case 1: return a;
-        case 2: return FloorDiv(a, 2);
-        case 3: return FloorDiv(a, 3);
-        case 4: return FloorDiv(a, 4);
-        case 5: return FloorDiv(a, 5);
-        case 6: return FloorDiv(a, 6);
-        default: return FloorDiv(a, 7);
+        case 1:
+            return a;
+        case 2:
+            return FloorDiv(a, 2);
+        case 3:
+            return FloorDiv(a, 3);
+        case 4:
+            return FloorDiv(a, 4);
+        case 5:
+            return FloorDiv(a, 5);
+        case 6:
+            return FloorDiv(a, 6);
+        default:
+            return FloorDiv(a, 7);
     }
 }
 
@@ -125,11 +132,9 @@ WorkdayStatus Finish(int64_t jdn, int32_t& out) {
 }
 
 // n != 0, |n| up to 2^31.
-WorkdayStatus StepFrom(const WorkingDays& w, int64_t j1, int64_t n, bool includeFirstDate,
-                       int32_t& result) {
+WorkdayStatus StepFrom(const WorkingDays& w, int64_t j1, int64_t n, bool includeFirstDate, int32_t& result) {
     const Counts c1 = CountBefore(w, j1 + 1);
-    const bool working = !WeekendDay(w, j1) && !YearlyBit(w, j1) &&
-                         !OneOffHoliday(w, j1, c1.pattern - 1);
+    const bool working = !WeekendDay(w, j1) && !YearlyBit(w, j1) && !OneOffHoliday(w, j1, c1.pattern - 1);
     const int64_t count = (n < 0 ? -n : n) - (includeFirstDate && working ? 1 : 0);
     // Forward: count working days after j1; backward: count working days
     // before j1 (count 0 is j1, a working day then).
@@ -197,8 +202,7 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     }
     w.offRanked = BuildRankBits(patternCounts, w.offRank);
     if (!w.offRanked) {
-        for (size_t i = 0; i < patternCounts.size(); ++i)
-            w.offKeys.push_back(patternCounts[i] - int64_t(i));
+        for (size_t i = 0; i < patternCounts.size(); ++i) w.offKeys.push_back(patternCounts[i] - int64_t(i));
         w.offDaysIndex = BuildBucketIndex(w.offDays);
         w.offKeysIndex = BuildBucketIndex(w.offKeys);
     }
@@ -220,8 +224,7 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
     const Counts c1 = CountBefore(w, int64_t{j1} + 1);
     int64_t count = Before(w, int64_t{j2} + 1) - c1.working;
     // A pattern day j1 has one pattern day fewer before it than j1 + 1.
-    if (includeFirstDate && !WeekendDay(w, j1) && !YearlyBit(w, j1) &&
-        !OneOffHoliday(w, j1, c1.pattern - 1))
+    if (includeFirstDate && !WeekendDay(w, j1) && !YearlyBit(w, j1) && !OneOffHoliday(w, j1, c1.pattern - 1))
         count += count < 0 ? -1 : 1;
     return count;
 }

@@ -49,15 +49,15 @@ struct WorkingDays {
     uint8_t weekend = DefaultWeekend;
 
     // The week, by JDN mod 7 (0 Monday .. 6 Sunday).
-    int32_t perWeek = 0;                  // working weekdays a week
-    std::array<int8_t, 8> weekBefore{};   // working weekdays among the first i of the week
-    std::array<int8_t, 7> weekSelect{};   // the i-th working weekday of the week (from 0)
+    int32_t perWeek = 0;                 // working weekdays a week
+    std::array<int8_t, 8> weekBefore{};  // working weekdays among the first i of the week
+    std::array<int8_t, 7> weekSelect{};  // the i-th working weekday of the week (from 0)
 
     // Yearly holidays and rules, over the 400-year cycle; empty without any.
-    std::vector<uint64_t> yearlyBits;     // a bit per day of the cycle: a holiday (any weekday)
-    RankBits yearlyRank;                  // those on working weekdays, by working weekdays before
-                                          // them from the start of the cycle
-    double perCycleReciprocal = 0;        // 1 / working days a cycle
+    std::vector<uint64_t> yearlyBits;  // a bit per day of the cycle: a holiday (any weekday)
+    RankBits yearlyRank;               // those on working weekdays, by working weekdays before
+                                       // them from the start of the cycle
+    double perCycleReciprocal = 0;     // 1 / working days a cycle
 
     // One-off holidays on days that would be working days otherwise, as
     // the pattern days before each (as bits when they lie close enough
@@ -65,7 +65,7 @@ struct WorkingDays {
     std::vector<int32_t> offDays;
     RankBits offRank;
     bool offRanked = true;
-    std::vector<int64_t> offKeys;         // pattern days before each, less its index
+    std::vector<int64_t> offKeys;  // pattern days before each, less its index
     BucketIndex offDaysIndex, offKeysIndex;
     // Every one-off holiday, for KindOfDay.
     std::vector<int32_t> holidays;

@@ -102,22 +102,22 @@ namespace hinnant {
 inline Ymd FromJdn(int32_t jdn) {
     int64_t z = int64_t(jdn) - kUnixJdn + 719'468;
     const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const uint32_t doe = uint32_t(z - era * 146'097);                               // [0, 146096]
+    const uint32_t doe = uint32_t(z - era * 146'097);                              // [0, 146096]
     const uint32_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;  // [0, 399]
     const int64_t y = int64_t(yoe) + era * 400;
-    const uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                  // [0, 365]
-    const uint32_t mp = (5 * doy + 2) / 153;                                        // [0, 11]
-    const uint32_t d = doy - (153 * mp + 2) / 5 + 1;                                // [1, 31]
-    const uint32_t m = mp < 10 ? mp + 3 : mp - 9;                                   // [1, 12]
+    const uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
+    const uint32_t mp = (5 * doy + 2) / 153;                       // [0, 11]
+    const uint32_t d = doy - (153 * mp + 2) / 5 + 1;               // [1, 31]
+    const uint32_t m = mp < 10 ? mp + 3 : mp - 9;                  // [1, 12]
     return {int32_t(y + (m <= 2)), m, d};
 }
 
 inline int32_t ToJdn(int32_t year, uint32_t m, uint32_t d) {
     const int64_t y = int64_t(year) - (m <= 2);
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const uint32_t yoe = uint32_t(y - era * 400);                       // [0, 399]
+    const uint32_t yoe = uint32_t(y - era * 400);                          // [0, 399]
     const uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
-    const uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // [0, 146096]
+    const uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
     return int32_t(era * 146'097 + int64_t(doe) - 719'468 + kUnixJdn);
 }
 
@@ -125,10 +125,10 @@ inline int32_t ToJdn(int32_t year, uint32_t m, uint32_t d) {
 inline Ymd JulianFromJdn(int32_t jdn) {
     const int64_t z = int64_t(jdn) - 1'721'118;
     const int64_t era = (z >= 0 ? z : z - 1460) / 1461;
-    const uint32_t doe = uint32_t(z - era * 1461);        // [0, 1460]
-    const uint32_t yoe = (doe - doe / 1460) / 365;        // [0, 3]
+    const uint32_t doe = uint32_t(z - era * 1461);  // [0, 1460]
+    const uint32_t yoe = (doe - doe / 1460) / 365;  // [0, 3]
     const int64_t y = int64_t(yoe) + era * 4;
-    const uint32_t doy = doe - 365 * yoe;                 // [0, 365]
+    const uint32_t doy = doe - 365 * yoe;  // [0, 365]
     const uint32_t mp = (5 * doy + 2) / 153;
     const uint32_t d = doy - (153 * mp + 2) / 5 + 1;
     const uint32_t m = mp < 10 ? mp + 3 : mp - 9;
@@ -228,16 +228,15 @@ const bool kKernelsAgree = [] {
         int16_t od;
         JdnToOrdinalDate(j, oy, od);
         const bool ok =
-            a.y == ce.Year && a.m == uint32_t(ce.Month) && a.d == uint32_t(ce.Day) &&
-            b.y == ce.Year && b.m == uint32_t(ce.Month) && b.d == uint32_t(ce.Day) &&
-            c.y == jc.Year && c.m == uint32_t(jc.Month) && c.d == uint32_t(jc.Day) &&
-            e.y == jc.Year && e.m == uint32_t(jc.Month) && e.d == uint32_t(jc.Day) &&
-            eaf::ToJdn(ce.Year, a.m, a.d) == j && hinnant::ToJdn(ce.Year, a.m, a.d) == j &&
-            eaf::JulianToJdn(jc.Year, c.m, c.d) == j && hinnant::JulianToJdn(jc.Year, c.m, c.d) == j &&
-            ri.year == iso.Year && ri.week == uint32_t(iso.Week) && ri.weekday == uint32_t(iso.Weekday) &&
-            hi.year == iso.Year && hi.week == uint32_t(iso.Week) && hi.weekday == uint32_t(iso.Weekday) &&
-            ro.y == ce.Year && ro.m == doy && ho.y == ce.Year && ho.m == doy &&
-            oy == ce.Year && uint32_t(od) == doy;
+            a.y == ce.Year && a.m == uint32_t(ce.Month) && a.d == uint32_t(ce.Day) && b.y == ce.Year &&
+            b.m == uint32_t(ce.Month) && b.d == uint32_t(ce.Day) && c.y == jc.Year &&
+            c.m == uint32_t(jc.Month) && c.d == uint32_t(jc.Day) && e.y == jc.Year &&
+            e.m == uint32_t(jc.Month) && e.d == uint32_t(jc.Day) && eaf::ToJdn(ce.Year, a.m, a.d) == j &&
+            hinnant::ToJdn(ce.Year, a.m, a.d) == j && eaf::JulianToJdn(jc.Year, c.m, c.d) == j &&
+            hinnant::JulianToJdn(jc.Year, c.m, c.d) == j && ri.year == iso.Year &&
+            ri.week == uint32_t(iso.Week) && ri.weekday == uint32_t(iso.Weekday) && hi.year == iso.Year &&
+            hi.week == uint32_t(iso.Week) && hi.weekday == uint32_t(iso.Weekday) && ro.y == ce.Year &&
+            ro.m == doy && ho.y == ce.Year && ho.m == doy && oy == ce.Year && uint32_t(od) == doy;
         if (!ok) {
             std::fprintf(stderr, "reference kernel disagrees at JDN %d\n", j);
             std::abort();
@@ -308,14 +307,12 @@ void BM_CeToJdn_Ours(benchmark::State& state) {
     });
 }
 void BM_CeToJdn_Eaf(benchmark::State& state) {
-    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
-        Keep(eaf::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    });
+    OverInputs(state, RandomDates(LetterGregorian),
+               [](const EuroDate& d) { Keep(eaf::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day))); });
 }
 void BM_CeToJdn_Hinnant(benchmark::State& state) {
-    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
-        Keep(hinnant::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    });
+    OverInputs(state, RandomDates(LetterGregorian),
+               [](const EuroDate& d) { Keep(hinnant::ToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day))); });
 }
 
 // ---- JDN -> JC, JC -> JDN
@@ -341,9 +338,8 @@ void BM_JcToJdn_Ours(benchmark::State& state) {
     });
 }
 void BM_JcToJdn_Eaf(benchmark::State& state) {
-    OverInputs(state, RandomDates(LetterJulian), [](const EuroDate& d) {
-        Keep(eaf::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day)));
-    });
+    OverInputs(state, RandomDates(LetterJulian),
+               [](const EuroDate& d) { Keep(eaf::JulianToJdn(d.Year, uint32_t(d.Month), uint32_t(d.Day))); });
 }
 void BM_JcToJdn_Hinnant(benchmark::State& state) {
     OverInputs(state, RandomDates(LetterJulian), [](const EuroDate& d) {
@@ -363,8 +359,7 @@ void BM_JdnToIso_Ours(benchmark::State& state) {
     });
 }
 void BM_JdnToIso_Eaf(benchmark::State& state) {
-    OverInputs(state, RandomJdns(),
-               [](int32_t jdn) { Keep(IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(jdn)); });
+    OverInputs(state, RandomJdns(), [](int32_t jdn) { Keep(IsoFromJdn<eaf::FromJdn, eaf::ToJdn>(jdn)); });
 }
 void BM_JdnToIso_Hinnant(benchmark::State& state) {
     OverInputs(state, RandomJdns(),
@@ -437,9 +432,8 @@ void BM_FormatEuroDate_Ours(benchmark::State& state) {
 // As a std::string: most of these texts are too long for the string's own
 // buffer, so this adds an allocation.
 void BM_FormatEuroDate_OursToString(benchmark::State& state) {
-    OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
-        Keep(FormatEuroDate(d, YMD, "-", ",", 1).size());
-    });
+    OverInputs(state, RandomDates(LetterGregorian),
+               [](const EuroDate& d) { Keep(FormatEuroDate(d, YMD, "-", ",", 1).size()); });
 }
 
 }  // namespace

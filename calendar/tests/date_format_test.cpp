@@ -88,8 +88,8 @@ TEST(TruncateAtNul, CutsAtTheFirstNul) {
 TEST(FormatThenParse, EverySeparatorCombination) {
     const char* date_seps[] = {"-", "/", "."};
     const char* thous_seps[] = {",", ".", ""};
-    const int32_t years[] = {-5800000, -123456, -10000, -9999, -500, -1, 0, 1, 5,
-                             999, 2024, 9999, 10000, 12345, 1000000, 5800000};
+    const int32_t years[] = {-5800000, -123456, -10000, -9999, -500,  -1,    0,       1,
+                             5,        999,     2024,   9999,  10000, 12345, 1000000, 5800000};
     int count = 0;
     for (const char* ds : date_seps) {
         for (const char* ts : thous_seps) {

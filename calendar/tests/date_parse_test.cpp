@@ -48,7 +48,7 @@ const EuroRow kEuroRows[] = {
     {"01/01/(-5,800,000)", "/", JC, DMY, 1, -5800000, 1, 1},
     {"1900-02-29", "-", JC, YMD, 1, 1900, 2, 29},
     {"1900-02-29", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024/05/17", "-", CE, YMD, 0, 0, 0, 0},   // slashes dropped, no "-" left
+    {"2024/05/17", "-", CE, YMD, 0, 0, 0, 0},  // slashes dropped, no "-" left
     {"2024-05", "-", CE, YMD, 0, 0, 0, 0},
     {"2024-05-17-", "-", CE, YMD, 0, 0, 0, 0},
     {"2024--05-17", "-", CE, YMD, 0, 0, 0, 0},
@@ -100,15 +100,24 @@ struct JdnRow {
     int32_t jdn;
 };
 const JdnRow kJdnRows[] = {
-    {"2,460,000", "-", 1, 2460000},   {"2,460,000", "/", 1, 2460000},
-    {"2.460.000", ".", 1, 2460000},   {"2.46.0000", ".", 0, 0},
-    {"12/5", "/", 0, 0},              {"-2460000", "-", 1, -2460000},
-    {"5-5", "-", 0, 0},               {"--5", "-", 0, 0},
-    {"2460000 JDN", "-", 1, 2460000}, {"2.460", ".", 1, 2460},
-    {".460", ".", 0, 0},              {"1.234.567.890", ".", 1, 1234567890},
-    {"1.234.567.890.1", ".", 0, 0},   {"1.1.1.1.1", ".", 0, 0},
-    {"-2.100.000.000", ".", 1, -2100000000}, {"2100000001", "-", -1, 0},
-    {"", "-", 0, 0},                  {"JDN", "/", 0, 0},
+    {"2,460,000", "-", 1, 2460000},
+    {"2,460,000", "/", 1, 2460000},
+    {"2.460.000", ".", 1, 2460000},
+    {"2.46.0000", ".", 0, 0},
+    {"12/5", "/", 0, 0},
+    {"-2460000", "-", 1, -2460000},
+    {"5-5", "-", 0, 0},
+    {"--5", "-", 0, 0},
+    {"2460000 JDN", "-", 1, 2460000},
+    {"2.460", ".", 1, 2460},
+    {".460", ".", 0, 0},
+    {"1.234.567.890", ".", 1, 1234567890},
+    {"1.234.567.890.1", ".", 0, 0},
+    {"1.1.1.1.1", ".", 0, 0},
+    {"-2.100.000.000", ".", 1, -2100000000},
+    {"2100000001", "-", -1, 0},
+    {"", "-", 0, 0},
+    {"JDN", "/", 0, 0},
 };
 
 TEST_F(DateParse, JdnTexts) {
@@ -222,17 +231,17 @@ TEST_F(DateParse, KeystrokeFilters) {
         bool date, diff;
     };
     const Row rows[] = {
-        {8, 18, "-", false, true, true},      {3, 18, "-", false, true, true},
-        {22, 18, "-", false, true, true},     {24, 18, "-", false, true, true},
-        {'W', 18, "-", true, true, false},    {'w', 18, "-", true, true, false},
-        {'W', 5, "-", false, false, false},   {'1', 18, "-", false, false, false},
-        {'1', 17, "-", false, true, true},    {'-', 0, "", false, true, true},
-        {' ', 0, "", false, true, false},     {',', 0, "", false, true, false},
-        {'.', 0, "", false, true, false},     {'(', 0, "", false, true, false},
-        {')', 0, "", false, true, false},     {'/', 0, "-", false, false, false},
-        {'/', 0, "/", false, true, true},     {',', 0, ",", false, true, true},
-        {'a', 0, "-", true, false, false},    {'x', 0, "", true, false, false},
-        {0, 0, "", false, false, false},      {-1, 0, "", false, false, false},
+        {8, 18, "-", false, true, true},           {3, 18, "-", false, true, true},
+        {22, 18, "-", false, true, true},          {24, 18, "-", false, true, true},
+        {'W', 18, "-", true, true, false},         {'w', 18, "-", true, true, false},
+        {'W', 5, "-", false, false, false},        {'1', 18, "-", false, false, false},
+        {'1', 17, "-", false, true, true},         {'-', 0, "", false, true, true},
+        {' ', 0, "", false, true, false},          {',', 0, "", false, true, false},
+        {'.', 0, "", false, true, false},          {'(', 0, "", false, true, false},
+        {')', 0, "", false, true, false},          {'/', 0, "-", false, false, false},
+        {'/', 0, "/", false, true, true},          {',', 0, ",", false, true, true},
+        {'a', 0, "-", true, false, false},         {'x', 0, "", true, false, false},
+        {0, 0, "", false, false, false},           {-1, 0, "", false, false, false},
         {0x2F + 256, 0, "/", false, false, false}, {13, 0, "", false, false, false},
     };
     for (const Row& r : rows) {

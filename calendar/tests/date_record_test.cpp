@@ -36,8 +36,7 @@ TEST(DateRecordTables, InitSetsAbbreviationsAndSeparators) {
     strThousSep = "";
     CalendarAbbreviation[2] = "x";
     InitCalendarTables();
-    const char* expected[CalendarKindCount] = {"CE", "JC",  "JDN", "",    "ORD",
-                                               "",   "ISO", "LPW", "LPM", ""};
+    const char* expected[CalendarKindCount] = {"CE", "JC", "JDN", "", "ORD", "", "ISO", "LPW", "LPM", ""};
     for (int16_t k = 0; k < CalendarKindCount; ++k) EXPECT_EQ(CalendarAbbreviation[k], expected[k]);
     EXPECT_EQ(strDateSep, "-");
     EXPECT_EQ(strThousSep, ",");
@@ -150,13 +149,12 @@ TEST(DateRecordLeapYears, ByYearNumber) {
         bool leap;
     };
     const Row rows[] = {
-        {0, "G", true},     {2000, "G", true},  {1900, "J", true},   {-4, "G", true},
-        {-400, "G", true},  {-1, "G", false},   {1900, "G", false},  {-100, "G", false},
-        {-100, "J", true},  {2023, "J", false}, {1900, "j", true},   {1900, "Julian", true},
-        {1900, "", false},  {1900, "x", false}, {INT32_MIN, "G", true}, {INT32_MAX, "J", false},
+        {0, "G", true},    {2000, "G", true},  {1900, "J", true},      {-4, "G", true},
+        {-400, "G", true}, {-1, "G", false},   {1900, "G", false},     {-100, "G", false},
+        {-100, "J", true}, {2023, "J", false}, {1900, "j", true},      {1900, "Julian", true},
+        {1900, "", false}, {1900, "x", false}, {INT32_MIN, "G", true}, {INT32_MAX, "J", false},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(IsLeapYear(r.year, r.cal), r.leap) << r.year << " " << r.cal;
+    for (const Row& r : rows) EXPECT_EQ(IsLeapYear(r.year, r.cal), r.leap) << r.year << " " << r.cal;
 }
 
 TEST(DateRecordCalendarLetter, KindsWithAndWithoutLetter) {
@@ -219,10 +217,8 @@ TEST_F(PinnedToday, CurrentMonthBounds) {
     };
     // first and last as CE texts, converted by the engine below.
     const Row rows[] = {
-        {"2024-12-01", 12, "2024-12-01", "2024-12-31"},
-        {"2024-12-31", 12, "2024-12-01", "2024-12-31"},
-        {"2024-02-10", 2, "2024-02-01", "2024-02-29"},
-        {"2023-02-28", 2, "2023-02-01", "2023-02-28"},
+        {"2024-12-01", 12, "2024-12-01", "2024-12-31"}, {"2024-12-31", 12, "2024-12-01", "2024-12-31"},
+        {"2024-02-10", 2, "2024-02-01", "2024-02-29"},  {"2023-02-28", 2, "2023-02-01", "2023-02-28"},
         {"2024-01-15", 1, "2024-01-01", "2024-01-31"},
     };
     auto jdn = [](const char* t) {

@@ -34,9 +34,7 @@ const T& Pick(Rng& rng, const T (&items)[N]) {
 // shows.
 EuroDate Sentinel() { return EuroDate{111, 222, 333, 444, 555, 666}; }
 
-bool Same(const EuroDate& a, const EuroDate& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool Same(const EuroDate& a, const EuroDate& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string Show(std::string_view text) {
     std::string out;
@@ -55,15 +53,34 @@ std::string Show(std::string_view text) {
 // Years that matter: small, grouped, at the limits, beyond them, at the
 // ends of 32 bits.
 int64_t SomeYear(Rng& rng) {
-    static const int64_t edges[] = {0,        1,        9,         99,        999,
-                                    9999,     10000,    99999,     5799999,   5800000,
-                                    5800001,  5870000,  9999999,   99999999,  2147483647,
-                                    2147483648, 99999999999, 1000000000000, 123456789012345};
+    static const int64_t edges[] = {0,
+                                    1,
+                                    9,
+                                    99,
+                                    999,
+                                    9999,
+                                    10000,
+                                    99999,
+                                    5799999,
+                                    5800000,
+                                    5800001,
+                                    5870000,
+                                    9999999,
+                                    99999999,
+                                    2147483647,
+                                    2147483648,
+                                    99999999999,
+                                    1000000000000,
+                                    123456789012345};
     switch (Uniform(rng, 0, 3)) {
-    case 0: return Uniform(rng, 0, 3000);
-    case 1: return Uniform(rng, 0, 5'900'000);
-    case 2: return Pick(rng, edges);
-    default: return Uniform(rng, 0, INT32_MAX);
+        case 0:
+            return Uniform(rng, 0, 3000);
+        case 1:
+            return Uniform(rng, 0, 5'900'000);
+        case 2:
+            return Pick(rng, edges);
+        default:
+            return Uniform(rng, 0, INT32_MAX);
     }
 }
 
@@ -103,9 +120,15 @@ std::string DateLike(Rng& rng) {
     const std::string d = Digits(rng, Uniform(rng, -1, 33), Chance(rng, 70) ? 2 : 1);
     std::string text;
     switch (Uniform(rng, 0, 2)) {
-    case 0: text = y + sep + m + sep2 + d; break;
-    case 1: text = d + sep + m + sep2 + y; break;
-    default: text = m + sep + d + sep2 + y; break;
+        case 0:
+            text = y + sep + m + sep2 + d;
+            break;
+        case 1:
+            text = d + sep + m + sep2 + y;
+            break;
+        default:
+            text = m + sep + d + sep2 + y;
+            break;
     }
     if (Chance(rng, 30)) text += Chance(rng, 50) ? " CE" : " JC";
     if (Chance(rng, 10)) text.insert(0, "  ");
@@ -113,9 +136,15 @@ std::string DateLike(Rng& rng) {
     for (int e = 0; e < edits && !text.empty(); ++e) {
         const size_t at = size_t(Uniform(rng, 0, int64_t(text.size()) - 1));
         switch (Uniform(rng, 0, 2)) {
-        case 0: text.erase(at, 1); break;
-        case 1: text.insert(at, 1, Pick(rng, kAlphabet)); break;
-        default: text[at] = Pick(rng, kAlphabet); break;
+            case 0:
+                text.erase(at, 1);
+                break;
+            case 1:
+                text.insert(at, 1, Pick(rng, kAlphabet));
+                break;
+            default:
+                text[at] = Pick(rng, kAlphabet);
+                break;
         }
     }
     return text;
@@ -123,11 +152,10 @@ std::string DateLike(Rng& rng) {
 
 // A text shaped like a day number: digits, signs, groups, dots, blanks.
 std::string NumberLike(Rng& rng) {
-    std::string text = Grouped(rng, Digits(rng, Chance(rng, 50) ? Uniform(rng, 0, INT32_MAX)
-                                                                : SomeYear(rng), 1));
+    std::string text =
+        Grouped(rng, Digits(rng, Chance(rng, 50) ? Uniform(rng, 0, INT32_MAX) : SomeYear(rng), 1));
     if (Chance(rng, 30)) text.insert(0, 1, Pick(rng, "-+ "));
-    if (Chance(rng, 10)) text.insert(size_t(Uniform(rng, 0, int64_t(text.size()))), 1,
-                                     Pick(rng, kAlphabet));
+    if (Chance(rng, 10)) text.insert(size_t(Uniform(rng, 0, int64_t(text.size()))), 1, Pick(rng, kAlphabet));
     if (Chance(rng, 10)) text += Pick(rng, " -.");
     return text;
 }
@@ -145,19 +173,31 @@ std::string Long(Rng& rng) {
     const size_t more = size_t(Uniform(rng, 40, 90));
     const size_t at = size_t(Uniform(rng, 0, int64_t(text.size())));
     switch (Uniform(rng, 0, 2)) {
-    case 0: text.insert(at, more, ' '); break;
-    case 1: text.insert(at, more, '0'); break;
-    default: text.append(more, Pick(rng, "x,()")); break;
+        case 0:
+            text.insert(at, more, ' ');
+            break;
+        case 1:
+            text.insert(at, more, '0');
+            break;
+        default:
+            text.append(more, Pick(rng, "x,()"));
+            break;
     }
     return text;
 }
 
 std::string SomeText(Rng& rng) {
     switch (Uniform(rng, 0, 11)) {
-    case 0: case 1: return Noise(rng);
-    case 2: case 3: return NumberLike(rng);
-    case 4: return Long(rng);
-    default: return DateLike(rng);
+        case 0:
+        case 1:
+            return Noise(rng);
+        case 2:
+        case 3:
+            return NumberLike(rng);
+        case 4:
+            return Long(rng);
+        default:
+            return DateLike(rng);
     }
 }
 
@@ -180,9 +220,9 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
             const int16_t f = former::ParseDate(text, sep, kind, format, then);
             ++calls;
             if (s != f || !Same(now, then)) {
-                ADD_FAILURE() << "ParseDate(\"" << Show(text) << "\", \"" << Show(sep) << "\", "
-                              << kind << ", " << format << "): " << s << " against " << f
-                              << ", Jdn " << now.Jdn << " against " << then.Jdn;
+                ADD_FAILURE() << "ParseDate(\"" << Show(text) << "\", \"" << Show(sep) << "\", " << kind
+                              << ", " << format << "): " << s << " against " << f << ", Jdn " << now.Jdn
+                              << " against " << then.Jdn;
                 return;
             }
             if (kind == CE || kind == JC) ++statuses[f + 1];
@@ -191,8 +231,8 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
         const int32_t v = ParseLongText(text, s);
         const int32_t w = former::ParseLongText(text, f);
         if (s != f || v != w) {
-            ADD_FAILURE() << "ParseLongText(\"" << Show(text) << "\"): " << v << " (" << s
-                          << ") against " << w << " (" << f << ")";
+            ADD_FAILURE() << "ParseLongText(\"" << Show(text) << "\"): " << v << " (" << s << ") against "
+                          << w << " (" << f << ")";
             return;
         }
     }
@@ -215,8 +255,10 @@ TEST(FormerDateText, StrToDateGivesTheFormerResults) {
         if (Chance(rng, 70)) {
             const char sep = Chance(rng, 80) ? Pick(rng, "-/.") : char(Uniform(rng, 1, 255));
             for (const char c : DateLike(rng)) {
-                if ((c >= '0' && c <= '9') || c == '-') text += c;
-                else if (c == '/' || c == '.' || Chance(rng, 5)) text += sep;
+                if ((c >= '0' && c <= '9') || c == '-')
+                    text += c;
+                else if (c == '/' || c == '.' || Chance(rng, 5))
+                    text += sep;
             }
         } else {
             text = Noise(rng);
@@ -243,19 +285,27 @@ TEST(FormerDateText, StrToDateGivesTheFormerResults) {
 
 TEST(FormerDateText, FormatEuroDateGivesTheFormerTexts) {
     Rng rng(17052024);
-    const int32_t edges[] = {INT32_MIN, INT32_MIN + 1, -5'800'001, -10000, -9999, -1, 0,
-                             1, 99, 100, 9999, 10000, 99999, 100000, 999999, 1000000,
+    const int32_t edges[] = {INT32_MIN, INT32_MIN + 1, -5'800'001, -10000, -9999, -1,     0,      1,
+                             99,        100,           9999,       10000,  99999, 100000, 999999, 1000000,
                              5'800'000, INT32_MAX};
-    const std::string dateSeps[] = {"-", "/", ".", "", ",", " ", "--", "abcdefgh", "abcdefghijk",
-                                    std::string(1, '\0'), std::string(40, '=')};
+    const std::string dateSeps[] = {"-",
+                                    "/",
+                                    ".",
+                                    "",
+                                    ",",
+                                    " ",
+                                    "--",
+                                    "abcdefgh",
+                                    "abcdefghijk",
+                                    std::string(1, '\0'),
+                                    std::string(40, '=')};
     const std::string thousSeps[] = {"", ",", ".", "-", "/", std::string(1, '\0'), ",,", " ", "\xff"};
     const int16_t formats[] = {MDY, DMY, YMD, 3, -1, 9};
     const int16_t suffixes[] = {0, 1, -1};
     const int32_t letters[] = {LetterGregorian, LetterJulian, LetterIsoWeek, LetterUnset, 'A', 999};
     for (int n = 0; n < 300'000; ++n) {
         EuroDate d = Sentinel();
-        d.Year = Chance(rng, 30) ? Pick(rng, edges)
-                                 : Uniform(rng, -int64_t(SomeYear(rng)), SomeYear(rng));
+        d.Year = Chance(rng, 30) ? Pick(rng, edges) : Uniform(rng, -int64_t(SomeYear(rng)), SomeYear(rng));
         d.Month = Chance(rng, 90) ? Uniform(rng, 1, 12) : Pick(rng, edges);
         d.Day = Chance(rng, 90) ? Uniform(rng, 1, 31) : Uniform(rng, -120, 120);
         d.Calendar = Pick(rng, letters);
@@ -267,20 +317,19 @@ TEST(FormerDateText, FormatEuroDateGivesTheFormerTexts) {
         const std::string got = FormatEuroDate(d, format, dateSep, thousSep, suffix);
         // Into a buffer of exactly the length, and one too short (nothing written).
         std::vector<char> exact(want.size() + 1, '#'), shorter(want.size() + 1, '#');
-        const size_t n1 = FormatEuroDate(d, format, dateSep, thousSep, suffix, exact.data(),
-                                         want.size());
+        const size_t n1 = FormatEuroDate(d, format, dateSep, thousSep, suffix, exact.data(), want.size());
         const size_t n2 = want.empty() ? 0
-                                       : FormatEuroDate(d, format, dateSep, thousSep, suffix,
-                                                        shorter.data(), want.size() - 1);
+                                       : FormatEuroDate(d, format, dateSep, thousSep, suffix, shorter.data(),
+                                                        want.size() - 1);
         const bool ok = got == want && n1 == want.size() &&
-                        std::string_view(exact.data(), want.size()) == want &&
-                        exact.back() == '#' && n2 == want.size() &&
+                        std::string_view(exact.data(), want.size()) == want && exact.back() == '#' &&
+                        n2 == want.size() &&
                         std::all_of(shorter.begin(), shorter.end(), [](char c) { return c == '#'; });
         if (!ok) {
-            ADD_FAILURE() << "FormatEuroDate(" << d.Year << ", " << d.Month << ", " << d.Day
-                          << ", " << d.Calendar << "; " << format << ", \"" << Show(dateSep)
-                          << "\", \"" << Show(thousSep) << "\", " << suffix << "): \""
-                          << Show(got) << "\" against \"" << Show(want) << "\"";
+            ADD_FAILURE() << "FormatEuroDate(" << d.Year << ", " << d.Month << ", " << d.Day << ", "
+                          << d.Calendar << "; " << format << ", \"" << Show(dateSep) << "\", \""
+                          << Show(thousSep) << "\", " << suffix << "): \"" << Show(got) << "\" against \""
+                          << Show(want) << "\"";
             return;
         }
     }
@@ -292,16 +341,24 @@ TEST(FormerDateText, SeparateThousandsGivesTheFormerTexts) {
     for (int n = 0; n < 200'000; ++n) {
         std::string number;
         switch (Uniform(rng, 0, 4)) {
-        case 0: number = std::to_string(Uniform(rng, INT32_MIN, INT32_MAX)); break;
-        case 1: number = std::string(size_t(Uniform(rng, 0, 24)), '9'); break;
-        case 2: number = NumberLike(rng); break;
-        case 3: number = Noise(rng); break;
-        default:
-            number = std::to_string(Uniform(rng, -99999, 99999));
-            number.insert(size_t(Uniform(rng, 0, int64_t(number.size()))), 1,
-                          Chance(rng, 50) ? '\0' : '-');
-            if (Chance(rng, 30)) number += std::string(size_t(Uniform(rng, 1, 40)), '7');
-            break;
+            case 0:
+                number = std::to_string(Uniform(rng, INT32_MIN, INT32_MAX));
+                break;
+            case 1:
+                number = std::string(size_t(Uniform(rng, 0, 24)), '9');
+                break;
+            case 2:
+                number = NumberLike(rng);
+                break;
+            case 3:
+                number = Noise(rng);
+                break;
+            default:
+                number = std::to_string(Uniform(rng, -99999, 99999));
+                number.insert(size_t(Uniform(rng, 0, int64_t(number.size()))), 1,
+                              Chance(rng, 50) ? '\0' : '-');
+                if (Chance(rng, 30)) number += std::string(size_t(Uniform(rng, 1, 40)), '7');
+                break;
         }
         const std::string& separator = Pick(rng, separators);
         const std::string want = former::SeparateThousands(number, separator);
@@ -311,8 +368,8 @@ TEST(FormerDateText, SeparateThousandsGivesTheFormerTexts) {
         const size_t n2 =
             want.empty() ? 0 : SeparateThousands(number, separator, shorter.data(), want.size() - 1);
         const bool ok = got == want && n1 == want.size() &&
-                        std::string_view(exact.data(), want.size()) == want &&
-                        exact.back() == '#' && n2 == want.size() &&
+                        std::string_view(exact.data(), want.size()) == want && exact.back() == '#' &&
+                        n2 == want.size() &&
                         std::all_of(shorter.begin(), shorter.end(), [](char c) { return c == '#'; });
         if (!ok) {
             ADD_FAILURE() << "SeparateThousands(\"" << Show(number) << "\", \"" << Show(separator)

@@ -107,9 +107,8 @@ TEST(DayCount, YearsMonthsDaysAddUp) {
             int64_t m = int64_t(c.Month) - 1 + months + int64_t(years) * 12;
             c.Year = int32_t(a.Year + m / 12);
             c.Month = int32_t(m % 12 + 1);
-            ASSERT_EQ(EuroDateToJdn(c) + days, b.Jdn)
-                << a.Year << "-" << a.Month << "-" << a.Day << " to " << b.Year << "-" << b.Month
-                << "-" << b.Day;
+            ASSERT_EQ(EuroDateToJdn(c) + days, b.Jdn) << a.Year << "-" << a.Month << "-" << a.Day << " to "
+                                                      << b.Year << "-" << b.Month << "-" << b.Day;
             ++good;
         }
     }
@@ -183,8 +182,8 @@ TEST(DayCount, YearsWeeksDaysAddUp) {
         int64_t whole_years = 0;
         for (int32_t y = c.Year; y < b.Year; ++y) whole_years += IsLongIsoYear(y) ? 371 : 364;
         const std::string pair = std::to_string(a.Year) + "-W" + std::to_string(a.Week) + "-" +
-                                 std::to_string(a.Weekday) + " to " + std::to_string(b.Year) +
-                                 "-W" + std::to_string(b.Week) + "-" + std::to_string(b.Weekday);
+                                 std::to_string(a.Weekday) + " to " + std::to_string(b.Year) + "-W" +
+                                 std::to_string(b.Week) + "-" + std::to_string(b.Weekday);
         ASSERT_EQ(int64_t(a.Jdn) + 7 * weeks + days, c.Jdn) << pair;
         ASSERT_EQ(int64_t(c.Jdn) + whole_years, b.Jdn) << pair;
         ++good;

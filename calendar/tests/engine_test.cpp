@@ -289,10 +289,10 @@ const GroupRow kGroupRows[] = {
     {"1000", ',', "1,000"},
     {"-100", ',', "-100"},
     {"-2147483648", ',', "-2,147,483,648"},
-    {"123456789012345", ',', "123,456,789,012,345"},    // 19 characters, fits
-    {"-12345678901234", ',', "-12,345,678,901,234"},    // 19 characters, fits
-    {"1234567890123456", ',', nullptr},                 // 21 characters
-    {"-123456789012345", ',', nullptr},                 // 20 characters + NUL
+    {"123456789012345", ',', "123,456,789,012,345"},  // 19 characters, fits
+    {"-12345678901234", ',', "-12,345,678,901,234"},  // 19 characters, fits
+    {"1234567890123456", ',', nullptr},               // 21 characters
+    {"-123456789012345", ',', nullptr},               // 20 characters + NUL
     {"99999999999999999999999999999999999999999999", ',', nullptr},
     {"", ',', nullptr},
     {"-", ',', nullptr},
@@ -330,8 +330,7 @@ TEST(EngineDaysElapsed, CountsAndRefuses) {
         {"backwards is negative", Record(2024, 1, 1, 'G'), Record(2025, 1, 1, 'G'), -366, true},
         {"Julian February 1900", Record(1900, 3, 1, 'J'), Record(1900, 2, 1, 'J'), 29, true},
         {"unset letters count as CE", Record(1900, 3, 1, 0), Record(1900, 2, 1, 0), 28, true},
-        {"the two calendars' offset in 2000", Record(2000, 1, 1, 'J'), Record(2000, 1, 1, 'G'), 13,
-         true},
+        {"the two calendars' offset in 2000", Record(2000, 1, 1, 'J'), Record(2000, 1, 1, 'G'), 13, true},
         {"whole range", Record(5800000, 1, 1, 'G'), Record(-5800000, 1, 1, 'G'), 0, false},
         {"month 13", Record(2024, 13, 1, 'G'), Record(2024, 1, 1, 'G'), 0, false},
         {"31 April", Record(2024, 4, 31, 'G'), Record(2024, 1, 1, 'G'), 0, false},

@@ -37,8 +37,7 @@ std::string CleanNumber(std::string_view text, bool minusAllowed, bool plusAllow
     out.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         const char c = kept[i];
-        if (IsDigit(c) || (i == 0 && ((c == '-' && minusAllowed) || (c == '+' && plusAllowed))))
-            out += c;
+        if (IsDigit(c) || (i == 0 && ((c == '-' && minusAllowed) || (c == '+' && plusAllowed)))) out += c;
     }
     return out;
 }
@@ -122,9 +121,9 @@ int32_t separate_thousands(const char* number, int32_t separator, char* out) {
 }
 
 void ToJdn(EuroDate& d) {
-    d.Jdn = engine_core::SaturateToInt32(
-        d.Calendar == LetterJulian ? engine_core::JdnOfJulian(d.Year, d.Month, d.Day)
-                                   : engine_core::JdnOfGregorian(d.Year, d.Month, d.Day));
+    d.Jdn = engine_core::SaturateToInt32(d.Calendar == LetterJulian
+                                             ? engine_core::JdnOfJulian(d.Year, d.Month, d.Day)
+                                             : engine_core::JdnOfGregorian(d.Year, d.Month, d.Day));
 }
 
 // ---- reader
@@ -153,8 +152,8 @@ int16_t ParseJdnKind(const std::string& t, std::string_view dateSep, EuroDate& d
     return status;
 }
 
-int16_t ParseEuroKind(const std::string& t, std::string_view dateSep, int16_t kind,
-                      int16_t format, EuroDate& d) {
+int16_t ParseEuroKind(const std::string& t, std::string_view dateSep, int16_t kind, int16_t format,
+                      EuroDate& d) {
     if (dateSep != "-" && dateSep != "/" && dateSep != ".") return 0;
     std::string cleaned = t;
     KeepDateCharacters(cleaned, dateSep);
@@ -294,8 +293,7 @@ std::string SeparateThousands(const std::string& number, std::string_view separa
     if (separator.empty()) return number;
     char out[20];
     std::memset(out, ' ', sizeof out);
-    const int32_t result =
-        separate_thousands(number.c_str(), static_cast<unsigned char>(separator[0]), out);
+    const int32_t result = separate_thousands(number.c_str(), static_cast<unsigned char>(separator[0]), out);
     if (result != 0) return number;
     std::string text(out, sizeof out);
     TruncateAtNul(text);

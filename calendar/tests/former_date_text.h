@@ -11,8 +11,7 @@
 
 namespace former {
 
-int16_t ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
-                  EuroDate& d);
+int16_t ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format, EuroDate& d);
 int32_t ParseLongText(std::string_view text, int16_t& status);
 int32_t str_to_date(char* text, int32_t format, EuroDate* d, int32_t letter);
 std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,

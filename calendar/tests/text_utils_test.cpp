@@ -24,10 +24,14 @@ TEST(TextUtils, RemoveKeepAndClean) {
         const char* out;
     };
     const Row rows[] = {
-        {"-2,460,000", true, false, "-2460000"}, {"-2,460,000", false, false, "2460000"},
-        {"+12", false, true, "+12"},             {"+12", false, false, "12"},
-        {"1-2+3", true, true, "123"},            {"--5", true, false, "-5"},
-        {"abc", true, true, ""},                 {"", true, true, ""},
+        {"-2,460,000", true, false, "-2460000"},
+        {"-2,460,000", false, false, "2460000"},
+        {"+12", false, true, "+12"},
+        {"+12", false, false, "12"},
+        {"1-2+3", true, true, "123"},
+        {"--5", true, false, "-5"},
+        {"abc", true, true, ""},
+        {"", true, true, ""},
         {" -7 ", true, false, "-7"},
     };
     for (const Row& r : rows) EXPECT_EQ(CleanNumber(r.text, r.minus, r.plus), r.out) << r.text;
@@ -39,14 +43,11 @@ TEST(TextUtils, IsNumberText) {
         bool sign, commas, result;
     };
     const Row rows[] = {
-        {"123", false, false, true},     {" 123 ", false, false, true},
-        {"-123", true, false, true},     {"-123", false, false, false},
-        {"+2,460,000", true, true, true}, {"2,460,000", true, false, false},
-        {"", true, true, false},         {"   ", true, true, false},
-        {"+", true, true, false},        {"-", true, true, false},
-        {",", true, true, false},        {"5-", true, true, false},
-        {"--5", true, true, false},      {"1.5", true, true, false},
-        {"1 2", true, true, false},
+        {"123", false, false, true},   {" 123 ", false, false, true},    {"-123", true, false, true},
+        {"-123", false, false, false}, {"+2,460,000", true, true, true}, {"2,460,000", true, false, false},
+        {"", true, true, false},       {"   ", true, true, false},       {"+", true, true, false},
+        {"-", true, true, false},      {",", true, true, false},         {"5-", true, true, false},
+        {"--5", true, true, false},    {"1.5", true, true, false},       {"1 2", true, true, false},
     };
     for (const Row& r : rows)
         EXPECT_EQ(IsNumberText(r.text, r.sign, r.commas), r.result) << "'" << r.text << "'";
@@ -71,9 +72,18 @@ TEST(TextUtils, NumericValue) {
         int64_t value;
     };
     const Row rows[] = {
-        {"123", 123},     {"  42abc", 42},  {"-17-05", -17}, {"+9", 9},
-        {"", 0},          {"abc", 0},       {"-", 0},        {"2.4", 2},
-        {"2.5", 3},       {"-2.5", -3},     {"0053", 53},    {"1 2", 1},
+        {"123", 123},
+        {"  42abc", 42},
+        {"-17-05", -17},
+        {"+9", 9},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"2.4", 2},
+        {"2.5", 3},
+        {"-2.5", -3},
+        {"0053", 53},
+        {"1 2", 1},
         {"99999999999999999999999999999999999999999", 1'000'000'000'000'000},
         {"-99999999999999999999999999999999999999999", -1'000'000'000'000'000},
     };
@@ -114,8 +124,9 @@ TEST(TextUtils, Utf8OfEachLength) {
     const struct {
         uint32_t code;
         const char* bytes;
-    } rows[] = {{0x2C, ","}, {0xA0, "\xC2\xA0"}, {0x202F, "\xE2\x80\xAF"}, {0x1F600, "\xF0\x9F\x98\x80"},
-                {0x7F, "\x7F"}, {0x7FF, "\xDF\xBF"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    } rows[] = {
+        {0x2C, ","},    {0xA0, "\xC2\xA0"},  {0x202F, "\xE2\x80\xAF"}, {0x1F600, "\xF0\x9F\x98\x80"},
+        {0x7F, "\x7F"}, {0x7FF, "\xDF\xBF"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         std::string out = "x";

@@ -28,9 +28,7 @@ namespace {
 // this bound, where a path for the years in range would end.
 constexpr int32_t FastLimit = 5'870'000;
 
-int32_t Saturate(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
-}
+int32_t Saturate(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v); }
 
 // Exact JDN of any year, month and day: a month outside 1..12 moves the
 // year, a day outside its month counts on from the month's first day.
@@ -40,8 +38,7 @@ int64_t ReferenceJdn(int64_t year, int64_t month, int64_t day, bool julian) {
     return naive::Jdn(year, int(month), 1, julian) + day - 1;
 }
 
-LeapWeekDate LeapWeekRecord(int32_t year, int16_t week, int16_t weekday, int16_t month,
-                            int16_t day) {
+LeapWeekDate LeapWeekRecord(int32_t year, int16_t week, int16_t weekday, int16_t month, int16_t day) {
     LeapWeekDate d;
     d.Year = year;
     d.Week = week;
@@ -68,8 +65,7 @@ std::string CheckDay(int32_t j, bool inRange) {
                    std::to_string(r.Month) + "-" + std::to_string(r.Day);
         EuroDate back = Record(r.Year, r.Month, r.Day, letter);
         const int32_t again = EuroDateToJdn(back);
-        if (again != j || back.Jdn != j)
-            return std::string(form) + " EuroDateToJdn " + std::to_string(again);
+        if (again != j || back.Jdn != j) return std::string(form) + " EuroDateToJdn " + std::to_string(again);
     }
 
     if (DayOfWeek(j) != naive::FloorMod(int64_t(j) + 1, 7))
@@ -190,22 +186,22 @@ void EveryMonthOfTheFastPath(bool julian) {
             const int length = Lengths[m - 1] + (m == 2 && leap ? 1 : 0);
             EuroDate r = Record(y, m, 1, letter);
             if (EuroDateToJdn(r) != first) {
-                ADD_FAILURE() << y << "-" << m << "-1" << (julian ? " JC" : " CE") << " gives "
-                              << r.Jdn << ", not " << first;
+                ADD_FAILURE() << y << "-" << m << "-1" << (julian ? " JC" : " CE") << " gives " << r.Jdn
+                              << ", not " << first;
                 return;
             }
             EuroDate last = Record(y, m, length, letter);
             if (EuroDateToJdn(last) != first + length - 1) {
-                ADD_FAILURE() << y << "-" << m << "-" << length << (julian ? " JC" : " CE")
-                              << " gives " << last.Jdn << ", not " << first + length - 1;
+                ADD_FAILURE() << y << "-" << m << "-" << length << (julian ? " JC" : " CE") << " gives "
+                              << last.Jdn << ", not " << first + length - 1;
                 return;
             }
             if (m - 1 == turning) {
                 const int day = 1 + int(naive::FloorMod(int64_t(y) * 7, length));
                 EuroDate d = Record(y, m, day, letter);
                 if (EuroDateToJdn(d) != first + day - 1) {
-                    ADD_FAILURE() << y << "-" << m << "-" << day << (julian ? " JC" : " CE")
-                                  << " gives " << d.Jdn << ", not " << first + day - 1;
+                    ADD_FAILURE() << y << "-" << m << "-" << day << (julian ? " JC" : " CE") << " gives "
+                                  << d.Jdn << ", not " << first + day - 1;
                     return;
                 }
             }
@@ -235,7 +231,7 @@ TEST_F(WholeRange, BothSidesOfTheFastPathBounds) {
         years.push_back(INT32_MIN + d);
         years.push_back(INT32_MAX - d);
     }
-    const int32_t months[] = {INT32_MIN, -25, -13, -12, -11, -1, 0, 1,  2,
+    const int32_t months[] = {INT32_MIN, -25, -13, -12, -11, -1, 0,  1,        2,
                               3,         11,  12,  13,  14,  24, 25, INT32_MAX};
     int64_t checked = 0, beyond32Bits = 0;
     for (bool julian : {false, true}) {
@@ -245,9 +241,8 @@ TEST_F(WholeRange, BothSidesOfTheFastPathBounds) {
                 // The day before the month's first, as an exact value: the
                 // days where the result leaves 32 bits follow from it.
                 const int64_t before = ReferenceJdn(y, m, 0, julian);
-                std::vector<int64_t> days = {INT32_MIN, INT32_MIN + 1, -400, -1, 0, 1, 28,
-                                             29,        30,            31,   32, 366,
-                                             INT32_MAX - 1, INT32_MAX};
+                std::vector<int64_t> days = {INT32_MIN, INT32_MIN + 1, -400,     -1, 0, 1, 28, 29, 30, 31, 32,
+                                             366,       INT32_MAX - 1, INT32_MAX};
                 for (int64_t d = -1; d <= 1; ++d) {
                     days.push_back(int64_t(INT32_MAX) - before + d);
                     days.push_back(int64_t(INT32_MIN) - before + d);

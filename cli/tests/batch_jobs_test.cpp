@@ -210,7 +210,8 @@ std::string ReadLine(int fd) {
 }
 
 TEST(QvxBatchJobs, ALineWrittenIntoAPipeIsAnsweredBeforeTheNextOne) {
-    struct sigaction ignore{}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
     for (const char* jobs : {"1", "4"}) {
@@ -236,8 +237,10 @@ TEST(QvxBatchJobs, ALineWrittenIntoAPipeIsAnsweredBeforeTheNextOne) {
             const char* answer;
         } rows[] = {
             {"2024-05-17\t\t\n", "2024-05-17 CE = 2024-W20-5 ISO, Friday\n"},
-            {"2024-02-30\n", "error: First date is not valid in specified calendar using specified date format.\n"},
-            {"2024-01-01\t10\n", "2024-01-01 CE plus 10 days = 2024-W02-4 ISO, Thursday, excluding 1st date\n"},
+            {"2024-02-30\n",
+             "error: First date is not valid in specified calendar using specified date format.\n"},
+            {"2024-01-01\t10\n",
+             "2024-01-01 CE plus 10 days = 2024-W02-4 ISO, Thursday, excluding 1st date\n"},
         };
         for (const auto& row : rows) {
             ASSERT_EQ(write(in[1], row.line, strlen(row.line)), ssize_t(strlen(row.line)));

@@ -33,8 +33,7 @@ std::atomic<int64_t> peakHeldBytes{0};
 void Hold(void* p) {
     const int64_t now = heldBytes += int64_t(malloc_usable_size(p));
     int64_t peak = peakHeldBytes.load();
-    while (now > peak && !peakHeldBytes.compare_exchange_weak(peak, now)) {
-    }
+    while (now > peak && !peakHeldBytes.compare_exchange_weak(peak, now)) {}
 }
 void Release(void* p) {
     if (p) heldBytes -= int64_t(malloc_usable_size(p));
@@ -94,9 +93,9 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
-    const char* const lines[] = {"2024-05-17\t\t", "1986-10-01\t\t", "2024-01-01\t10",
-                                 "\t-10\t2024-W02-4", "2024-01-01\t\t2024-W52-2",
-                                 "2024-02-30\t\t", "\t\t", "1000\t\t"};
+    const char* const lines[] = {
+        "2024-05-17\t\t",           "1986-10-01\t\t", "2024-01-01\t10", "\t-10\t2024-W02-4",
+        "2024-01-01\t\t2024-W52-2", "2024-02-30\t\t", "\t\t",           "1000\t\t"};
     // With threads the fewer lines are enough to start every thread and to
     // fill every chunk of the ring (twice the jobs, 32 KiB of input each).
     struct Run {
@@ -240,7 +239,8 @@ int64_t PeakRssOfQvx(int64_t longLine, const char* jobs, int64_t& parentAnonKb) 
 
 TEST(QvxBatchMemory, QvxPeakMemoryForA1GiBLineIsThatOfTenShortLines) {
     // A write to a qvx that ended early must fail, not end this process.
-    struct sigaction ignore{}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
     for (const char* jobs : {"1", "4"}) {

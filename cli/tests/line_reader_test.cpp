@@ -93,9 +93,11 @@ TEST(QvxLineReader, LinesOnBothSidesOfTheBound) {
         {"twice the bound", Sevens(2 * Bound) + "\nx", {TooLong, "x"}},
         {"LF just past twice the bound", Sevens(2 * Bound + 1) + "\n\n", {TooLong, ""}},
         {"three megabytes", Sevens(3'000'000) + "\nx\n", {TooLong, "x"}},
-        {"two long lines in a row", Sevens(Bound + 9) + "\n" + Sevens(Bound * 5) + "\nx\n",
+        {"two long lines in a row",
+         Sevens(Bound + 9) + "\n" + Sevens(Bound * 5) + "\nx\n",
          {TooLong, TooLong, "x"}},
-        {"the CR of CR LF is part of the line", Sevens(Bound - 1) + "\r\n" + Sevens(Bound) + "\r\n",
+        {"the CR of CR LF is part of the line",
+         Sevens(Bound - 1) + "\r\n" + Sevens(Bound) + "\r\n",
          {Sevens(Bound - 1) + "\r", TooLong}},
         {"long and short lines by turns", around, aroundLines},
         {"many short lines", many, std::vector<std::string>(30000, "2024-05-17\t\t")},
@@ -134,8 +136,7 @@ TEST(QvxBatchLongLine, OneErrorLineInItsPlaceAndTheNextLineComputed) {
     options.today = "2024-05-17";
     std::string error;
     ASSERT_TRUE(InitQvx(options, error)) << error;
-    const std::string tooLong =
-        "error: The line is too long: a line holds at most 65536 bytes.\n";
+    const std::string tooLong = "error: The line is too long: a line holds at most 65536 bytes.\n";
     const std::string notValid =
         "error: First date is not valid in specified calendar using specified date format.\n";
     const std::string friday = "2024-05-17 CE, Friday\n";
@@ -151,8 +152,7 @@ TEST(QvxBatchLongLine, OneErrorLineInItsPlaceAndTheNextLineComputed) {
          friday + tooLong + friday, 1},
         {"a long line of fields", std::string(Bound, '\t') + "\t\n2024-05-17\n", tooLong + friday, 1},
         {"too long at the end without LF", "2024-05-17\n" + Sevens(5 * Bound), friday + tooLong, 1},
-        {"one after the other", Sevens(Bound * 3) + "\n" + Sevens(Bound * 2) + "\n",
-         tooLong + tooLong, 2},
+        {"one after the other", Sevens(Bound * 3) + "\n" + Sevens(Bound * 2) + "\n", tooLong + tooLong, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

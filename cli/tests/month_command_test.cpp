@@ -55,7 +55,8 @@ QvxRun Qvx(std::vector<std::string> args) {
     run.out = ReadAll(out[0]);
     run.err = ReadAll(err[0]);
     int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
     return run;
 }
 
@@ -67,8 +68,8 @@ protected:
         InitCalendarTables();
     }
     // The text the month display would copy.
-    static std::string Page(int32_t year, int16_t month, bool julian, bool monday, bool iso,
-                            bool digit, int16_t language) {
+    static std::string Page(int32_t year, int16_t month, bool julian, bool monday, bool iso, bool digit,
+                            int16_t language) {
         intTextLanguage = language;
         const MonthGrid g = BuildMonthGrid(year, month, julian, monday, language);
         return MonthClipboardText(MonthTitleLine(month, std::to_string(year), julian, language), g.Text, iso,

@@ -41,8 +41,7 @@ std::string ReadFile(const std::string& path) {
 // pinned.
 Result RunQvx(const std::vector<std::string>& args, const std::string& input = "",
               std::string program = QVX_BINARY) {
-    const std::string inPath = TempPath(".in"), outPath = TempPath(".out"),
-                      errPath = TempPath(".err");
+    const std::string inPath = TempPath(".in"), outPath = TempPath(".out"), errPath = TempPath(".err");
     {
         std::ofstream in(inPath, std::ios::binary);
         in << input;
@@ -85,50 +84,75 @@ TEST(QvxCli, SingleComputations) {
         const char* out;
         const char* err;
     } rows[] = {
-        {{"--first", "2024-05-17", "--second-cal", "JDN"}, 0,
-         "2024-05-17 CE = 2,460,448 JDN, Friday\n", ""},
-        {{"--first", "2024-01-01", "--diff", "10"}, 0,
-         "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\n", ""},
-        {{"--first=2024-01-01", "--diff=-10", "--no-verbose"}, 0,
-         "2024-01-01 CE minus 10 days = 2023-12-22 CE, Friday\n", ""},
+        {{"--first", "2024-05-17", "--second-cal", "JDN"}, 0, "2024-05-17 CE = 2,460,448 JDN, Friday\n", ""},
+        {{"--first", "2024-01-01", "--diff", "10"},
+         0,
+         "2024-01-01 CE plus 10 days = 2024-01-11 CE, Thursday, excluding 1st date\n",
+         ""},
+        {{"--first=2024-01-01", "--diff=-10", "--no-verbose"},
+         0,
+         "2024-01-01 CE minus 10 days = 2023-12-22 CE, Friday\n",
+         ""},
         {{"--today", "2024-05-17"}, 0, "2024-05-17 CE, Friday\n", ""},
         // Century leap days: 2000 is a leap year.
         {{"--today", "2000-02-29"}, 0, "2000-02-29 CE, Tuesday\n", ""},
         {{"--today", "2400-02-29", "--second-cal", "JDN"}, 0, "2400-02-29 CE = 2,597,701 JDN, Tuesday\n", ""},
-        {{"--today", "2024-05-17", "--first-cal", "iso"}, 0,
-         "2024-W20-5 ISO = 2024-05-17 CE, Friday\n", ""},
-        {{"--first", "2024-05-17", "--second-cal", "ORD", "--no-hyphen"}, 0,
-         "2024-05-17 CE = 2024138, Friday\n", ""},
-        {{"--first", "17.05.2024", "--format", "dmy", "--sep", ".", "--second-cal", "lpm"}, 0,
-         "17.05.2024 CE = 2024-05-19 LPM, Friday\n", ""},
-        {{"--first", "2460448", "--first-cal", "JDN", "--thousands", "none", "--second-cal",
-          "JDN"},
-         0, "2460448 JDN, Friday\n", ""},
-        {{"--first", "2024-01-01", "--second", "2024-12-31", "--lang", "de"}, 0,
+        {{"--today", "2024-05-17", "--first-cal", "iso"}, 0, "2024-W20-5 ISO = 2024-05-17 CE, Friday\n", ""},
+        {{"--first", "2024-05-17", "--second-cal", "ORD", "--no-hyphen"},
+         0,
+         "2024-05-17 CE = 2024138, Friday\n",
+         ""},
+        {{"--first", "17.05.2024", "--format", "dmy", "--sep", ".", "--second-cal", "lpm"},
+         0,
+         "17.05.2024 CE = 2024-05-19 LPM, Friday\n",
+         ""},
+        {{"--first", "2460448", "--first-cal", "JDN", "--thousands", "none", "--second-cal", "JDN"},
+         0,
+         "2460448 JDN, Friday\n",
+         ""},
+        {{"--first", "2024-01-01", "--second", "2024-12-31", "--lang", "de"},
+         0,
          "2024-01-01 CE bis 2024-12-31 CE = 365 Tage, ausschliesslich 1. Datum (11 Monate, 30 Tage)\n",
          ""},
         {{"--first", "2024-01-01", "--second", "2024-01-08", "--no-weekends", "--include-first"},
-         0, "2024-01-01 CE to 2024-01-08 CE = 6 days, including 1st date, not counting weekend days\n",
+         0,
+         "2024-01-01 CE to 2024-01-08 CE = 6 days, including 1st date, not counting weekend days\n",
          ""},
-        {{"--first", "2024-01-31", "--diff", "1", "--months"}, 0,
-         "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\n", ""},
-        {{"--first", "2024-02-30"}, 1, "",
+        {{"--first", "2024-01-31", "--diff", "1", "--months"},
+         0,
+         "2024-01-31 CE plus 1 month = 2024-02-29 CE, Thursday\n",
+         ""},
+        {{"--first", "2024-02-30"},
+         1,
+         "",
          "Error!: First date is not valid in specified calendar using specified date format.\n"},
-        {{"--second", "2024-02-30", "--lang", "de"}, 1, "",
+        {{"--second", "2024-02-30", "--lang", "de"},
+         1,
+         "",
          "Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig.\n"},
-        {{"--first", "2024-01-01", "--diff", "x", "--lang", "es"}, 1, "",
-         "\xc2\xa1" "Error!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
-        {{"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"}, 1,
-         "1,000 JDN = Out of Range\n\n", "Error!: Result is out of range.\n"},
+        {{"--first", "2024-01-01", "--diff", "x", "--lang", "es"},
+         1,
+         "",
+         "\xc2\xa1"
+         "Error!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
+        {{"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"},
+         1,
+         "1,000 JDN = Out of Range\n\n",
+         "Error!: Result is out of range.\n"},
         {{"--diff", "5"}, 0, "", ""},
-        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31"}, 0,
-         "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\n", ""},
-        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "second"}, 0,
-         "2024-01-01 CE plus 5 days = 2024-01-06 CE, Saturday, excluding 1st date\n", ""},
-        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "first"}, 0,
-         "2024-12-31 CE minus 5 days = 2024-12-26 CE, Thursday, excluding 1st date\n", ""},
-        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "cancel"}, 0,
-         "", ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31"},
+         0,
+         "2024-01-01 CE to 2024-12-31 CE = 365 days, excluding 1st date (11 months, 30 days)\n",
+         ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "second"},
+         0,
+         "2024-01-01 CE plus 5 days = 2024-01-06 CE, Saturday, excluding 1st date\n",
+         ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "first"},
+         0,
+         "2024-12-31 CE minus 5 days = 2024-12-26 CE, Thursday, excluding 1st date\n",
+         ""},
+        {{"--first", "2024-01-01", "--diff", "5", "--second", "2024-12-31", "--clear", "cancel"}, 0, "", ""},
     };
     for (const auto& r : rows) {
         std::string name;
@@ -147,13 +171,13 @@ TEST(QvxCli, MonthsMessagesUseTheComputeCaption) {
     EXPECT_EQ(en.out, "");
     ASSERT_EQ(en.err.rfind("Compute: ", 0), 0u) << en.err;
     EXPECT_EQ(std::count(en.err.begin(), en.err.end(), '\n'), 2);
-    const Result de = RunQvx({"--first", "2024-01-01", "--diff", "2", "--second-cal", "JC",
-                           "--months", "--lang", "de"});
+    const Result de =
+        RunQvx({"--first", "2024-01-01", "--diff", "2", "--second-cal", "JC", "--months", "--lang", "de"});
     EXPECT_EQ(de.status, 1);
     EXPECT_EQ(de.err.rfind("Berechnen: ", 0), 0u) << de.err;
     // The title is the button's caption as the window shows it in Spanish.
-    const Result es = RunQvx({"--first", "2024-W01-1", "--diff", "2", "--first-cal", "ISO",
-                              "--second-cal", "ISO", "--months", "--lang", "es"});
+    const Result es = RunQvx({"--first", "2024-W01-1", "--diff", "2", "--first-cal", "ISO", "--second-cal",
+                              "ISO", "--months", "--lang", "es"});
     EXPECT_EQ(es.status, 1);
     EXPECT_EQ(es.err.rfind("Calcular: ", 0), 0u) << es.err;
     EXPECT_EQ(std::count(es.err.begin(), es.err.end(), '\n'), 3);
@@ -169,34 +193,66 @@ TEST(QvxCli, SpanishResultLinesCarryEveryWord) {
         const char* out;
         const char* err;
     } rows[] = {
-        {"days between with breakdown", {"--first", "2024-01-01", "--second", "2025-03-09"}, 0,
+        {"days between with breakdown",
+         {"--first", "2024-01-01", "--second", "2025-03-09"},
+         0,
          "2024-01-01 CE hasta 2025-03-09 CE = 433 días, sin incluir la primera fecha (1 año, 2 meses, 8 días)\n",
          ""},
-        {"one day between", {"--first", "2024-01-01", "--second", "2024-01-02"}, 0,
-         "2024-01-01 CE hasta 2024-01-02 CE = 1 día, sin incluir la primera fecha\n", ""},
-        {"ISO weeks between", {"--first", "2024-W01-1", "--first-cal", "ISO", "--second", "2026-W10-3",
-                               "--second-cal", "ISO", "--include-first"},
+        {"one day between",
+         {"--first", "2024-01-01", "--second", "2024-01-02"},
+         0,
+         "2024-01-01 CE hasta 2024-01-02 CE = 1 día, sin incluir la primera fecha\n",
+         ""},
+        {"ISO weeks between",
+         {"--first", "2024-W01-1", "--first-cal", "ISO", "--second", "2026-W10-3", "--second-cal", "ISO",
+          "--include-first"},
          0,
          "2024-W01-1 ISO hasta 2026-W10-3 ISO = 794 días, incluida la primera fecha (2 años, 9 semanas, 3 días)\n",
          ""},
-        {"weekends not counted", {"--first", "2024-01-01", "--second", "2024-01-08", "--no-weekends"}, 0,
+        {"weekends not counted",
+         {"--first", "2024-01-01", "--second", "2024-01-08", "--no-weekends"},
+         0,
          "2024-01-01 CE hasta 2024-01-08 CE = 5 días, sin incluir la primera fecha, sin contar los fines de semana\n",
          ""},
-        {"plus days", {"--first", "2024-01-01", "--diff", "10"}, 0,
-         "2024-01-01 CE más 10 días = 2024-01-11 CE, jueves, sin incluir la primera fecha\n", ""},
-        {"minus one day", {"--first", "2024-01-01", "--diff", "-1"}, 0,
-         "2024-01-01 CE menos 1 día = 2023-12-31 CE, domingo, sin incluir la primera fecha\n", ""},
-        {"plus one month", {"--first", "2024-01-31", "--diff", "1", "--months"}, 0,
-         "2024-01-31 CE más 1 mes = 2024-02-29 CE, jueves\n", ""},
-        {"minus months", {"--first", "2024-01-31", "--diff", "-13", "--months"}, 0,
-         "2024-01-31 CE menos 13 meses = 2022-12-31 CE, sábado\n", ""},
-        {"every weekday", {"--first", "2024-05-22", "--second-cal", "JDN"}, 0,
-         "2024-05-22 CE = 2,460,453 JDN, miércoles\n", ""},
-        {"Out of Range", {"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"}, 1,
-         "1,000 JDN = Fuera de rango\n\n", "¡Error!: El resultado está fuera de rango.\n"},
-        {"a field that cannot be read", {"--first", "2024-02-30"}, 1, "",
+        {"plus days",
+         {"--first", "2024-01-01", "--diff", "10"},
+         0,
+         "2024-01-01 CE más 10 días = 2024-01-11 CE, jueves, sin incluir la primera fecha\n",
+         ""},
+        {"minus one day",
+         {"--first", "2024-01-01", "--diff", "-1"},
+         0,
+         "2024-01-01 CE menos 1 día = 2023-12-31 CE, domingo, sin incluir la primera fecha\n",
+         ""},
+        {"plus one month",
+         {"--first", "2024-01-31", "--diff", "1", "--months"},
+         0,
+         "2024-01-31 CE más 1 mes = 2024-02-29 CE, jueves\n",
+         ""},
+        {"minus months",
+         {"--first", "2024-01-31", "--diff", "-13", "--months"},
+         0,
+         "2024-01-31 CE menos 13 meses = 2022-12-31 CE, sábado\n",
+         ""},
+        {"every weekday",
+         {"--first", "2024-05-22", "--second-cal", "JDN"},
+         0,
+         "2024-05-22 CE = 2,460,453 JDN, miércoles\n",
+         ""},
+        {"Out of Range",
+         {"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"},
+         1,
+         "1,000 JDN = Fuera de rango\n\n",
+         "¡Error!: El resultado está fuera de rango.\n"},
+        {"a field that cannot be read",
+         {"--first", "2024-02-30"},
+         1,
+         "",
          "¡Error!: La primera fecha no es válida en un calendario especificado.\n"},
-        {"a difference out of range", {"--first", "2024-01-01", "--diff", "99999999999"}, 1, "",
+        {"a difference out of range",
+         {"--first", "2024-01-01", "--diff", "99999999999"},
+         1,
+         "",
          "¡Error!: Diferencia de fechas está fuera de rango.\n"},
     };
     for (const auto& r : rows) {
@@ -305,7 +361,9 @@ TEST(QvxCli, OutsideTextIsEchoedWithControlsEscaped) {
         {{"--\x1b[2J"}, "qvx: unknown option --\\x1b[2J"},
         {{"--lang", "\x1b]0;title\x07"}, "qvx: bad value for --lang: \"\\x1b]0;title\\x07\""},
         {{"--first-cal=\x7f\tx"}, "qvx: bad value for --first-cal: \"\\x7f\\x09x\""},
-        {{"stray\xc2\x9b" "31m"}, "qvx: unexpected argument \"stray\\u009b31m\""},
+        {{"stray\xc2\x9b"
+          "31m"},
+         "qvx: unexpected argument \"stray\\u009b31m\""},
         {{"back\\slash"}, "qvx: unexpected argument \"back\\\\slash\""},
         {{"caf\xc3\xa9"}, "qvx: unexpected argument \"caf\xc3\xa9\""},  // printable UTF-8 stays
         {{"--month", "2024", "\x1b[5m"}, "qvx: the month is 1 to 12, not \"\\x1b[5m\""},
@@ -382,10 +440,9 @@ TEST(QvxCli, Batch) {
 TEST(QvxCli, BatchLinesStartFromTheirOwnFields) {
     const std::string input =
         "2024-01-01\t\t2024-02-01\n"  // months with both dates: message, Days selected
-        "2460448\t1\n"               // still months for this line
+        "2460448\t1\n"                // still months for this line
         "1000\t\t\n";
-    const Result r = RunQvx({"--batch", "--months", "--first-cal", "JDN", "--second-cal", "JDN"},
-                         input);
+    const Result r = RunQvx({"--batch", "--months", "--first-cal", "JDN", "--second-cal", "JDN"}, input);
     EXPECT_EQ(r.status, 1);
     std::istringstream lines(r.out);
     std::string line;
@@ -431,16 +488,14 @@ TEST(QvxCli, MissingProgramTextFile) {
     const Result r = RunQvx({"--first", "2024-05-17"}, "", copy);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "qvx: Cannot open file containing program text.\n" + std::string(folder) +
-                         "/qvx.dat\n");
+    EXPECT_EQ(r.err, "qvx: Cannot open file containing program text.\n" + std::string(folder) + "/qvx.dat\n");
     std::remove(copy.c_str());
     rmdir(folder);
 }
 
 TEST(QvxCli, BatchOutOfRangeLineKeepsItsText) {
     // The pane gets the line and an empty one; the batch line is the text alone.
-    const Result r = RunQvx({"--batch", "--first-cal", "JDN", "--second-cal", "ORD"},
-                            "1000\n2460448\n");
+    const Result r = RunQvx({"--batch", "--first-cal", "JDN", "--second-cal", "ORD"}, "1000\n2460448\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "1,000 JDN = Out of Range\n2,460,448 JDN = 2024-138, Friday\n");
     EXPECT_EQ(r.err, "Error!: Result is out of range.\n");
@@ -479,42 +534,96 @@ TEST(QvxCli, DaysOff) {
         std::string out;
         std::string err;
     } rows[] = {
-        {"weekend and holidays", {"--no-weekends", "--holidays", "@"}, "", 0,
-         std::string(between) + "6 days, excluding 1st date, not counting weekend days (Sat, Sun) and 4 holidays\n", ""},
-        {"own weekend", {"--no-weekends", "--weekend", "fri,sat"}, "", 0,
-         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
-        {"names in any case and length", {"--no-weekends", "--weekend=Friday, SAT"}, "", 0,
-         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
-        {"no weekend, holidays, German", {"--no-weekends", "--weekend", "none", "--holidays", "@", "--lang", "de"}, "", 0,
-         "2024-12-20 CE bis 2025-01-03 CE = 10 Tage, ausschliesslich 1. Datum, 4 Feiertage nicht gezaehlt\n", ""},
-        {"Saturday and Sunday as given: the line of old", {"--no-weekends", "--weekend", "sat,sun"}, "", 0,
-         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n", ""},
-        {"an empty holiday file name is none", {"--no-weekends", "--holidays="}, "", 0,
-         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n", ""},
-        {"the later option holds", {"--no-weekends", "--weekend", "mon", "--weekend", "fri,sat"}, "", 0,
-         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n", ""},
-        {"weekend days counted: days off change nothing", {"--weekend", "fri,sat", "--holidays", "@"}, "", 0,
-         std::string(between) + "14 days, excluding 1st date\n", ""},
-        {"batch", {"--batch", "--no-weekends", "--weekend", "fri,sat", "--holidays", "@", "--lang", "es"},
-         "2024-12-20\t\t2025-01-03\n2024-12-20\t5\t\n\t1\t2025-01-01\n", 0,
+        {"weekend and holidays",
+         {"--no-weekends", "--holidays", "@"},
+         "",
+         0,
+         std::string(between) +
+             "6 days, excluding 1st date, not counting weekend days (Sat, Sun) and 4 holidays\n",
+         ""},
+        {"own weekend",
+         {"--no-weekends", "--weekend", "fri,sat"},
+         "",
+         0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n",
+         ""},
+        {"names in any case and length",
+         {"--no-weekends", "--weekend=Friday, SAT"},
+         "",
+         0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n",
+         ""},
+        {"no weekend, holidays, German",
+         {"--no-weekends", "--weekend", "none", "--holidays", "@", "--lang", "de"},
+         "",
+         0,
+         "2024-12-20 CE bis 2025-01-03 CE = 10 Tage, ausschliesslich 1. Datum, 4 Feiertage nicht gezaehlt\n",
+         ""},
+        {"Saturday and Sunday as given: the line of old",
+         {"--no-weekends", "--weekend", "sat,sun"},
+         "",
+         0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n",
+         ""},
+        {"an empty holiday file name is none",
+         {"--no-weekends", "--holidays="},
+         "",
+         0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days\n",
+         ""},
+        {"the later option holds",
+         {"--no-weekends", "--weekend", "mon", "--weekend", "fri,sat"},
+         "",
+         0,
+         std::string(between) + "10 days, excluding 1st date, not counting weekend days (Fri, Sat)\n",
+         ""},
+        {"weekend days counted: days off change nothing",
+         {"--weekend", "fri,sat", "--holidays", "@"},
+         "",
+         0,
+         std::string(between) + "14 days, excluding 1st date\n",
+         ""},
+        {"batch",
+         {"--batch", "--no-weekends", "--weekend", "fri,sat", "--holidays", "@", "--lang", "es"},
+         "2024-12-20\t\t2025-01-03\n2024-12-20\t5\t\n\t1\t2025-01-01\n",
+         0,
          "2024-12-20 CE hasta 2025-01-03 CE = 6 días, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 4 festivos\n"
          "2024-12-20 CE más 5 días = 2024-12-31 CE, martes, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 3 festivos\n"
          "2025-01-01 CE menos 1 día = 2024-12-30 CE, lunes, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 1 festivo\n",
          ""},
-        {"a bad line is a warning, the rest is used", {"--no-weekends", "--holidays", "@bad"}, "", 0,
-         std::string(between) + "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
+        {"a bad line is a warning, the rest is used",
+         {"--no-weekends", "--holidays", "@bad"},
+         "",
+         0,
+         std::string(between) +
+             "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
          "qvx: @bad: Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"},
-        {"a missing file: nothing computed", {"--no-weekends", "--holidays", "/nonexistent/holidays.txt"}, "", 1, "",
+        {"a missing file: nothing computed",
+         {"--no-weekends", "--holidays", "/nonexistent/holidays.txt"},
+         "",
+         1,
+         "",
          "qvx: /nonexistent/holidays.txt: The holiday file was not found; no holidays are used.\n"
          "qvx: nothing was computed: the holidays asked for cannot be read\n"},
-        {"a missing file in batch mode: no line read", {"--batch", "--holidays", "/nonexistent/h.ics", "--lang", "de"},
-         "2024-12-20\t\t\n", 1, "",
+        {"a missing file in batch mode: no line read",
+         {"--batch", "--holidays", "/nonexistent/h.ics", "--lang", "de"},
+         "2024-12-20\t\t\n",
+         1,
+         "",
          "qvx: /nonexistent/h.ics: Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.\n"
          "qvx: nothing was computed: the holidays asked for cannot be read\n"},
-        {"a folder is no holiday file", {"--holidays", "/tmp"}, "", 1, "",
+        {"a folder is no holiday file",
+         {"--holidays", "/tmp"},
+         "",
+         1,
+         "",
          "qvx: /tmp: The holiday file cannot be read; no holidays are used.\n"
          "qvx: nothing was computed: the holidays asked for cannot be read\n"},
-        {"the file name is echoed with its controls escaped", {"--holidays", "/nonexistent/\x1b[2J"}, "", 1, "",
+        {"the file name is echoed with its controls escaped",
+         {"--holidays", "/nonexistent/\x1b[2J"},
+         "",
+         1,
+         "",
          "qvx: /nonexistent/\\x1b[2J: The holiday file was not found; no holidays are used.\n"
          "qvx: nothing was computed: the holidays asked for cannot be read\n"},
     };
@@ -544,8 +653,10 @@ TEST(QvxCli, DaysOffUsageErrors) {
         std::vector<std::string> args;
         const char* message;
     } rows[] = {
-        {{"--weekend", "mon,tue,wed,thu,fri,sat,sun"}, "--weekend: a weekend of all seven days leaves no day to count"},
-        {{"--weekend", "sun,mon,tue,wed,thu,fri,sat,sun", "--no-weekends"}, "--weekend: a weekend of all seven days leaves no day to count"},
+        {{"--weekend", "mon,tue,wed,thu,fri,sat,sun"},
+         "--weekend: a weekend of all seven days leaves no day to count"},
+        {{"--weekend", "sun,mon,tue,wed,thu,fri,sat,sun", "--no-weekends"},
+         "--weekend: a weekend of all seven days leaves no day to count"},
         {{"--weekend", "fri,,sat"}, "bad value for --weekend: \"fri,,sat\""},
         {{"--weekend", ""}, "bad value for --weekend: \"\""},
         {{"--weekend", "freitag"}, "bad value for --weekend: \"freitag\""},

@@ -111,9 +111,7 @@ void ComputeWithoutWeekends(benchmark::State& state, const DaysOffInForce* daysO
     }
 }
 
-void BM_ComputeWithoutWeekends_NoDaysOff(benchmark::State& state) {
-    ComputeWithoutWeekends(state, nullptr);
-}
+void BM_ComputeWithoutWeekends_NoDaysOff(benchmark::State& state) { ComputeWithoutWeekends(state, nullptr); }
 BENCHMARK(BM_ComputeWithoutWeekends_NoDaysOff);
 
 void BM_ComputeWithoutWeekends_Ours(benchmark::State& state) {

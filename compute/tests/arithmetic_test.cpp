@@ -62,8 +62,8 @@ TEST_F(ArithmeticTest, BothDirectionsGiveThePositiveCountBack) {
         const int32_t n = i < 10000 ? count(random) : count(random) * 97;
         for (int16_t first = 0; first <= 1; ++first)
             for (int16_t weekends = 0; weekends <= 1; ++weekends) {
-                SCOPED_TRACE(testing::Message() << j << " n " << n << " first " << first
-                                                << " weekends " << weekends);
+                SCOPED_TRACE(testing::Message()
+                             << j << " n " << n << " first " << first << " weekends " << weekends);
                 int32_t j2 = 0;
                 int32_t back = 0;
                 ASSERT_TRUE(DateAfterDays(j, n, first, weekends, j2));
@@ -140,10 +140,8 @@ TEST_F(ArithmeticTest, NamedCases) {
         {"weekends and first date: plus -1 is the start", fri, -1, 1, 1, true, fri},
         {"Sunday minus 1: Thursday", sun, 1, 0, 0, false, Jdn(2024, 5, 16)},
         {"Monday minus 1: Friday before", Jdn(2024, 5, 20), 1, 0, 0, false, fri},
-        {"second Saturday plus 1 with the first date: Monday (mend)", sat, -1, 1, 0, false,
-         Jdn(2024, 5, 20)},
-        {"second Saturday plus 6 with the first date: Monday (mend)", sat, -6, 1, 0, false,
-         Jdn(2024, 5, 27)},
+        {"second Saturday plus 1 with the first date: Monday (mend)", sat, -1, 1, 0, false, Jdn(2024, 5, 20)},
+        {"second Saturday plus 6 with the first date: Monday (mend)", sat, -6, 1, 0, false, Jdn(2024, 5, 27)},
         {"second Saturday plus 5: Friday", sat, -5, 0, 0, false, Jdn(2024, 5, 24)},
         {"zero days from a weekend stays", sat, 0, 0, 0, true, sat},
         {"zero days before a weekend stays", sun, 0, 1, 0, false, sun},
@@ -226,8 +224,7 @@ TEST_F(ArithmeticTest, AddMonths) {
         {"beyond the years", jan31, 2'100'000'000, false, false, 0, 0, 0},
         {"before the years", jan31, -2'100'000'000, false, false, 0, 0, 0},
         {"LPM beyond the years", {2020, 12, 35, 0, 0, 0}, 2'100'000'000, true, false, 0, 0, 0},
-        {"past the last day number", {5'799'999, 12, 1, LetterGregorian, 0, 0}, 12, false,
-         false, 0, 0, 0},
+        {"past the last day number", {5'799'999, 12, 1, LetterGregorian, 0, 0}, 12, false, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,10 +15,10 @@ TEST_F(ComputeTest, WritesTheFridayInEveryForm) {
         const char* plain;
         const char* suffixed;
     } rows[] = {
-        {CE, 1, "2024-05-17", "2024-05-17 CE"},  {JC, 1, "2024-05-04", "2024-05-04 JC"},
-        {JDN, 1, "2,460,448", "2,460,448 JDN"},  {ORD, 1, "2024-138", "2024-138"},
-        {ORD, 0, "2024138", "2024138"},          {ISO, 1, "2024-W20-5", "2024-W20-5 ISO"},
-        {ISO, 0, "2024W205", "2024W205 ISO"},    {LPW, 1, "2024-21-5", "2024-21-5 LPW"},
+        {CE, 1, "2024-05-17", "2024-05-17 CE"},   {JC, 1, "2024-05-04", "2024-05-04 JC"},
+        {JDN, 1, "2,460,448", "2,460,448 JDN"},   {ORD, 1, "2024-138", "2024-138"},
+        {ORD, 0, "2024138", "2024138"},           {ISO, 1, "2024-W20-5", "2024-W20-5 ISO"},
+        {ISO, 0, "2024W205", "2024W205 ISO"},     {LPW, 1, "2024-21-5", "2024-21-5 LPW"},
         {LPM, 1, "2024-05-19", "2024-05-19 LPM"},
     };
     for (const auto& r : rows) {
@@ -93,7 +93,9 @@ TEST_F(ComputeTest, AnyTextIsReadWithoutHarm) {
     std::uniform_int_distribution<int> byte(0, 255);
     for (int i = 0; i < 20000; ++i) {
         std::string text(static_cast<size_t>(length(random)), '\0');
-        for (char& c : text) c = static_cast<char>(byte(random) % 4 == 0 ? "0123456789-W/.,"[byte(random) % 15] : byte(random));
+        for (char& c : text)
+            c = static_cast<char>(byte(random) % 4 == 0 ? "0123456789-W/.,"[byte(random) % 15]
+                                                        : byte(random));
         for (const CalendarKind kind : AllKinds) {
             int32_t j = 0;
             const int16_t status = ReadKindText(text, kind, YMD, static_cast<int16_t>(i & 1), i & 2, j);

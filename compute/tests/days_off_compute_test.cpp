@@ -45,8 +45,8 @@ std::shared_ptr<const DaysOffInForce> InForce(uint8_t weekend, const char* holid
     return InForce(std::move(off), std::move(file));
 }
 
-constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Wed = WeekdayBit(3),
-                  Fri = WeekdayBit(5), Sat = WeekdayBit(6);
+constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Wed = WeekdayBit(3), Fri = WeekdayBit(5),
+                  Sat = WeekdayBit(6);
 
 // One Compute on the three fields; the window and state it leaves.
 struct Computed {
@@ -54,7 +54,7 @@ struct Computed {
     ComputeState s;
 };
 Computed Compute(const ComputeOptions& options, const std::string& first, const std::string& diff,
-             const std::string& second) {
+                 const std::string& second) {
     Computed c;
     c.w.options = options;
     c.w.field[0] = first;
@@ -171,8 +171,10 @@ TEST_F(ComputeTest, CountsMatchTheWalkFromAnyStart) {
         for (int i = 0; i < 400; ++i) {
             const int32_t j1 = day(random), j2 = day(random);
             for (int16_t includeFirst = 0; includeFirst <= 1; ++includeFirst) {
-                ComputeOptions o{.intFirstCal = JDN, .intSecondCal = JDN,
-                                 .intIncludeFirstDate = includeFirst, .intIncludeWeekends = 0};
+                ComputeOptions o{.intFirstCal = JDN,
+                                 .intSecondCal = JDN,
+                                 .intIncludeFirstDate = includeFirst,
+                                 .intIncludeWeekends = 0};
                 o.daysOff = off.get();
                 const Computed c = Compute(o, std::to_string(j1), "", std::to_string(j2));
                 ASSERT_EQ(c.s.lngDateDiff, BruteCount(brute, j1, j2, includeFirst == 1))
@@ -195,8 +197,8 @@ TEST_F(ComputeTest, DaysOffChangeNothingButTheirNote) {
     const auto plain = InForce(DaysOff{}, "");
     std::mt19937 random(5);
     const char* const pieces[] = {"2024-05-17", "2024-05-19", "2024-12-24", "1999-12-31", "10",
-                                  "-7", "0", "1", "365", "2460448", "2024-W20-5", "2024-138",
-                                  "2100000000", "-3", "x"};
+                                  "-7",         "0",          "1",          "365",        "2460448",
+                                  "2024-W20-5", "2024-138",   "2100000000", "-3",         "x"};
     std::uniform_int_distribution<int> piece(-5, int(std::size(pieces)) - 1);
     std::uniform_int_distribution<int> kind(0, 6);
     std::uniform_int_distribution<int> bit(0, 1);
@@ -208,8 +210,9 @@ TEST_F(ComputeTest, DaysOffChangeNothingButTheirNote) {
             const int p = piece(random);
             if (p >= 0) t = pieces[p];
         }
-        ComputeOptions o{kinds[kind(random)], kinds[kind(random)], YMD, int16_t(bit(random)),
-                         int16_t(bit(random)), int16_t(bit(random)), int16_t(bit(random))};
+        ComputeOptions o{kinds[kind(random)],  kinds[kind(random)],  YMD,
+                         int16_t(bit(random)), int16_t(bit(random)), int16_t(bit(random)),
+                         int16_t(bit(random))};
         intLanguage = int16_t(i % 3);
         SCOPED_TRACE(testing::Message() << f[0] << "|" << f[1] << "|" << f[2]);
         o.intIncludeWeekends = 1;
@@ -277,9 +280,11 @@ const LineRow kLineRows[] = {
      "2024-12-23 CE bis 2024-12-24 CE = 0 Tage, ausschliesslich 1. Datum, die Wochenendtage (Fr, Sa) und 1 Feiertag nicht gezaehlt\r\n"},
     {"one holiday, Spanish", Fri | Sat, kChristmas, "2024-12-23", "", "2024-12-24", 2, 0,
      "2024-12-23 CE hasta 2024-12-24 CE = 0 días, sin incluir la primera fecha, sin contar los fines de semana (vie, sáb) ni 1 festivo\r\n"},
-    {"holidays on the weekend are weekend days", Sat | Sun, "2024-12-21\n2024-12-22\n", "2024-12-20", "", "2024-12-23", 0, 0,
+    {"holidays on the weekend are weekend days", Sat | Sun, "2024-12-21\n2024-12-22\n", "2024-12-20", "",
+     "2024-12-23", 0, 0,
      "2024-12-20 CE to 2024-12-23 CE = 1 day, excluding 1st date, not counting weekend days (Sat, Sun) and 0 holidays\r\n"},
-    {"a holiday file without holidays in the span", Sat | Sun, kChristmas, "2024-05-06", "", "2024-05-13", 0, 0,
+    {"a holiday file without holidays in the span", Sat | Sun, kChristmas, "2024-05-06", "", "2024-05-13", 0,
+     0,
      "2024-05-06 CE to 2024-05-13 CE = 5 days, excluding 1st date, not counting weekend days (Sat, Sun) and 0 holidays\r\n"},
     {"own weekend, no holiday file", Fri | Sat, nullptr, "2024-05-06", "", "2024-05-13", 0, 0,
      "2024-05-06 CE to 2024-05-13 CE = 5 days, excluding 1st date, not counting weekend days (Fri, Sat)\r\n"},
@@ -297,7 +302,8 @@ const LineRow kLineRows[] = {
      "2024-12-20 CE bis 2025-01-03 CE = 14 Tage, ausschliesslich 1. Datum, keine freien Tage\r\n"},
     {"no days off, Spanish", 0, nullptr, "2024-12-20", "", "2025-01-03", 2, 0,
      "2024-12-20 CE hasta 2025-01-03 CE = 14 días, sin incluir la primera fecha, sin días libres\r\n"},
-    {"a first date that is a holiday, included, is not counted", Sat | Sun, kChristmas, "2024-12-25", "", "2024-12-27", 0, 1,
+    {"a first date that is a holiday, included, is not counted", Sat | Sun, kChristmas, "2024-12-25", "",
+     "2024-12-27", 0, 1,
      "2024-12-25 CE to 2024-12-27 CE = 1 day, including 1st date, not counting weekend days (Sat, Sun) and 2 holidays\r\n"},
     {"the same, first date excluded", Sat | Sun, kChristmas, "2024-12-25", "", "2024-12-27", 0, 0,
      "2024-12-25 CE to 2024-12-27 CE = 1 day, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\r\n"},
@@ -307,20 +313,24 @@ const LineRow kLineRows[] = {
      "2025-01-03 CE to 2024-12-20 CE = -7 days, including 1st date, not counting weekend days (Sat, Sun) and 4 holidays\r\n"},
     {"plus", Sat | Sun, kChristmas, "2024-12-23", "3", "", 0, 0,
      "2024-12-23 CE plus 3 days = 2024-12-31 CE, Tuesday, excluding 1st date, not counting weekend days (Sat, Sun) and 3 holidays\r\n"},
-    {"plus from a holiday: the first working day after it", Sat | Sun, kChristmas, "2024-12-25", "1", "", 0, 1,
+    {"plus from a holiday: the first working day after it", Sat | Sun, kChristmas, "2024-12-25", "1", "", 0,
+     1,
      "2024-12-25 CE plus 1 day = 2024-12-27 CE, Friday, including 1st date, not counting weekend days (Sat, Sun) and 2 holidays\r\n"},
     {"minus", Sat | Sun, kChristmas, "", "2", "2025-01-02", 0, 0,
      "2025-01-02 CE minus 2 days = 2024-12-30 CE, Monday, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\r\n"},
-    {"minus from a holiday: counted from the working day before it", Sat | Sun, kChristmas, "", "1", "2025-01-01", 0, 0,
+    {"minus from a holiday: counted from the working day before it", Sat | Sun, kChristmas, "", "1",
+     "2025-01-01", 0, 0,
      "2025-01-01 CE minus 1 day = 2024-12-30 CE, Monday, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\r\n"},
-    {"minus a negative difference reads plus, counted from the second date", Sat | Sun, kChristmas, "", "-1", "2024-12-25", 0, 1,
+    {"minus a negative difference reads plus, counted from the second date", Sat | Sun, kChristmas, "", "-1",
+     "2024-12-25", 0, 1,
      "2024-12-25 CE plus 1 day = 2024-12-27 CE, Friday, including 1st date, not counting weekend days (Sat, Sun) and 2 holidays\r\n"},
     {"plus a negative difference reads minus", Sat | Sun, kChristmas, "2024-12-27", "-1", "", 0, 0,
      "2024-12-27 CE minus 1 day = 2024-12-23 CE, Monday, excluding 1st date, not counting weekend days (Sat, Sun) and 3 holidays\r\n"},
-    {"holidays grouped by thousands, a yearly date over 2,400 years", 0, "--12-25\n", "0001-01-01", "", "2400-01-01", 0, 0,
+    {"holidays grouped by thousands, a yearly date over 2,400 years", 0, "--12-25\n", "0001-01-01", "",
+     "2400-01-01", 0, 0,
      "1-01-01 CE to 2400-01-01 CE = 873,817 days, excluding 1st date, not counting 2,399 holidays\r\n"},
-    {"weekend days counted: days off change nothing", Fri | Sat, kChristmas, "2024-12-20", "", "2025-01-03", 0, 0,
-     "2024-12-20 CE to 2025-01-03 CE = 14 days, excluding 1st date\r\n", 1},
+    {"weekend days counted: days off change nothing", Fri | Sat, kChristmas, "2024-12-20", "", "2025-01-03",
+     0, 0, "2024-12-20 CE to 2025-01-03 CE = 14 days, excluding 1st date\r\n", 1},
     {"not verbose: no notes", Fri | Sat, kChristmas, "2024-12-23", "3", "", 0, 0,
      "2024-12-23 CE plus 3 days = 2024-12-31 CE, Tuesday\r\n", 0, 0},
     {"a difference of 0: no notes", Fri | Sat, kChristmas, "2024-12-25", "0", "", 0, 0,
@@ -332,8 +342,7 @@ TEST_F(ComputeTest, CountingNotesWithDaysOff) {
         SCOPED_TRACE(row.name);
         ResetModuleOptions();
         intLanguage = row.language;
-        const auto off = row.holidays ? InForce(row.weekend, row.holidays)
-                                      : InForce(row.weekend, "", "");
+        const auto off = row.holidays ? InForce(row.weekend, row.holidays) : InForce(row.weekend, "", "");
         ComputeOptions o;
         o.intIncludeWeekends = row.includeWeekends;
         o.intIncludeFirstDate = row.includeFirst;
@@ -450,11 +459,14 @@ TEST_F(ComputeTest, WeekendDaysAbbreviatedMondayFirst) {
         int16_t language;
         const char* text;
     } rows[] = {
-        {Sat | Sun, 0, "Sat, Sun"}, {Fri | Sat, 0, "Fri, Sat"}, {Sun | Mon, 0, "Mon, Sun"},
+        {Sat | Sun, 0, "Sat, Sun"},
+        {Fri | Sat, 0, "Fri, Sat"},
+        {Sun | Mon, 0, "Mon, Sun"},
         {AllWeekdayBits, 0, "Mon, Tue, Wed, Thu, Fri, Sat, Sun"},
         {AllWeekdayBits, 1, "Mo, Di, Mi, Do, Fr, Sa, So"},
         {AllWeekdayBits, 2, "lun, mar, mié, jue, vie, sáb, dom"},
-        {0, 0, ""}, {Wed, 1, "Mi"},
+        {0, 0, ""},
+        {Wed, 1, "Mi"},
     };
     for (const auto& r : rows) EXPECT_EQ(WeekendDaysText(r.weekend, r.language), r.text) << r.text;
 }
@@ -476,7 +488,8 @@ TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
         EXPECT_EQ(HolidayMessageText({12, kind}, 1), "Zeile 12: " + german);
         EXPECT_EQ(HolidayMessageText({12, kind}, 2), "Línea 12: " + spanish);
     }
-    EXPECT_EQ(HolidayMessageText({3, HolidayMessageKind::NoSuchDay}, 1), "Zeile 3: Diesen Tag gibt es nicht.");
+    EXPECT_EQ(HolidayMessageText({3, HolidayMessageKind::NoSuchDay}, 1),
+              "Zeile 3: Diesen Tag gibt es nicht.");
     EXPECT_EQ(HolidayMessageText({0, HolidayMessageKind::FileMissing}, 2),
               "No se encontró el archivo de festivos; no se usa ningún festivo.");
     // A language outside the table gives English.
@@ -504,12 +517,15 @@ TEST_F(ComputeTest, SummaryOfTheHolidays) {
         DateFormat format;
         const char* text;
     } rows[] = {
-        {"English", many, 0, YMD, "1,200 holidays from 2024-01-01 to 12,024-12-26, 9 dates every year, 2 yearly rules"},
+        {"English", many, 0, YMD,
+         "1,200 holidays from 2024-01-01 to 12,024-12-26, 9 dates every year, 2 yearly rules"},
         {"German, DMY", many, 1, DMY,
          "1,200 Feiertage vom 01-01-2024 bis 26-12-12,024, 9 jedes Jahr wiederkehrende Daten, 2 jaehrliche Regeln"},
-        {"Spanish", many, 2, YMD, "1,200 festivos del 2024-01-01 al 12,024-12-26, 9 fechas cada año, 2 reglas anuales"},
+        {"Spanish", many, 2, YMD,
+         "1,200 festivos del 2024-01-01 al 12,024-12-26, 9 fechas cada año, 2 reglas anuales"},
         {"one of each", one, 0, YMD, "1 holiday on 2025-12-25, 1 date every year, 1 yearly rule"},
-        {"one of each, German", one, 1, YMD, "1 Feiertag am 2025-12-25, 1 jedes Jahr wiederkehrendes Datum, 1 jaehrliche Regel"},
+        {"one of each, German", one, 1, YMD,
+         "1 Feiertag am 2025-12-25, 1 jedes Jahr wiederkehrendes Datum, 1 jaehrliche Regel"},
         {"one of each, Spanish", one, 2, MDY, "1 festivo el 12-25-2025, 1 fecha cada año, 1 regla anual"},
         {"yearly only", yearlyOnly, 0, YMD, "3 dates every year"},
         {"none", DaysOffLoad{}, 0, YMD, "no holidays"},

@@ -52,14 +52,22 @@ constexpr std::array<CalendarKind, 7> kKinds = {CE, JC, JDN, ORD, ISO, LPW, LPM}
 
 const char* KindName(CalendarKind kind) {
     switch (kind) {
-    case CE: return "CE";
-    case JC: return "JC";
-    case JDN: return "JDN";
-    case ORD: return "ORD";
-    case ISO: return "ISO";
-    case LPW: return "LPW";
-    case LPM: return "LPM";
-    default: return "?";
+        case CE:
+            return "CE";
+        case JC:
+            return "JC";
+        case JDN:
+            return "JDN";
+        case ORD:
+            return "ORD";
+        case ISO:
+            return "ISO";
+        case LPW:
+            return "LPW";
+        case LPM:
+            return "LPM";
+        default:
+            return "?";
     }
 }
 
@@ -76,18 +84,29 @@ struct FormsRow {
 };
 
 const FormsRow kFormsRows[] = {
-    {"leap day 2024, YMD - , hyphens", {YMD, 1}, {"-", ","},
+    {"leap day 2024, YMD - , hyphens",
+     {YMD, 1},
+     {"-", ","},
      {"2024-02-29", "2024-02-16", "2,460,370", "2024-060", "2024-W09-4", "2024-10-4", "2024-03-04"}},
-    {"2021-01-01 in ISO week 53 of 2020, MDY / no grouping", {MDY, 1}, {"/", ""},
+    {"2021-01-01 in ISO week 53 of 2020, MDY / no grouping",
+     {MDY, 1},
+     {"/", ""},
      {"01/01/2021", "12/19/2020", "2459216", "2021-001", "2020-W53-5", "2021-01-5", "2021-01-05"}},
-    {"first day of the ordinal range, DMY . . no hyphens", {DMY, 0}, {".", "."},
+    {"first day of the ordinal range, DMY . . no hyphens",
+     {DMY, 0},
+     {".", "."},
      {"01.01.1", "03.01.1", "1.721.426", "0001001", "1W011", "1-02-1", "1-01-08"}},
-    {"last day of the ordinal range, YMD - ,", {YMD, 1}, {"-", ","},
-     {"9999-12-31", "9999-10-19", "5,373,484", "9999-365", "9999-W52-5", "10000-01-5",
-      "10000-01-05"}},
-    {"year 0, just before the ordinal range", {YMD, 1}, {"-", ","},
+    {"last day of the ordinal range, YMD - ,",
+     {YMD, 1},
+     {"-", ","},
+     {"9999-12-31", "9999-10-19", "5,373,484", "9999-365", "9999-W52-5", "10000-01-5", "10000-01-05"}},
+    {"year 0, just before the ordinal range",
+     {YMD, 1},
+     {"-", ","},
      {"0-12-31", "1-01-02", "1,721,425", nullptr, "0-W52-7", "1-01-7", "1-01-07"}},
-    {"day number 0, DMY - negative years", {DMY, 1}, {"-", ","},
+    {"day number 0, DMY - negative years",
+     {DMY, 1},
+     {"-", ","},
      {"24-11-(-4713)", "01-01-(-4712)", "0", nullptr, "-4713-W48-1", "-4713-49-1", "-4713-12-01"}},
 };
 
@@ -101,8 +120,7 @@ TEST_F(FieldEditTest, EveryPairOfFormsConvertsBothWays) {
             for (size_t b = 0; b < kKinds.size(); ++b) {
                 if (a == b) continue;
                 SCOPED_TRACE(std::string(KindName(kKinds[a])) + " -> " + KindName(kKinds[b]));
-                const ConversionResult r =
-                    ConvertFieldText(row.text[a], kKinds[a], kKinds[b], row.options);
+                const ConversionResult r = ConvertFieldText(row.text[a], kKinds[a], kKinds[b], row.options);
                 if (row.text[b] == nullptr) {
                     // Not an ordinal date: refused, and silently.
                     EXPECT_FALSE(r.ok);
@@ -190,29 +208,28 @@ TEST_F(FieldEditTest, CalendarOptionDecisions) {
         bool showMessage, showTodaysDate;
     };
     const Row rows[] = {
-        {"empty field only remembers the kind", "", CE, JDN, true, false, 1,
-         A::RememberKind, "", JDN, false, false},
-        {"blanks only count as empty", "   ", CE, ISO, true, false, 1,
-         A::RememberKind, "", ISO, false, false},
-        {"during start-up nothing is converted", "2024-02-29", CE, JC, false, false, 1,
-         A::RememberKind, "2024-02-29", JC, false, false},
-        {"the click of putting an option back does nothing", " abc ", CE, CE, true, true, 1,
-         A::Ignore, "abc", CE, false, false},
-        {"CE to JC", " 2024-02-29 ", CE, JC, true, false, 1,
-         A::TakeConverted, "2024-02-16", JC, false, true},
-        {"CE to ISO with hyphens", "2024-02-29", CE, ISO, true, false, 1,
-         A::TakeConverted, "2024-W09-4", ISO, false, true},
-        {"CE to ISO without hyphens", "2024-02-29", CE, ISO, true, false, 0,
-         A::TakeConverted, "2024W094", ISO, false, true},
-        {"unreadable text goes back with a message", "abc", CE, JDN, true, false, 1,
-         A::Restore, "abc", CE, true, true},
-        {"no ordinal date beyond 9999: back without a message", "10000-01-01", CE, ORD, true,
-         false, 1, A::Restore, "10000-01-01", CE, false, true},
+        {"empty field only remembers the kind", "", CE, JDN, true, false, 1, A::RememberKind, "", JDN, false,
+         false},
+        {"blanks only count as empty", "   ", CE, ISO, true, false, 1, A::RememberKind, "", ISO, false,
+         false},
+        {"during start-up nothing is converted", "2024-02-29", CE, JC, false, false, 1, A::RememberKind,
+         "2024-02-29", JC, false, false},
+        {"the click of putting an option back does nothing", " abc ", CE, CE, true, true, 1, A::Ignore, "abc",
+         CE, false, false},
+        {"CE to JC", " 2024-02-29 ", CE, JC, true, false, 1, A::TakeConverted, "2024-02-16", JC, false, true},
+        {"CE to ISO with hyphens", "2024-02-29", CE, ISO, true, false, 1, A::TakeConverted, "2024-W09-4", ISO,
+         false, true},
+        {"CE to ISO without hyphens", "2024-02-29", CE, ISO, true, false, 0, A::TakeConverted, "2024W094",
+         ISO, false, true},
+        {"unreadable text goes back with a message", "abc", CE, JDN, true, false, 1, A::Restore, "abc", CE,
+         true, true},
+        {"no ordinal date beyond 9999: back without a message", "10000-01-01", CE, ORD, true, false, 1,
+         A::Restore, "10000-01-01", CE, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CalendarSwitchResult r = OnCalendarSelected(
-            row.text, row.cur, row.chosen, row.startUpCompleted, row.reverting, {YMD, row.hyphen});
+        const CalendarSwitchResult r = OnCalendarSelected(row.text, row.cur, row.chosen, row.startUpCompleted,
+                                                          row.reverting, {YMD, row.hyphen});
         EXPECT_EQ(r.action, row.action);
         EXPECT_EQ(r.fieldText, row.fieldText);
         EXPECT_EQ(r.curCal, row.curAfter);
@@ -241,19 +258,19 @@ struct OptionGroup {
         text = r.fieldText;
         if (r.showTodaysDate) ++todayRefreshes;
         switch (r.action) {
-        case CalendarSwitchAction::RememberKind:
-        case CalendarSwitchAction::TakeConverted:
-            curCal = r.curCal;
-            focusOnDateDiff = r.action == CalendarSwitchAction::TakeConverted;
-            break;
-        case CalendarSwitchAction::Ignore:
-            break;
-        case CalendarSwitchAction::Restore:
-            reverting = true;
-            Select(r.curCal);
-            if (r.showMessage) messages.push_back(CalendarRestoreMessage(field).text);
-            reverting = false;
-            break;
+            case CalendarSwitchAction::RememberKind:
+            case CalendarSwitchAction::TakeConverted:
+                curCal = r.curCal;
+                focusOnDateDiff = r.action == CalendarSwitchAction::TakeConverted;
+                break;
+            case CalendarSwitchAction::Ignore:
+                break;
+            case CalendarSwitchAction::Restore:
+                reverting = true;
+                Select(r.curCal);
+                if (r.showMessage) messages.push_back(CalendarRestoreMessage(field).text);
+                reverting = false;
+                break;
         }
     }
 };
@@ -358,10 +375,17 @@ TEST_F(FieldEditTest, StepDate) {
         {"LPM leap week to new year", 1, "2020-12-35", 1, LPM, {YMD, 1}, dash, "2021-01-01", -1, false},
         {"LPM short December", 1, "2024-12-28", 1, LPM, {YMD, 1}, dash, "2025-01-01", -1, false},
         {"LPM five-week month", 2, "2024-04-35", 1, LPM, {YMD, 1}, dash, "2024-05-01", -1, false},
-        {"JDN just below the limit", 1, "2,099,999,999", 1, JDN, {YMD, 1}, dash, "2,100,000,000", -1,
+        {"JDN just below the limit", 1, "2,099,999,999", 1, JDN, {YMD, 1}, dash, "2,100,000,000", -1, false},
+        {"JDN just above the lower limit",
+         1,
+         "-2,099,999,999",
+         -1,
+         JDN,
+         {YMD, 1},
+         dash,
+         "-2,100,000,000",
+         -1,
          false},
-        {"JDN just above the lower limit", 1, "-2,099,999,999", -1, JDN, {YMD, 1}, dash,
-         "-2,100,000,000", -1, false},
         {"JDN with dots", 2, "2.460.370", -1, JDN, {YMD, 1}, {".", "."}, "2.460.369", -1, false},
         // Range ends: the field keeps its text.
         {"JDN upper limit up", 1, "2,100,000,000", 1, JDN, {YMD, 1}, dash, "", 9, true},
@@ -378,8 +402,7 @@ TEST_F(FieldEditTest, StepDate) {
         {"second year too large", 2, "5800001-01-01", -1, JC, {YMD, 1}, dash, "", 8, false},
         {"ordinal year 0", 1, "0000-001", 1, ORD, {YMD, 1}, dash, "", 3, false},
         {"second day number too large", 2, "2,100,000,001", -1, JDN, {YMD, 1}, dash, "", 8, false},
-        {"ordinal hyphen not as the option says", 2, "2024-001", 1, ORD, {YMD, 0}, dash, "", 6,
-         false},
+        {"ordinal hyphen not as the option says", 2, "2024-001", 1, ORD, {YMD, 0}, dash, "", 6, false},
     };
     for (const StepRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -497,17 +520,29 @@ TEST_F(FieldEditTest, MoveSecondDateToFirst) {
     };
     const Separators dash{"-", ","};
     const Row rows[] = {
-        {"day number into CE, DMY with dots", "2451545", JDN, CE, {DMY, 1}, {".", "."}, A::Moved,
-         "01.01.2000", -1},
+        {"day number into CE, DMY with dots",
+         "2451545",
+         JDN,
+         CE,
+         {DMY, 1},
+         {".", "."},
+         A::Moved,
+         "01.01.2000",
+         -1},
         {"CE into JC", "2024-02-29", CE, JC, {YMD, 1}, dash, A::Moved, "2024-02-16", -1},
-        {"the same form is written canonically", "2024-2-9", CE, CE, {YMD, 1}, dash, A::Moved,
-         "2024-02-09", -1},
+        {"the same form is written canonically",
+         "2024-2-9",
+         CE,
+         CE,
+         {YMD, 1},
+         dash,
+         A::Moved,
+         "2024-02-09",
+         -1},
         {"ISO into LPM", "2020-W53-7", ISO, LPM, {YMD, 1}, dash, A::Moved, "2021-01-07", -1},
-        {"upper limit into CE", "2,100,000,000", JDN, CE, {YMD, 1}, dash, A::Moved,
-         "5,744,892-08-11", -1},
+        {"upper limit into CE", "2,100,000,000", JDN, CE, {YMD, 1}, dash, A::Moved, "5,744,892-08-11", -1},
         {"first ordinal day", "1721426", JDN, ORD, {YMD, 1}, dash, A::Moved, "0001-001", -1},
-        {"last ordinal day without hyphen", "5373484", JDN, ORD, {YMD, 0}, dash, A::Moved,
-         "9999365", -1},
+        {"last ordinal day without hyphen", "5373484", JDN, ORD, {YMD, 0}, dash, A::Moved, "9999365", -1},
         {"before the ordinal range", "1721425", JDN, ORD, {YMD, 1}, dash, A::Refused, "", 9},
         {"after the ordinal range", "10000-01-01", CE, ORD, {YMD, 1}, dash, A::Refused, "", 9},
         {"empty second field", "", CE, CE, {YMD, 1}, dash, A::FocusOnly, "", -1},
@@ -591,11 +626,29 @@ TEST_F(FieldEditTest, HyphenRewriteKeepsTextsReadable) {
 // its new form as the same day.
 TEST_F(FieldEditTest, AnyTextIsHandled) {
     std::vector<std::string> texts = {
-        "", "-", "W", "--W", "-W-", "0", "-0", "9999999999999999999999", "-2147483648",
-        "2147483647", std::string(1000, '9'), std::string(300, '-'), "2024-W53-7",
-        "5799999-W01-1", "-5799999-W01-1", "5800000-01-01", "9999-366",
+        "",
+        "-",
+        "W",
+        "--W",
+        "-W-",
+        "0",
+        "-0",
+        "9999999999999999999999",
+        "-2147483648",
+        "2147483647",
+        std::string(1000, '9'),
+        std::string(300, '-'),
+        "2024-W53-7",
+        "5799999-W01-1",
+        "-5799999-W01-1",
+        "5800000-01-01",
+        "9999-366",
         std::string("2024\0-01-01", 11),
-        "(-1)-01-01", "1-1-1-1", "2,1,0,0", "..", "2024-02-29 CE JC",
+        "(-1)-01-01",
+        "1-1-1-1",
+        "2,1,0,0",
+        "..",
+        "2024-02-29 CE JC",
     };
     const char alphabet[] = "0123456789-W./, ()+";
     uint32_t seed = 12345;
@@ -629,8 +682,7 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
             const FieldTextOptions options{DMY, hyphen};
             for (const CalendarKind from : kKinds) {
                 int32_t jdn = 0;
-                const bool readable =
-                    ReadKindText(text, from, options.format, hyphen, false, jdn) == 1;
+                const bool readable = ReadKindText(text, from, options.format, hyphen, false, jdn) == 1;
                 for (const CalendarKind to : kKinds) {
                     const ConversionResult r = ConvertFieldText(text, from, to, options);
                     if (!r.ok) continue;
@@ -638,8 +690,7 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
                     ++converted;
                     if (jdn < MinJdn || jdn > MaxJdn) continue;  // beyond the day numbers
                     int32_t back = 0;
-                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back),
-                              1)
+                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back), 1)
                         << r.strConverted;
                     EXPECT_EQ(back, jdn) << r.strConverted;
                 }

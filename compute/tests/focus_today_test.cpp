@@ -10,14 +10,10 @@ TEST(FocusRule, NextFieldOrCompute) {
         const char *first, *diff, *second;
         FocusTarget expected;
     } rows[] = {
-        {"", "", "", FocusTarget::FirstDate},
-        {"x", "", "", FocusTarget::DateDiff},
-        {"", "", "x", FocusTarget::FirstDate},
-        {"", "5", "", FocusTarget::FirstDate},
-        {"x", "5", "", FocusTarget::Compute},
-        {"x", "", "y", FocusTarget::Compute},
-        {"", "5", "y", FocusTarget::Compute},
-        {"x", "5", "y", FocusTarget::Compute},
+        {"", "", "", FocusTarget::FirstDate},  {"x", "", "", FocusTarget::DateDiff},
+        {"", "", "x", FocusTarget::FirstDate}, {"", "5", "", FocusTarget::FirstDate},
+        {"x", "5", "", FocusTarget::Compute},  {"x", "", "y", FocusTarget::Compute},
+        {"", "5", "y", FocusTarget::Compute},  {"x", "5", "y", FocusTarget::Compute},
         {" ", "", "", FocusTarget::DateDiff},  // blanks count as text
     };
     for (const auto& r : rows)
@@ -38,9 +34,9 @@ TEST_F(ComputeTest, TodayButtonWritesTheFieldsForm) {
         int16_t hyphen;
         const char* expected;
     } rows[] = {
-        {CE, 1, "2024-05-17"}, {JC, 1, "2024-05-04"},     {JDN, 1, "2,460,448"},
-        {ORD, 1, "2024-138"},  {ORD, 0, "2024138"},       {ISO, 1, "2024-W20-5"},
-        {ISO, 0, "2024W205"},  {LPW, 1, "2024-21-5"},     {LPM, 1, "2024-05-19"},
+        {CE, 1, "2024-05-17"}, {JC, 1, "2024-05-04"}, {JDN, 1, "2,460,448"},
+        {ORD, 1, "2024-138"},  {ORD, 0, "2024138"},   {ISO, 1, "2024-W20-5"},
+        {ISO, 0, "2024W205"},  {LPW, 1, "2024-21-5"}, {LPM, 1, "2024-05-19"},
     };
     for (const auto& r : rows) {
         for (int16_t index = 0; index <= 1; ++index) {

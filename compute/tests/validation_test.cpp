@@ -29,13 +29,15 @@ TEST_F(ComputeTest, ValidationTextsInThreeLanguages) {
         "Das Resultat liegt ausserhalb des erlaubten Bereichs.",
     };
     const char* const spanish[] = {
-        "Si ambas, la primera y la segunda fechas, son especificadas entonces\r\nla ventana de diferencia de fechas debe estar vac\xc3\xad" "a.",
+        "Si ambas, la primera y la segunda fechas, son especificadas entonces\r\nla ventana de diferencia de fechas debe estar vac\xc3\xad"
+        "a.",
         "La primera fecha no es v\xc3\xa1lida en un calendario especificado.",
         "La primera fecha no es v\xc3\xa1lida en Calendario ISO 8601 Week.",
         "Primera fecha est\xc3\xa1 fuera de rango.",
         "Diferencia de fechas no es v\xc3\xa1lida.",
         "Diferencia de fechas est\xc3\xa1 fuera de rango.",
-        "La segunda fecha no es v\xc3\xa1lida en el calendario espec\xc3\xad" "ficado.",
+        "La segunda fecha no es v\xc3\xa1lida en el calendario espec\xc3\xad"
+        "ficado.",
         "La segunda fecha no es v\xc3\xa1lida en Calendario ISO 8601 Week.",
         "La segunda fecha est\xc3\xa1 fuera de rango.",
         "El resultado est\xc3\xa1 fuera de rango.",
@@ -57,7 +59,10 @@ TEST_F(ComputeTest, ValidationBoxTitleAndButtons) {
         const char* text;
     } rows[] = {{0, "Error!", "Result is out of range."},
                 {1, "Fehler!", "Das Resultat liegt ausserhalb des erlaubten Bereichs."},
-                {2, "\xc2\xa1" "Error!", "El resultado est\xc3\xa1 fuera de rango."},
+                {2,
+                 "\xc2\xa1"
+                 "Error!",
+                 "El resultado est\xc3\xa1 fuera de rango."},
                 {7, "!", ""}};
     for (const auto& r : rows) {
         intLanguage = r.language;

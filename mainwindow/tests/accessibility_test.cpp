@@ -68,7 +68,8 @@ std::vector<QWidget*> KeyboardControls(QWidget* root) {
         if (!w->isVisibleTo(root) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         bool part = false;
         for (QWidget* p = w->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
-            part |= qobject_cast<QComboBox*>(p) != nullptr || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+            part |=
+                qobject_cast<QComboBox*>(p) != nullptr || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
         }
         if (!part) controls.push_back(w);
     }
@@ -210,27 +211,39 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
         QWidget* widget;
         const char* names[3];  // English, German, Spanish
     } rows[] = {
-        {"first date", window->findChild<QWidget*>(QStringLiteral("txbFirstDate")),
+        {"first date",
+         window->findChild<QWidget*>(QStringLiteral("txbFirstDate")),
          {"First date", "Erstes Datum", "Primera fecha"}},
-        {"date difference", window->findChild<QWidget*>(QStringLiteral("txbDateDiff")),
+        {"date difference",
+         window->findChild<QWidget*>(QStringLiteral("txbDateDiff")),
          {"Date difference", "Datumsdifferenz", "Diferencia de fechas"}},
-        {"second date", window->findChild<QWidget*>(QStringLiteral("txbSecondDate")),
+        {"second date",
+         window->findChild<QWidget*>(QStringLiteral("txbSecondDate")),
          {"Second date", "Zweites Datum", "Segunda fecha"}},
-        {"stepping bar", window->findChild<QWidget*>(QStringLiteral("VScroll(0)")),
+        {"stepping bar",
+         window->findChild<QWidget*>(QStringLiteral("VScroll(0)")),
          {"First date", "Erstes Datum", "Primera fecha"}},
-        {"first date's calendars", window->findChild<QWidget*>(QStringLiteral("Frame1")),
+        {"first date's calendars",
+         window->findChild<QWidget*>(QStringLiteral("Frame1")),
          {"First date", "Erstes Datum", "Primera fecha"}},
-        {"date format group", window->findChild<QWidget*>(QStringLiteral("frmDateFormat")),
+        {"date format group",
+         window->findChild<QWidget*>(QStringLiteral("frmDateFormat")),
          {"CE/JC date format", "CE/JC-Datumsformat", "Formato de fecha CE/JC"}},
-        {"unit group", window->findChild<QWidget*>(QStringLiteral("Frame5")),
+        {"unit group",
+         window->findChild<QWidget*>(QStringLiteral("Frame5")),
          {"Date difference", "Datumsdifferenz", "Diferencia de fechas"}},
-        {"output pane", Find<QPlainTextEdit>("txbOutput"), {"Output window", "Ausgabefenster", "Ventana de resultados"}},
+        {"output pane",
+         Find<QPlainTextEdit>("txbOutput"),
+         {"Output window", "Ausgabefenster", "Ventana de resultados"}},
         {"a button: its caption", Find<QPushButton>("cmdCompute"), {"Compute", "Berechnen", "Calcular"}},
-        {"copy button: its caption", Find<QPushButton>("cmdCopyToClipboard"),
+        {"copy button: its caption",
+         Find<QPushButton>("cmdCopyToClipboard"),
          {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
         {"year", Child<QWidget>(month, "txbYear"), {"Year", "Jahr", "Año"}},
         {"calendar group", Child<QWidget>(month, "fraCalendar"), {"Calendar", "Kalender", "Calendario"}},
-        {"first day group", Child<QWidget>(month, "fraFirstDayOfWeek"), {"First day of week", "Erster Tag der Woche", "Primer día de la semana"}},
+        {"first day group",
+         Child<QWidget>(month, "fraFirstDayOfWeek"),
+         {"First day of week", "Erster Tag der Woche", "Primer día de la semana"}},
         {"month pane", Child<QWidget>(month, "txbMonth"), {"Display month", "Monat zeigen", "Mostrar mes"}},
     };
     for (int16_t language : {int16_t(0), int16_t(1), int16_t(2), int16_t(0)}) {
@@ -274,12 +287,14 @@ TEST_F(AuxiliaryWiringTest, NamesFollowTheLabelsInTheInterfaceLanguage) {
     EXPECT_EQ(AccessibleName(Child<QWidget>(month, "txbYear")), QStringLiteral("Year"));
     intLanguage = 2;
     window->SetLanguageDependentText();
-    EXPECT_EQ(Child<QPushButton>(HelpWindow(), "cmdClose")->text(), QStringLiteral("Cerrar")) << "a loaded help window follows at once";
+    EXPECT_EQ(Child<QPushButton>(HelpWindow(), "cmdClose")->text(), QStringLiteral("Cerrar"))
+        << "a loaded help window follows at once";
     EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "cmdClose")), QStringLiteral("Cerrar"));
     EXPECT_EQ(AccessibleName(Child<QWidget>(HelpWindow(), "txbMsg")), QStringLiteral("Ayuda"));
 
     // Back in English the captions speak again.
     intLanguage = 0;
     window->SetLanguageDependentText();
-    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "cmdDisplay")), Child<QPushButton>(month, "cmdDisplay")->text());
+    EXPECT_EQ(AccessibleName(Child<QWidget>(month, "cmdDisplay")),
+              Child<QPushButton>(month, "cmdDisplay")->text());
 }

@@ -104,7 +104,8 @@ std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<vo
     return seen;
 }
 
-void AuxiliaryWiringTest::Compute(const std::string& first, const std::string& diff, const std::string& second) {
+void AuxiliaryWiringTest::Compute(const std::string& first, const std::string& diff,
+                                  const std::string& second) {
     window->SetFieldText(InputField::FirstDate, first);
     window->SetFieldText(InputField::DateDiff, diff);
     window->SetFieldText(InputField::SecondDate, second);

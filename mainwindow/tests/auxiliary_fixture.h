@@ -52,5 +52,5 @@ protected:
     std::vector<ShownMessage> mainMessages;    // through frmMain::messageBox
     std::vector<ShownMessage> windowMessages;  // through the auxiliary windows' handler
     std::vector<std::string> launchedAddresses;
-    int32_t launchResult = 42;                 // what the launcher reports
+    int32_t launchResult = 42;  // what the launcher reports
 };

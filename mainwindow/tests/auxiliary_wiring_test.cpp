@@ -91,7 +91,8 @@ TEST_F(AuxiliaryWiringTest, TheCopiedNoticeClosesByItselfAndTheMainWindowGoesOn)
     Compute("2024-05-17", "", "");
     window->Clock_Timer();
     bool shownDuringCopy = false;
-    QTimer::singleShot(100, [&] { shownDuringCopy = PopUpWindow() != nullptr && PopUpWindow()->isVisible(); });
+    QTimer::singleShot(100,
+                       [&] { shownDuringCopy = PopUpWindow() != nullptr && PopUpWindow()->isVisible(); });
     QElapsedTimer clock;
     clock.start();
     Click(Find<QPushButton>("cmdCopyToClipboard"));  // returns when the notice has closed
@@ -194,7 +195,8 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensOnTheFirstDatesMonthOrTodays) {
         EXPECT_TRUE(month->isVisible());
         EXPECT_EQ(Child<QLineEdit>(month, "txbYear")->text(), QString::fromLatin1(row.year));
         EXPECT_EQ(Child<QComboBox>(month, "cboMonths")->currentIndex(), row.month - 1);
-        EXPECT_EQ(window->FieldText(InputField::FirstDate), QString::fromLatin1(row.first).trimmed().toStdString())
+        EXPECT_EQ(window->FieldText(InputField::FirstDate),
+                  QString::fromLatin1(row.first).trimmed().toStdString())
             << "the field is written back trimmed";
         // The grid was drawn: heading and at least four rows of days.
         EXPECT_GE(Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().count(QLatin1Char('\n')), 4);
@@ -214,7 +216,8 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
     EXPECT_NEAR(shown.Left, main.Left + 4000, 15);
     EXPECT_NEAR(shown.Top, main.Top + 1710, 15);
     // Sunday first by default: 1 November 2005 was a Tuesday.
-    EXPECT_TRUE(Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
+    EXPECT_TRUE(
+        Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
 
     Click(Child<QPushButton>(month, "cmdClose"));
     EXPECT_FALSE(month->isVisible());
@@ -262,7 +265,8 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), QString::fromUtf8(row.caption));
-        EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbMsg")->toPlainText().startsWith(QString::fromUtf8(row.start)));
+        EXPECT_TRUE(
+            Child<QPlainTextEdit>(help, "txbMsg")->toPlainText().startsWith(QString::fromUtf8(row.start)));
         // At load: the main window's left edge and width, its bottom 125
         // twips above the main window's bottom.
         const TwipsRect main = OuterTwips(window.get());
@@ -303,14 +307,17 @@ TEST_F(AuxiliaryWiringTest, AuxiliaryWindowsFollowTheInterfaceLanguage) {
         {"cmdCopyToClipboard", {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"}},
         {"cmdDisplay", {"Display month", "Monat zeigen", "Mostrar mes"}},
         {"cmdDisplayNextMonth(0)", {"Display next month", "Folgender Monat zeigen", "Mostrar mes siguiente"}},
-        {"cmdDisplayNextMonth(1)", {"Display previous month", "Vorhergehender Monat zeigen", "Mostrar mes anterior"}},
-        {"chkWithYear", {"with final digit of year", "mit letzter Ziffer des Jahres", "con la última cifra del año"}},
+        {"cmdDisplayNextMonth(1)",
+         {"Display previous month", "Vorhergehender Monat zeigen", "Mostrar mes anterior"}},
+        {"chkWithYear",
+         {"with final digit of year", "mit letzter Ziffer des Jahres", "con la última cifra del año"}},
     };
     const char* const monthTitle[3] = {"Display month", "Monat zeigen", "Mostrar mes"};
     const char* const january[3] = {"January", "Januar", "enero"};
     const char* const helpTitle[3] = {"Quorvex Help", "Quorvex Hilfe", "Quorvex Ayuda"};
     const char* const close[3] = {"Close", "Schliessen", "Cerrar"};
-    const char* const copyAll[3] = {"Copy to clipboard", "Kopieren in Zwischenablage", "Copiar al portapapeles"};
+    const char* const copyAll[3] = {"Copy to clipboard", "Kopieren in Zwischenablage",
+                                    "Copiar al portapapeles"};
     const char* const enlarge[3] = {"Enlarge", "Vergroessern", "Ampliar"};
 
     // All three open, then the language changes under them.
@@ -346,7 +353,8 @@ TEST_F(AuxiliaryWiringTest, AuxiliaryWindowsFollowTheInterfaceLanguage) {
         EXPECT_EQ(large->windowTitle(), QString::fromUtf8(enlarge[language]));
         EXPECT_EQ(large->cmdClose->text(), QString::fromUtf8(close[language]));
         EXPECT_EQ(large->cmdCopyToClipboard->text(), QString::fromUtf8(copyAll[language]));
-        for (QWidget* root : {static_cast<QWidget*>(month), static_cast<QWidget*>(large), static_cast<QWidget*>(help)}) {
+        for (QWidget* root :
+             {static_cast<QWidget*>(month), static_cast<QWidget*>(large), static_cast<QWidget*>(help)}) {
             SCOPED_TRACE(root->objectName().toStdString());
             EXPECT_FALSE(root->windowTitle().trimmed().isEmpty());
             for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {

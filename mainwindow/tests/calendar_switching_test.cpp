@@ -26,12 +26,9 @@ struct FormText {
 };
 
 const FormText LeapDay[] = {
-    {CE, "CE", "2024-02-29", "2024-02-29"},
-    {JC, "JC", "2024-02-16", "2024-02-16"},
-    {JDN, "JDN", "2460370", "2,460,370"},
-    {ORD, "ORD", "2024-060", "2024-060"},
-    {ISO, "ISO", "2024-W09-4", "2024-W09-4"},
-    {LPW, "LPW", "2024-10-4", "2024-10-4"},
+    {CE, "CE", "2024-02-29", "2024-02-29"},   {JC, "JC", "2024-02-16", "2024-02-16"},
+    {JDN, "JDN", "2460370", "2,460,370"},     {ORD, "ORD", "2024-060", "2024-060"},
+    {ISO, "ISO", "2024-W09-4", "2024-W09-4"}, {LPW, "LPW", "2024-10-4", "2024-10-4"},
     {LPM, "LPM", "2024-03-04", "2024-03-04"},
 };
 
@@ -97,7 +94,7 @@ TEST_F(CalendarSwitchingTest, AConversionThatFailsPutsTheOldOptionBack) {
         int16_t field;
         const char* text;
         const char* chosen;
-        const char* message;  // "" for none
+        const char* message;     // "" for none
         const char* thenChosen;  // the text still converts from the old form
         const char* thenText;
     };
@@ -140,7 +137,7 @@ TEST_F(CalendarSwitchingTest, AConversionThatFailsPutsTheOldOptionBack) {
 TEST_F(CalendarSwitchingTest, ArrowsStepOneDayAcrossMonthYearAndRangeEnds) {
     struct Row {
         const char* name;
-        int16_t index;    // VScroll(index)
+        int16_t index;  // VScroll(index)
         const char* kind;
         const char* text;
         bool upper;

@@ -56,7 +56,8 @@ QString Shown(const QString& caption) {
 
 int WidestLine(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
 
@@ -64,7 +65,8 @@ int WidestLine(const QFontMetrics& metrics, const QString& text) {
 // asks for a wide text less that text's width.
 int StyleMargin(const QWidget* w, QStyle::ContentsType type, const QStyleOption& option) {
     constexpr int wide = 1000;
-    return w->style()->sizeFromContents(type, &option, QSize(wide, w->fontMetrics().height()), w).width() - wide;
+    return w->style()->sizeFromContents(type, &option, QSize(wide, w->fontMetrics().height()), w).width() -
+           wide;
 }
 
 QString Describe(const QWidget* w) {
@@ -105,17 +107,22 @@ std::string CaptionFault(const QWidget* w) {
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                     -label->margin());
         int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0) indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-        if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room.setWidth(room.width() - indent);
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+            room.setWidth(room.width() - indent);
         if (label->wordWrap()) {
-            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
                 report(word, "width", metrics.horizontalAdvance(word), room.width());
             }
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
             report(text, "height", wrapped.height(), room.height());
         } else {
             report(text, "width", WidestLine(metrics, text), room.width());
-            report(text, "height", metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, text).height(), room.height());
+            report(text, "height", metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, text).height(),
+                   room.height());
         }
     } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox option;
@@ -123,8 +130,8 @@ std::string CaptionFault(const QWidget* w) {
         option.editable = combo->isEditable();
         for (int i = 0; i < combo->count(); ++i) {
             const QString item = combo->itemText(i);
-            report(item, "width", metrics.horizontalAdvance(item) + StyleMargin(w, QStyle::CT_ComboBox, option),
-                   w->width());
+            report(item, "width",
+                   metrics.horizontalAdvance(item) + StyleMargin(w, QStyle::CT_ComboBox, option), w->width());
         }
     }
     return fault.str();
@@ -156,7 +163,8 @@ std::vector<std::string> Faults(const QWidget* window) {
         if (IsPart(w, window)) continue;
         if (const std::string fault = CaptionFault(w); !fault.empty()) faults.push_back(fault);
         if (!w->parentWidget()->rect().contains(w->geometry())) {
-            faults.push_back(Describe(w).toStdString() + " leaves " + Describe(w->parentWidget()).toStdString());
+            faults.push_back(Describe(w).toStdString() + " leaves " +
+                             Describe(w->parentWidget()).toStdString());
         }
         if (IsControl(w)) shown.push_back(w);
     }
@@ -168,7 +176,8 @@ std::vector<std::string> Faults(const QWidget* window) {
             // label 15 twips into its field, options 315 apart and 330 high).
             const QRect both = a.intersected(b);
             if (both.width() > 1 && both.height() > 1) {
-                faults.push_back(Describe(shown[i]).toStdString() + " covers " + Describe(shown[j]).toStdString());
+                faults.push_back(Describe(shown[i]).toStdString() + " covers " +
+                                 Describe(shown[j]).toStdString());
             }
         }
     }
@@ -283,7 +292,8 @@ TEST_F(CaptionsFitTest, EnlargedOutputShowsEveryCaptionInFull) {
             frmLargeDisplay* large = LargeDisplayWindow();
             ASSERT_NE(large, nullptr);
             for (bool smallest : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "text language " << textLanguage << (smallest ? ", smallest" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "text language " << textLanguage << (smallest ? ", smallest" : ""));
                 if (smallest) {
                     large->resize(1, 1);
                     Settle();

@@ -51,27 +51,40 @@ const CaptionRow MainWindowCaptions[] = {
     {"optThousSepIsComma", {"2,000,000", "2,000,000", "2,000,000"}},
     {"optThousSepNone", {"none", "keine", "ninguno"}},
     {"optFirstDateIsCE", {"Common Era date (CE)", "Common Era Datum (CE)", "Fecha de la era común (CE)"}},
-    {"optFirstDateIsJC", {"Julian Calendar date (JC)", "Julianisches Kalenderdatum (JC)", "Fecha del calendario juliano (JC)"}},
+    {"optFirstDateIsJC",
+     {"Julian Calendar date (JC)", "Julianisches Kalenderdatum (JC)", "Fecha del calendario juliano (JC)"}},
     {"optFirstDateIsORD", {"Ordinal date (yyyy-ddd)", "Ordinaldatum (JJJJ-TTT)", "Fecha ordinal (aaaa-ddd)"}},
-    {"optFirstDateIsJDN", {"Julian day number (JDN)", "Julianische Tageszahl (JDN)", "Número de día juliano (JDN)"}},
+    {"optFirstDateIsJDN",
+     {"Julian day number (JDN)", "Julianische Tageszahl (JDN)", "Número de día juliano (JDN)"}},
     {"optFirstDateIsISO", {"ISO Week date (ISO)", "ISO-Woche-Datum (ISO)", "Fecha de semana ISO (ISO)"}},
-    {"optFirstDateIsLPM", {"Velmora Leap Week month date (LPM)", "Velmora Leap Week Monatdatum (LPM)", "Fecha de mes Velmora Leap Week (LPM)"}},
-    {"optFirstDateIsLPW", {"Velmora Leap Week week date (LPW)", "Velmora Leap Week Wochendatum (LPW)", "Fecha de semana Velmora Leap Week (LPW)"}},
+    {"optFirstDateIsLPM",
+     {"Velmora Leap Week month date (LPM)", "Velmora Leap Week Monatdatum (LPM)",
+      "Fecha de mes Velmora Leap Week (LPM)"}},
+    {"optFirstDateIsLPW",
+     {"Velmora Leap Week week date (LPW)", "Velmora Leap Week Wochendatum (LPW)",
+      "Fecha de semana Velmora Leap Week (LPW)"}},
     {"optSecondDateIsCE", {"Common Era date", "Common Era Datum", "Fecha de la era común"}},
-    {"optSecondDateIsJC", {"Julian Calendar date", "Julianisches Kalenderdatum", "Fecha del calendario juliano"}},
+    {"optSecondDateIsJC",
+     {"Julian Calendar date", "Julianisches Kalenderdatum", "Fecha del calendario juliano"}},
     {"optSecondDateIsORD", {"Ordinal date", "Ordinaldatum", "Fecha ordinal"}},
     {"optSecondDateIsJDN", {"Julian day number", "Julianische Tageszahl", "Número de día juliano"}},
     {"optSecondDateIsISO", {"ISO Week date", "ISO-Woche-Datum", "Fecha de semana ISO"}},
-    {"optSecondDateIsLPM", {"Velmora Leap Week month date", "Velmora Leap Week Monatdatum", "Fecha de mes Velmora Leap Week"}},
-    {"optSecondDateIsLPW", {"Velmora Leap Week week date", "Velmora Leap Week Wochendatum", "Fecha de semana Velmora Leap Week"}},
+    {"optSecondDateIsLPM",
+     {"Velmora Leap Week month date", "Velmora Leap Week Monatdatum", "Fecha de mes Velmora Leap Week"}},
+    {"optSecondDateIsLPW",
+     {"Velmora Leap Week week date", "Velmora Leap Week Wochendatum", "Fecha de semana Velmora Leap Week"}},
     {"lblOnlineDocumentation", {"Online user manual", "Online user manual", "Online user manual"}},
     {"lblVelmoraSystems", {"Velmora Systems", "Velmora Systems", "Velmora Systems"}},
-    {"chkIncludeFirstDate", {"Include first date in days-beween-dates", "Erstes Datum einschliessen", "Incluir la primera fecha"}},
-    {"chkIncludeWeekends", {"Count weekend days in days-between-dates", "Wochenendtage zaehlen", "Contar los días de fin de semana"}},
+    {"chkIncludeFirstDate",
+     {"Include first date in days-beween-dates", "Erstes Datum einschliessen", "Incluir la primera fecha"}},
+    {"chkIncludeWeekends",
+     {"Count weekend days in days-between-dates", "Wochenendtage zaehlen",
+      "Contar los días de fin de semana"}},
     {"chkVerbose", {"Verbose", "Zusatzinfo", "Detallado"}},
     {"chkHyphen", {"Hyphen in ordinal and", "Divis in Ordinal und", "Guion en fechas ordinales y"}},
     {"lblHyphen", {"in ISO Week dates", "in ISO-Woche Daten", "en fechas de semana ISO"}},
-    {"chkSaveOutput", {"Save results on quit", "Ergebnisse beim Beenden sichern", "Guardar los resultados al salir"}},
+    {"chkSaveOutput",
+     {"Save results on quit", "Ergebnisse beim Beenden sichern", "Guardar los resultados al salir"}},
 };
 
 const CaptionRow DialogCaptions[] = {
@@ -144,9 +157,10 @@ TEST_F(MainWindowTest, CaptionsInEachLanguage) {
                       "then the date difference window must be empty.");
         }
         if (language == 2) {
-            EXPECT_EQ(dialog->lblNeedToClear->text(),
-                      QString::fromUtf8("Si ambas, la primera y la segunda fechas, son especificadas entonces\n"
-                                        "la ventana de diferencia de fechas debe estar vacía."));
+            EXPECT_EQ(
+                dialog->lblNeedToClear->text(),
+                QString::fromUtf8("Si ambas, la primera y la segunda fechas, son especificadas entonces\n"
+                                  "la ventana de diferencia de fechas debe estar vacía."));
         }
 
         // chkSaveOutput stands 9050 twips (English) or 8000 twips from the
@@ -167,7 +181,8 @@ TEST_F(MainWindowTest, NoCaptionToolTipOrNameIsEmptyInAnyLanguage) {
         intLanguage = language;
         window->SetLanguageDependentText();
         window->ShowTodaysDate();
-        for (QWidget* root : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->ClearOneTextBox())}) {
+        for (QWidget* root :
+             {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->ClearOneTextBox())}) {
             EXPECT_FALSE(root->windowTitle().isEmpty()) << root->objectName().toStdString();
             for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
                 EXPECT_FALSE(button->text().trimmed().isEmpty()) << button->objectName().toStdString();
@@ -176,9 +191,11 @@ TEST_F(MainWindowTest, NoCaptionToolTipOrNameIsEmptyInAnyLanguage) {
                 EXPECT_FALSE(label->text().trimmed().isEmpty()) << label->objectName().toStdString();
             }
             for (QWidget* w : root->findChildren<QWidget*>()) {
-                if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w) || !w->isVisibleTo(root)) continue;
-                const QString name = qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
-                                                                       : w->accessibleName();
+                if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w) || !w->isVisibleTo(root))
+                    continue;
+                const QString name = qobject_cast<QAbstractButton*>(w)
+                                         ? qobject_cast<QAbstractButton*>(w)->text()
+                                         : w->accessibleName();
                 EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString() << " has no name";
             }
         }
@@ -187,7 +204,8 @@ TEST_F(MainWindowTest, NoCaptionToolTipOrNameIsEmptyInAnyLanguage) {
 }
 
 TEST_F(MainWindowTest, HyphenOffGivesTheOrdinalCaptionWithoutHyphen) {
-    const char* const expected[3] = {"Ordinal date (yyyyddd)", "Ordinaldatum (JJJJTTT)", "Fecha ordinal (aaaaddd)"};
+    const char* const expected[3] = {"Ordinal date (yyyyddd)", "Ordinaldatum (JJJJTTT)",
+                                     "Fecha ordinal (aaaaddd)"};
     Click("chkHyphen");
     for (int16_t language : {1, 2, 0}) {
         intLanguage = language;
@@ -263,8 +281,9 @@ TEST_F(MainWindowTest, FirstStartAndResetTakeTheDesktopLanguage) {
     }
 
     // Reset: the desktop's language now, whatever the file said.
-    WriteSettingsFile("2\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n"
-                      "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n");
+    WriteSettingsFile(
+        "2\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n"
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n");
     languageEnvironment = env("", "", "C");
     ASSERT_TRUE(StartWindow());
     ASSERT_EQ(intLanguage, 2);
@@ -311,5 +330,6 @@ TEST_F(MainWindowTest, FontsAndColours) {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 255, 255));
     EXPECT_EQ(Find<QWidget>("chkVerbose")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(Find<QWidget>("lblVelmoraSystems")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(Find<QWidget>("lblOnlineDocumentation")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(Find<QWidget>("lblOnlineDocumentation")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
 }

@@ -101,10 +101,13 @@ protected:
         });
     }
     static void Choose(frmDaysOff* d, uint8_t weekend, const std::string& file) {
-        for (int16_t day = 0; day < 7; ++day) d->chkWeekendDay[day]->setChecked((weekend & WeekdayBit(day)) != 0);
+        for (int16_t day = 0; day < 7; ++day)
+            d->chkWeekendDay[day]->setChecked((weekend & WeekdayBit(day)) != 0);
         d->txbHolidayFile->setText(QString::fromStdString(file));
     }
-    static std::string Messages(const frmDaysOff* d) { return d->txbHolidayMessages->toPlainText().toStdString(); }
+    static std::string Messages(const frmDaysOff* d) {
+        return d->txbHolidayMessages->toPlainText().toStdString();
+    }
     static std::string Summary(const frmDaysOff* d) { return d->lblHolidaySummary->text().toStdString(); }
 };
 
@@ -201,9 +204,10 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
         EXPECT_FALSE(d->isVisible());
     });
     const std::vector<std::string> expected = {
-        "chkWeekendDay(1)", "chkWeekendDay(2)", "chkWeekendDay(3)", "chkWeekendDay(4)", "chkWeekendDay(5)",
-        "chkWeekendDay(6)", "chkWeekendDay(0)", "txbHolidayFile",   "cmdBrowse",        "cmdReload",
-        "txbHolidayMessages", "cmdOK",         "cmdCancel",        "chkWeekendDay(1)",
+        "chkWeekendDay(1)", "chkWeekendDay(2)", "chkWeekendDay(3)",   "chkWeekendDay(4)",
+        "chkWeekendDay(5)", "chkWeekendDay(6)", "chkWeekendDay(0)",   "txbHolidayFile",
+        "cmdBrowse",        "cmdReload",        "txbHolidayMessages", "cmdOK",
+        "cmdCancel",        "chkWeekendDay(1)",
     };
     EXPECT_EQ(round, expected);
 
@@ -323,11 +327,12 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
          "Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"
          "Line 3: There is no such day."},
         {"an event with a time",
-         WriteFile("broken.ics",
-                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-                   "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20240101\r\nSUMMARY:New Year\r\nEND:VEVENT\r\n"
-                   "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20240301T090000Z\r\nSUMMARY:Meeting\r\nEND:VEVENT\r\n"
-                   "END:VCALENDAR\r\n"),
+         WriteFile(
+             "broken.ics",
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+             "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20240101\r\nSUMMARY:New Year\r\nEND:VEVENT\r\n"
+             "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20240301T090000Z\r\nSUMMARY:Meeting\r\nEND:VEVENT\r\n"
+             "END:VCALENDAR\r\n"),
          "1 holiday on 2024-01-01",
          "Line 9: The event has a time of day (it is not an all-day event) and was left out."},
     };
@@ -369,10 +374,11 @@ TEST_F(DaysOffTest, BrowseChoosesTheFileAndReadsIt) {
     };
     std::vector<Asked> asked;
     std::optional<QString> answer = QString::fromStdString(file);
-    SetOpenFileChooser([&asked, &answer](QWidget*, const QString& title, const QString& start, const QString& filters) {
-        asked.push_back({title, start, filters});
-        return answer;
-    });
+    SetOpenFileChooser(
+        [&asked, &answer](QWidget*, const QString& title, const QString& start, const QString& filters) {
+            asked.push_back({title, start, filters});
+            return answer;
+        });
     WithDialog([&file, &answer](frmDaysOff* d) {
         QTest::mouseClick(d->cmdBrowse, Qt::LeftButton);
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), file);

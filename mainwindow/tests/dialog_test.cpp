@@ -8,7 +8,6 @@
 #include "mainwindow/tests/window_fixture.h"
 #include "qtsupport/window_geometry.h"
 
-
 class ClearDialogTest : public MainWindowTest {
 protected:
     void FillAllThree() {

@@ -17,7 +17,7 @@ namespace {
 struct TypingCase {
     const char* name;
     const char* field;
-    bool iso;           // the field's ISO option selected first
+    bool iso;  // the field's ISO option selected first
     const char* typed;
     const char* expected;
 };
@@ -29,7 +29,8 @@ const TypingCase TypingCases[] = {
     {"W only with the ISO option", "txbFirstDate", false, "2024W205", "2024205"},
     {"W with the ISO option", "txbFirstDate", true, "2024-W20-5", "2024-W20-5"},
     {"second field W with its ISO option", "txbSecondDate", true, "2024w205", "2024w205"},
-    {"typed dates stop at 18 characters", "txbSecondDate", false, "12345678901234567890", "123456789012345678"},
+    {"typed dates stop at 18 characters", "txbSecondDate", false, "12345678901234567890",
+     "123456789012345678"},
     {"difference: digits and minus", "txbDateDiff", false, "-1,234", "-1,234"},
     {"difference: no point, blank or letters", "txbDateDiff", false, "1. 2a3", "123"},
     {"difference: at most 13 characters", "txbDateDiff", false, "1234567890123456", "1234567890123"},

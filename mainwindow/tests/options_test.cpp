@@ -121,9 +121,9 @@ TEST_F(MainWindowTest, GetCalReadsTheOptionsOfEachField) {
         int16_t field;
         CalendarKind kind;
     } rows[] = {
-        {"optFirstDateIsLPM", 1, LPM}, {"optFirstDateIsJC", 1, JC},   {"optFirstDateIsISO", 1, ISO},
-        {"optFirstDateIsORD", 1, ORD}, {"optFirstDateIsLPW", 1, LPW}, {"optFirstDateIsJDN", 1, JDN},
-        {"optFirstDateIsCE", 1, CE},   {"optSecondDateIsJDN", 2, JDN}, {"optSecondDateIsCE", 2, CE},
+        {"optFirstDateIsLPM", 1, LPM},  {"optFirstDateIsJC", 1, JC},    {"optFirstDateIsISO", 1, ISO},
+        {"optFirstDateIsORD", 1, ORD},  {"optFirstDateIsLPW", 1, LPW},  {"optFirstDateIsJDN", 1, JDN},
+        {"optFirstDateIsCE", 1, CE},    {"optSecondDateIsJDN", 2, JDN}, {"optSecondDateIsCE", 2, CE},
         {"optSecondDateIsLPW", 3, LPW},  // any value but 1 reads the second date
     };
     for (const auto& row : rows) {

@@ -64,9 +64,9 @@ ino_t InodeOf(const std::string& path) {
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const QString& n : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                          QDir::Hidden | QDir::System,
-                                                                          QDir::Name)) {
+    for (const QString& n :
+         QDir(QString::fromStdString(folder))
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         names.push_back(n.toStdString());
     }
     return names;
@@ -105,8 +105,8 @@ public:
 
     // Starts the program with the settings file and the environment
     // variables given ("NAME=value"); false when it could not start.
-    bool Start(const std::string& settings, std::vector<std::string> env, std::optional<rlim_t> fileLimit = {},
-               std::vector<int> ignored = {}) {
+    bool Start(const std::string& settings, std::vector<std::string> env,
+               std::optional<rlim_t> fileLimit = {}, std::vector<int> ignored = {}) {
         if (config_.empty() || ::mkdir(Folder().c_str(), 0700) != 0) return false;
         WriteFile(SettingsFile(), settings);
         // The program reads its settings file at the end of its start-up,
@@ -279,8 +279,8 @@ TEST(SessionEnd, SignalsIgnoredAtTheStartStayIgnored) {
 TEST(SessionEnd, AFileSizeLimitKeepsTheOldFileAndEndsTheProgramNormally) {
     std::string pane;
     while (pane.size() < 300'000) pane += "2024-05-17 CE = 2,460,448 JDN, Friday\r\n";
-    const std::string big = Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"",
-                                   "\"\"", "\"\""}) +
+    const std::string big = Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
+                                   "\"\"", "\"\"", "\"\""}) +
                             "\"" + pane + "\"\r\n0\r\n";
     Program program;
     ASSERT_TRUE(program.Start(big, {"QT_QPA_PLATFORM=offscreen"}, rlim_t{100'000}));
@@ -348,7 +348,9 @@ const std::string Marker = "left by the test\r\n";
 
 class SaveSettingsTest : public MainWindowTest {
 protected:
-    void SetFirstDate(const char* text) { Find<QLineEdit>("txbFirstDate")->setText(QString::fromLatin1(text)); }
+    void SetFirstDate(const char* text) {
+        Find<QLineEdit>("txbFirstDate")->setText(QString::fromLatin1(text));
+    }
 };
 
 TEST_F(SaveSettingsTest, TheSessionManagersSaveIsNotRepeatedAtTheEndWhenNothingChanged) {

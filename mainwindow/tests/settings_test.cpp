@@ -34,9 +34,8 @@ std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 // The file Quit writes with the defaults and nothing typed.
-const std::string DefaultsFile =
-    Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"", "\"\"",
-           "0"});
+const std::string DefaultsFile = Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
+                                        "\"\"", "\"\"", "\"\"", "\"\"", "0"});
 
 }  // namespace
 
@@ -175,7 +174,8 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
     static const char garbage[] = "\x00\xff\x01 garbage\r\n\"\"\"\n,,,\r";
     std::string longPane;
     for (int i = 0; i < 20000; ++i) {
-        longPane += "2024-05-17 CE plus " + std::to_string(i) + " days = 2,460,448 JDN, Friday, excluding 1st date\r\n";
+        longPane += "2024-05-17 CE plus " + std::to_string(i) +
+                    " days = 2,460,448 JDN, Friday, excluding 1st date\r\n";
     }
     const std::string longFile = Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
                                         "\"\"", "\"\"", "\"\""}) +
@@ -188,15 +188,14 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
     };
     const Row rows[] = {
         {"the defaults file", DefaultsFile, [&] { ExpectDefaults(); }, DefaultsFile},
-        {"garbage", std::string(garbage, sizeof garbage - 1), [&] { ExpectDefaults(); },
-         DefaultsFile},
+        {"garbage", std::string(garbage, sizeof garbage - 1), [&] { ExpectDefaults(); }, DefaultsFile},
         {"a failure before the last line gives the defaults, texts too",
          Lines({"0", "1,46,0", "1,2", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17.05.2024\"", "\"\"",
                 "\"\"", "\"kept?\"", "1"}),
          [&] { ExpectDefaults(); }, DefaultsFile},
         {"14 lines: everything read, days selected",
-         Lines({"0", "1,46,0", "2,0,6", "1", "0", "1", "0", "1", "\"Mon\"", "\"JC\"", "\"17.05.2024\"", "\"10\"",
-                "\"\"", "\"out\r\n\""}),
+         Lines({"0", "1,46,0", "2,0,6", "1", "0", "1", "0", "1", "\"Mon\"", "\"JC\"", "\"17.05.2024\"",
+                "\"10\"", "\"\"", "\"out\r\n\""}),
          [&] {
              EXPECT_EQ(window->UsersDateFormat(), DMY);
              EXPECT_TRUE(Checked("optSeparatorIsDot"));
@@ -214,8 +213,8 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
              EXPECT_EQ(Field("txbDateDiff"), "10");
              EXPECT_EQ(Output(), "out\r\n");
          },
-         Lines({"0", "1,46,0", "2,0,6", "1", "0", "1", "0", "1", "\"Mon\"", "\"JC\"", "\"17.05.2024\"", "\"10\"",
-                "\"\"", "\"out\r\n\"", "0"})},
+         Lines({"0", "1,46,0", "2,0,6", "1", "0", "1", "0", "1", "\"Mon\"", "\"JC\"", "\"17.05.2024\"",
+                "\"10\"", "\"\"", "\"out\r\n\"", "0"})},
         {"line 2 with no format code",
          Lines({"0", "5,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
                 "\"\"", "0"}),
@@ -227,8 +226,9 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
          Lines({"0", "2,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
                 "\"\"", "0"})},
         {"DMY with saved texts: the texts come back",
-         Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"", "\"30\"",
-                "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"", "0"}),
+         Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"",
+                "\"30\"", "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"",
+                "0"}),
          [&] {
              EXPECT_EQ(window->UsersDateFormat(), DMY);
              EXPECT_EQ(Field("txbFirstDate"), "17-05-2024");
@@ -236,11 +236,12 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
              EXPECT_EQ(Field("txbSecondDate"), "16-06-2024");
              EXPECT_EQ(Output(), "17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n");
          },
-         Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"", "\"30\"",
-                "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"", "0"})},
+         Lines({"0", "1,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17-05-2024\"",
+                "\"30\"", "\"16-06-2024\"", "\"17-05-2024 CE plus 30 days = 16-06-2024 CE, Sunday\r\n\"",
+                "0"})},
         {"German in line 1: German messages and captions",
-         Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"", "\"\"",
-                "\"\"", "\"\"", "0"}),
+         Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"",
+                "\"\"", "\"\"", "\"\"", "0"}),
          [&] {
              EXPECT_EQ(intLanguage, 1);
              EXPECT_EQ(Text("cmdReset"), "Rueckstellen");
@@ -252,8 +253,8 @@ TEST_F(SettingsFileTest, SettingsFilesAreReadAsTheFormatSaysAndWrittenBack) {
              EXPECT_EQ(messages[0].text, ValidationMessage(1, 1));
              messages.clear();
          },
-         Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"", "\"\"",
-                "\"\"", "\"\"", "0"})},
+         Lines({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"2024-02-30\"",
+                "\"\"", "\"\"", "\"\"", "0"})},
         {"a long output pane with commas and line ends", longFile,
          [&] {
              EXPECT_EQ(Output(), longPane);
@@ -382,8 +383,8 @@ TEST_F(SettingsFileTest, QuitEndsTheEventLoopWithEveryWindowClosedAfterWriting) 
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(other.isVisible());
-    EXPECT_EQ(SettingsFileBytes(), Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
-                                          "\"2024-01-01\"", "\"\"", "\"\"", "\"\"", "0"}));
+    EXPECT_EQ(SettingsFileBytes(), Lines({"0", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"",
+                                          "\"CE\"", "\"2024-01-01\"", "\"\"", "\"\"", "\"\"", "0"}));
 }
 
 TEST_F(SettingsFileTest, ResetBringsBackTheDefaultFormsWhateverTheFieldsHold) {

@@ -18,9 +18,9 @@ TEST_F(MainWindowTest, StartsWithTheDefaults) {
         SCOPED_TRACE(selected);
         EXPECT_TRUE(Find<QRadioButton>(selected)->isChecked());
     }
-    for (const auto& [box, checked] : {std::pair{"chkIncludeFirstDate", false}, std::pair{"chkIncludeWeekends", true},
-                                       std::pair{"chkVerbose", true}, std::pair{"chkHyphen", true},
-                                       std::pair{"chkSaveOutput", true}}) {
+    for (const auto& [box, checked] :
+         {std::pair{"chkIncludeFirstDate", false}, std::pair{"chkIncludeWeekends", true},
+          std::pair{"chkVerbose", true}, std::pair{"chkHyphen", true}, std::pair{"chkSaveOutput", true}}) {
         SCOPED_TRACE(box);
         EXPECT_EQ(Find<QCheckBox>(box)->isChecked(), checked);
     }
@@ -70,7 +70,8 @@ TEST(MainWindowStartUp, MissingProgramTextsEndTheProgramBeforeAnyWindowShows) {
         frmMain window;
         window.languageEnvironment = {};
         window.programTextFolder = QDir(empty.path()).absolutePath().toStdString();
-        window.messageBox = [&](std::string_view title, std::string_view text, MessageButtons b, MessageIcon i) {
+        window.messageBox = [&](std::string_view title, std::string_view text, MessageButtons b,
+                                MessageIcon i) {
             shown.push_back({std::string(title), std::string(text), b, i});
             return MessageAnswer::Ok;
         };

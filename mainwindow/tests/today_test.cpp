@@ -123,11 +123,10 @@ TEST_F(MainWindowTest, ResetShowsTodayInTheDefaultForm) {
              for (int i = 0; i < 3; ++i) window->TodayDisplay_Click(Qt::LeftButton);
          },
          "2024138", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
-        {"CE in German (the settings file's language)", [] { intLanguage = 1; },
-         "der 2024-05-17 CE", MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
-        {"answered No: JDN stays",
-         [this] { window->TodayDisplay_Click(Qt::RightButton); },
-         "2,460,448 JDN", MessageAnswer::No, "2,460,448 JDN", "2,460,455 JDN", "2024-05-17 CE"},
+        {"CE in German (the settings file's language)", [] { intLanguage = 1; }, "der 2024-05-17 CE",
+         MessageAnswer::Yes, "2024-05-17 CE", "2024-05-24 CE", "2024-W20-5 ISO"},
+        {"answered No: JDN stays", [this] { window->TodayDisplay_Click(Qt::RightButton); }, "2,460,448 JDN",
+         MessageAnswer::No, "2,460,448 JDN", "2,460,455 JDN", "2024-05-17 CE"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -197,8 +196,9 @@ TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
         {"eleven characters", "123456789\r\n", true, true, false},
         {"140 characters", std::string(138, 'a') + "\r\n", true, true, false},
         {"141 characters", std::string(139, 'a') + "\r\n", true, true, true},
-        {"141 over several lines", std::string(45, 'a') + "\r\n" + std::string(45, 'b') + "\r\n" +
-                                       std::string(45, 'c') + "\r\n", true, true, true},
+        {"141 over several lines",
+         std::string(45, 'a') + "\r\n" + std::string(45, 'b') + "\r\n" + std::string(45, 'c') + "\r\n", true,
+         true, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -215,8 +215,10 @@ TEST_F(MainWindowTest, ClockShowsTheOutputButtonsAndEnablesThemByLength) {
 
 TEST_F(MainWindowTest, TheWindowNeverShowsWithoutTheOutputButtons) {
     // A saved pane long enough for all three buttons.
-    WriteSettingsFile("0\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n\"\"\r\n\"\"\r\n"
-                      "\"\"\r\n\"" + std::string(150, 'a') + "\r\n\"\r\n0\r\n");
+    WriteSettingsFile(
+        "0\r\n2,45,44\r\n0,0,0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"Sun\"\r\n\"CE\"\r\n\"\"\r\n\"\"\r\n"
+        "\"\"\r\n\"" +
+        std::string(150, 'a') + "\r\n\"\r\n0\r\n");
 
     // What the buttons are when the window is shown and when it first paints.
     struct Watch : QObject {
@@ -224,7 +226,8 @@ TEST_F(MainWindowTest, TheWindowNeverShowsWithoutTheOutputButtons) {
         std::vector<std::pair<QEvent::Type, bool>> seen;  // event, all three shown
         bool eventFilter(QObject*, QEvent* event) override {
             const QEvent::Type type = event->type();
-            const bool first = std::none_of(seen.begin(), seen.end(), [type](const auto& s) { return s.first == type; });
+            const bool first =
+                std::none_of(seen.begin(), seen.end(), [type](const auto& s) { return s.first == type; });
             if ((type == QEvent::Show || type == QEvent::Paint) && first && !buttons.empty()) {
                 seen.emplace_back(type, std::all_of(buttons.begin(), buttons.end(),
                                                     [](QPushButton* b) { return !b->isHidden(); }));

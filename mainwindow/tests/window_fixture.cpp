@@ -70,7 +70,9 @@ std::string MainWindowTest::SettingsFileBytes() const {
     return file.readAll().toStdString();
 }
 
-bool MainWindowTest::SettingsFileExists() const { return QFile::exists(QFile::decodeName(SettingsPath().c_str())); }
+bool MainWindowTest::SettingsFileExists() const {
+    return QFile::exists(QFile::decodeName(SettingsPath().c_str()));
+}
 
 void MainWindowTest::WriteSettingsFile(const std::string& bytes) const {
     QFile file(QFile::decodeName(SettingsPath().c_str()));

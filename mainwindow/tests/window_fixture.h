@@ -42,11 +42,11 @@ protected:
         EXPECT_NE(w, nullptr) << "no " << name;
         return w;
     }
-    QString Text(const char* name) const;        // a button's, label's or field's text
-    std::string Field(const char* name) const;   // a field's text
-    std::string FocusName() const;               // objectName of the window's focus widget
-    std::string Output() const;                  // the pane's text, CR LF line ends
-    void Click(const char* name);                // a left click on a button or option
+    QString Text(const char* name) const;       // a button's, label's or field's text
+    std::string Field(const char* name) const;  // a field's text
+    std::string FocusName() const;              // objectName of the window's focus widget
+    std::string Output() const;                 // the pane's text, CR LF line ends
+    void Click(const char* name);               // a left click on a button or option
     void Type(const char* field, const QString& keys);
     void PressEnter(const char* field);
     // Runs answer on the next modal dialog once it is shown.

@@ -62,8 +62,10 @@ protected:
         intTextLanguage = 0;
         InitCalendarTables();
         SetLocalDateSource([] { return std::string("2024-05-17"); });
-        SetWindowMessageHandler([this](QWidget*, const QString& title, const QString& text,
-                                       QMessageBox::Icon) { messages.push_back({title, text}); });
+        SetWindowMessageHandler(
+            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
+                messages.push_back({title, text});
+            });
         SetMonthDisplayMondayFirst(false);
         SetMonthDisplayJulian(false);
         main = new QWidget;
@@ -109,17 +111,27 @@ TEST_F(MonthDisplayTest, EveryControlStandsAtItsPlace) {
         const char* name;
         int left, top, width, height;
     } rows[] = {
-        {"lblYear", 210, 105, 645, 330},          {"txbYear", 840, 105, 960, 330},
-        {"lblMonth", 210, 630, 645, 330},         {"cboMonths", 840, 630, 1400, 360},
-        {"fraCalendar", 2500, 105, 1800, 1065},   {"lblCalendar", 0, 0, 1800, 330},
-        {"optCommonEra", 0, 315, 1800, 330},      {"optJulian", 0, 630, 1800, 330},
-        {"fraFirstDayOfWeek", 4830, 105, 2745, 1065}, {"lblFirstDayOfWeek", 0, 0, 2745, 330},
-        {"optSunday", 0, 315, 2745, 330},         {"optMonday", 0, 630, 2745, 330},
-        {"cmdDisplay", 4830, 1260, 3000, 330},    {"cmdDisplayNextMonth(0)", 4830, 1680, 3000, 330},
+        {"lblYear", 210, 105, 645, 330},
+        {"txbYear", 840, 105, 960, 330},
+        {"lblMonth", 210, 630, 645, 330},
+        {"cboMonths", 840, 630, 1400, 360},
+        {"fraCalendar", 2500, 105, 1800, 1065},
+        {"lblCalendar", 0, 0, 1800, 330},
+        {"optCommonEra", 0, 315, 1800, 330},
+        {"optJulian", 0, 630, 1800, 330},
+        {"fraFirstDayOfWeek", 4830, 105, 2745, 1065},
+        {"lblFirstDayOfWeek", 0, 0, 2745, 330},
+        {"optSunday", 0, 315, 2745, 330},
+        {"optMonday", 0, 630, 2745, 330},
+        {"cmdDisplay", 4830, 1260, 3000, 330},
+        {"cmdDisplayNextMonth(0)", 4830, 1680, 3000, 330},
         {"cmdDisplayNextMonth(1)", 4830, 2100, 3000, 330},
-        {"cmdCopyToClipboard", 4830, 2520, 3000, 330}, {"cmdClose", 4830, 2940, 3000, 330},
-        {"txbMonth", 210, 1260, 4425, 1980},      {"cmdShowHideISO", 210, 3400, 3420, 330},
-        {"chkWithYear", 3780, 3400, 3585, 330},   {"txbISODates", 315, 3925, 7470, 1980},
+        {"cmdCopyToClipboard", 4830, 2520, 3000, 330},
+        {"cmdClose", 4830, 2940, 3000, 330},
+        {"txbMonth", 210, 1260, 4425, 1980},
+        {"cmdShowHideISO", 210, 3400, 3420, 330},
+        {"chkWithYear", 3780, 3400, 3585, 330},
+        {"txbISODates", 315, 3925, 7470, 1980},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -164,7 +176,8 @@ TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
         // The window's own options stay: Sunday first, Common Era.
         EXPECT_TRUE(Child<QRadioButton>(w, "optSunday")->isChecked());
         EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
-        EXPECT_EQ(Month(w), BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).Text);
+        EXPECT_EQ(Month(w),
+                  BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).Text);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -185,7 +198,9 @@ TEST_F(MonthDisplayTest, NovemberTwoThousandFiveIsTheDocumentedPage) {
     frmDisplayMonth* w = OpenNovember2005();
     EXPECT_EQ(Month(w), kNovember2005);
     EXPECT_EQ(Child<QPlainTextEdit>(w, "txbMonth")->toPlainText().toStdString() + "",
-              QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+              QString::fromLatin1(kNovember2005)
+                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                  .toStdString());
     EXPECT_EQ(w->intGridRows, 5);
     EXPECT_EQ(w->focusWidget(), Child<QPushButton>(w, "cmdClose"));
 
@@ -310,8 +325,8 @@ TEST_F(MonthDisplayTest, MonthsAtTheEndsOfTheDayCount) {
         QTest::mouseClick(Child<QPushButton>(w, "cmdDisplay"), Qt::LeftButton);
         if (row.shown) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(Month(w), BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), row.julian,
-                                               false, 0).Text);
+            EXPECT_EQ(Month(w),
+                      BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), row.julian, false, 0).Text);
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].title, QStringLiteral("Invalid input"));
@@ -703,7 +718,8 @@ TEST_F(MonthDisplayDaysOffTest, TheGridColoursWeekendDaysAndHolidaysAndItsTextSt
 
     // The text, and so the clipboard's, is the plain grid.
     EXPECT_EQ(Month(w), kNovember2005);
-    EXPECT_EQ(pane->toPlainText(), QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(pane->toPlainText(),
+              QString::fromLatin1(kNovember2005).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(w->ClipboardText(), std::string("November 2005 (Common Era Calendar)\r\n\r\n") + kNovember2005);
 
     // Another weekend, Sunday first, another month: the marks follow.

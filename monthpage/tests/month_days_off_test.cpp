@@ -51,7 +51,7 @@ std::vector<std::string> Lines(const std::string& text) {
 DaysOff SomeHolidays(uint8_t weekend) {
     DaysOff off;
     off.weekend = weekend;
-    off.holidays.days = {{Jdn(2005, 11, 1), "All Saints"},   // a Tuesday
+    off.holidays.days = {{Jdn(2005, 11, 1), "All Saints"},  // a Tuesday
                          {Jdn(2005, 11, 5), "On a Saturday"},
                          {Jdn(2005, 11, 17), ""}};
     off.holidays.yearly = {{12, 1, "First of December"}};  // in the last row of November
@@ -101,7 +101,10 @@ TEST_F(MonthDaysOffTest, EveryCellOfManyGridsAgainstItsDay) {
     const struct {
         const char* name;
         int32_t from, count;
-    } years[] = {{"2005", 2005, 2}, {"year 0", 0, 2}, {"lowest years", -5'754'450, 300}, {"highest years", 5'744'650, 300}};
+    } years[] = {{"2005", 2005, 2},
+                 {"year 0", 0, 2},
+                 {"lowest years", -5'754'450, 300},
+                 {"highest years", 5'744'650, 300}};
     int32_t marks = 0, blanks = 0;
     for (const auto& weekend : weekends) {
         const DaysOff off = SomeHolidays(weekend.weekend);
@@ -112,9 +115,9 @@ TEST_F(MonthDaysOffTest, EveryCellOfManyGridsAgainstItsDay) {
                     for (bool julian : {false, true}) {
                         if (!IsDisplayableMonth(y, month, julian)) continue;
                         for (bool monday : {false, true}) {
-                            SCOPED_TRACE(std::string(weekend.name) + ", " + year.name + " " + std::to_string(y) +
-                                         "-" + std::to_string(month) + (julian ? " J" : " G") +
-                                         (monday ? " Mon" : " Sun"));
+                            SCOPED_TRACE(std::string(weekend.name) + ", " + year.name + " " +
+                                         std::to_string(y) + "-" + std::to_string(month) +
+                                         (julian ? " J" : " G") + (monday ? " Mon" : " Sun"));
                             const MonthGrid grid = BuildMonthGrid(y, month, julian, monday, 0);
                             const std::vector<std::string> lines = Lines(grid.Text);
                             const std::vector<GridDayOff> found = GridDaysOff(grid, w, off);
@@ -138,11 +141,13 @@ TEST_F(MonthDaysOffTest, EveryCellOfManyGridsAgainstItsDay) {
                                     d.Calendar = julian ? LetterJulian : LetterGregorian;
                                     JdnToEuroDate(d);
                                     // The marked characters are the cell's day number, in its cell.
-                                    EXPECT_EQ(lines[size_t(r) + 1].substr(size_t(mark.column), size_t(mark.length)),
-                                              std::to_string(d.Day));
+                                    EXPECT_EQ(
+                                        lines[size_t(r) + 1].substr(size_t(mark.column), size_t(mark.length)),
+                                        std::to_string(d.Day));
                                     EXPECT_GE(mark.column, 1 + 5 * c);
                                     EXPECT_LE(mark.column + mark.length, 1 + 5 * (c + 1));
-                                    EXPECT_EQ(mark.name, kind == DayOffKind::Holiday ? HolidayName(off, d.Jdn) : "");
+                                    EXPECT_EQ(mark.name,
+                                              kind == DayOffKind::Holiday ? HolidayName(off, d.Jdn) : "");
                                     ++marks;
                                 }
                             }

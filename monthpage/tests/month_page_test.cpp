@@ -68,32 +68,32 @@ struct GridRow {
 };
 
 const GridRow kGrids[] = {
-    {"30 days ending in the last column", 2006, 4, false, true, 5,
-     "  27   28   29   30   31    1    2  ", "  24   25   26   27   28   29   30  "},
-    {"February filling four rows", 2009, 2, false, false, 4,
-     "   1    2    3    4    5    6    7  ", "  22   23   24   25   26   27   28  "},
-    {"February, Monday first", 2010, 2, false, true, 4,
-     "   1    2    3    4    5    6    7  ", "  22   23   24   25   26   27   28  "},
-    {"six rows", 2010, 5, false, true, 6,
-     "  26   27   28   29   30    1    2  ", "  31    1    2    3    4    5    6  "},
-    {"six rows, Sunday first", 2010, 10, false, false, 6,
-     "  26   27   28   29   30    1    2  ", "  31    1    2    3    4    5    6  "},
+    {"30 days ending in the last column", 2006, 4, false, true, 5, "  27   28   29   30   31    1    2  ",
+     "  24   25   26   27   28   29   30  "},
+    {"February filling four rows", 2009, 2, false, false, 4, "   1    2    3    4    5    6    7  ",
+     "  22   23   24   25   26   27   28  "},
+    {"February, Monday first", 2010, 2, false, true, 4, "   1    2    3    4    5    6    7  ",
+     "  22   23   24   25   26   27   28  "},
+    {"six rows", 2010, 5, false, true, 6, "  26   27   28   29   30    1    2  ",
+     "  31    1    2    3    4    5    6  "},
+    {"six rows, Sunday first", 2010, 10, false, false, 6, "  26   27   28   29   30    1    2  ",
+     "  31    1    2    3    4    5    6  "},
     {"Julian November 2005 starts on a Monday", 2005, 11, true, true, 5,
      "   1    2    3    4    5    6    7  ", "  29   30    1    2    3    4    5  "},
-    {"December runs into next year", 2005, 12, false, false, 5,
-     "  27   28   29   30    1    2    3  ", "  25   26   27   28   29   30   31  "},
-    {"December, Monday first", 2005, 12, false, true, 5,
-     "  28   29   30    1    2    3    4  ", "  26   27   28   29   30   31    1  "},
-    {"January reaches back into last year", 2011, 1, false, true, 6,
-     "  27   28   29   30   31    1    2  ", "  31    1    2    3    4    5    6  "},
-    {"leap February, Sunday first", 2004, 2, false, false, 5,
-     "   1    2    3    4    5    6    7  ", "  29    1    2    3    4    5    6  "},
-    {"Julian leap year 1900", 1900, 2, true, true, 5,
-     "  31    1    2    3    4    5    6  ", "  28   29    1    2    3    4    5  "},
-    {"year 0 is a leap year", 0, 2, false, false, 5,
-     "  30   31    1    2    3    4    5  ", "  27   28   29    1    2    3    4  "},
-    {"first month of the day count", -4712, 1, true, true, 5,
-     "   1    2    3    4    5    6    7  ", "  29   30   31    1    2    3    4  "},
+    {"December runs into next year", 2005, 12, false, false, 5, "  27   28   29   30    1    2    3  ",
+     "  25   26   27   28   29   30   31  "},
+    {"December, Monday first", 2005, 12, false, true, 5, "  28   29   30    1    2    3    4  ",
+     "  26   27   28   29   30   31    1  "},
+    {"January reaches back into last year", 2011, 1, false, true, 6, "  27   28   29   30   31    1    2  ",
+     "  31    1    2    3    4    5    6  "},
+    {"leap February, Sunday first", 2004, 2, false, false, 5, "   1    2    3    4    5    6    7  ",
+     "  29    1    2    3    4    5    6  "},
+    {"Julian leap year 1900", 1900, 2, true, true, 5, "  31    1    2    3    4    5    6  ",
+     "  28   29    1    2    3    4    5  "},
+    {"year 0 is a leap year", 0, 2, false, false, 5, "  30   31    1    2    3    4    5  ",
+     "  27   28   29    1    2    3    4  "},
+    {"first month of the day count", -4712, 1, true, true, 5, "   1    2    3    4    5    6    7  ",
+     "  29   30   31    1    2    3    4  "},
 };
 
 TEST_F(MonthPageTest, GridsOfATableOfMonths) {
@@ -133,8 +133,8 @@ TEST_F(MonthPageTest, EveryMonthOfManyYearsAgainstADayWalk) {
                                      (julian ? " J" : " G") + (monday ? " Mon" : " Sun"));
                         const MonthGrid grid = BuildMonthGrid(base, month, julian, monday, 0);
                         const int32_t first = Jdn(base, month, 1, julian);
-                        const int32_t next = month == 12 ? Jdn(base + 1, 1, 1, julian)
-                                                         : Jdn(base, month + 1, 1, julian);
+                        const int32_t next =
+                            month == 12 ? Jdn(base + 1, 1, 1, julian) : Jdn(base, month + 1, 1, julian);
                         const int32_t offset = first - grid.FirstCellJdn;
                         ASSERT_GE(offset, 0);
                         ASSERT_LE(offset, 6);
@@ -170,8 +170,7 @@ TEST_F(MonthPageTest, IsoWeekDatesOfNovember2005) {
     EXPECT_EQ(with[1], "5-W44-1  5-W44-2  5-W44-3  5-W44-4  5-W44-5  5-W44-6  5-W44-7");
     EXPECT_EQ(with[5], "5-W48-1  5-W48-2  5-W48-3  5-W48-4  5-W48-5  5-W48-6  5-W48-7");
 
-    const std::vector<std::string> without =
-        Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, false, 0));
+    const std::vector<std::string> without = Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, false, 0));
     ASSERT_EQ(without.size(), 6u);
     EXPECT_EQ(without[0], " Mon    Tue    Wed    Thu    Fri    Sat    Sun   ");
     EXPECT_EQ(without[1], "W44-1  W44-2  W44-3  W44-4  W44-5  W44-6  W44-7");
@@ -189,8 +188,7 @@ struct IsoRow {
 };
 
 const IsoRow kIsoRows[] = {
-    {"week 1 of next ISO year", 2008, 12, 0,
-     "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday",
+    {"week 1 of next ISO year", 2008, 12, 0, "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday",
      "8-W49-1  8-W49-2  8-W49-3  8-W49-4  8-W49-5  8-W49-6  8-W49-7",
      "9-W01-1  9-W01-2  9-W01-3  9-W01-4  9-W01-5  9-W01-6  9-W01-7"},
     {"week 53 of last ISO year, German", 2010, 1, 1,
@@ -201,8 +199,7 @@ const IsoRow kIsoRows[] = {
      "lunes    martes   miércole jueves   viernes  sábado   domingo",
      "8-W49-1  8-W49-2  8-W49-3  8-W49-4  8-W49-5  8-W49-6  8-W49-7",
      "9-W01-1  9-W01-2  9-W01-3  9-W01-4  9-W01-5  9-W01-6  9-W01-7"},
-    {"negative year", -1, 3, 0,
-     "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday",
+    {"negative year", -1, 3, 0, "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday",
      "1-W09-1  1-W09-2  1-W09-3  1-W09-4  1-W09-5  1-W09-6  1-W09-7",
      "1-W13-1  1-W13-2  1-W13-3  1-W13-4  1-W13-5  1-W13-6  1-W13-7"},
 };
@@ -240,13 +237,26 @@ struct YearRow {
 
 TEST_F(MonthPageTest, YearTexts) {
     const YearRow rows[] = {
-        {"2005", true, 2005},     {" 2005 ", true, 2005},  {"-44", true, -44},
-        {"+7", true, 7},          {"0", true, 0},          {"000012", true, 12},
-        {"", false, 0},           {"   ", false, 0},       {"-", false, 0},
-        {"abc", false, 0},        {"20x5", false, 0},      {"2005.5", false, 0},
-        {"2 005", false, 0},      {"--5", false, 0},       {"99999999999999999999", false, 0},
-        {"2147483648", false, 0}, {"5800000", false, 0},   {"-5800000", false, 0},
-        {"5700000", true, 5700000}, {"-5700000", true, -5700000},
+        {"2005", true, 2005},
+        {" 2005 ", true, 2005},
+        {"-44", true, -44},
+        {"+7", true, 7},
+        {"0", true, 0},
+        {"000012", true, 12},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"abc", false, 0},
+        {"20x5", false, 0},
+        {"2005.5", false, 0},
+        {"2 005", false, 0},
+        {"--5", false, 0},
+        {"99999999999999999999", false, 0},
+        {"2147483648", false, 0},
+        {"5800000", false, 0},
+        {"-5800000", false, 0},
+        {"5700000", true, 5700000},
+        {"-5700000", true, -5700000},
     };
     for (const YearRow& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.text + "\"");
@@ -461,8 +471,7 @@ TEST_F(MonthPageTest, SteppingByMonth) {
         {"none before the first Common Era month", "-5754317", 2, false, false, "-5754317", 2},
         {"on from the first Common Era month", "-5754317", 2, true, true, "-5754317", 3},
         {"none beyond the last Julian month", "5744774", 7, true, false, "5744774", 7, true},
-        {"the Common Era's last months lie beyond the Julian", "5744892", 6, true, false, "5744892",
-         6, true},
+        {"the Common Era's last months lie beyond the Julian", "5744892", 6, true, false, "5744892", 6, true},
         {"none before the first Julian month", "-5754199", 4, false, false, "-5754199", 4, true},
         {"on from the first Julian month", "-5754199", 4, true, true, "-5754199", 5, true},
     };

@@ -114,14 +114,13 @@ struct ModelWindow {
 
 TEST(ApplySettings, FixturesAreReadIntoTheWindowAndWrittenBack) {
     const std::string dmyWithTexts =
-        FileOf({"0", "1,46,44", "0,1,2", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17.05.2024\"", "\"30\"",
-                "\"2,460,478\"", "\"17.05.2024 CE + 30 days = 16.06.2024 JC\r\n\"", "0"});
-    const std::string mdySlashWithTexts =
-        FileOf({"0", "0,47,46", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"05/17/2024\"", "\"\"",
-                "\"\"", "\"\"", "1"});
+        FileOf({"0", "1,46,44", "0,1,2", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17.05.2024\"",
+                "\"30\"", "\"2,460,478\"", "\"17.05.2024 CE + 30 days = 16.06.2024 JC\r\n\"", "0"});
+    const std::string mdySlashWithTexts = FileOf({"0", "0,47,46", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"",
+                                                  "\"CE\"", "\"05/17/2024\"", "\"\"", "\"\"", "\"\"", "1"});
     const std::string richFile = FormatUserSettings(RichSettings());
     const std::string fourteenLines = richFile.substr(0, richFile.size() - 3);  // without "1" CR LF
-    std::string fourteenBack = fourteenLines + "0\r\n";  // days selected
+    std::string fourteenBack = fourteenLines + "0\r\n";                         // days selected
 
     std::string germanDefaults = kDefaultsFile;
     germanDefaults[0] = '1';
@@ -142,14 +141,16 @@ TEST(ApplySettings, FixturesAreReadIntoTheWindowAndWrittenBack) {
         {"broken file on a German desktop", FileOf({"0", "2,45"}), germanDefaults, 1},
         {"English file on a German desktop: line 1 decides", kDefaultsFile, kDefaultsFile, 1},
         {"Spanish file on an English desktop", spanishDefaults, spanishDefaults, 0},
-        {"German line 1", FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"",
-                                  "\"\"", "\"\"", "\"\"", "0"}),
-         FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+        {"German line 1",
+         FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"",
+                 "\"\"", "\"\"", "0"}),
+         FileOf({"1", "2,45,44", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"",
+                 "\"\"", "\"\"", "0"})},
+        {"bad line 2",
+         FileOf({"0", "5,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
+                 "\"\"", "0"}),
+         FileOf({"0", "2,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"",
                  "\"\"", "0"})},
-        {"bad line 2", FileOf({"0", "5,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"",
-                               "\"\"", "\"\"", "0"}),
-         FileOf({"0", "2,46,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"\"", "\"\"", "\"\"", "\"\"",
-                 "0"})},
         {"DMY with saved texts", dmyWithTexts, dmyWithTexts},
         {"MDY slash with saved text", mdySlashWithTexts, mdySlashWithTexts},
         {"long output pane", richFile, richFile},
@@ -165,8 +166,8 @@ TEST(ApplySettings, FixturesAreReadIntoTheWindowAndWrittenBack) {
 
 TEST(ApplySettings, SavedTextsSurviveAFormatOtherThanTheDefault) {
     ModelWindow w;
-    w.StartWith(FileOf({"0", "1,47,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"", "\"17/05/2024\"",
-                        "\"7\"", "\"24/05/2024\"", "\"out\"", "0"}));
+    w.StartWith(FileOf({"0", "1,47,0", "0,0,0", "0", "1", "1", "1", "1", "\"Sun\"", "\"CE\"",
+                        "\"17/05/2024\"", "\"7\"", "\"24/05/2024\"", "\"out\"", "0"}));
     EXPECT_EQ(w.dateFormat, DMY);
     EXPECT_EQ(w.dateSep, DateSepCodeSlash);
     EXPECT_EQ(w.thousSep, ThousSepCodeNone);
@@ -202,12 +203,12 @@ TEST(ApplySettings, ReadSettingsOrder) {
 
     ApplyReadSettings(ParseUserSettings(FormatUserSettings(RichSettings())), sink, 2);
     const std::vector<std::string> read = {
-        "language 1", "today 7",
-        "check 0=1", "check 1=0", "check 2=0", "check 3=0", "check 4=1",
-        "month Mon JC",
-        "format 1", "separator 46",
-        "text 0=17.05.2024", "text 1=1,000", "text 2=2024W203", "text 3=2024-05-17", "caret",
-        "thousands 0", "first 6", "second 8",
+        "language 1",      "today 7",           "check 0=1",
+        "check 1=0",       "check 2=0",         "check 3=0",
+        "check 4=1",       "month Mon JC",      "format 1",
+        "separator 46",    "text 0=17.05.2024", "text 1=1,000",
+        "text 2=2024W203", "text 3=2024-05-17", "caret",
+        "thousands 0",     "first 6",           "second 8",
         "months",
     };
     EXPECT_EQ(log, read);
@@ -215,9 +216,9 @@ TEST(ApplySettings, ReadSettingsOrder) {
     log.clear();
     ApplyDefaultOptions(sink, 0);
     const std::vector<std::string> defaults = {
-        "language 0", "format 2", "separator 45", "thousands 44", "today 0", "first 0", "second 0", "days",
-        "check 0=0", "check 1=1", "check 2=1", "check 3=1", "check 4=1", "month Sun CE",
-        "text 0=", "text 1=", "text 2=", "text 3=",
+        "language 0", "format 2",     "separator 45", "thousands 44", "today 0",   "first 0",
+        "second 0",   "days",         "check 0=0",    "check 1=1",    "check 2=1", "check 3=1",
+        "check 4=1",  "month Sun CE", "text 0=",      "text 1=",      "text 2=",   "text 3=",
     };
     EXPECT_EQ(log, defaults);
 

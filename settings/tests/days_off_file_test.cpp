@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Fri = WeekdayBit(5),
-                  Sat = WeekdayBit(6);
+constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Fri = WeekdayBit(5), Sat = WeekdayBit(6);
 
 TEST(DaysOffFile, BesideTheSettingsFile) {
     EXPECT_EQ(DaysOffFilePath("/home/me/.config/qvx.usr"), "/home/me/.config/qvx.off");
@@ -31,12 +30,14 @@ TEST(DaysOffFile, FormatAndParseRoundTrip) {
         const char* text;
     } rows[] = {
         {"defaults", {}, "weekend=sat,sun\nholidays=\n"},
-        {"Friday and Saturday", {Fri | Sat, "/home/me/holidays.ics"},
+        {"Friday and Saturday",
+         {Fri | Sat, "/home/me/holidays.ics"},
          "weekend=fri,sat\nholidays=/home/me/holidays.ics\n"},
         {"no weekend", {0, "h.txt"}, "weekend=none\nholidays=h.txt\n"},
         {"one day", {Sun, ""}, "weekend=sun\nholidays=\n"},
         {"six days", {uint8_t(AllWeekdayBits & ~Mon), ""}, "weekend=tue,wed,thu,fri,sat,sun\nholidays=\n"},
-        {"a path with blanks, = and UTF-8", {Sat | Sun, " /tmp/my days=off/Feiertage \xc3\xa4.txt "},
+        {"a path with blanks, = and UTF-8",
+         {Sat | Sun, " /tmp/my days=off/Feiertage \xc3\xa4.txt "},
          "weekend=sat,sun\nholidays= /tmp/my days=off/Feiertage \xc3\xa4.txt \n"},
     };
     for (const auto& row : rows) {
@@ -62,7 +63,8 @@ TEST(DaysOffFile, ReadsWhatItCanAndDefaultsTheRest) {
         {"an empty weekend", "weekend=\n", {}},
         {"a weekend of seven days", "weekend=mon,tue,wed,thu,fri,sat,sun\n", {}},
         {"the later line holds", "weekend=mon\nweekend=fri,sat\nholidays=a\nholidays=b\n", {Fri | Sat, "b"}},
-        {"NUL and control bytes in a path stay", std::string("holidays=a\0b\x01\n", 14),
+        {"NUL and control bytes in a path stay",
+         std::string("holidays=a\0b\x01\n", 14),
          {DefaultWeekend, std::string("a\0b\x01", 4)}},
     };
     for (const auto& row : rows) {

@@ -249,9 +249,9 @@ TEST(SettingsFileFormat, WritesEveryLine) {
     UserSettings s = RichSettings();
     s.txbOutput = "line one, with comma\r\nline \"two\"\r\n";
     s.intLanguage = -2;
-    const std::string expected = FileOf({"-2", "1,46,0", "7,6,8", "1", "0", "0", "0", "1", "\"Mon\"", "\"JC\"",
-                                         "\"17.05.2024\"", "\"1,000\"", "\"2024W203\"",
-                                         "\"line one, with comma\r\nline \"\"two\"\"\r\n\"", "1"});
+    const std::string expected =
+        FileOf({"-2", "1,46,0", "7,6,8", "1", "0", "0", "0", "1", "\"Mon\"", "\"JC\"", "\"17.05.2024\"",
+                "\"1,000\"", "\"2024W203\"", "\"line one, with comma\r\nline \"\"two\"\"\r\n\"", "1"});
     EXPECT_EQ(FormatUserSettings(s), expected);
 }
 
@@ -347,10 +347,18 @@ TEST(SettingsFileFormat, DamagedFilesGiveValidSettings) {
         for (int e = 0; e < edits; ++e) {
             const size_t at = rng() % (bytes.size() + 1);
             switch (rng() % 4) {
-            case 0: if (at < bytes.size()) bytes[at] = static_cast<char>(rng() % 256); break;
-            case 1: bytes.insert(at, 1, "\",\r\n0-9"[rng() % 7]); break;
-            case 2: if (at < bytes.size()) bytes.erase(at, 1 + rng() % 40); break;
-            default: bytes.resize(at); break;
+                case 0:
+                    if (at < bytes.size()) bytes[at] = static_cast<char>(rng() % 256);
+                    break;
+                case 1:
+                    bytes.insert(at, 1, "\",\r\n0-9"[rng() % 7]);
+                    break;
+                case 2:
+                    if (at < bytes.size()) bytes.erase(at, 1 + rng() % 40);
+                    break;
+                default:
+                    bytes.resize(at);
+                    break;
             }
         }
         const SettingsReadResult r = ParseUserSettings(bytes);
@@ -362,12 +370,15 @@ TEST(SettingsFileFormat, DamagedFilesGiveValidSettings) {
         }
         ++read;
         ASSERT_TRUE(s.intSavedDateFormat >= MDY && s.intSavedDateFormat <= YMD) << i;
-        ASSERT_TRUE(s.intSavedDateSepCode == 45 || s.intSavedDateSepCode == 46 || s.intSavedDateSepCode == 47);
-        ASSERT_TRUE(s.intSavedThousSepCode == 0 || s.intSavedThousSepCode == 44 || s.intSavedThousSepCode == 46);
+        ASSERT_TRUE(s.intSavedDateSepCode == 45 || s.intSavedDateSepCode == 46 ||
+                    s.intSavedDateSepCode == 47);
+        ASSERT_TRUE(s.intSavedThousSepCode == 0 || s.intSavedThousSepCode == 44 ||
+                    s.intSavedThousSepCode == 46);
         for (CalendarKind k : {s.intFirstCal, s.intSecondCal}) {
             ASSERT_TRUE(k == CE || k == JC || k == JDN || k == ORD || k == ISO || k == LPW || k == LPM) << i;
         }
-        for (int16_t v : {s.chkIncludeFirstDate, s.chkIncludeWeekends, s.chkVerbose, s.chkHyphen, s.chkSaveOutput}) {
+        for (int16_t v :
+             {s.chkIncludeFirstDate, s.chkIncludeWeekends, s.chkVerbose, s.chkHyphen, s.chkSaveOutput}) {
             ASSERT_TRUE(v == 0 || v == 1) << i;
         }
     }

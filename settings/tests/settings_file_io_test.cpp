@@ -90,11 +90,8 @@ TEST(WriteUserSettingsFile, ReplacesTheOldFileAndMakesItTheUsersOwn) {
         const char* name;
         mode_t oldMode;
     } rows[] = {
-        {"readable by all", 0644},
-        {"no rights at all", 0000},
-        {"read only", 0400},
-        {"everything for everyone", 0777},
-        {"set-user-id", 04755},
+        {"readable by all", 0644},         {"no rights at all", 0000}, {"read only", 0400},
+        {"everything for everyone", 0777}, {"set-user-id", 04755},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -148,8 +145,8 @@ bool IsLink(const std::string& path) {
 TEST(WriteUserSettingsFile, ALinkedFileIsReplacedWhereItLivesAndTheLinkStays) {
     const struct {
         const char* name;
-        const char* linkText;   // "<repo>" stands for the other folder
-        const char* viaLink;    // a second link in between, or nullptr
+        const char* linkText;  // "<repo>" stands for the other folder
+        const char* viaLink;   // a second link in between, or nullptr
     } rows[] = {
         {"absolute link", "<repo>/qvx.usr", nullptr},
         {"relative link", "../repo/qvx.usr", nullptr},
@@ -325,7 +322,8 @@ TEST(WriteUserSettingsFile, ASaveRemovesOurOwnStaleTemporaryFilesAndNothingElse)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FileExists(dir / row.file), !row.removed);
     }
-    for (const char* kept : {".qvx.usr.saving-Folder", ".qvx.usr.saving-Linked", ".qvx.usr.saving-Second", "kept"}) {
+    for (const char* kept :
+         {".qvx.usr.saving-Folder", ".qvx.usr.saving-Linked", ".qvx.usr.saving-Second", "kept"}) {
         EXPECT_TRUE(FileExists(dir / kept)) << kept;
     }
     if (foreign) {
@@ -335,7 +333,17 @@ TEST(WriteUserSettingsFile, ASaveRemovesOurOwnStaleTemporaryFilesAndNothingElse)
 
 // The system calls with one of them failing (after doing part of its work
 // where that is what a real failure looks like).
-enum class Fault { CreateTemp, SetMode, WriteAtOnce, WriteHalfway, WriteNothing, Sync, Close, Rename, SyncFolder };
+enum class Fault {
+    CreateTemp,
+    SetMode,
+    WriteAtOnce,
+    WriteHalfway,
+    WriteNothing,
+    Sync,
+    Close,
+    Rename,
+    SyncFolder
+};
 
 SettingsFileOps FailingOps(Fault fault) {
     SettingsFileOps ops = SystemFileOps();
@@ -345,39 +353,39 @@ SettingsFileOps FailingOps(Fault fault) {
         return -1;
     };
     switch (fault) {
-    case Fault::CreateTemp:
-        ops.createTemp = [=](std::string&) { return fail(EACCES); };
-        break;
-    case Fault::SetMode:
-        ops.setMode = [=](int, mode_t) { return fail(EPERM); };
-        break;
-    case Fault::WriteAtOnce:
-        ops.write = [=](int, const char*, size_t) -> ssize_t { return fail(ENOSPC); };
-        break;
-    case Fault::WriteHalfway:
-        ops.write = [=, calls = std::make_shared<int>(0)](int fd, const char* d, size_t n) -> ssize_t {
-            if ((*calls)++ == 0) return real.write(fd, d, n / 2);  // a short write first
-            return fail(ENOSPC);
-        };
-        break;
-    case Fault::WriteNothing:
-        ops.write = [=](int, const char*, size_t) -> ssize_t { return 0; };
-        break;
-    case Fault::Sync:
-        ops.sync = [=](int) { return fail(EIO); };
-        break;
-    case Fault::Close:
-        ops.close = [=](int fd) {
-            real.close(fd);
-            return fail(EIO);
-        };
-        break;
-    case Fault::Rename:
-        ops.rename = [=](const std::string&, const std::string&) { return fail(EXDEV); };
-        break;
-    case Fault::SyncFolder:
-        ops.syncFolder = [=](const std::string&) { return fail(EIO); };
-        break;
+        case Fault::CreateTemp:
+            ops.createTemp = [=](std::string&) { return fail(EACCES); };
+            break;
+        case Fault::SetMode:
+            ops.setMode = [=](int, mode_t) { return fail(EPERM); };
+            break;
+        case Fault::WriteAtOnce:
+            ops.write = [=](int, const char*, size_t) -> ssize_t { return fail(ENOSPC); };
+            break;
+        case Fault::WriteHalfway:
+            ops.write = [=, calls = std::make_shared<int>(0)](int fd, const char* d, size_t n) -> ssize_t {
+                if ((*calls)++ == 0) return real.write(fd, d, n / 2);  // a short write first
+                return fail(ENOSPC);
+            };
+            break;
+        case Fault::WriteNothing:
+            ops.write = [=](int, const char*, size_t) -> ssize_t { return 0; };
+            break;
+        case Fault::Sync:
+            ops.sync = [=](int) { return fail(EIO); };
+            break;
+        case Fault::Close:
+            ops.close = [=](int fd) {
+                real.close(fd);
+                return fail(EIO);
+            };
+            break;
+        case Fault::Rename:
+            ops.rename = [=](const std::string&, const std::string&) { return fail(EXDEV); };
+            break;
+        case Fault::SyncFolder:
+            ops.syncFolder = [=](const std::string&) { return fail(EIO); };
+            break;
     }
     return ops;
 }

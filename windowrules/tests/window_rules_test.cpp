@@ -127,8 +127,7 @@ TEST(WebLink, OpenWebPageLaunchesTheSecureAddressAndReportsFailures) {
          "File extension 'com/' is not associated with any application program."},
         {"HTTP://www.example.com/qvx/qvx_manual.htm", 2, "https://www.example.com/qvx/qvx_manual.htm",
          "Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
-        {"http://www.example.com/qvx/qvx_manual_g.htm", 8,
-         "https://www.example.com/qvx/qvx_manual_g.htm",
+        {"http://www.example.com/qvx/qvx_manual_g.htm", 8, "https://www.example.com/qvx/qvx_manual_g.htm",
          "Error launching web browser, error code = 8.\r\n\r\nOut of memory."},
         {"http://www.example.com/", 0, "https://www.example.com/",
          "Error launching web browser, error code = 0."},
@@ -162,8 +161,7 @@ TEST(WebLink, OpenWebPageLaunchesTheSecureAddressAndReportsFailures) {
 TEST(WebLink, ALauncherOutOfMemoryIsReportedAsResult8) {
     std::vector<std::string> messages;
     OpenWebPage(
-        "http://www.example.com/",
-        [](const std::string&, WebPageReport) { throw std::bad_alloc(); },
+        "http://www.example.com/", [](const std::string&, WebPageReport) { throw std::bad_alloc(); },
         [&](const std::string&, const std::string& text) { messages.push_back(text); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Error launching web browser, error code = 8.\r\n\r\nOut of memory.");
@@ -183,24 +181,30 @@ TEST_F(HelpTextTest, EnglishParagraphs) {
     EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
     ASSERT_EQ(p.size(), 12u);
-    EXPECT_EQ(p[0], "The complete user manual for this software is online at: "
-                    "http://www.example.com/qvx/qvx_manual.htm");
-    EXPECT_EQ(p[3], "A Julian Calendar date is a date in the Julian Calendar, with years numbered "
-                    "in the same way.  See http://www.example.com/cal_stud/cal_art.html.");
-    EXPECT_EQ(p[4], "The ordinal date 'yyy-yddd' date specifies day 'ddd' of Common Era year "
-                    "'yyyy', where New Year's Day  is day 001 and the last day of the year is 365 "
-                    "or (in leap years) 366.  Dates in this format can range from 0001-001 to "
-                    "9999-365.");
-    EXPECT_EQ(p[5], "An ISO 8601 Week Calendar date is a date of the form (year)-W(week)-(day).  "
-                    "For an explanation of this calendar see: "
-                    "http://en.wikipedia.org/wiki/ISO_week_date");
-    EXPECT_EQ(p[6], "A Velmora Leap Week Calendar date is of the form (year)-(week)-(day) LPW or "
-                    "(year)-(month)-(day) LPM.  For an explanation of this calendar see: "
-                    "http://www.example.com/cal_stud/vlpwk/vlpwk.htm");
-    EXPECT_EQ(p[11], "In the Julian Calendar a year is a leap year if it is divisible by 4.  In "
-                     "the Common Era Calendar a year is a leap year if either (i) it is divisible "
-                     "by 4 but not by 100 or (ii) it is divisible by 400.  In the Velmora Leap "
-                     "Week Calendar a year is a leap year if it is the third year of a 'hexade'.");
+    EXPECT_EQ(p[0],
+              "The complete user manual for this software is online at: "
+              "http://www.example.com/qvx/qvx_manual.htm");
+    EXPECT_EQ(p[3],
+              "A Julian Calendar date is a date in the Julian Calendar, with years numbered "
+              "in the same way.  See http://www.example.com/cal_stud/cal_art.html.");
+    EXPECT_EQ(p[4],
+              "The ordinal date 'yyy-yddd' date specifies day 'ddd' of Common Era year "
+              "'yyyy', where New Year's Day  is day 001 and the last day of the year is 365 "
+              "or (in leap years) 366.  Dates in this format can range from 0001-001 to "
+              "9999-365.");
+    EXPECT_EQ(p[5],
+              "An ISO 8601 Week Calendar date is a date of the form (year)-W(week)-(day).  "
+              "For an explanation of this calendar see: "
+              "http://en.wikipedia.org/wiki/ISO_week_date");
+    EXPECT_EQ(p[6],
+              "A Velmora Leap Week Calendar date is of the form (year)-(week)-(day) LPW or "
+              "(year)-(month)-(day) LPM.  For an explanation of this calendar see: "
+              "http://www.example.com/cal_stud/vlpwk/vlpwk.htm");
+    EXPECT_EQ(p[11],
+              "In the Julian Calendar a year is a leap year if it is divisible by 4.  In "
+              "the Common Era Calendar a year is a leap year if either (i) it is divisible "
+              "by 4 but not by 100 or (ii) it is divisible by 400.  In the Velmora Leap "
+              "Week Calendar a year is a leap year if it is the third year of a 'hexade'.");
 }
 
 TEST_F(HelpTextTest, GermanParagraphs) {
@@ -208,16 +212,19 @@ TEST_F(HelpTextTest, GermanParagraphs) {
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
     ASSERT_EQ(p.size(), 11u);
-    EXPECT_EQ(p[0], "Das Benutzerhandbuch fuer diese Software ist an "
-                    "http://www.example.com/qvx/qvx_manual_g.htm verfuegbar.");
+    EXPECT_EQ(p[0],
+              "Das Benutzerhandbuch fuer diese Software ist an "
+              "http://www.example.com/qvx/qvx_manual_g.htm verfuegbar.");
     EXPECT_EQ(p[2].substr(0, 40), "Ein Datum im (engl.) \"Common Era\" Kalend");
     EXPECT_NE(p[2].find("und dem \"Common Era\" Kalender um eine Einheit"), std::string::npos);
-    EXPECT_EQ(p[3], "Ein julianisches Kalenderdatum ist ein Datum im julianischen Kalender (JC); "
-                    "die Jahre werden in gleicher Weise gezaehlt.  Sehen Sie "
-                    "http://www.example.com/cal_stud/cal_art.html");
-    EXPECT_EQ(p[4], "Ein ISO-8601-Woche Kalenderdatum ist ein Datum der Form "
-                    "(Jahr)-W(Woche)-(Tag).  Fuer eine Erklaerung dieses Kalenders sehen Sie: "
-                    "http://en.wikipedia.org/wiki/ISO_week_date");
+    EXPECT_EQ(p[3],
+              "Ein julianisches Kalenderdatum ist ein Datum im julianischen Kalender (JC); "
+              "die Jahre werden in gleicher Weise gezaehlt.  Sehen Sie "
+              "http://www.example.com/cal_stud/cal_art.html");
+    EXPECT_EQ(p[4],
+              "Ein ISO-8601-Woche Kalenderdatum ist ein Datum der Form "
+              "(Jahr)-W(Woche)-(Tag).  Fuer eine Erklaerung dieses Kalenders sehen Sie: "
+              "http://en.wikipedia.org/wiki/ISO_week_date");
     EXPECT_EQ(p[10].substr(p[10].size() - 45), ", wenn es das dritte Jahr eines 'Hexade' ist.");
 }
 
@@ -228,10 +235,12 @@ TEST_F(HelpTextTest, SpanishParagraphs) {
     EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
     ASSERT_EQ(p.size(), 12u) << "the paragraphs of the English text, the ordinal dates included";
-    EXPECT_EQ(p[0], "El manual de usuario completo de este programa está en internet (en inglés) en: "
-                    "http://www.example.com/qvx/qvx_manual.htm");
-    EXPECT_EQ(p[3], "Una fecha del calendario juliano es una fecha de ese calendario, con los años "
-                    "numerados de la misma manera.  Véase http://www.example.com/cal_stud/cal_art.html.");
+    EXPECT_EQ(p[0],
+              "El manual de usuario completo de este programa está en internet (en inglés) en: "
+              "http://www.example.com/qvx/qvx_manual.htm");
+    EXPECT_EQ(p[3],
+              "Una fecha del calendario juliano es una fecha de ese calendario, con los años "
+              "numerados de la misma manera.  Véase http://www.example.com/cal_stud/cal_art.html.");
     EXPECT_TRUE(p[5].ends_with("véase: http://en.wikipedia.org/wiki/ISO_week_date")) << p[5];
     EXPECT_TRUE(p[6].ends_with("véase: http://www.example.com/cal_stud/vlpwk/vlpwk.htm")) << p[6];
 
@@ -270,15 +279,21 @@ TEST(WindowLayout, LargeDisplayPlacementFollowsTheMainWindow) {
 TEST(WindowLayout, LargeDisplayResize) {
     struct Row {
         int32_t w, h, copy, width, height;
-    } rows[] = {{9000, 7000, 3500, 9000, 7000}, {100, 100, 3500, 6000, 3000}, {5999, 8000, 3500, 6000, 8000},
-                {8000, 2999, 3500, 8000, 3000}, {6000, 3000, 3500, 6000, 3000},
+    } rows[] = {{9000, 7000, 3500, 9000, 7000},
+                {100, 100, 3500, 6000, 3000},
+                {5999, 8000, 3500, 6000, 8000},
+                {8000, 2999, 3500, 8000, 3000},
+                {6000, 3000, 3500, 6000, 3000},
                 // The widest copy button that leaves the smallest width as it is.
                 {100, 100, 3855, 6000, 3000},
                 // A wider one (a longer caption) widens the window: Close
                 // stays 105 clear of it.
-                {100, 100, 3856, 6001, 3000}, {6000, 3000, 4000, 6145, 3000}, {9000, 7000, 4000, 9000, 7000}};
+                {100, 100, 3856, 6001, 3000},
+                {6000, 3000, 4000, 6145, 3000},
+                {9000, 7000, 4000, 9000, 7000}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " + std::to_string(row.copy));
+        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " +
+                     std::to_string(row.copy));
         const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330, row.copy);
         EXPECT_EQ(l.Width, row.width);
         EXPECT_EQ(l.Height, row.height);

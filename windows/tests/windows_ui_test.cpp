@@ -50,8 +50,10 @@ protected:
     void SetUp() override {
         intLanguage = 0;
         intTextLanguage = 0;
-        SetWindowMessageHandler([this](QWidget*, const QString& title, const QString& text,
-                                       QMessageBox::Icon icon) { messages.push_back({title, text, icon}); });
+        SetWindowMessageHandler(
+            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon icon) {
+                messages.push_back({title, text, icon});
+            });
         main = new QWidget;
         main->setObjectName(QStringLiteral("frmMain"));
         main->setGeometry(Px(main, 1500), Px(main, 900), Px(main, 12000), Px(main, 9000));
@@ -65,7 +67,8 @@ protected:
     }
     void TearDown() override {
         SetWindowMessageHandler({});
-        for (QWidget* w : {static_cast<QWidget*>(LargeDisplayWindow()), static_cast<QWidget*>(HelpWindow())}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(LargeDisplayWindow()), static_cast<QWidget*>(HelpWindow())}) {
             if (w) w->close();
         }
         RunDeferredDeletes();
@@ -101,7 +104,8 @@ TEST_F(WindowsTest, PopUpLooksAsANoticeAndClosesAfterItsInterval) {
         EXPECT_EQ(QApplication::activeModalWidget(), popUp);
         EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->text(), QStringLiteral("Copied"));
         EXPECT_TRUE(Child<QLabel>(popUp, "lblMessage")->font().bold());
-        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 192));
         EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->palette().color(QPalette::Window), QColor(Qt::white));
         EXPECT_EQ(Child<QLabel>(popUp, "lblMessage")->alignment(), Qt::AlignCenter);
         EXPECT_EQ(popUp->size(), QSize(Px(popUp, 1500), Px(popUp, 300)));
@@ -245,7 +249,8 @@ TEST_F(WindowsTest, EnlargeShowsACopyOfThePaneBesideTheMainWindow) {
     EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("line one\nline two"));
     cmdEnlarge_Click(pane, main, QStringLiteral("Enlarge"), [] {});
     EXPECT_EQ(LargeDisplayWindow(), large);
-    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("line one\nline two\nline three"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(),
+              QStringLiteral("line one\nline two\nline three"));
 }
 
 TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
@@ -262,10 +267,13 @@ TEST_F(WindowsTest, LargeDisplayResizeKeepsItsMinimumAndLaysOutTheControls) {
     const int w = large->frameGeometry().width();
     const int h = large->frameGeometry().height();
     const QRect closeRect = Child<QPushButton>(large, "cmdClose")->geometry();
-    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->geometry().topLeft(), QPoint(Px(large, 105), Px(large, 105)));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->geometry().topLeft(),
+              QPoint(Px(large, 105), Px(large, 105)));
     EXPECT_NEAR(Child<QPlainTextEdit>(large, "txbOutput")->width(), w - Px(large, 300), 1);
-    EXPECT_NEAR(Child<QPlainTextEdit>(large, "txbOutput")->height(), h - closeRect.height() - Px(large, 1000), 1);
-    EXPECT_NEAR(Child<QPushButton>(large, "cmdCopyToClipboard")->y(), h - closeRect.height() - Px(large, 700), 1);
+    EXPECT_NEAR(Child<QPlainTextEdit>(large, "txbOutput")->height(), h - closeRect.height() - Px(large, 1000),
+                1);
+    EXPECT_NEAR(Child<QPushButton>(large, "cmdCopyToClipboard")->y(), h - closeRect.height() - Px(large, 700),
+                1);
     EXPECT_EQ(closeRect.y(), Child<QPushButton>(large, "cmdCopyToClipboard")->y());
     EXPECT_NEAR(closeRect.x(), w - closeRect.width() - Px(large, 330), 1);
 }
@@ -324,7 +332,9 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
     // The rule's width, or the caption's own when it needs more (the
     // selection's caption at the activation's 2000): the caption is never cut.
     QPushButton* copy = Child<QPushButton>(large, "cmdCopyToClipboard");
-    const auto width = [large, copy](int twips) { return std::max(Px(large, twips), copy->sizeHint().width()); };
+    const auto width = [large, copy](int twips) {
+        return std::max(Px(large, twips), copy->sizeHint().width());
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.textLanguage);
         intTextLanguage = row.textLanguage;
@@ -333,7 +343,8 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         cursor.setPosition(5, QTextCursor::KeepAnchor);
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->Form_Activate();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(),
+                  QStringLiteral("Copy selected text to clipboard"));
         EXPECT_EQ(copy->width(), width(row.activateWidth));
         EXPECT_GE(copy->width(), copy->sizeHint().width());
         large->SetCopyToClipboardButton();
@@ -342,7 +353,8 @@ TEST_F(WindowsTest, LargeDisplayCopyButtonFollowsTheSelection) {
         cursor.clearSelection();
         Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
         large->SetCopyToClipboardButton();
-        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
+        EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(),
+                  QStringLiteral("Copy to clipboard"));
         EXPECT_EQ(copy->width(), width(row.noSelectionWidth));
         large->Form_Activate();
         EXPECT_EQ(copy->width(), width(row.activateWidth));
@@ -357,20 +369,23 @@ TEST_F(WindowsTest, LargeDisplayEnterCopiesOnlyASelection) {
     ASSERT_NE(large, nullptr);
     QTest::keyClick(Child<QPlainTextEdit>(large, "txbOutput"), Qt::Key_Return);
     EXPECT_EQ(Clipboard(), QStringLiteral("sentinel"));
-    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(),
+              QStringLiteral("first line\nsecond line"));
 
     QTextCursor cursor = Child<QPlainTextEdit>(large, "txbOutput")->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(17, QTextCursor::KeepAnchor);
     Child<QPlainTextEdit>(large, "txbOutput")->setTextCursor(cursor);
     large->SetCopyToClipboardButton();
-    EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy selected text to clipboard"));
+    EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(),
+              QStringLiteral("Copy selected text to clipboard"));
     QTest::keyClick(Child<QPlainTextEdit>(large, "txbOutput"), Qt::Key_Enter);
     EXPECT_EQ(Clipboard(), QStringLiteral("line\r\nsecond"));
     EXPECT_FALSE(Child<QPlainTextEdit>(large, "txbOutput")->textCursor().hasSelection());
     EXPECT_EQ(Child<QPushButton>(large, "cmdCopyToClipboard")->text(), QStringLiteral("Copy to clipboard"));
     // Nothing was typed into the read-only pane.
-    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(Child<QPlainTextEdit>(large, "txbOutput")->toPlainText(),
+              QStringLiteral("first line\nsecond line"));
 
     // The button copies the whole text when nothing is selected.
     QTest::mouseClick(Child<QPushButton>(large, "cmdCopyToClipboard"), Qt::LeftButton);
@@ -404,7 +419,8 @@ TEST_F(WindowsTest, LargeDisplayAndNoticeInTheInterfaceLanguage) {
         const char* copied;
     } rows[] = {
         {0, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
-        {1, "Kopieren in Zwischenablage", "Markierten Text in Zwischenablage kopieren", "Schliessen", "Kopiert"},
+        {1, "Kopieren in Zwischenablage", "Markierten Text in Zwischenablage kopieren", "Schliessen",
+         "Kopiert"},
         {2, "Copiar al portapapeles", "Copiar la selección al portapapeles", "Cerrar", "Copiado"},
         {7, "Copy to clipboard", "Copy selected text to clipboard", "Close", "Copied"},
     };
@@ -486,11 +502,19 @@ TEST_F(WindowsTest, HelpPlacementAndSizeRules) {
     help->Form_Activate();
     const int h = help->frameGeometry().height();
     const int w = help->frameGeometry().width();
-    EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->geometry().topLeft(), QPoint(Px(help, 200), Px(help, 100)));
+    EXPECT_EQ(Child<QPlainTextEdit>(help, "txbMsg")->geometry().topLeft(),
+              QPoint(Px(help, 200), Px(help, 100)));
     EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->width(), w - Px(help, 450), 1);
     EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->height(), h - Px(help, 1200), 1);
-    EXPECT_NEAR(Child<QPushButton>(help, "cmdClose")->y(), Child<QPlainTextEdit>(help, "txbMsg")->y() + Child<QPlainTextEdit>(help, "txbMsg")->height() + Px(help, 100), 1);
-    EXPECT_NEAR(Child<QPushButton>(help, "cmdClose")->x(), (Child<QPlainTextEdit>(help, "txbMsg")->width() - Child<QPushButton>(help, "cmdClose")->width()) / 2 + Px(help, 200), 1);
+    EXPECT_NEAR(Child<QPushButton>(help, "cmdClose")->y(),
+                Child<QPlainTextEdit>(help, "txbMsg")->y() + Child<QPlainTextEdit>(help, "txbMsg")->height() +
+                    Px(help, 100),
+                1);
+    EXPECT_NEAR(
+        Child<QPushButton>(help, "cmdClose")->x(),
+        (Child<QPlainTextEdit>(help, "txbMsg")->width() - Child<QPushButton>(help, "cmdClose")->width()) / 2 +
+            Px(help, 200),
+        1);
     const int afterActivate = Child<QPlainTextEdit>(help, "txbMsg")->height();
     help->Form_Resize();
     EXPECT_NEAR(Child<QPlainTextEdit>(help, "txbMsg")->height(), afterActivate + Px(help, 100), 1);
@@ -571,7 +595,8 @@ TEST_F(WindowsTest, HelpOpensAtTheBeginningOfTheText) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         help->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-        ASSERT_GT(Child<QPlainTextEdit>(help, "txbMsg")->document()->lineCount(), 2 * Child<QPlainTextEdit>(help, "txbMsg")->verticalScrollBar()->pageStep());
+        ASSERT_GT(Child<QPlainTextEdit>(help, "txbMsg")->document()->lineCount(),
+                  2 * Child<QPlainTextEdit>(help, "txbMsg")->verticalScrollBar()->pageStep());
         expectAtBeginning(help);
         expectTrueLength(help);
         help->close();
@@ -636,8 +661,9 @@ TEST_F(WebPageTest, EachMappedFailureShowsItsMessage) {
         int32_t result;
         const char* text;
     } rows[] = {
-        {31, "Error launching web browser, error code = 31.\r\n\r\n"
-             "File extension 'htm' is not associated with any application program."},
+        {31,
+         "Error launching web browser, error code = 31.\r\n\r\n"
+         "File extension 'htm' is not associated with any application program."},
         {8, "Error launching web browser, error code = 8.\r\n\r\nOut of memory."},
         {2, "Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
         {0, "Error launching web browser, error code = 0."},

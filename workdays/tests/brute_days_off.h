@@ -63,8 +63,7 @@ inline int64_t BruteCount(const BruteWindow& w, int64_t j1, int64_t j2, bool inc
 
 // Steps as counting without weekend days did, with "weekday" read as
 // "working day": j1 plus n, and j2 minus n (forward false).
-inline int64_t BruteStep(const BruteWindow& w, int64_t start, int64_t n, bool includeFirst,
-                         bool forward) {
+inline int64_t BruteStep(const BruteWindow& w, int64_t start, int64_t n, bool includeFirst, bool forward) {
     if (n == 0) return start;
     if (!forward && n > 0) {
         int64_t j = start;
@@ -72,8 +71,7 @@ inline int64_t BruteStep(const BruteWindow& w, int64_t start, int64_t n, bool in
         for (int64_t r = n; r > 0;)
             if (w.Working(--j)) --r;
         if (includeFirst)
-            while (!w.Working(++j)) {
-            }
+            while (!w.Working(++j)) {}
         return j;
     }
     // j1 plus n, or j2 minus -n (the same day as j2 plus n).

@@ -16,8 +16,9 @@ int32_t Jdn(int32_t y, int32_t m, int32_t d) {
 TEST(DaysOff, NormalizingKeepsOneEntryADayWithTheFirstName) {
     HolidayList h;
     h.days = {{30, "b"}, {10, ""}, {20, "x"}, {10, "first name"}, {10, "second name"}, {20, "y"}};
-    h.yearly = {{12, 26, ""}, {12, 25, "Christmas"}, {2, 30, "no such day"}, {12, 26, "Boxing Day"},
-                {13, 1, "no such month"}, {2, 29, "leap day"}, {12, 25, "again"}};
+    h.yearly = {{12, 26, ""},           {12, 25, "Christmas"},    {2, 30, "no such day"},
+                {12, 26, "Boxing Day"}, {13, 1, "no such month"}, {2, 29, "leap day"},
+                {12, 25, "again"}};
     h.rules = {{{5, 3, 5, -1, DaysPer400Years, 146'096}, "rule"}, {{DaysPer400Years}, "empty"}};
     NormalizeHolidays(h);
     const HolidayList expected = {
@@ -42,7 +43,7 @@ TEST(DaysOff, HolidayNames) {
         {Jdn(2023, 12, 25), "Christmas"},
         {Jdn(2024, 12, 31), "New Year's Eve"},  // an unnamed one-off takes the yearly name
         {Jdn(2024, 2, 29), "leap day"},
-        {Jdn(2424, 5, 27), "Memorial Day"},     // 400 years later
+        {Jdn(2424, 5, 27), "Memorial Day"},  // 400 years later
         {Jdn(2025, 5, 27), ""},
         {Jdn(2024, 12, 24), ""},
     };

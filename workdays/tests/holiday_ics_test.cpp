@@ -42,20 +42,15 @@ TEST(HolidayCalendar, TheFixtureFile) {
     std::vector<Holiday> days = h.days;
     std::erase_if(days, [](const Holiday& d) { return d.name == "Long rule"; });
     const std::vector<Holiday> expectedDays = {
-        {Jdn(2024, 3, 1), "First of the month"},   // UNTIL, with 1 April excepted
-        {Jdn(2024, 5, 1), "First of the month"},
-        {Jdn(2024, 6, 1), "First of the month"},
-        {Jdn(2024, 7, 4), "Independence Day"},     // and two RDATEs
-        {Jdn(2024, 8, 1), "Summer day"},           // COUNT=3
-        {Jdn(2024, 12, 27), "Christmas break"},    // four days, DTEND exclusive
-        {Jdn(2024, 12, 28), "Christmas break"},
-        {Jdn(2024, 12, 29), "Christmas break"},
-        {Jdn(2024, 12, 30), "Christmas break"},
-        {Jdn(2025, 1, 1), "New Year 2025"},
-        {Jdn(2025, 7, 4), "Independence Day"},
-        {Jdn(2025, 8, 1), "Summer day"},
-        {Jdn(2026, 7, 3), "Independence Day"},
-        {Jdn(2026, 8, 1), "Summer day"},
+        {Jdn(2024, 3, 1), "First of the month"},  // UNTIL, with 1 April excepted
+        {Jdn(2024, 5, 1), "First of the month"}, {Jdn(2024, 6, 1), "First of the month"},
+        {Jdn(2024, 7, 4), "Independence Day"},   // and two RDATEs
+        {Jdn(2024, 8, 1), "Summer day"},         // COUNT=3
+        {Jdn(2024, 12, 27), "Christmas break"},  // four days, DTEND exclusive
+        {Jdn(2024, 12, 28), "Christmas break"},  {Jdn(2024, 12, 29), "Christmas break"},
+        {Jdn(2024, 12, 30), "Christmas break"},  {Jdn(2025, 1, 1), "New Year 2025"},
+        {Jdn(2025, 7, 4), "Independence Day"},   {Jdn(2025, 8, 1), "Summer day"},
+        {Jdn(2026, 7, 3), "Independence Day"},   {Jdn(2026, 8, 1), "Summer day"},
     };
     EXPECT_EQ(days, expectedDays);
     const std::vector<YearlyHoliday> yearly = {
@@ -79,8 +74,8 @@ TEST(HolidayCalendar, TheFixtureFile) {
     for (const Holiday& d : h.days)
         if (d.name == "Long rule") ++longRule;
     EXPECT_EQ(longRule, 2582 - 1600 + 1);
-    EXPECT_TRUE(std::any_of(h.days.begin(), h.days.end(),
-                            [](const Holiday& d) { return d.jdn == Jdn(2982, 1, 2); }));
+    EXPECT_TRUE(
+        std::any_of(h.days.begin(), h.days.end(), [](const Holiday& d) { return d.jdn == Jdn(2982, 1, 2); }));
 
     const std::vector<HolidayMessage> messages = {
         {26, K::TimedEvent},           {62, K::RuleNotSupported}, {69, K::NoStartDate},
@@ -111,41 +106,88 @@ TEST(HolidayCalendar, Events) {
         {"a date without VALUE=DATE", "DTSTART:20240517\r\n", {Jdn(2024, 5, 17)}, {}, 0, {}},
         {"a duration of two days",
          "DTSTART;VALUE=DATE:20240517\r\nDURATION:P2D\r\n",
-         {Jdn(2024, 5, 17), Jdn(2024, 5, 18)}, {}, 0, {}},
-        {"DTEND before DTSTART: one day",
-         "DTSTART;VALUE=DATE:20240517\r\nDTEND;VALUE=DATE:20240510\r\n", {Jdn(2024, 5, 17)}, {}, 0,
+         {Jdn(2024, 5, 17), Jdn(2024, 5, 18)},
+         {},
+         0,
          {}},
-        {"a time in the local zone", "DTSTART:20240517T080000\r\n", {}, {}, 0,
+        {"DTEND before DTSTART: one day",
+         "DTSTART;VALUE=DATE:20240517\r\nDTEND;VALUE=DATE:20240510\r\n",
+         {Jdn(2024, 5, 17)},
+         {},
+         0,
+         {}},
+        {"a time in the local zone",
+         "DTSTART:20240517T080000\r\n",
+         {},
+         {},
+         0,
          {K::TimedEvent, K::NoHolidays}},
-        {"a time in a named zone", "DTSTART;TZID=Europe/Berlin:20240517T080000\r\n", {}, {}, 0,
+        {"a time in a named zone",
+         "DTSTART;TZID=Europe/Berlin:20240517T080000\r\n",
+         {},
+         {},
+         0,
          {K::TimedEvent, K::NoHolidays}},
         {"yearly on a date given by the rule",
-         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=14\r\n", {},
-         {{7, 14}}, 0, {}},
-        {"yearly, two dates",
-         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=1,7;BYMONTHDAY=1\r\n", {}, {},
-         800, {}},
-        {"every other year: 200 days of the cycle",
-         "DTSTART;VALUE=DATE:20241003\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\n", {}, {}, 200, {}},
-        {"a yearly event of two days",
-         "DTSTART;VALUE=DATE:20241224\r\nDTEND;VALUE=DATE:20241226\r\nRRULE:FREQ=YEARLY\r\n", {},
-         {}, 800, {}},
-        {"the first Monday of every month",
-         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;BYDAY=1MO\r\n", {}, {}, 4800, {}},
-        {"every Sunday", "DTSTART;VALUE=DATE:20240107\r\nRRULE:FREQ=WEEKLY\r\n", {}, {}, 20'871,
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=14\r\n",
+         {},
+         {{7, 14}},
+         0,
          {}},
+        {"yearly, two dates",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=1,7;BYMONTHDAY=1\r\n",
+         {},
+         {},
+         800,
+         {}},
+        {"every other year: 200 days of the cycle",
+         "DTSTART;VALUE=DATE:20241003\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\n",
+         {},
+         {},
+         200,
+         {}},
+        {"a yearly event of two days",
+         "DTSTART;VALUE=DATE:20241224\r\nDTEND;VALUE=DATE:20241226\r\nRRULE:FREQ=YEARLY\r\n",
+         {},
+         {},
+         800,
+         {}},
+        {"the first Monday of every month",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;BYDAY=1MO\r\n",
+         {},
+         {},
+         4800,
+         {}},
+        {"every Sunday", "DTSTART;VALUE=DATE:20240107\r\nRRULE:FREQ=WEEKLY\r\n", {}, {}, 20'871, {}},
         {"every 7 months: not every 400 years",
-         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;INTERVAL=7\r\n", {}, {}, 0,
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;INTERVAL=7\r\n",
+         {},
+         {},
+         0,
          {K::RuleNotSupported, K::NoHolidays}},
         {"a weekly rule with a count",
          "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n",
-         {Jdn(2024, 1, 1), Jdn(2024, 1, 8)}, {}, 0, {}},
-        {"a count from year 1", "DTSTART;VALUE=DATE:00011225\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n",
-         {Jdn(1, 12, 25), Jdn(2, 12, 25)}, {}, 0, {}},
+         {Jdn(2024, 1, 1), Jdn(2024, 1, 8)},
+         {},
+         0,
+         {}},
+        {"a count from year 1",
+         "DTSTART;VALUE=DATE:00011225\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n",
+         {Jdn(1, 12, 25), Jdn(2, 12, 25)},
+         {},
+         0,
+         {}},
         {"an excepted day of a one-day event",
-         "DTSTART;VALUE=DATE:20240517\r\nEXDATE;VALUE=DATE:20240517\r\n", {}, {}, 0,
+         "DTSTART;VALUE=DATE:20240517\r\nEXDATE;VALUE=DATE:20240517\r\n",
+         {},
+         {},
+         0,
          {K::NoHolidays}},
-        {"a cancelled event", "STATUS:CANCELLED\r\nDTSTART;VALUE=DATE:20240517\r\n", {}, {}, 0,
+        {"a cancelled event",
+         "STATUS:CANCELLED\r\nDTSTART;VALUE=DATE:20240517\r\n",
+         {},
+         {},
+         0,
          {K::NoHolidays}},
     };
     for (const auto& c : cases) {
@@ -175,17 +217,19 @@ TEST(HolidayCalendar, BrokenFiles) {
         {"not a calendar", "hello\r\n", {{0, K::NotACalendar}}},
         {"empty", "", {{0, K::NotACalendar}}},
         {"no events", Calendar(""), {{0, K::NoHolidays}}},
-        {"cut off in an event", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2024",
+        {"cut off in an event",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2024",
          {{0, K::NotACalendar}}},
-        {"a broken start date", Calendar(Event("DTSTART;VALUE=DATE:2024\r\n")),
+        {"a broken start date",
+         Calendar(Event("DTSTART;VALUE=DATE:2024\r\n")),
          {{4, K::CalendarError}, {4, K::NoStartDate}, {0, K::NoHolidays}}},
-        {"a start date that no month has", Calendar(Event("DTSTART;VALUE=DATE:20240231\r\n")),
+        {"a start date that no month has",
+         Calendar(Event("DTSTART;VALUE=DATE:20240231\r\n")),
          {{4, K::CalendarError}, {0, K::NoHolidays}}},
         {"a rule that never holds",
          Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n")),
          {{4, K::RuleNotSupported}, {0, K::NoHolidays}}},
-        {"a NUL byte ends the text", Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + '\0' + "x",
-         {}},
+        {"a NUL byte ends the text", Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + '\0' + "x", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +238,9 @@ TEST(HolidayCalendar, BrokenFiles) {
 }
 
 TEST(HolidayCalendar, AtMostAMillionDays) {
-    const HolidayReadResult r = ReadHolidayCalendar(
-        Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
-                 Event("DTSTART;VALUE=DATE:20240101\r\n")));
+    const HolidayReadResult r =
+        ReadHolidayCalendar(Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
+                                     Event("DTSTART;VALUE=DATE:20240101\r\n")));
     EXPECT_EQ(r.holidays.days.size(), MaxHolidayEntries);
     EXPECT_EQ(r.holidays.days.back().jdn, Jdn(1, 1, 1) + int32_t(MaxHolidayEntries) - 1);
     EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::TooManyHolidays}}));
@@ -217,8 +261,7 @@ TEST(HolidayCalendar, Sniffing) {
     EXPECT_FALSE(LooksLikeCalendar("# BEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar("2024-05-17\nBEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar(""));
-    EXPECT_EQ(ReadHolidayBytes(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n"))).holidays.days.size(),
-              1u);
+    EXPECT_EQ(ReadHolidayBytes(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n"))).holidays.days.size(), 1u);
     EXPECT_EQ(ReadHolidayBytes("2024-01-01\n--01-02\n").holidays.yearly.size(), 1u);
 }
 
@@ -227,8 +270,7 @@ TEST(HolidayFile, MissingUnreadableAndTooLarge) {
     EXPECT_EQ(ReadHolidayFile(folder + "/no such file").messages,
               (std::vector<HolidayMessage>{{0, K::FileMissing}}));
     EXPECT_EQ(ReadHolidayFile("").messages, (std::vector<HolidayMessage>{{0, K::FileMissing}}));
-    EXPECT_EQ(ReadHolidayFile(folder).messages,
-              (std::vector<HolidayMessage>{{0, K::FileUnreadable}}));
+    EXPECT_EQ(ReadHolidayFile(folder).messages, (std::vector<HolidayMessage>{{0, K::FileUnreadable}}));
 
     // Exactly at the bound it is read; one byte more it is not.
     const std::string big = folder + "/workdays_big_holidays.txt";

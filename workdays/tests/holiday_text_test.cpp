@@ -40,8 +40,8 @@ TEST(HolidayText, Lines) {
     const struct {
         const char* name;
         const char* line;
-        int32_t jdn;        // a one-off day, or
-        int16_t month, day;  // a yearly date, or
+        int32_t jdn;                 // a one-off day, or
+        int16_t month, day;          // a yearly date, or
         HolidayMessageKind problem;  // with neither: the message
         const char* holidayName;
     } cases[] = {
@@ -53,12 +53,14 @@ TEST(HolidayText, Lines) {
         {"a year of seven digits", "1000000-01-01", Jdn(1'000'000, 1, 1), 0, 0, K::NoHolidays, ""},
         {"a negative year", "-5000-12-31", Jdn(-5000, 12, 31), 0, 0, K::NoHolidays, ""},
         {"a year near the end", "5744000-01-01", Jdn(5'744'000, 1, 1), 0, 0, K::NoHolidays, ""},
-        {"control characters in the name", "2024-05-17 a\x01" "b", Jdn(2024, 5, 17), 0, 0,
-         K::NoHolidays, "a b"},
+        {"control characters in the name",
+         "2024-05-17 a\x01"
+         "b",
+         Jdn(2024, 5, 17), 0, 0, K::NoHolidays, "a b"},
         {"a name of control characters only", "2024-05-17 \x01\x02 \x7F", Jdn(2024, 5, 17), 0, 0,
          K::NoHolidays, ""},
-        {"a # after the date is part of the name", "2024-05-17 # x", Jdn(2024, 5, 17), 0, 0,
-         K::NoHolidays, "# x"},
+        {"a # after the date is part of the name", "2024-05-17 # x", Jdn(2024, 5, 17), 0, 0, K::NoHolidays,
+         "# x"},
         {"every year", "--07-04 Independence Day", 0, 7, 4, K::NoHolidays, "Independence Day"},
         {"every leap year", "--02-29", 0, 2, 29, K::NoHolidays, ""},
         {"29 February of a common year", "2023-02-29", 0, 0, 0, K::NoSuchDay, ""},
@@ -142,8 +144,8 @@ TEST(HolidayText, Bounds) {
     many += "bad\n";
     r = ReadHolidayText(many);
     EXPECT_EQ(r.holidays.yearly.size(), 1u);
-    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{
-                              {int32_t(MaxHolidayEntries) + 1, K::TooManyHolidays}}));
+    EXPECT_EQ(r.messages,
+              (std::vector<HolidayMessage>{{int32_t(MaxHolidayEntries) + 1, K::TooManyHolidays}}));
 
     // Nothing but comments.
     r = ReadHolidayText("# none\n\n");

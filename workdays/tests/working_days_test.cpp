@@ -21,18 +21,18 @@ int32_t Jdn(int32_t y, int32_t m, int32_t d) {
     return EuroDateToJdn(e);
 }
 
-constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Thu = WeekdayBit(4),
-                  Fri = WeekdayBit(5), Sat = WeekdayBit(6);
+constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Thu = WeekdayBit(4), Fri = WeekdayBit(5),
+                  Sat = WeekdayBit(6);
 
 struct DaysOffSetup {
     const char* name;
     uint8_t weekend;
-    int oneOffs;      // random one-off holidays in the window
-    int yearly;       // random yearly dates
-    int ruleDays;     // days of the window also given as a 400-year rule
-    bool leapDay;     // 29 February yearly
-    bool farAway;     // one-offs a billion days away too
-    int run = 0;      // days in a row off, from the 400th day of the window
+    int oneOffs;   // random one-off holidays in the window
+    int yearly;    // random yearly dates
+    int ruleDays;  // days of the window also given as a 400-year rule
+    bool leapDay;  // 29 February yearly
+    bool farAway;  // one-offs a billion days away too
+    int run = 0;   // days in a row off, from the 400th day of the window
 };
 
 const DaysOffSetup kSetups[] = {
@@ -149,12 +149,11 @@ TEST(WorkingDays, CountsAndStepsMatchWalkingDayByDay) {
                 const int32_t n = count(random);
                 for (bool first : {false, true})
                     for (bool forward : {true, false}) {
-                        SCOPED_TRACE(testing::Message() << j1 << (forward ? " plus " : " minus ")
-                                                        << n << " first " << first);
+                        SCOPED_TRACE(testing::Message()
+                                     << j1 << (forward ? " plus " : " minus ") << n << " first " << first);
                         int32_t result = 0;
-                        const WorkdayStatus st =
-                            forward ? WorkingDateAfter(w, j1, n, first, result)
-                                    : WorkingDateBefore(w, j1, n, first, result);
+                        const WorkdayStatus st = forward ? WorkingDateAfter(w, j1, n, first, result)
+                                                         : WorkingDateBefore(w, j1, n, first, result);
                         const int64_t expected = BruteStep(brute, j1, n, first, forward);
                         if (expected < MinJdn || expected > MaxJdn) {
                             EXPECT_EQ(st, WorkdayStatus::OutOfRange);
@@ -186,8 +185,9 @@ TEST(WorkingDays, DefaultDaysOffCountAndStepAsWithoutWeekends) {
     int checked = 0;
     for (int i = 0; i < 40'000; ++i) {
         const int32_t j1 = i % 4 == 0 ? MinJdn + int32_t(i % 50) : anywhere(random);
-        const int32_t j2 = i % 3 == 0 ? anywhere(random) : int32_t(std::clamp<int64_t>(
-                                                               int64_t{j1} + near(random), MinJdn, MaxJdn));
+        const int32_t j2 = i % 3 == 0
+                               ? anywhere(random)
+                               : int32_t(std::clamp<int64_t>(int64_t{j1} + near(random), MinJdn, MaxJdn));
         const int32_t n = i % 2 == 0 ? small(random) : large(random);
         for (int16_t first = 0; first <= 1; ++first) {
             SCOPED_TRACE(testing::Message() << j1 << " " << j2 << " n " << n << " first " << first);
@@ -284,9 +284,9 @@ TEST(WorkingDays, StepsOfBillionsCountBackOrReportTheRange) {
                     ++ok;
                     EXPECT_TRUE(IsWorkingDay(w, r));
                     if (steps > 0) {
-                        EXPECT_EQ(forward ? WorkingDaysBetween(w, j, r, first)
-                                          : WorkingDaysBetween(w, r, j, first),
-                                  steps)
+                        EXPECT_EQ(
+                            forward ? WorkingDaysBetween(w, j, r, first) : WorkingDaysBetween(w, r, j, first),
+                            steps)
                             << j << " " << steps;
                     }
                 }
@@ -348,28 +348,26 @@ TEST(WorkingDays, NamedCases) {
         int32_t expected;
     } steps[] = {
         {"Friday plus 3 over Christmas", christmas, fri, 3, false, true, Jdn(2024, 12, 30)},
-        {"Friday plus 5 over Christmas and New Year", christmas, fri, 5, false, true,
-         Jdn(2025, 1, 2)},
+        {"Friday plus 5 over Christmas and New Year", christmas, fri, 5, false, true, Jdn(2025, 1, 2)},
         {"Christmas Day plus 1 (a holiday start)", christmas, Jdn(2024, 12, 25), 1, false, true,
          Jdn(2024, 12, 27)},
         {"Christmas Day plus 1 with the first date", christmas, Jdn(2024, 12, 25), 1, true, true,
          Jdn(2024, 12, 27)},
-        {"Boxing Day minus 1 moves back over the holidays", christmas, Jdn(2024, 12, 26), 1, false,
-         false, Jdn(2024, 12, 20)},
-        {"Boxing Day minus 1 with the first date: the last working day", christmas,
-         Jdn(2024, 12, 26), 1, true, false, Jdn(2024, 12, 23)},
-        {"Thursday plus 1, Friday-Saturday weekend: Sunday", friSat, Jdn(2024, 5, 16), 1, false,
-         true, Jdn(2024, 5, 19)},
-        {"Sunday minus 1, Friday-Saturday weekend: Thursday", friSat, Jdn(2024, 5, 19), 1, false,
-         false, Jdn(2024, 5, 16)},
+        {"Boxing Day minus 1 moves back over the holidays", christmas, Jdn(2024, 12, 26), 1, false, false,
+         Jdn(2024, 12, 20)},
+        {"Boxing Day minus 1 with the first date: the last working day", christmas, Jdn(2024, 12, 26), 1,
+         true, false, Jdn(2024, 12, 23)},
+        {"Thursday plus 1, Friday-Saturday weekend: Sunday", friSat, Jdn(2024, 5, 16), 1, false, true,
+         Jdn(2024, 5, 19)},
+        {"Sunday minus 1, Friday-Saturday weekend: Thursday", friSat, Jdn(2024, 5, 19), 1, false, false,
+         Jdn(2024, 5, 16)},
         {"Wednesday 2024-02-28 plus 1 over the leap day", leapDay, Jdn(2024, 2, 28), 1, false, true,
          Jdn(2024, 3, 1)},
         {"Monday 2027-03-01 minus 1 in a common year", leapDay, Jdn(2027, 3, 1), 1, false, false,
          Jdn(2027, 2, 26)},
-        {"no weekend: Saturday plus 1 is Sunday", none, Jdn(2024, 5, 18), 1, false, true,
-         Jdn(2024, 5, 19)},
-        {"no weekend: plus 1 with the first date is the start", none, Jdn(2024, 5, 18), 1, true,
-         true, Jdn(2024, 5, 18)},
+        {"no weekend: Saturday plus 1 is Sunday", none, Jdn(2024, 5, 18), 1, false, true, Jdn(2024, 5, 19)},
+        {"no weekend: plus 1 with the first date is the start", none, Jdn(2024, 5, 18), 1, true, true,
+         Jdn(2024, 5, 18)},
     };
     for (const auto& c : steps) {
         SCOPED_TRACE(c.name);
@@ -388,13 +386,12 @@ TEST(WorkingDays, NamedCases) {
         int64_t expected;
     } counts[] = {
         {"Friday to Monday over Christmas", christmas, fri, Jdn(2024, 12, 30), false, 3},
-        {"the year 2025, Christmas days and New Year off", christmas, Jdn(2024, 12, 31),
-         Jdn(2025, 12, 31), false, 261 - 3},
-        {"Christmas Eve to Boxing Day with the first date", christmas, Jdn(2024, 12, 24),
-         Jdn(2024, 12, 26), true, 0},
+        {"the year 2025, Christmas days and New Year off", christmas, Jdn(2024, 12, 31), Jdn(2025, 12, 31),
+         false, 261 - 3},
+        {"Christmas Eve to Boxing Day with the first date", christmas, Jdn(2024, 12, 24), Jdn(2024, 12, 26),
+         true, 0},
         {"backward over Christmas", christmas, Jdn(2024, 12, 30), fri, false, -3},
-        {"Friday-Saturday weekend, Sunday to Sunday", friSat, Jdn(2024, 5, 19), Jdn(2024, 5, 26),
-         false, 5},
+        {"Friday-Saturday weekend, Sunday to Sunday", friSat, Jdn(2024, 5, 19), Jdn(2024, 5, 26), false, 5},
         {"leap day on a Thursday", leapDay, Jdn(2024, 2, 28), Jdn(2024, 3, 1), false, 1},
         {"no 29 February in 2100", leapDay, Jdn(2100, 2, 26), Jdn(2100, 3, 1), false, 1},
         {"no weekend: a week", none, Jdn(2024, 5, 13), Jdn(2024, 5, 20), false, 7},
