@@ -16,6 +16,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 lines=${LINES_TOTAL:-1000000}
 rounds=${ROUNDS:-5}
+# One job by default: the figure is then the cost of a line. On every core
+# the one-time read of the holiday file (about 5 ms for 10,000 holidays)
+# weighs against a wall time of a tenth of a second.
+jobs=${JOBS:-1}
 
 if [ -z "${QVX:-}" ]; then
   cmake -S "$repo" -B "$repo/build-qvx-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -57,10 +61,10 @@ smaller() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'
 # them; the best of the rounds counts.
 plain_time=; off_time=; before_time=
 for _ in $(seq "$rounds"); do
-  t0=$(now); "$QVX" --batch --no-weekends < "$work/in.txt" > "$work/plain.out"; t1=$(now)
+  t0=$(now); "$QVX" --batch --jobs "$jobs" --no-weekends < "$work/in.txt" > "$work/plain.out"; t1=$(now)
   plain_time=$(smaller "$plain_time" "$(seconds "$t0" "$t1")")
   t0=$(now)
-  "$QVX" --batch --no-weekends --weekend fri,sat --holidays "$work/holidays.txt" \
+  "$QVX" --batch --jobs "$jobs" --no-weekends --weekend fri,sat --holidays "$work/holidays.txt" \
     < "$work/in.txt" > "$work/off.out"
   t1=$(now)
   off_time=$(smaller "$off_time" "$(seconds "$t0" "$t1")")
@@ -81,8 +85,8 @@ if [ -n "${QVX_BEFORE:-}" ]; then
 fi
 
 awk -v n="$lines" -v p="$plain_time" -v o="$off_time" -v b="$before_time" -v pl="$plain_lines" \
-    -v ol="$off_lines" -v noted="$noted" -v errors="$errors" -v same="$same_before" 'BEGIN {
-  printf "input: %d lines of random CE dates 1900..2100, days between and plus or minus days\n", n
+    -v ol="$off_lines" -v noted="$noted" -v errors="$errors" -v same="$same_before" -v jobs="$jobs" 'BEGIN {
+  printf "input: %d lines of random CE dates 1900..2100, days between and plus or minus days, --jobs %d\n", n, jobs
   printf "qvx --batch --no-weekends:                    %8.3f s  %10.0f lines/s\n", p, n / p
   printf "  with --weekend fri,sat and 10,000 holidays: %8.3f s  %10.0f lines/s\n", o, n / o
   printf "ratio with days off / without (time):         %8.2f  (goal <= 1.2)\n", o / p
