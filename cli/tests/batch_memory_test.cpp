@@ -60,11 +60,21 @@ void operator delete(void* p, std::size_t) noexcept {
     Release(p);
     std::free(p);
 }
-// The array forms too: a sanitizer's runtime brings its own, which would not
-// pass through the ones above.
+// The array and the nothrow forms too: a sanitizer's runtime brings its own,
+// which would not pass through the ones above (and std::stable_sort's
+// buffer, from the nothrow form, would then come back to free).
 void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    void* p = std::malloc(size ? size : 1);
+    if (p) Hold(p);
+    return p;
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace {
 
