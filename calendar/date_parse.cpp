@@ -114,13 +114,50 @@ int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t fo
 constexpr int16_t kLongNumber = 2;
 constexpr uint32_t kExactDigits = 19;
 
-int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char sep, int16_t kind,
-                      int16_t format, EuroDate& d) {
-    const bool yearFirst = format == YMD;
-    const int yearPos = yearFirst ? 0 : 2;
-    const int monthPos = format == DMY ? 1 : (yearFirst ? 1 : 0);
+// The three numbers of a date text and the sign of its year.
+struct DateRuns {
+    uint64_t value[3];
+    bool negative;
+};
+
+// A run of 1 to kExactDigits digits at p, read into value; p is left
+// after it.
+[[gnu::always_inline]] inline bool ReadDigitRun(const char*& p, const char* end, uint64_t& value) {
+    const char* const start = p;
+    uint64_t v = 0;
+    for (; p != end && IsDigit(*p); ++p) v = v * 10 + unsigned(*p - '0');
+    value = v;
+    return p != start && size_t(p - start) <= kExactDigits;
+}
+
+// The separator or "-" at p, passed over.
+[[gnu::always_inline]] inline bool Skip(const char*& p, const char* end, char c) {
+    if (p == end || *p != c) return false;
+    ++p;
+    return true;
+}
+
+// The usual text, as typed and as the program writes it: three runs of
+// digits joined by the separator, the year's run with an optional "-" in
+// front, and nothing else. Read in a tight pass; false for any other text,
+// which ReadAnyRuns reads with the same result where this one succeeds.
+bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& runs) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    runs.negative = yearFirst && Skip(p, end, '-');
+    if (!ReadDigitRun(p, end, runs.value[0]) || !Skip(p, end, sep)) return false;
+    if (!ReadDigitRun(p, end, runs.value[1]) || !Skip(p, end, sep)) return false;
+    if (!yearFirst) runs.negative = Skip(p, end, '-');
+    return ReadDigitRun(p, end, runs.value[2]) && p == end;
+}
+
+// Any text: characters the cleaning drops are skipped, and a "-" before
+// a run's digits is the year's sign. 1 read into runs, 0 not three runs,
+// kLongNumber for a run of more digits than 64 bits hold exactly.
+int16_t ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, int yearPos, bool yearFirst,
+                    DateRuns& runs) {
     const bool minusSeparates = sep == '-';
-    uint64_t value[3] = {0, 0, 0};
+    uint64_t* const value = runs.value;
     uint64_t current = 0;
     int number = 0;       // which of the three runs is being read
     uint32_t digits = 0;  // in the current run
@@ -156,13 +193,27 @@ int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char se
     if (number != 2 || digits == 0) return 0;
     if (digits > kExactDigits) return kLongNumber;
     value[2] = current;
+    runs.negative = negative;
+    return 1;
+}
+
+int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char sep, int16_t kind,
+                      int16_t format, EuroDate& d) {
+    const bool yearFirst = format == YMD;
+    const int yearPos = yearFirst ? 0 : 2;
+    const int monthPos = format == DMY ? 1 : (yearFirst ? 1 : 0);
+    DateRuns runs;
+    if (!ReadPlainRuns(text, sep, yearFirst, runs)) {
+        const int16_t status = ReadAnyRuns(text, classes, sep, yearPos, yearFirst, runs);
+        if (status != 1) return status;
+    }
 
     // The engine's checks, in its order.
-    const uint64_t magnitude = value[yearPos];
+    const uint64_t magnitude = runs.value[yearPos];
     if (magnitude > uint64_t(MaxAbsYear)) return -1;
-    const int32_t year = negative ? -int32_t(magnitude) : int32_t(magnitude);
-    const uint64_t month = value[monthPos];
-    const uint64_t day = value[3 - yearPos - monthPos];
+    const int32_t year = runs.negative ? -int32_t(magnitude) : int32_t(magnitude);
+    const uint64_t month = runs.value[monthPos];
+    const uint64_t day = runs.value[3 - yearPos - monthPos];
     if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
     EuroDate read = d;
     read.Year = year;

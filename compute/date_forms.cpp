@@ -81,6 +81,16 @@ void AppendGroupedNumber(Text& out, int32_t value) {
 }
 
 template <class Text>
+void AppendEuroDate(Text& out, const EuroDate& record, DateFormat format) {
+    char text[EuroDateTextCapacity];
+    const size_t length = FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
+    if (length <= sizeof text)
+        out.append(std::string_view(text, length));
+    else  // separators far longer than any the options give
+        out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+}
+
+template <class Text>
 static void AppendSuffix(Text& out, CalendarKind kind, bool suffix) {
     if (!suffix || kind < 0 || kind >= CalendarKindCount || CalendarAbbreviation[kind].empty()) return;
     AppendAbbreviation(out, kind);
@@ -127,13 +137,7 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
             const CalendarKind euroKind = kind == JC ? JC : CE;
             SetCalendarLetter(euroKind, record);
             JdnToDate(record);
-            char text[EuroDateTextCapacity];
-            const size_t length =
-                FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
-            if (length <= sizeof text)
-                out.append(std::string_view(text, length));
-            else  // separators far longer than any the options give
-                out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
+            AppendEuroDate(out, record, format);
             AppendSuffix(out, euroKind, suffix);
             return true;
         }
@@ -145,6 +149,8 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
 // The two kinds of text the forms are written into.
 template void AppendGroupedNumber(std::string&, int32_t);
 template void AppendGroupedNumber(TextBuffer&, int32_t);
+template void AppendEuroDate(std::string&, const EuroDate&, DateFormat);
+template void AppendEuroDate(TextBuffer&, const EuroDate&, DateFormat);
 template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 

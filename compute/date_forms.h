@@ -35,6 +35,11 @@ bool OrdinalInRange(int32_t jdn);
 template <class Text>
 bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
                      bool suffix);
+// Appends the CE or JC date of record as it stands (Year, Month, Day and
+// Calendar set, as a reader leaves them), in format: a date just read is
+// written back without a conversion from its day number.
+template <class Text>
+void AppendEuroDate(Text& out, const EuroDate& record, DateFormat format);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix);

@@ -17,7 +17,10 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool firs
         return false;
     }
     text.clear();
-    if (!AppendJdnInKind(text, record, kind, format, s.options.intHyphen, false)) {
+    if (kind == CE || kind == JC) {
+        // The reader left the date's own numbers in the record.
+        AppendEuroDate(text, record, format);
+    } else if (!AppendJdnInKind(text, record, kind, format, s.options.intHyphen, false)) {
         // Only an ordinal date outside years 1 to 9999 cannot be written, and
         // its reader refuses those already.
         ShowValidationMessage(w, first ? 3 : 8);
