@@ -48,16 +48,17 @@ void CaptureOptions(const ComputeWindow& w, ComputeState& s);
 void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second);
 
 // One computation on the first date, difference and second date texts
-// (trimmed); every step reports to the window. The texts that were read
-// are left in canonical form.
+// (trimmed); every step reports to the window. A difference that was read
+// is left in canonical form in diff.
 void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
                    TextBuffer& second);
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
                      TextBuffer& second);
 
-// Field readers: true when the text was read; the text, the field, the
-// record and its text with form are then canonical. On failure the
-// validation message has been shown.
+// Field readers: true when the text was read; the field, the record and
+// its text with form (strFirstDateWithCal, strSecondDateWithCal) are then
+// canonical, and so is the text of a difference. On failure the validation
+// message has been shown.
 bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
 bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
 bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text);

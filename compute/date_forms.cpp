@@ -80,13 +80,33 @@ void AppendGroupedNumber(Text& out, int32_t value) {
         out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
+namespace {
+
+// Appends what write(buffer, capacity) writes, which returns its length:
+// a TextBuffer is written in place, a std::string through a local buffer.
+template <size_t Capacity, class Write>
+size_t AppendWritten(TextBuffer& out, Write write) {
+    const size_t length = write(out.Room(Capacity), Capacity);
+    if (length <= Capacity) out.Keep(length);
+    return length;
+}
+
+template <size_t Capacity, class Write>
+size_t AppendWritten(std::string& out, Write write) {
+    char text[Capacity];
+    const size_t length = write(text, Capacity);
+    if (length <= Capacity) out.append(text, length);
+    return length;
+}
+
+}  // namespace
+
 template <class Text>
 void AppendEuroDate(Text& out, const EuroDate& record, DateFormat format) {
-    char text[EuroDateTextCapacity];
-    const size_t length = FormatEuroDate(record, format, strDateSep, strThousSep, 0, text, sizeof text);
-    if (length <= sizeof text)
-        out.append(std::string_view(text, length));
-    else  // separators far longer than any the options give
+    const size_t length = AppendWritten<EuroDateTextCapacity>(out, [&](char* to, size_t capacity) {
+        return FormatEuroDate(record, format, strDateSep, strThousSep, 0, to, capacity);
+    });
+    if (length > EuroDateTextCapacity)  // separators far longer than any the options give
         out.append(FormatEuroDate(record, format, strDateSep, strThousSep, 0));
 }
 
@@ -115,8 +135,8 @@ bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat 
             IsoWeekDate iso;
             iso.Jdn = record.Jdn;
             JdnToIsoWeekDate(iso);
-            char text[IsoWeekDateTextCapacity];
-            out.append(std::string_view(text, FormatIsoWeekDate(iso, hyphen, text, sizeof text)));
+            AppendWritten<IsoWeekDateTextCapacity>(
+                out, [&](char* to, size_t capacity) { return FormatIsoWeekDate(iso, hyphen, to, capacity); });
             break;
         }
         case LPW: {

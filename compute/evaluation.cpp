@@ -16,19 +16,20 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool firs
         ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
         return false;
     }
-    text.clear();
+    // The canonical text is written once, into the text with its form: the
+    // field gets it without the form.
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.clear();
     if (kind == CE || kind == JC) {
         // The reader left the date's own numbers in the record.
-        AppendEuroDate(text, record, format);
-    } else if (!AppendJdnInKind(text, record, kind, format, s.options.intHyphen, false)) {
+        AppendEuroDate(withCal, record, format);
+    } else if (!AppendJdnInKind(withCal, record, kind, format, s.options.intHyphen, false)) {
         // Only an ordinal date outside years 1 to 9999 cannot be written, and
         // its reader refuses those already.
         ShowValidationMessage(w, first ? 3 : 8);
         return false;
     }
-    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, text);
-    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
-    withCal.assign(text);
+    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     return true;
 }

@@ -82,6 +82,14 @@ public:
         CopyShort(data_.get() + size, text.data(), n);
         size_ = size + n;
     }
+    // Room for up to n more bytes, written in place at the pointer it
+    // returns; Keep(k) then adds the first k of them (k <= n). A writer
+    // fills the buffer directly instead of a local one that is copied.
+    char* Room(size_t n) {
+        if (n > capacity_ - size_) Reserve(size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_);
+        return data_.get() + size_;
+    }
+    void Keep(size_t k) { size_ += k; }
     void swap(TextBuffer& other) noexcept {
         data_.swap(other.data_);
         std::swap(size_, other.size_);

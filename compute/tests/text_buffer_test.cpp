@@ -1,0 +1,58 @@
+// The pane and field buffer against std::string: the short copies of every
+// length around their cases, the long ones, appends of its own bytes, and
+// text written in place.
+#include "compute/text_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Letters(size_t n, char first) {
+    std::string s(n, ' ');
+    for (size_t i = 0; i < n; ++i) s[i] = char(first + i % 26);
+    return s;
+}
+
+TEST(TextBuffer, AppendsOfEveryShortAndLongLengthAreTheText) {
+    for (size_t start = 0; start < 70; start += 7) {
+        for (size_t n = 0; n <= 40; ++n) {
+            TextBuffer b;
+            std::string s = Letters(start, 'a');
+            b.append(s);
+            const std::string more = Letters(n, 'A');
+            b.append(more);
+            s += more;
+            ASSERT_EQ(b.view(), s) << start << " + " << n;
+        }
+    }
+}
+
+TEST(TextBuffer, AppendOfItsOwnBytesSurvivesGrowing) {
+    for (size_t n = 1; n <= 200; n += 13) {
+        TextBuffer b(Letters(n, 'a'));
+        const std::string expected = Letters(n, 'a') + Letters(n, 'a');
+        b.append(b.view());
+        ASSERT_EQ(b.view(), expected) << n;
+    }
+}
+
+TEST(TextBuffer, TextWrittenInPlaceIsKeptAsFarAsAsked) {
+    struct Case {
+        size_t before, room, kept;
+    };
+    const Case cases[] = {{0, 64, 10}, {0, 64, 0}, {0, 64, 64}, {63, 64, 12}, {64, 1, 1}, {100, 500, 499}};
+    for (const Case& c : cases) {
+        TextBuffer b(Letters(c.before, 'a'));
+        char* to = b.Room(c.room);
+        const std::string written = Letters(c.room, 'A');
+        for (size_t i = 0; i < c.room; ++i) to[i] = written[i];
+        b.Keep(c.kept);
+        ASSERT_EQ(b.view(), Letters(c.before, 'a') + written.substr(0, c.kept)) << c.before << " " << c.room;
+        b.append("!");
+        ASSERT_EQ(b.back(), '!');
+    }
+}
+
+}  // namespace
