@@ -68,14 +68,16 @@ public:
         const size_t rest = size_ - at_;
         // Sixteen bytes at a time, up to those that hold the LF or the
         // block's last byte (only a last line at the end of the input has no
-        // LF). Most lines end in their first sixteen.
+        // LF).
         LfTabMask m = Masks(start, rest);
         size_t length;
         if (m.lf != 0 || rest <= 16) {
+            // The line ends in its first sixteen bytes.
             const unsigned end = m.lf != 0 ? Ctz(m.lf) : unsigned(rest);
             tabs = FirstTabs(0, m.tab, end);
             length = end;
         } else {
+            // The TABs of each next sixteen bytes join those before.
             tabs = FirstTabs(0, m.tab, 16);
             size_t i = 16;
             for (;; i += 16) {

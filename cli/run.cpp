@@ -42,6 +42,10 @@ bool WriteAll(int fd, std::string_view text) {
 // Appends text with its line ends as the terminal wants them: CR LF (or a
 // lone CR) becomes LF.
 void AppendWithLf(std::string& out, std::string_view text) {
+    if (text.find('\r') == std::string_view::npos) {  // as a rule: copied at once
+        out.append(text);
+        return;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
             out.push_back('\n');
