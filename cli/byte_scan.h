@@ -46,8 +46,8 @@ inline LfTabMask LfTabMaskShort(const char* p, size_t n) {
 size_t CountLfs(const char* p, size_t n);
 
 // Whether text holds a byte below 14 (CR, LF or another control
-// character): a pane line is checked for line ends after every
-// computation, and the rare line that has one takes the slow way.
+// character): the pane text or the message of every line is checked for
+// line ends, and the rare one that has one takes the slow way.
 inline bool HasByteBelow14(const char* text, size_t n) {
 #ifdef __SSE2__
     if (n >= 16) {

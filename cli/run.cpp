@@ -86,7 +86,7 @@ void ClearState(ComputeState& s) {
 }
 
 // Whether the two bytes at p are CR LF, compared at once.
-bool EndsInCrLf(const char* p) {
+bool IsCrLf(const char* p) {
     uint16_t two, crLf;
     std::memcpy(&two, p, 2);
     std::memcpy(&crLf, "\r\n", 2);
@@ -99,8 +99,8 @@ bool EndsInCrLf(const char* p) {
 void EndPaneLine(TextBuffer& out, size_t start) {
     const size_t n = out.size();
     const size_t length = n - start;
-    if (length >= 2 && EndsInCrLf(out.data() + n - 2) && !HasByteBelow14(out.data() + start, length - 2)) {
-        out.erase(n - 1);  // before the store, which could otherwise be the size's
+    if (length >= 2 && IsCrLf(out.data() + n - 2) && !HasByteBelow14(out.data() + start, length - 2)) {
+        out.erase(n - 1);  // first: after the store of a char the size would be read again
         out[n - 2] = '\n';
         return;
     }
