@@ -60,10 +60,8 @@ void BlockReader::SkipRestOfLine(char* buffer) {
 
 void BlockReader::EndBlock(LineBlock& block, size_t held) {
     char* const buffer = block.bytes.get();
-    // Counted first, in a loop the compiler turns into wide compares: a
-    // block of fewer lines than the bound ends at its last LF.
-    size_t lines = 0;
-    for (size_t i = 0; i < held; ++i) lines += buffer[i] == '\n';
+    // Counted first: a block of fewer lines than the bound ends at its last LF.
+    const size_t lines = CountLfs(buffer, held);
     size_t end = 0;  // just after the block's last LF
     if (lines <= MaxBlockLines) {
         end = size_t(static_cast<const char*>(memrchr(buffer, '\n', held)) - buffer) + 1;

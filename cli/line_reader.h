@@ -4,11 +4,14 @@
 // too long and its bytes are read past up to its LF.
 #pragma once
 
+#include <bit>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+
+#include "cli/byte_scan.h"
 
 // Far above any date text; a longer line is an error, not a computation.
 inline constexpr size_t MaxBatchLine = size_t{1} << 16;  // 64 KiB, LF not counted
@@ -35,6 +38,15 @@ struct LineBlock {
     bool tooLongAfter = false;      // one line longer than the bound follows them
 };
 
+// Where the first three TABs of a line are: a batch line holds at most
+// three fields, and a third TAB starts a fourth. A TAB the line lacks is
+// at its length.
+struct LineTabs {
+    size_t first = 0;
+    size_t second = 0;
+    size_t third = 0;
+};
+
 // The lines of a block, one a call.
 class BlockLines {
 public:
@@ -42,25 +54,81 @@ public:
         : data_(block.bytes.get()), size_(block.size), tooLongAfter_(block.tooLongAfter) {}
     // line stays valid while the block is not refilled.
     LineRead Next(std::string_view& line) {
-        if (at_ < size_) {
-            const char* const start = data_ + at_;
-            const size_t rest = size_ - at_;
-            const void* lf = std::memchr(start, '\n', rest);
-            // Only a last line at the end of the input has no LF.
-            const size_t length = lf ? size_t(static_cast<const char*>(lf) - start) : rest;
-            at_ += lf ? length + 1 : length;
-            if (length > MaxBatchLine) return LineRead::TooLong;
-            line = std::string_view(start, length);
-            return LineRead::Line;
-        }
-        if (tooLongAfter_) {
+        LineTabs tabs;
+        return Next(line, tabs);
+    }
+    // The same, with the line's first TABs, found in the same pass as its LF.
+    LineRead Next(std::string_view& line, LineTabs& tabs) {
+        if (at_ >= size_) {
+            if (!tooLongAfter_) return LineRead::End;
             tooLongAfter_ = false;
             return LineRead::TooLong;
         }
-        return LineRead::End;
+        const char* const start = data_ + at_;
+        const size_t rest = size_ - at_;
+        // Sixteen bytes at a time, up to those that hold the LF or the
+        // block's last byte (only a last line at the end of the input has no
+        // LF).
+        LfTabMask m = Masks(start, rest);
+        size_t length;
+        if (m.lf != 0 || rest <= 16) {
+            // The line ends in its first sixteen bytes.
+            const unsigned end = m.lf != 0 ? Ctz(m.lf) : unsigned(rest);
+            tabs = FirstTabs(0, m.tab, end);
+            length = end;
+        } else {
+            // The TABs of each next sixteen bytes join those before.
+            tabs = FirstTabs(0, m.tab, 16);
+            size_t i = 16;
+            for (;; i += 16) {
+                m = Masks(start + i, rest - i);
+                if (m.lf != 0 || rest - i <= 16) break;
+                MoreTabs(tabs, FirstTabs(i, m.tab, 16), i);
+            }
+            const unsigned end = m.lf != 0 ? Ctz(m.lf) : unsigned(rest - i);
+            MoreTabs(tabs, FirstTabs(i, m.tab, end), i);
+            length = i + end;
+        }
+        at_ += length + (m.lf != 0);
+        if (length > MaxBatchLine) return LineRead::TooLong;
+        line = std::string_view(start, length);
+        return LineRead::Line;
     }
 
 private:
+    // The masks of the bytes at p, of which left remain in the block: no
+    // byte past the block is read.
+    static LfTabMask Masks(const char* p, size_t left) {
+        return left >= 16 ? LfTabMask16(p) : LfTabMaskShort(p, left);
+    }
+
+    // The place of the lowest bit set in mask, not 0.
+    static unsigned Ctz(uint32_t mask) { return unsigned(std::countr_zero(mask)); }
+
+    // The first three TABs of mask, bit k at from + k, below bit stop (the
+    // end of the bytes searched); from + stop for each one missing. No loop.
+    static LineTabs FirstTabs(size_t from, uint32_t mask, unsigned stop) {
+        const uint32_t end = uint32_t{1} << stop;  // set again at each step: bits past it do not count
+        const size_t a = from + Ctz(mask | end);
+        mask &= mask - 1;
+        const size_t b = from + Ctz(mask | end);
+        mask &= mask - 1;
+        return {a, b, from + Ctz(mask | end)};
+    }
+
+    // Adds the TABs of the bytes from from on to those of the bytes before:
+    // a place at from or past it holds none yet.
+    static void MoreTabs(LineTabs& tabs, const LineTabs& more, size_t from) {
+        if (tabs.first >= from) {
+            tabs = more;
+        } else if (tabs.second >= from) {
+            tabs.second = more.first;
+            tabs.third = more.second;
+        } else if (tabs.third >= from) {
+            tabs.third = more.first;
+        }
+    }
+
     const char* data_;
     size_t size_;
     size_t at_ = 0;

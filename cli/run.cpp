@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar/date_record.h"
+#include "cli/byte_scan.h"
 #include "cli/line_reader.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
@@ -41,6 +42,10 @@ bool WriteAll(int fd, std::string_view text) {
 // Appends text with its line ends as the terminal wants them: CR LF (or a
 // lone CR) becomes LF.
 void AppendWithLf(std::string& out, std::string_view text) {
+    if (text.find('\r') == std::string_view::npos) {  // as a rule: copied at once
+        out.append(text);
+        return;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
             out.push_back('\n');
@@ -80,44 +85,48 @@ void ClearState(ComputeState& s) {
     s.blnNoDateDiffandSameCal = false;
 }
 
-// Whether text holds a byte below 14 (CR, LF or another control
-// character), eight bytes at a time: a pane line is checked for line ends
-// after every computation.
-bool HasByteBelow14(const char* text, size_t n) {
-    constexpr uint64_t Ones = 0x0101010101010101u;
-    constexpr uint64_t Highs = 0x8080808080808080u;
-    if (n < 8) {
-        for (size_t i = 0; i < n; ++i)
-            if (static_cast<unsigned char>(text[i]) < 14) return true;
-        return false;
-    }
-    // The flags of all words at once; the last word may overlap the one
-    // before it.
-    uint64_t flags = 0;
-    uint64_t w;
-    for (size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&w, text + i, 8);
-        flags |= (w - 14 * Ones) & ~w;
-    }
-    std::memcpy(&w, text + n - 8, 8);
-    flags |= (w - 14 * Ones) & ~w;
-    return (flags & Highs) != 0;
+// Whether the two bytes at p are CR LF, compared at once.
+bool IsCrLf(const char* p) {
+    uint16_t two, crLf;
+    std::memcpy(&two, p, 2);
+    std::memcpy(&crLf, "\r\n", 2);
+    return two == crLf;
 }
 
-// Leaves out every CR and LF of out from start on. The usual pane text is
-// one line ending in CR LF and holding no other control character.
-void SqueezeLineEnds(TextBuffer& out, size_t start) {
+// Ends the pane's text, from start on, as one output line: its CRs and LFs
+// left out, an LF after it. The usual pane text is one line ending in CR LF
+// and holding no other control character: that CR LF becomes the LF.
+void EndPaneLine(TextBuffer& out, size_t start) {
     const size_t n = out.size();
     const size_t length = n - start;
-    if (length >= 2 && out[n - 2] == '\r' && out[n - 1] == '\n' &&
-        !HasByteBelow14(out.data() + start, length - 2)) {
-        out.erase(n - 2);
+    if (length >= 2 && IsCrLf(out.data() + n - 2) && !HasByteBelow14(out.data() + start, length - 2)) {
+        out.erase(n - 1);  // first: after the store of a char the size would be read again
+        out[n - 2] = '\n';
         return;
     }
     size_t kept = start;
     for (size_t i = start; i < n; ++i)
         if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
     out.erase(kept);
+    out.push_back('\n');
+}
+
+// Appends text with a space for each of its line ends (CR LF, CR or LF);
+// a message is one line as a rule, copied at once.
+void AppendOnOneLine(TextBuffer& out, std::string_view text) {
+    if (!HasByteBelow14(text.data(), text.size())) {
+        out.append(text);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(' ');
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
 }
 
 // qvx's own texts are English, like its other diagnostics.
@@ -132,7 +141,7 @@ constexpr size_t ChunkOutputRoom = MaxBlockLines * 128;
 // own: one per thread.
 class LineComputer {
 public:
-    explicit LineComputer(const QvxOptions& o) : options_(o) {
+    explicit LineComputer(const QvxOptions& o) : daysSelected_(!o.months) {
         ConfigureWindow(window_, o);
         window_.onMessage = [this](const ShownMessage& m) { PrintMessage(*err_, m); };
         // Room for the texts of a line at once: with several threads, which
@@ -155,9 +164,10 @@ public:
         failures_ = 0;
         BlockLines lines(block);
         std::string_view line;
-        for (LineRead r; (r = lines.Next(line)) != LineRead::End;) {
+        LineTabs tabs;
+        for (LineRead r; (r = lines.Next(line, tabs)) != LineRead::End;) {
             if (r == LineRead::Line)
-                Line(line);
+                Line(line, tabs);
             else
                 LineError(TooLongMessage);
         }
@@ -169,26 +179,22 @@ public:
 private:
     static constexpr size_t TextRoom = 256;  // a field, a message, a date with its form
 
-    void Line(std::string_view line) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view fields[3];
-        size_t count = 0;
-        const char* start = line.data();
-        const char* const end = start + line.size();
-        while (start != end) {
-            const char* const tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
-            if (!tab) break;
-            if (count == 2) {
-                // A fourth field would otherwise pass unseen inside the second date.
-                LineError("A line holds at most three fields separated by TAB.");
-                return;
-            }
-            fields[count++] = std::string_view(start, size_t(tab - start));
-            start = tab + 1;
+    void Line(std::string_view line, const LineTabs& tabs) {
+        if (tabs.third < line.size()) {
+            // A fourth field would otherwise pass unseen inside the second date.
+            LineError("A line holds at most three fields separated by TAB.");
+            return;
         }
-        fields[count] = std::string_view(start, size_t(end - start));
-        window_.LendFields(fields[0], fields[1], fields[2]);
-        window_.daysSelected = !options_.months;
+        // The fields end where the CR of CR LF starts (it is never a TAB);
+        // a missing TAB is at the line's length, its field empty.
+        const char* const p = line.data();
+        const size_t n = line.size() - (!line.empty() && line.back() == '\r');
+        const size_t a = std::min(tabs.first, n);
+        const size_t b = std::min(tabs.second, n);
+        const size_t second = a + (a < n);  // past the TAB, if there is one
+        const size_t third = b + (b < n);
+        window_.LendFields({p, a}, {p + second, b - second}, {p + third, n - third});
+        window_.daysSelected = daysSelected_;
         window_.ClearMessages();
         window_.clearQuestions = 0;
         ClearState(state_);
@@ -199,20 +205,12 @@ private:
 
         if (!window_.messages.empty()) ++failures_;
         if (out.size() > begin) {
-            // The pane's text without its line ends.
-            SqueezeLineEnds(out, begin);
-        } else if (!window_.messages.empty()) {
+            EndPaneLine(out, begin);
+            return;
+        }
+        if (!window_.messages.empty()) {
             out.append("error: ");
-            const std::string& text = window_.messages.front().text;
-            for (size_t i = 0; i < text.size(); ++i) {
-                const char c = text[i];
-                if (c == '\r' || c == '\n') {
-                    out.push_back(' ');
-                    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                } else {
-                    out.push_back(c);
-                }
-            }
+            AppendOnOneLine(out, window_.messages.front().text);
         }
         out.push_back('\n');
     }
@@ -230,7 +228,7 @@ private:
         out.push_back('\n');
     }
 
-    const QvxOptions& options_;
+    const bool daysSelected_;  // Days rather than Months, as each line starts
     MemoryWindow window_;
     ComputeState state_;
     std::string* err_ = nullptr;

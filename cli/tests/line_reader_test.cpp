@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +118,116 @@ TEST(QvxLineReader, LinesOnBothSidesOfTheBound) {
     }
 }
 
+// A line as BlockLines gives it: its text, or "<too long>", and the places
+// of its first three TABs (its length for each it lacks).
+struct BlockLine {
+    std::string text;
+    size_t tabs[3];
+    bool operator==(const BlockLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const BlockLine& l) {
+    return os << testing::PrintToString(l.text) << " tabs " << l.tabs[0] << " " << l.tabs[1] << " "
+              << l.tabs[2];
+}
+
+std::vector<BlockLine> PlainSplit(const std::string& bytes) {
+    std::vector<BlockLine> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t lf = std::min(bytes.find('\n', at), bytes.size());
+        BlockLine l{bytes.substr(at, lf - at), {}};
+        size_t tab = 0;
+        for (size_t& t : l.tabs) {
+            tab = std::min(l.text.find('\t', tab), l.text.size());
+            t = tab++;
+        }
+        if (l.text.size() > Bound) l = {TooLong, {0, 0, 0}};
+        lines.push_back(l);
+        at = lf + 1;
+    }
+    return lines;
+}
+
+// The lines of a block holding bytes at the start of its buffer, the rest of
+// which holds LFs and TABs that must not count.
+std::vector<BlockLine> BlockSplit(const std::string& bytes) {
+    LineBlock block;
+    EXPECT_LE(bytes.size(), BlockCapacity);
+    for (size_t i = 0; i < BlockCapacity; ++i) block.bytes[i] = i % 2 ? '\n' : '\t';
+    std::copy(bytes.begin(), bytes.end(), block.bytes.get());
+    block.size = bytes.size();
+    std::vector<BlockLine> lines;
+    BlockLines withTabs(block);
+    BlockLines plain(block);
+    std::string_view line;
+    LineTabs tabs;
+    for (LineRead r; (r = withTabs.Next(line, tabs)) != LineRead::End;) {
+        if (r == LineRead::TooLong) {
+            lines.push_back({TooLong, {0, 0, 0}});
+        } else {
+            lines.push_back({std::string(line), {tabs.first, tabs.second, tabs.third}});
+        }
+        // The lines without their TABs are the same.
+        std::string_view same;
+        EXPECT_EQ(plain.Next(same), r);
+        if (r == LineRead::Line) {
+            EXPECT_EQ(same, line);
+        }
+    }
+    EXPECT_EQ(plain.Next(line), LineRead::End);
+    return lines;
+}
+
+TEST(QvxBlockLines, LinesAndTabsAtEveryPlaceAgainstTheBlockEnd) {
+    struct Row {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<Row> rows = {
+        {"15 bytes at the block end", Sevens(15)},
+        {"16 bytes at the block end", Sevens(16)},
+        {"17 bytes at the block end", Sevens(17)},
+        {"LF as the 16th byte, the last", Sevens(15) + "\n"},
+        {"LF as the 17th byte, the last", Sevens(16) + "\n"},
+        {"LF as the 18th byte, the last", Sevens(17) + "\n"},
+        {"TAB as the last byte", "2024-05-17\t"},
+        {"TAB as the 16th byte, the last", Sevens(15) + "\t"},
+        {"TAB as the 17th byte, the last", Sevens(16) + "\t"},
+        {"TABs on both sides of 16 bytes", Sevens(15) + "\t\t" + Sevens(3) + "\n"},
+        {"the third TAB in the third 16 bytes", "\t" + Sevens(20) + "\t" + Sevens(20) + "\t\n"},
+        {"four TABs in four 16 bytes", "\t" + Sevens(16) + "\t" + Sevens(16) + "\t" + Sevens(16) + "\t\n"},
+        {"sixteen TABs", std::string(16, '\t') + "\n" + std::string(17, '\t')},
+        {"CR as the 16th byte, LF the 17th", Sevens(15) + "\r\n" + Sevens(3)},
+        {"empty lines", "\n\n\n"},
+        {"a line of the bound", Sevens(Bound) + "\n\t\n"},
+        {"a line over the bound with TABs", std::string(Bound + 1, '\t') + "\nx\ty"},
+    };
+    // Every length up to 50 of bytes drawn from few, so that LF, TAB and CR
+    // fall on every place of the 16 bytes and the block ends on each.
+    std::mt19937 random(3);
+    for (size_t n = 0; n <= 50; ++n) {
+        for (int round = 0; round < 40; ++round) {
+            std::string bytes(n, 'x');
+            for (char& c : bytes) c = "\n\t\rx7"[random() % (n < 20 ? 5 : 4 + round % 2)];
+            rows.push_back({"drawn, " + std::to_string(n) + " bytes", bytes});
+        }
+    }
+    // A block that fills its buffer: the last line ends where it does.
+    const std::string unit = "2024-05-17\t\t\n";
+    for (const std::string& last : {Sevens(15), Sevens(16), Sevens(17), Sevens(16) + "\n", Sevens(16) + "\t",
+                                    std::string("\t\t2024-05-17\r\n"), std::string("\n")}) {
+        const size_t units = (BlockCapacity - last.size()) / unit.size();
+        std::string bytes(BlockCapacity - last.size() - units * unit.size(), '\n');
+        for (size_t i = 0; i < units; ++i) bytes += unit;
+        bytes += last;
+        rows.push_back({"a full buffer ending in " + testing::PrintToString(last), bytes});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name + ": " + testing::PrintToString(row.bytes.substr(0, 60)));
+        EXPECT_EQ(BlockSplit(row.bytes), PlainSplit(row.bytes));
+    }
+}
+
 TEST(QvxLineReader, FailedReadEndsTheLines) {
     const int fd = open("/", O_RDONLY | O_DIRECTORY);  // read() fails with EISDIR
     ASSERT_GE(fd, 0);
@@ -169,6 +281,57 @@ TEST(QvxBatchLongLine, OneErrorLineInItsPlaceAndTheNextLineComputed) {
         EXPECT_EQ(messages, row.tooLongMessages) << errText;
         for (int fd : {in, out, err}) close(fd);
     }
+}
+
+// Spaces around the fields move their TABs and the line's end to every
+// place of the sixteen bytes the batch reads at a time; Compute trims them,
+// so each line is answered as it is without them.
+TEST(QvxBatchFields, FieldsAtEveryPlaceAnsweredAsWithoutSpaces) {
+    QvxOptions options;
+    options.today = "2024-05-17";
+    std::string error;
+    ASSERT_TRUE(InitQvx(options, error)) << error;
+    const std::vector<std::string> lines[] = {
+        {"2024-05-17", "", ""},
+        {"2024-01-01", "10"},
+        {"", "10", "2024-01-11"},
+        {"2024-01-01", "", "2024-12-31"},
+        {"2024-01-01", "10", "2024-01-11"},  // all three: the field to clear is asked
+        {"a", "b", "c", "d"},                // a fourth field
+        {"2024-02-30"},                      // a message
+        {""},
+    };
+    std::string padded, plain;
+    for (const std::vector<std::string>& fields : lines) {
+        for (size_t pad = 0; pad <= 40; ++pad) {
+            for (const char* end : {"\n", "\r\n"}) {
+                for (size_t i = 0; i < fields.size(); ++i) {
+                    const char* tab = i + 1 < fields.size() ? "\t" : "";
+                    padded += std::string(i == 0 ? pad : (pad * 7 + i) % 19, ' ') + fields[i] +
+                              std::string((pad * 3 + i) % 5, ' ') + tab;
+                    plain += fields[i] + tab;
+                }
+                padded += end;
+                plain += end;
+            }
+        }
+    }
+    const auto run = [&options](const std::string& input, std::string& out, std::string& err) {
+        const int in = MemoryFileWith(input);
+        const int outFd = memfd_create("out", 0);
+        const int errFd = memfd_create("err", 0);
+        const int status = RunBatch(options, in, outFd, errFd);
+        out = Contents(outFd);
+        err = Contents(errFd);
+        for (int fd : {in, outFd, errFd}) close(fd);
+        return status;
+    };
+    std::string paddedOut, paddedErr, plainOut, plainErr;
+    EXPECT_EQ(run(padded, paddedOut, paddedErr), run(plain, plainOut, plainErr));
+    EXPECT_EQ(paddedOut, plainOut);
+    EXPECT_EQ(paddedErr, plainErr);
+    EXPECT_EQ(std::count(plainOut.begin(), plainOut.end(), '\n'),
+              std::count(plain.begin(), plain.end(), '\n'));
 }
 
 }  // namespace
