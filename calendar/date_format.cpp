@@ -18,8 +18,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 void PutPair(char* p, uint32_t v) {  // v < 100
-    p[0] = kDigitPairs[2 * v];
-    p[1] = kDigitPairs[2 * v + 1];
+    std::memcpy(p, kDigitPairs + 2 * v, 2);  // one load and one store
 }
 
 // A separator, a day or a month: one or two characters as plain stores,
@@ -43,7 +42,7 @@ struct Field {
     size_t size;
 };
 
-Field TwoDigits(int32_t value) {
+inline Field TwoDigits(int32_t value) {
     Field f;
     if (uint32_t(value) <= 99) {
         PutPair(f.text, uint32_t(value));
@@ -127,10 +126,17 @@ inline char* PutYear(char* out, const Year& y) {
     return out + y.size;
 }
 
-}  // namespace
+// " CE" or " JC" when the text asks for its calendar, else nothing.
+const char* CalendarSuffix(int32_t letter, int16_t suffix) {
+    if (suffix == 0) return nullptr;
+    return letter == LetterJulian ? " JC" : letter == LetterGregorian ? " CE" : nullptr;
+}
 
-size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
-                      int16_t suffix, char* out, size_t capacity) {
+// Any date, separators and buffer. Out of line, so that the short form
+// below saves and restores fewer registers.
+[[gnu::noinline]] size_t FormatAnyEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
+                                           std::string_view thousSep, int16_t suffix, char* out,
+                                           size_t capacity) {
     const Field day = TwoDigits(d.Day);
     const Field month = TwoDigits(d.Month);
     // A separator that is also the date separator would make the text
@@ -141,10 +147,7 @@ size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSe
     // Beyond four digits either way (one compare, no branch on the sign).
     const bool grouped = uint32_t(d.Year) + 9999u > 19998u;
     const Year year = YearOf(d.Year, grouped ? group : '\0', format != YMD && d.Year < 0);
-    const char* const calendar = suffix == 0                     ? nullptr
-                                 : d.Calendar == LetterJulian    ? " JC"
-                                 : d.Calendar == LetterGregorian ? " CE"
-                                                                 : nullptr;
+    const char* const calendar = CalendarSuffix(d.Calendar, suffix);
     const size_t calendarSize = calendar != nullptr ? 3 : 0;
     const size_t size = year.size + month.size + day.size + 2 * dateSep.size() + calendarSize;
     if (size > capacity) return size;
@@ -167,6 +170,69 @@ size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSe
     }
     if (calendar != nullptr) std::memcpy(p, calendar, 3);
     return size;
+}
+
+// A year of 0..9999 in plain digits.
+char* PutShortYear(char* p, uint32_t year) {
+    const uint32_t high = year / 100, low = year % 100;
+    if (year >= 1000) {
+        PutPair(p, high);
+        PutPair(p + 2, low);
+        return p + 4;
+    }
+    if (year >= 100) {
+        p[0] = char('0' + high);
+        PutPair(p + 1, low);
+        return p + 3;
+    }
+    if (year >= 10) {
+        PutPair(p, low);
+        return p + 2;
+    }
+    p[0] = char('0' + low);
+    return p + 1;
+}
+
+// The longest text of the short form: four-digit year, two separators, day,
+// month and suffix.
+constexpr size_t kShortTextCapacity = 4 + 2 + 2 + 2 + 3;
+
+}  // namespace
+
+size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
+                      int16_t suffix, char* out, size_t capacity) {
+    // Nearly every text: a year of 0..9999 (never grouped, never in
+    // parentheses, so the thousands separator plays no part), day and month
+    // of two digits, a one-character separator and room for any such text.
+    // The fields are read first, as out might overlap them.
+    const uint32_t year = uint32_t(d.Year), month = uint32_t(d.Month), day = uint32_t(d.Day);
+    if (dateSep.size() == 1 && capacity >= kShortTextCapacity && year <= 9999 && month <= 99 && day <= 99)
+        [[likely]] {
+        const char sep = dateSep[0];
+        const char* const calendar = CalendarSuffix(d.Calendar, suffix);
+        char* p = out;
+        if (format != YMD) {
+            PutPair(p, format == DMY ? day : month);
+            p[2] = sep;
+            PutPair(p + 3, format == DMY ? month : day);
+            p[5] = sep;
+            p += 6;
+        }
+        p = PutShortYear(p, year);
+        if (format == YMD) {
+            p[0] = sep;
+            PutPair(p + 1, month);
+            p[3] = sep;
+            PutPair(p + 4, day);
+            p += 6;
+        }
+        if (calendar != nullptr) {
+            std::memcpy(p, calendar, 3);
+            p += 3;
+        }
+        return size_t(p - out);
+    }
+    return FormatAnyEuroDate(d, format, dateSep, thousSep, suffix, out, capacity);
 }
 
 std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,

@@ -32,7 +32,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
 // Writes 0 <= value <= 99 as two digits.
-char* WriteTwoDigits(char* p, int32_t value) {
+char* WriteTwoDigits(char* p, uint32_t value) {
     static constexpr char Pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -61,9 +61,22 @@ bool IsLongIsoYear(int32_t year) {
     return p(year) == 4 || p(int64_t(year) - 1) == 3;
 }
 
-size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
-    // Written piece by piece rather than with snprintf: this runs for every
-    // ISO week date written. Three 32-bit numbers and four characters fit.
+void JdnToIsoWeekDateBeyondLimits(IsoWeekDate& iso) {
+    int32_t weekday = DayOfWeek(iso.Jdn);
+    if (weekday == 0) weekday = 7;
+    const int32_t thursday = engine_core::SaturateToInt32(int64_t(iso.Jdn) + 4 - weekday);
+    iso.Year = engine_core::GregorianFromJdn(thursday).year;
+    iso.Weekday = weekday;
+    iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+}
+
+namespace {
+
+// Any numbers, into any buffer. Out of line, so that the short form below
+// needs no registers saved.
+[[gnu::noinline]] size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out,
+                                              size_t capacity) {
+    // Three 32-bit numbers and four characters fit.
     static_assert(IsoWeekDateTextCapacity >= 3 * 11 + 4);
     char spare[IsoWeekDateTextCapacity];
     char* const buf = capacity >= IsoWeekDateTextCapacity ? out : spare;
@@ -71,15 +84,15 @@ size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size
     // without the general conversion; any other number through it.
     char* p = buf;
     if (iso.Year >= 1000 && iso.Year <= 9999) {
-        p = WriteTwoDigits(p, iso.Year / 100);
-        p = WriteTwoDigits(p, iso.Year % 100);
+        p = WriteTwoDigits(p, uint32_t(iso.Year) / 100);
+        p = WriteTwoDigits(p, uint32_t(iso.Year) % 100);
     } else {
         p = std::to_chars(p, p + 12, iso.Year).ptr;
     }
     if (hyphen == 1) *p++ = '-';
     *p++ = 'W';
     if (iso.Week >= 0 && iso.Week < 100) {
-        p = WriteTwoDigits(p, iso.Week);  // a leading zero below 10
+        p = WriteTwoDigits(p, uint32_t(iso.Week));  // a leading zero below 10
     } else {
         p = std::to_chars(p, p + 12, iso.Week).ptr;
     }
@@ -91,6 +104,30 @@ size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size
     const size_t length = static_cast<size_t>(p - buf);
     if (buf == spare && length <= capacity) std::memcpy(out, spare, length);
     return length;
+}
+
+}  // namespace
+
+size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
+    // Written piece by piece rather than with snprintf: this runs for every
+    // ISO week date written. Nearly every one has a four-digit year, a
+    // two-digit week and a one-digit weekday, and the buffer holds the ten
+    // characters of the longest such text: then it is written straight into
+    // out (the numbers read first, as out might overlap them), each hyphen
+    // where it goes and the next character over it when there is none.
+    const uint32_t year = uint32_t(iso.Year), week = uint32_t(iso.Week), weekday = uint32_t(iso.Weekday);
+    if (year - 1000 > 8999 || week > 99 || weekday > 9 || capacity < 10) [[unlikely]]
+        return FormatAnyIsoWeekDate(iso, hyphen, out, capacity);
+    const size_t h = hyphen == 1;
+    const size_t size = 8 + 2 * h;
+    WriteTwoDigits(out, year / 100);
+    WriteTwoDigits(out + 2, year % 100);
+    out[4] = '-';
+    out[4 + h] = 'W';
+    WriteTwoDigits(out + 5 + h, week);
+    out[7 + h] = '-';
+    out[7 + 2 * h] = char('0' + weekday);
+    return size;
 }
 
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {

@@ -56,14 +56,25 @@ inline int32_t IsoWeek1Monday(int32_t year) {
     return engine_core::SaturateToInt32(jan4 - from_monday);
 }
 
+// Day numbers beyond MinJdn..MaxJdn, out of line: there the week's Thursday
+// or the year's first Monday may lie beyond 32 bits and saturates.
+void JdnToIsoWeekDateBeyondLimits(IsoWeekDate& iso);
+
 inline void JdnToIsoWeekDate(IsoWeekDate& iso) {
-    int32_t weekday = DayOfWeek(iso.Jdn);
-    if (weekday == 0) weekday = 7;
-    // The ISO year is the CE year of the Thursday of the same week.
-    const int32_t thursday = engine_core::SaturateToInt32(int64_t(iso.Jdn) + 4 - weekday);
-    iso.Year = engine_core::GregorianFromJdn(thursday).year;
-    iso.Weekday = weekday;
-    iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+    // MinJdn is a Monday (JDN 0 is one): the days since it count from Monday.
+    static_assert(MinJdn % 7 == 0 && uint64_t(int64_t(MaxJdn) - MinJdn) <= UINT32_MAX);
+    const uint32_t since_min = uint32_t(iso.Jdn) - uint32_t(MinJdn);
+    if (since_min > uint32_t(MaxJdn) - uint32_t(MinJdn)) [[unlikely]] {
+        JdnToIsoWeekDateBeyondLimits(iso);
+        return;
+    }
+    const int32_t from_monday = int32_t(engine_core::Mod7(since_min));
+    // The ISO year is the CE year of the week's Thursday, and the week is
+    // the count of that year's Thursdays up to it.
+    int32_t thursday_of_year;
+    engine_core::GregorianOrdinalFromJdn(iso.Jdn + 3 - from_monday, iso.Year, thursday_of_year);
+    iso.Week = int32_t(engine_core::DivideSmallBy7(uint32_t(thursday_of_year - 1)) + 1);
+    iso.Weekday = from_monday + 1;
 }
 
 inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear) {
