@@ -70,12 +70,7 @@ void JdnToIsoWeekDateBeyondLimits(IsoWeekDate& iso) {
     iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
 }
 
-namespace {
-
-// Any numbers, into any buffer. Out of line, so that the short form below
-// needs no registers saved.
-[[gnu::noinline]] size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out,
-                                              size_t capacity) {
+size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
     // Three 32-bit numbers and four characters fit.
     static_assert(IsoWeekDateTextCapacity >= 3 * 11 + 4);
     char spare[IsoWeekDateTextCapacity];
@@ -104,30 +99,6 @@ namespace {
     const size_t length = static_cast<size_t>(p - buf);
     if (buf == spare && length <= capacity) std::memcpy(out, spare, length);
     return length;
-}
-
-}  // namespace
-
-size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
-    // Written piece by piece rather than with snprintf: this runs for every
-    // ISO week date written. Nearly every one has a four-digit year, a
-    // two-digit week and a one-digit weekday, and the buffer holds the ten
-    // characters of the longest such text: then it is written straight into
-    // out (the numbers read first, as out might overlap them), each hyphen
-    // where it goes and the next character over it when there is none.
-    const uint32_t year = uint32_t(iso.Year), week = uint32_t(iso.Week), weekday = uint32_t(iso.Weekday);
-    if (year - 1000 > 8999 || week > 99 || weekday > 9 || capacity < 10) [[unlikely]]
-        return FormatAnyIsoWeekDate(iso, hyphen, out, capacity);
-    const size_t h = hyphen == 1;
-    const size_t size = 8 + 2 * h;
-    WriteTwoDigits(out, year / 100);
-    WriteTwoDigits(out + 2, year % 100);
-    out[4] = '-';
-    out[4 + h] = 'W';
-    WriteTwoDigits(out + 5 + h, week);
-    out[7 + h] = '-';
-    out[7 + 2 * h] = char('0' + weekday);
-    return size;
 }
 
 std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
 // still returned. A buffer of IsoWeekDateTextCapacity characters holds
 // every text.
 inline constexpr size_t IsoWeekDateTextCapacity = 48;
-size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
+inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
 // 0 not an ISO week date, 1 valid without hyphens, -1 valid with hyphens.
 int16_t ClassifyIsoWeekText(std::string_view text);
 // 1 read, 0 not a valid ISO week date, -1 year out of range.
@@ -43,7 +44,8 @@ int16_t ClassifyOrdinalText(std::string_view text);
 // 1 read, 0 not a valid ordinal date, -1 year out of range.
 int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d);
 
-// The conversions from a day number, inline so that they cost no call.
+// The conversions from a day number and the writer of the usual week
+// dates, inline so that they cost no call.
 #include "calendar/engine_core.h"
 
 inline int32_t IsoWeek1Monday(int32_t year) {
@@ -75,6 +77,36 @@ inline void JdnToIsoWeekDate(IsoWeekDate& iso) {
     engine_core::GregorianOrdinalFromJdn(iso.Jdn + 3 - from_monday, iso.Year, thursday_of_year);
     iso.Week = int32_t(engine_core::DivideSmallBy7(uint32_t(thursday_of_year - 1)) + 1);
     iso.Weekday = from_monday + 1;
+}
+
+// Any week date into any buffer, out of line.
+size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
+
+inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
+    // Written piece by piece rather than with snprintf, for every ISO week
+    // date shown; inline, so that one just converted is written from
+    // registers. Nearly every one has a four-digit year, a two-digit week
+    // and a one-digit weekday, and the buffer holds the ten characters of
+    // the longest such text: then it is written straight into out (the
+    // numbers read first, as out might overlap them), each hyphen where it
+    // goes and the next character over it when there is none.
+    const uint32_t year = uint32_t(iso.Year), week = uint32_t(iso.Week), weekday = uint32_t(iso.Weekday);
+    if (year - 1000 > 8999 || week > 99 || weekday > 9 || capacity < 10) [[unlikely]]
+        return FormatAnyIsoWeekDate(iso, hyphen, out, capacity);
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const auto put_pair = [](char* p, uint32_t v) { std::memcpy(p, kPairs + 2 * v, 2); };  // v < 100
+    const size_t h = hyphen == 1;
+    put_pair(out, year / 100);
+    put_pair(out + 2, year % 100);
+    out[4] = '-';
+    out[4 + h] = 'W';
+    put_pair(out + 5 + h, week);
+    out[7 + h] = '-';
+    out[7 + 2 * h] = char('0' + weekday);
+    return 8 + 2 * h;
 }
 
 inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear) {
