@@ -12,15 +12,6 @@ namespace {
 // each piece written where it belongs, so that writing a date costs no
 // allocation and no second pass over the text.
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void PutPair(char* p, uint32_t v) {  // v < 100
-    std::memcpy(p, kDigitPairs + 2 * v, 2);  // one load and one store
-}
-
 // A separator, a day or a month: one or two characters as plain stores,
 // anything longer by memcpy.
 char* Put(char* p, const char* text, size_t size) {
@@ -45,7 +36,7 @@ struct Field {
 inline Field TwoDigits(int32_t value) {
     Field f;
     if (uint32_t(value) <= 99) {
-        PutPair(f.text, uint32_t(value));
+        digit_pairs::Put(f.text, uint32_t(value));
         f.size = 2;
     } else {
         f.size = size_t(std::to_chars(f.text, f.text + sizeof f.text, value).ptr - f.text);
@@ -99,7 +90,7 @@ inline char* PutYear(char* out, const Year& y) {
     if (y.group == '\0') {
         while (v >= 100) {
             p -= 2;
-            PutPair(p, v % 100);
+            digit_pairs::Put(p, v % 100);
             v /= 100;
         }
     } else {
@@ -108,18 +99,18 @@ inline char* PutYear(char* out, const Year& y) {
             v /= 1000;
             p -= 3;
             p[0] = char('0' + r / 100);
-            PutPair(p + 1, r % 100);
+            digit_pairs::Put(p + 1, r % 100);
             *--p = y.group;
         }
         if (v >= 100) {
             p -= 2;
-            PutPair(p, v % 100);
+            digit_pairs::Put(p, v % 100);
             v /= 100;
         }
     }
     if (v >= 10) {
         p -= 2;
-        PutPair(p, v);
+        digit_pairs::Put(p, v);
     } else {
         *--p = char('0' + v);
     }
@@ -132,11 +123,10 @@ const char* CalendarSuffix(int32_t letter, int16_t suffix) {
     return letter == LetterJulian ? " JC" : letter == LetterGregorian ? " CE" : nullptr;
 }
 
-// Any date, separators and buffer. Out of line, so that the short form
-// below saves and restores fewer registers.
-[[gnu::noinline]] size_t FormatAnyEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
-                                           std::string_view thousSep, int16_t suffix, char* out,
-                                           size_t capacity) {
+}  // namespace
+
+size_t FormatAnyEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
+                         std::string_view thousSep, int16_t suffix, char* out, size_t capacity) {
     const Field day = TwoDigits(d.Day);
     const Field month = TwoDigits(d.Month);
     // A separator that is also the date separator would make the text
@@ -170,69 +160,6 @@ const char* CalendarSuffix(int32_t letter, int16_t suffix) {
     }
     if (calendar != nullptr) std::memcpy(p, calendar, 3);
     return size;
-}
-
-// A year of 0..9999 in plain digits.
-char* PutShortYear(char* p, uint32_t year) {
-    const uint32_t high = year / 100, low = year % 100;
-    if (year >= 1000) {
-        PutPair(p, high);
-        PutPair(p + 2, low);
-        return p + 4;
-    }
-    if (year >= 100) {
-        p[0] = char('0' + high);
-        PutPair(p + 1, low);
-        return p + 3;
-    }
-    if (year >= 10) {
-        PutPair(p, low);
-        return p + 2;
-    }
-    p[0] = char('0' + low);
-    return p + 1;
-}
-
-// The longest text of the short form: four-digit year, two separators, day,
-// month and suffix.
-constexpr size_t kShortTextCapacity = 4 + 2 + 2 + 2 + 3;
-
-}  // namespace
-
-size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
-                      int16_t suffix, char* out, size_t capacity) {
-    // Nearly every text: a year of 0..9999 (never grouped, never in
-    // parentheses, so the thousands separator plays no part), day and month
-    // of two digits, a one-character separator and room for any such text.
-    // The fields are read first, as out might overlap them.
-    const uint32_t year = uint32_t(d.Year), month = uint32_t(d.Month), day = uint32_t(d.Day);
-    if (dateSep.size() == 1 && capacity >= kShortTextCapacity && year <= 9999 && month <= 99 && day <= 99)
-        [[likely]] {
-        const char sep = dateSep[0];
-        const char* const calendar = CalendarSuffix(d.Calendar, suffix);
-        char* p = out;
-        if (format != YMD) {
-            PutPair(p, format == DMY ? day : month);
-            p[2] = sep;
-            PutPair(p + 3, format == DMY ? month : day);
-            p[5] = sep;
-            p += 6;
-        }
-        p = PutShortYear(p, year);
-        if (format == YMD) {
-            p[0] = sep;
-            PutPair(p + 1, month);
-            p[3] = sep;
-            PutPair(p + 4, day);
-            p += 6;
-        }
-        if (calendar != nullptr) {
-            std::memcpy(p, calendar, 3);
-            p += 3;
-        }
-        return size_t(p - out);
-    }
-    return FormatAnyEuroDate(d, format, dateSep, thousSep, suffix, out, capacity);
 }
 
 std::string FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,

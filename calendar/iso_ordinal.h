@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "calendar/digit_pairs.h"
 
 struct IsoWeekDate {
     int32_t Year = 0;     // ISO year
@@ -93,17 +93,12 @@ inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* ou
     const uint32_t year = uint32_t(iso.Year), week = uint32_t(iso.Week), weekday = uint32_t(iso.Weekday);
     if (year - 1000 > 8999 || week > 99 || weekday > 9 || capacity < 10) [[unlikely]]
         return FormatAnyIsoWeekDate(iso, hyphen, out, capacity);
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    const auto put_pair = [](char* p, uint32_t v) { std::memcpy(p, kPairs + 2 * v, 2); };  // v < 100
     const size_t h = hyphen == 1;
-    put_pair(out, year / 100);
-    put_pair(out + 2, year % 100);
+    digit_pairs::Put(out, year / 100);
+    digit_pairs::Put(out + 2, year % 100);
     out[4] = '-';
     out[4 + h] = 'W';
-    put_pair(out + 5 + h, week);
+    digit_pairs::Put(out + 5 + h, week);
     out[7 + h] = '-';
     out[7 + 2 * h] = char('0' + weekday);
     return 8 + 2 * h;
