@@ -296,6 +296,10 @@ inline void KeepDate(const EuroDate& d) {
     Keep(d.Month);
     Keep(d.Day);
 }
+// A text written into a buffer is needed in memory: the empty asm may read
+// it (a memory clobber), so that a writer inlined into the case keeps its
+// stores.
+inline void KeepText(const char* text, size_t size) { asm volatile("" : : "r"(text), "r"(size) : "memory"); }
 
 template <class In, class Convert>
 void OverInputs(benchmark::State& state, const std::vector<In>& inputs, Convert convert) {
@@ -451,7 +455,7 @@ void BM_ParseDateCe_Ours(benchmark::State& state) {
 void BM_FormatEuroDate_Ours(benchmark::State& state) {
     OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
         char text[EuroDateTextCapacity];
-        Keep(FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
+        KeepText(text, FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
     });
 }
 // As a std::string: most of these texts are too long for the string's own
@@ -465,7 +469,7 @@ void BM_FormatEuroDate_OursToString(benchmark::State& state) {
 void BM_FormatEuroDateFourDigitYears_Ours(benchmark::State& state) {
     OverInputs(state, RandomFourDigitYearDates(), [](const EuroDate& d) {
         char text[EuroDateTextCapacity];
-        Keep(FormatEuroDate(d, YMD, "-", ",", 0, text, sizeof text));
+        KeepText(text, FormatEuroDate(d, YMD, "-", ",", 0, text, sizeof text));
     });
 }
 
@@ -477,7 +481,7 @@ void BM_JdnToIsoText_Ours(benchmark::State& state) {
         iso.Jdn = d.Jdn;
         JdnToIsoWeekDate(iso);
         char text[IsoWeekDateTextCapacity];
-        Keep(FormatIsoWeekDate(iso, 1, text, sizeof text));
+        KeepText(text, FormatIsoWeekDate(iso, 1, text, sizeof text));
     });
 }
 
