@@ -12,16 +12,6 @@ namespace {
 // each piece written where it belongs, so that writing a date costs no
 // allocation and no second pass over the text.
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void PutPair(char* p, uint32_t v) {  // v < 100
-    p[0] = kDigitPairs[2 * v];
-    p[1] = kDigitPairs[2 * v + 1];
-}
-
 // A separator, a day or a month: one or two characters as plain stores,
 // anything longer by memcpy.
 char* Put(char* p, const char* text, size_t size) {
@@ -43,10 +33,10 @@ struct Field {
     size_t size;
 };
 
-Field TwoDigits(int32_t value) {
+inline Field TwoDigits(int32_t value) {
     Field f;
     if (uint32_t(value) <= 99) {
-        PutPair(f.text, uint32_t(value));
+        digit_pairs::Put(f.text, uint32_t(value));
         f.size = 2;
     } else {
         f.size = size_t(std::to_chars(f.text, f.text + sizeof f.text, value).ptr - f.text);
@@ -100,7 +90,7 @@ inline char* PutYear(char* out, const Year& y) {
     if (y.group == '\0') {
         while (v >= 100) {
             p -= 2;
-            PutPair(p, v % 100);
+            digit_pairs::Put(p, v % 100);
             v /= 100;
         }
     } else {
@@ -109,28 +99,34 @@ inline char* PutYear(char* out, const Year& y) {
             v /= 1000;
             p -= 3;
             p[0] = char('0' + r / 100);
-            PutPair(p + 1, r % 100);
+            digit_pairs::Put(p + 1, r % 100);
             *--p = y.group;
         }
         if (v >= 100) {
             p -= 2;
-            PutPair(p, v % 100);
+            digit_pairs::Put(p, v % 100);
             v /= 100;
         }
     }
     if (v >= 10) {
         p -= 2;
-        PutPair(p, v);
+        digit_pairs::Put(p, v);
     } else {
         *--p = char('0' + v);
     }
     return out + y.size;
 }
 
+// " CE" or " JC" when the text asks for its calendar, else nothing.
+const char* CalendarSuffix(int32_t letter, int16_t suffix) {
+    if (suffix == 0) return nullptr;
+    return letter == LetterJulian ? " JC" : letter == LetterGregorian ? " CE" : nullptr;
+}
+
 }  // namespace
 
-size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep, std::string_view thousSep,
-                      int16_t suffix, char* out, size_t capacity) {
+size_t FormatAnyEuroDate(const EuroDate& d, int16_t format, std::string_view dateSep,
+                         std::string_view thousSep, int16_t suffix, char* out, size_t capacity) {
     const Field day = TwoDigits(d.Day);
     const Field month = TwoDigits(d.Month);
     // A separator that is also the date separator would make the text
@@ -141,10 +137,7 @@ size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view dateSe
     // Beyond four digits either way (one compare, no branch on the sign).
     const bool grouped = uint32_t(d.Year) + 9999u > 19998u;
     const Year year = YearOf(d.Year, grouped ? group : '\0', format != YMD && d.Year < 0);
-    const char* const calendar = suffix == 0                     ? nullptr
-                                 : d.Calendar == LetterJulian    ? " JC"
-                                 : d.Calendar == LetterGregorian ? " CE"
-                                                                 : nullptr;
+    const char* const calendar = CalendarSuffix(d.Calendar, suffix);
     const size_t calendarSize = calendar != nullptr ? 3 : 0;
     const size_t size = year.size + month.size + day.size + 2 * dateSep.size() + calendarSize;
     if (size > capacity) return size;

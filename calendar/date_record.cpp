@@ -21,14 +21,6 @@ void InitCalendarTables() {
     strThousSep = std::string(1, ',');
 }
 
-void JdnToDate(EuroDate& d) {
-    if (d.Calendar == LetterAnnusNovus) {
-        jdn_to_annus_novus_date(&d);  // declines; the record stays as it is
-        return;
-    }
-    JdnToEuroDate(d);
-}
-
 bool IsWeekday(int32_t jdn) {
     const int16_t w = DayOfWeek(jdn);
     return w >= 1 && w <= 5;
@@ -147,23 +139,6 @@ int16_t GetCurrentMonthBounds(int32_t& first, int32_t& last) {
     }
     last = EuroDateToJdn(d) - 1;
     return month;
-}
-
-bool SetCalendarLetter(int16_t kind, EuroDate& d) {
-    switch (kind) {
-        case CE:
-        case ORD:
-            d.Calendar = LetterGregorian;
-            return true;
-        case JC:
-            d.Calendar = LetterJulian;
-            return true;
-        case ISO:
-            d.Calendar = LetterIsoWeek;
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool IsLeapYear(int32_t year, std::string_view calendar) {

@@ -73,7 +73,7 @@ inline int32_t EuroDateToJdn(EuroDate& d);
 inline void JdnToEuroDate(EuroDate& d);
 // As JdnToEuroDate, but a record with Calendar 'A' goes to the engine's
 // Annus Novus entry point (which declines it).
-void JdnToDate(EuroDate& d);
+inline void JdnToDate(EuroDate& d);
 
 // 0 Sunday, 1 Monday .. 6 Saturday.
 inline int16_t DayOfWeek(int32_t jdn);
@@ -99,14 +99,15 @@ int16_t GetCurrentMonthBounds(int32_t& first, int32_t& last);
 
 // CE and ORD give 'G', JC 'J', ISO 'I' (true); JDN, LPW, LPM leave d alone
 // and give false.
-bool SetCalendarLetter(int16_t kind, EuroDate& d);
+inline bool SetCalendarLetter(int16_t kind, EuroDate& d);
 
 // Leap-year rule by year number: only the first character of calendar,
 // upper-cased, counts; "J" is the Julian rule, anything else Gregorian.
 bool IsLeapYear(int32_t year, std::string_view calendar);
 
-// The three conversions everything else leans on, inline over the engine's
-// arithmetic so that they cost no call.
+// The conversions everything else leans on, inline over the engine's
+// arithmetic so that they cost no call; with the letter set just before,
+// as callers do, the checks of the letter fold away.
 #include "calendar/engine_core.h"
 
 inline int32_t EuroDateToJdn(EuroDate& d) {
@@ -122,3 +123,30 @@ inline void JdnToEuroDate(EuroDate& d) {
 }
 
 inline int16_t DayOfWeek(int32_t jdn) { return int16_t(engine_core::WeekdayOfJdn(jdn)); }
+
+int16_t jdn_to_annus_novus_date(EuroDate* d);  // the engine's entry point (engine.h)
+
+inline void JdnToDate(EuroDate& d) {
+    if (d.Calendar == LetterAnnusNovus) [[unlikely]] {
+        jdn_to_annus_novus_date(&d);  // declines; the record stays as it is
+        return;
+    }
+    JdnToEuroDate(d);
+}
+
+inline bool SetCalendarLetter(int16_t kind, EuroDate& d) {
+    switch (kind) {
+        case CE:
+        case ORD:
+            d.Calendar = LetterGregorian;
+            return true;
+        case JC:
+            d.Calendar = LetterJulian;
+            return true;
+        case ISO:
+            d.Calendar = LetterIsoWeek;
+            return true;
+        default:
+            return false;
+    }
+}

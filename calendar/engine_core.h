@@ -258,10 +258,31 @@ static_assert(JdnOfCivilSaturated(5'879'610, 7, 11, true) == SaturateToInt32(Jdn
 static_assert(JdnOfCivilSaturated(-6'000'000, 1, 2'000'000'000, false) ==
               SaturateToInt32(JdnOfGregorian(-6'000'000, 1, 2'000'000'000)));
 
+// x mod 7 for x below 2^40 with two multiplies instead of a divide. With
+// x = 7q + r, the low 64 bits of x * ceil(2^64 / 7) are r * ceil(2^64 / 7)
+// + 5q: the fraction r / 7 scaled by 2^64, a little too large. Its top 32
+// bits, one more, times 7, shifted down, give r.
+constexpr u32 Mod7(u64 x) {
+    constexpr u64 kSeventh = UINT64_MAX / 7 + 1;  // ceil(2^64 / 7), as 2^64 = 7k + 2
+    const u64 fraction = (x * kSeventh) >> 32;
+    return u32(((fraction + 1) * 7) >> 32);
+}
+static_assert(Mod7(0) == 0 && Mod7(6) == 6 && Mod7(7) == 0 && Mod7(u64(UINT32_MAX)) == UINT32_MAX % 7);
+static_assert(Mod7((u64(1) << 40) - 1) == ((u64(1) << 40) - 1) % 7 && Mod7(7 * u64(400'000'000) - 1) == 6);
+
+// n / 7 for n below 13107 (a day of the year) with one multiply: 9363 / 2^16
+// exceeds 1/7 by 5 / (7 * 2^16), which moves no such n past a multiple of 7.
+constexpr u32 DivideSmallBy7(u32 n) { return n * 9363 >> 16; }
+static_assert([] {
+    for (u32 n = 0; n < 13107; ++n)
+        if (DivideSmallBy7(n) != n / 7) return false;
+    return true;
+}());
+
 // 0 Sunday .. 6 Saturday; JDN 0 is a Monday. The shift is a multiple of 7
 // that makes any 32-bit JDN positive.
 inline int32_t WeekdayOfJdn(int32_t jdn) {
-    return int32_t(u64(int64_t(jdn) + 1 + 7 * int64_t(400'000'000)) % 7);
+    return int32_t(Mod7(u64(int64_t(jdn) + 1 + 7 * int64_t(400'000'000))));
 }
 
 }  // namespace engine_core

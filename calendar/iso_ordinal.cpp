@@ -31,16 +31,6 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
-// Writes 0 <= value <= 99 as two digits.
-char* WriteTwoDigits(char* p, int32_t value) {
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    std::memcpy(p, Pairs + 2 * value, 2);
-    return p + 2;
-}
-
 // The year part of an ISO week text: blanks around it allowed, an optional
 // sign, then digits only.
 bool IsIsoYearPart(std::string_view s) {
@@ -61,9 +51,17 @@ bool IsLongIsoYear(int32_t year) {
     return p(year) == 4 || p(int64_t(year) - 1) == 3;
 }
 
-size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
-    // Written piece by piece rather than with snprintf: this runs for every
-    // ISO week date written. Three 32-bit numbers and four characters fit.
+void JdnToIsoWeekDateBeyondLimits(IsoWeekDate& iso) {
+    int32_t weekday = DayOfWeek(iso.Jdn);
+    if (weekday == 0) weekday = 7;
+    const int32_t thursday = engine_core::SaturateToInt32(int64_t(iso.Jdn) + 4 - weekday);
+    iso.Year = engine_core::GregorianFromJdn(thursday).year;
+    iso.Weekday = weekday;
+    iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+}
+
+size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
+    // Three 32-bit numbers and four characters fit.
     static_assert(IsoWeekDateTextCapacity >= 3 * 11 + 4);
     char spare[IsoWeekDateTextCapacity];
     char* const buf = capacity >= IsoWeekDateTextCapacity ? out : spare;
@@ -71,15 +69,15 @@ size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size
     // without the general conversion; any other number through it.
     char* p = buf;
     if (iso.Year >= 1000 && iso.Year <= 9999) {
-        p = WriteTwoDigits(p, iso.Year / 100);
-        p = WriteTwoDigits(p, iso.Year % 100);
+        p = digit_pairs::Put(p, uint32_t(iso.Year) / 100);
+        p = digit_pairs::Put(p, uint32_t(iso.Year) % 100);
     } else {
         p = std::to_chars(p, p + 12, iso.Year).ptr;
     }
     if (hyphen == 1) *p++ = '-';
     *p++ = 'W';
     if (iso.Week >= 0 && iso.Week < 100) {
-        p = WriteTwoDigits(p, iso.Week);  // a leading zero below 10
+        p = digit_pairs::Put(p, uint32_t(iso.Week));  // a leading zero below 10
     } else {
         p = std::to_chars(p, p + 12, iso.Week).ptr;
     }

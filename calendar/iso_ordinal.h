@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "calendar/digit_pairs.h"
 
 struct IsoWeekDate {
     int32_t Year = 0;     // ISO year
@@ -27,7 +28,7 @@ std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
 // still returned. A buffer of IsoWeekDateTextCapacity characters holds
 // every text.
 inline constexpr size_t IsoWeekDateTextCapacity = 48;
-size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
+inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
 // 0 not an ISO week date, 1 valid without hyphens, -1 valid with hyphens.
 int16_t ClassifyIsoWeekText(std::string_view text);
 // 1 read, 0 not a valid ISO week date, -1 year out of range.
@@ -43,7 +44,8 @@ int16_t ClassifyOrdinalText(std::string_view text);
 // 1 read, 0 not a valid ordinal date, -1 year out of range.
 int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d);
 
-// The conversions from a day number, inline so that they cost no call.
+// The conversions from a day number and the writer of the usual week
+// dates, inline so that they cost no call.
 #include "calendar/engine_core.h"
 
 inline int32_t IsoWeek1Monday(int32_t year) {
@@ -56,14 +58,50 @@ inline int32_t IsoWeek1Monday(int32_t year) {
     return engine_core::SaturateToInt32(jan4 - from_monday);
 }
 
+// Day numbers beyond MinJdn..MaxJdn, out of line: there the week's Thursday
+// or the year's first Monday may lie beyond 32 bits and saturates.
+void JdnToIsoWeekDateBeyondLimits(IsoWeekDate& iso);
+
 inline void JdnToIsoWeekDate(IsoWeekDate& iso) {
-    int32_t weekday = DayOfWeek(iso.Jdn);
-    if (weekday == 0) weekday = 7;
-    // The ISO year is the CE year of the Thursday of the same week.
-    const int32_t thursday = engine_core::SaturateToInt32(int64_t(iso.Jdn) + 4 - weekday);
-    iso.Year = engine_core::GregorianFromJdn(thursday).year;
-    iso.Weekday = weekday;
-    iso.Week = int32_t(uint32_t(int64_t(iso.Jdn) - IsoWeek1Monday(iso.Year)) / 7 + 1);
+    // MinJdn is a Monday (JDN 0 is one): the days since it count from Monday.
+    static_assert(MinJdn % 7 == 0 && uint64_t(int64_t(MaxJdn) - MinJdn) <= UINT32_MAX);
+    const uint32_t since_min = uint32_t(iso.Jdn) - uint32_t(MinJdn);
+    if (since_min > uint32_t(MaxJdn) - uint32_t(MinJdn)) [[unlikely]] {
+        JdnToIsoWeekDateBeyondLimits(iso);
+        return;
+    }
+    const int32_t from_monday = int32_t(engine_core::Mod7(since_min));
+    // The ISO year is the CE year of the week's Thursday, and the week is
+    // the count of that year's Thursdays up to it.
+    int32_t thursday_of_year;
+    engine_core::GregorianOrdinalFromJdn(iso.Jdn + 3 - from_monday, iso.Year, thursday_of_year);
+    iso.Week = int32_t(engine_core::DivideSmallBy7(uint32_t(thursday_of_year - 1)) + 1);
+    iso.Weekday = from_monday + 1;
+}
+
+// Any week date into any buffer, out of line.
+size_t FormatAnyIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
+
+inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity) {
+    // Written piece by piece rather than with snprintf, for every ISO week
+    // date shown; inline, so that one just converted is written from
+    // registers. Nearly every one has a four-digit year, a two-digit week
+    // and a one-digit weekday, and the buffer holds the ten characters of
+    // the longest such text: then it is written straight into out (the
+    // numbers read first, as out might overlap them), each hyphen where it
+    // goes and the next character over it when there is none.
+    const uint32_t year = uint32_t(iso.Year), week = uint32_t(iso.Week), weekday = uint32_t(iso.Weekday);
+    if (year - 1000 > 8999 || week > 99 || weekday > 9 || capacity < 10) [[unlikely]]
+        return FormatAnyIsoWeekDate(iso, hyphen, out, capacity);
+    const size_t h = hyphen == 1;
+    digit_pairs::Put(out, year / 100);
+    digit_pairs::Put(out + 2, year % 100);
+    out[4] = '-';
+    out[4 + h] = 'W';
+    digit_pairs::Put(out + 5 + h, week);
+    out[7 + h] = '-';
+    out[7 + 2 * h] = char('0' + weekday);
+    return 8 + 2 * h;
 }
 
 inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear) {

@@ -170,6 +170,15 @@ inline Ymd OrdinalFromJdn(int32_t jdn) {
 
 constexpr size_t kCount = 1 << 16;
 
+int32_t CeJdnOfYear1000() {
+    EuroDate d;
+    d.Year = 1000;
+    d.Month = 1;
+    d.Day = 1;
+    d.Calendar = LetterGregorian;
+    return EuroDateToJdn(d);
+}
+
 const std::vector<int32_t>& RandomJdns() {
     static const std::vector<int32_t> jdns = [] {
         std::mt19937_64 rng(20240517);
@@ -194,6 +203,22 @@ const std::vector<EuroDate>& RandomDates(int32_t letter) {
     static const std::vector<EuroDate> ce = make(LetterGregorian);
     static const std::vector<EuroDate> jc = make(LetterJulian);
     return letter == LetterJulian ? jc : ce;
+}
+
+// Days of the CE years 1 to 9999 in random order: the dates people write.
+const std::vector<EuroDate>& RandomFourDigitYearDates() {
+    static const std::vector<EuroDate> dates = [] {
+        std::mt19937_64 rng(20240518);
+        std::uniform_int_distribution<int32_t> dist(CeJdnOfYear1000(), JdnOfYear9999End);
+        std::vector<EuroDate> v(kCount);
+        for (auto& d : v) {
+            d.Jdn = dist(rng);
+            d.Calendar = LetterGregorian;
+            JdnToEuroDate(d);
+        }
+        return v;
+    }();
+    return dates;
 }
 
 const std::vector<std::string>& RandomCeTexts() {
@@ -271,6 +296,10 @@ inline void KeepDate(const EuroDate& d) {
     Keep(d.Month);
     Keep(d.Day);
 }
+// A text written into a buffer is needed in memory: the empty asm may read
+// it (a memory clobber), so that a writer inlined into the case keeps its
+// stores.
+inline void KeepText(const char* text, size_t size) { asm volatile("" : : "r"(text), "r"(size) : "memory"); }
 
 template <class In, class Convert>
 void OverInputs(benchmark::State& state, const std::vector<In>& inputs, Convert convert) {
@@ -426,7 +455,7 @@ void BM_ParseDateCe_Ours(benchmark::State& state) {
 void BM_FormatEuroDate_Ours(benchmark::State& state) {
     OverInputs(state, RandomDates(LetterGregorian), [](const EuroDate& d) {
         char text[EuroDateTextCapacity];
-        Keep(FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
+        KeepText(text, FormatEuroDate(d, YMD, "-", ",", 1, text, sizeof text));
     });
 }
 // As a std::string: most of these texts are too long for the string's own
@@ -434,6 +463,26 @@ void BM_FormatEuroDate_Ours(benchmark::State& state) {
 void BM_FormatEuroDate_OursToString(benchmark::State& state) {
     OverInputs(state, RandomDates(LetterGregorian),
                [](const EuroDate& d) { Keep(FormatEuroDate(d, YMD, "-", ",", 1).size()); });
+}
+
+// The same into the buffer for years of four digits, the usual shape.
+void BM_FormatEuroDateFourDigitYears_Ours(benchmark::State& state) {
+    OverInputs(state, RandomFourDigitYearDates(), [](const EuroDate& d) {
+        char text[EuroDateTextCapacity];
+        KeepText(text, FormatEuroDate(d, YMD, "-", ",", 0, text, sizeof text));
+    });
+}
+
+// An ISO week date from a day number of those years and its text, as a
+// result line writes it.
+void BM_JdnToIsoText_Ours(benchmark::State& state) {
+    OverInputs(state, RandomFourDigitYearDates(), [](const EuroDate& d) {
+        IsoWeekDate iso;
+        iso.Jdn = d.Jdn;
+        JdnToIsoWeekDate(iso);
+        char text[IsoWeekDateTextCapacity];
+        KeepText(text, FormatIsoWeekDate(iso, 1, text, sizeof text));
+    });
 }
 
 }  // namespace
@@ -461,3 +510,5 @@ BENCHMARK(BM_JdnToLpw_Ours);
 BENCHMARK(BM_ParseDateCe_Ours);
 BENCHMARK(BM_FormatEuroDate_Ours);
 BENCHMARK(BM_FormatEuroDate_OursToString);
+BENCHMARK(BM_FormatEuroDateFourDigitYears_Ours);
+BENCHMARK(BM_JdnToIsoText_Ours);

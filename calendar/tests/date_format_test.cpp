@@ -4,6 +4,8 @@
 
 #include "calendar/tests/record.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "calendar/date_parse.h"
@@ -52,10 +54,57 @@ TEST(FormatEuroDate, Table) {
         // Same separator twice would not read back: the year stays plain.
         {Record(12345, 5, 17, 'G'), YMD, ".", ".", 0, "12345.05.17"},
         {Record(12345, 5, 17, 'G'), DMY, ",", ",", 0, "17,05,12345"},
+        // Both sides of the short form's bounds: every year length up to
+        // four digits and the first of five, in every order; day and month
+        // of one, two and three digits and negative; separators of none,
+        // one and more characters, the same as the thousands separator.
+        {Record(9, 1, 2, 'G'), YMD, "-", ",", 1, "9-01-02 CE"},
+        {Record(10, 1, 2, 'G'), DMY, "-", ",", 0, "02-01-10"},
+        {Record(99, 1, 2, 'J'), MDY, "/", ",", 1, "01/02/99 JC"},
+        {Record(100, 12, 31, 'G'), YMD, ".", ",", 0, "100.12.31"},
+        {Record(999, 12, 31, 'G'), DMY, ".", ",", 1, "31.12.999 CE"},
+        {Record(1000, 1, 1, 'G'), MDY, "-", ",", 0, "01-01-1000"},
+        {Record(1000, 1, 1, 'G'), YMD, "-", ",", 0, "1000-01-01"},
+        {Record(9999, 12, 31, 'J'), DMY, "/", ",", 1, "31/12/9999 JC"},
+        {Record(9999, 12, 31, 'G'), MDY, ".", ",", 1, "12.31.9999 CE"},
+        {Record(10000, 1, 1, 'G'), DMY, "-", ",", 0, "01-01-10,000"},
+        {Record(10000, 1, 1, 'G'), MDY, "-", "", 0, "01-01-10000"},
+        {Record(2024, 0, 0, 'G'), YMD, "-", ",", 0, "2024-00-00"},
+        {Record(2024, 99, 9, 'G'), DMY, "-", ",", 0, "09-99-2024"},
+        {Record(2024, 100, 5, 'G'), YMD, "-", ",", 0, "2024-100-05"},
+        {Record(2024, 5, 100, 'G'), MDY, "-", ",", 0, "05-100-2024"},
+        {Record(2024, -1, 5, 'G'), YMD, "-", ",", 0, "2024--1-05"},
+        {Record(2024, 5, -7, 'G'), DMY, "/", ",", 0, "-7/05/2024"},
+        {Record(2024, 5, 17, 'G'), YMD, "", ",", 0, "20240517"},
+        {Record(2024, 5, 17, 'G'), DMY, " - ", ",", 1, "17 - 05 - 2024 CE"},
+        {Record(2024, 5, 17, 'G'), YMD, "--", ",", 0, "2024--05--17"},
+        {Record(2024, 5, 17, 'G'), MDY, ",", ",", 0, "05,17,2024"},
+        {Record(-9999, 12, 31, 'G'), DMY, "-", ",", 0, "31-12-(-9999)"},
+        {Record(-10000, 12, 31, 'G'), YMD, "-", ",", 0, "-10,000-12-31"},
+        {Record(INT32_MIN, 1, 1, 'G'), YMD, "-", ",", 0, "-2,147,483,648-01-01"},
+        {Record(INT32_MAX, 1, 1, 'G'), DMY, "/", ".", 1, "01/01/2.147.483.647 CE"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(FormatEuroDate(r.d, r.format, r.sep, r.thous, r.suffix), r.text);
+        // Into a buffer: of every short text (13), of the usual size, of
+        // exactly the length and one too short. The length comes back each
+        // time; the text is written when it fits, else nothing, and never
+        // anything past it.
+        const size_t length = std::string(r.text).size();
+        for (const size_t capacity : {size_t(13), EuroDateTextCapacity, length, length - 1}) {
+            SCOPED_TRACE(capacity);
+            char buffer[EuroDateTextCapacity + 1];
+            std::memset(buffer, '#', sizeof buffer);
+            EXPECT_EQ(FormatEuroDate(r.d, r.format, r.sep, r.thous, r.suffix, buffer, capacity), length);
+            const size_t shown = std::min(length, sizeof buffer);
+            const std::string want = length <= capacity ? std::string(r.text) : std::string(length, '#');
+            EXPECT_EQ(std::string(buffer, shown), want.substr(0, shown));
+            if (length < sizeof buffer) {
+                EXPECT_EQ(std::string(buffer + length, sizeof buffer - length),
+                          std::string(sizeof buffer - length, '#'));
+            }
+        }
     }
 }
 

@@ -91,6 +91,10 @@ TEST(DateRecordWeekdays, SundayToSaturday) {
         EXPECT_EQ(DayOfWeek(2460443 + i), expected[i]);
         EXPECT_EQ(IsWeekday(2460443 + i), weekday[i]);
     }
+    // Two weeks at both ends of 32 bits and of the accepted range.
+    for (int64_t end : {int64_t(INT32_MIN), int64_t(MinJdn), int64_t(MaxJdn) - 13, int64_t(INT32_MAX) - 13}) {
+        for (int64_t j = end; j < end + 14; ++j) EXPECT_EQ(DayOfWeek(int32_t(j)), ((j + 1) % 7 + 7) % 7) << j;
+    }
 }
 
 TEST(DateRecordDayOfYear, BothCalendars) {

@@ -249,6 +249,32 @@ const StrRow kStrRows[] = {
     {"2024-05-17", YMD, 'A', kAnyError, 0, 0, 0},
 };
 
+// The remainder by 7 without a divide that the weekday and ISO week
+// conversions use, against %: around every multiple of 2^32 up to its bound
+// of 2^40 (day numbers give it values below 2^33) and on a prime stride
+// over the whole bound.
+TEST(EngineCore, Mod7IsTheRemainderBelow2To40) {
+    using engine_core::u64;
+    constexpr u64 kBound = u64(1) << 40;
+    int64_t checked = 0;
+    auto check = [&](u64 x) {
+        ASSERT_EQ(engine_core::Mod7(x), x % 7) << x;
+        ++checked;
+    };
+    for (u64 base = 0; base <= kBound; base += u64(1) << 32) {
+        for (u64 k = 0; k < 2048; ++k) {
+            if (base > k) check(base - k - 1);
+            if (base + k < kBound) check(base + k);
+            if (HasFatalFailure()) return;
+        }
+    }
+    for (u64 x = 0; x < kBound; x += 1'000'003) {
+        check(x);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(checked, 256 * 4096 + int64_t(kBound / 1'000'003) + 1);
+}
+
 TEST(EngineStrToDate, AcceptedAndRejectedTexts) {
     for (const StrRow& r : kStrRows) {
         SCOPED_TRACE(std::string(r.text) + " format " + std::to_string(r.format));

@@ -109,6 +109,65 @@ TEST(IsoWeekRoundTrip, DenseAndStrided) {
     EXPECT_EQ(count, int64_t(to) - from + 1 + (int64_t(MaxJdn) - MinJdn) / 9973 + 1 + 2);
 }
 
+// Around the turns of the ISO years the short conversion meets: week 53
+// ending a long year and week 52 a short one, week 1 starting on either
+// side of New Year, at the first and last four-digit years and years -1
+// and 0; and the day numbers at and beyond the accepted range, where the
+// week's Thursday or the year's first Monday lies beyond 32 bits and the
+// results saturate as they always have.
+TEST(IsoWeek, TurnsOfTheYearAndTheEnds) {
+    struct Row {
+        int64_t jdn;
+        int32_t year, week, weekday;
+    };
+    const Row rows[] = {
+        {CeJdn(2020, 12, 31), 2020, 53, 4},  // long year
+        {CeJdn(2021, 1, 3), 2020, 53, 7},    // its last day in the next CE year
+        {CeJdn(2021, 1, 4), 2021, 1, 1},
+        {CeJdn(2021, 12, 31), 2021, 52, 5},  // short year
+        {CeJdn(2022, 1, 2), 2021, 52, 7},
+        {CeJdn(2024, 12, 30), 2025, 1, 1},  // week 1 begins in December
+        {CeJdn(2026, 1, 1), 2026, 1, 4},    // Thursday New Year: a long year
+        {CeJdn(2026, 12, 31), 2026, 53, 4},
+        {CeJdn(2000, 2, 29), 2000, 9, 2},  // leap day of a leap century year
+        {CeJdn(2000, 12, 31), 2000, 52, 7},
+        {CeJdn(1900, 12, 31), 1901, 1, 1},  // a common century year
+        {CeJdn(999, 12, 29), 999, 52, 7},   // the last three-digit ISO year
+        {CeJdn(999, 12, 30), 1000, 1, 1},
+        {CeJdn(1000, 1, 1), 1000, 1, 3},
+        {CeJdn(9999, 12, 31), 9999, 52, 5},
+        {CeJdn(10000, 1, 1), 9999, 52, 6},
+        {CeJdn(10000, 1, 3), 10000, 1, 1},
+        {CeJdn(-1, 12, 31), -1, 52, 5},
+        {CeJdn(0, 1, 1), -1, 52, 6},
+        {CeJdn(0, 1, 3), 0, 1, 1},
+        {MinJdn, -5754317, 10, 1},
+        {int64_t(MinJdn) - 1, -5754317, 9, 7},
+        {MaxJdn, 5744892, 33, 1},
+        {int64_t(MaxJdn) + 1, 5744892, 33, 2},
+        {INT32_MIN, -5884323, 1, 6},
+        {int64_t(INT32_MIN) + 1, -5884323, 1, 7},
+        {int64_t(INT32_MIN) + 2, -5884323, 1, 1},
+        {int64_t(INT32_MIN) + 7, -5884323, 2, 6},
+        {int64_t(INT32_MAX) - 4, 5874898, 22, 5},
+        {int64_t(INT32_MAX) - 2, 5874898, 22, 7},
+        {int64_t(INT32_MAX) - 1, 5874898, 23, 1},  // its Thursday beyond 32 bits
+        {INT32_MAX, 5874898, 23, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.jdn);
+        const IsoWeekDate iso = IsoOf(int32_t(r.jdn));
+        EXPECT_EQ(iso.Year, r.year);
+        EXPECT_EQ(iso.Week, r.week);
+        EXPECT_EQ(iso.Weekday, r.weekday);
+        EXPECT_EQ(iso.Jdn, r.jdn);
+        if (r.jdn >= MinJdn && r.jdn <= MaxJdn) {
+            const naive::IsoWeek ref = naive::ToIsoWeek(r.jdn);
+            EXPECT_TRUE(ref.year == r.year && ref.week == r.week && ref.weekday == r.weekday);
+        }
+    }
+}
+
 TEST(IsoWeekText, Format) {
     IsoWeekDate a;
     a.Year = 2024;
@@ -135,6 +194,7 @@ TEST(IsoWeekText, FormatAtTheEdgesOfTheShortForms) {
     } rows[] = {
         {999, 52, 7, "999-W52-7"},
         {1000, 1, 1, "1000-W01-1"},
+        {1000, 53, 7, "1000-W53-7"},
         {1009, 9, 4, "1009-W09-4"},
         {9999, 53, 5, "9999-W53-5"},
         {10000, 10, 6, "10000-W10-6"},
@@ -154,18 +214,30 @@ TEST(IsoWeekText, FormatAtTheEdgesOfTheShortForms) {
         iso.Year = row.year;
         iso.Week = row.week;
         iso.Weekday = row.weekday;
-        EXPECT_EQ(FormatIsoWeekDate(iso, 1), row.text);
-        const size_t length = std::string_view(row.text).size();
-        char big[IsoWeekDateTextCapacity];
-        ASSERT_EQ(FormatIsoWeekDate(iso, 1, big, sizeof big), length);
-        EXPECT_EQ(std::string_view(big, length), row.text);
-        char exact[IsoWeekDateTextCapacity];
-        EXPECT_EQ(FormatIsoWeekDate(iso, 1, exact, length), length);
-        EXPECT_EQ(std::string_view(exact, length), row.text);
-        char small[IsoWeekDateTextCapacity];
-        std::memset(small, '#', sizeof small);
-        EXPECT_EQ(FormatIsoWeekDate(iso, 1, small, length - 1), length);
-        EXPECT_EQ(std::string_view(small, length), std::string(length, '#'));
+        // Without hyphens: the same text less its two hyphens (the first
+        // after the year, the last before the weekday).
+        std::string plain = row.text;
+        plain.erase(plain.find('W') - 1, 1);
+        plain.erase(plain.rfind('-'), 1);
+        for (const int16_t hyphen : {1, 0, 2}) {
+            const std::string text = hyphen == 1 ? row.text : plain;
+            SCOPED_TRACE(hyphen);
+            EXPECT_EQ(FormatIsoWeekDate(iso, hyphen), text);
+            const size_t length = text.size();
+            // The buffer of every text, of the longest short text (10),
+            // one of exactly the length and one too short: the same text,
+            // or nothing when it does not fit, and nothing past it.
+            for (const size_t capacity : {IsoWeekDateTextCapacity, size_t(10), length, length - 1}) {
+                SCOPED_TRACE(capacity);
+                char buffer[IsoWeekDateTextCapacity + 1];
+                std::memset(buffer, '#', sizeof buffer);
+                EXPECT_EQ(FormatIsoWeekDate(iso, hyphen, buffer, capacity), length);
+                const std::string want = length <= capacity ? text : std::string(length, '#');
+                EXPECT_EQ(std::string_view(buffer, length), want);
+                EXPECT_EQ(std::string_view(buffer + length, sizeof buffer - length),
+                          std::string(sizeof buffer - length, '#'));
+            }
+        }
     }
 }
 
