@@ -8,15 +8,15 @@
 
 std::string CalendarAbbreviation[CalendarKindCount] = {"CE", "JC",  "JDN", "",    "ORD",
                                                        "",   "ISO", "LPW", "LPM", ""};
+static_assert(FormSuffix[CE] == " CE" && FormSuffix[ISO] == " ISO" && FormSuffix[LPM] == " LPM");
 std::string strDateSep = "-";
 std::string strThousSep = ",";
 
 void InitCalendarTables() {
-    static const char* const kNames[CalendarKindCount] = {"CE", "JC",  "JDN", "",    "ORD",
-                                                          "",   "ISO", "LPW", "LPM", ""};
     // Whole new strings moved in (assigning the literals trips a false
     // -Wrestrict of GCC 12 at -O3).
-    for (int16_t k = 0; k < CalendarKindCount; ++k) CalendarAbbreviation[k] = std::string(kNames[k]);
+    for (int16_t k = 0; k < CalendarKindCount; ++k)
+        CalendarAbbreviation[k] = std::string(FormSuffix[k].substr(1));
     strDateSep = std::string(1, '-');
     strThousSep = std::string(1, ',');
 }

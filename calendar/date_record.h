@@ -54,8 +54,13 @@ inline constexpr const char* MaxLongText = "2147483647";
 inline constexpr int32_t JdnOfYear1 = 1'721'426;
 inline constexpr int32_t JdnOfYear9999End = 5'373'484;
 
+// " " and the abbreviation of each kind, as a date carries its form in
+// the output pane, indexed by kind: one append writes both.
+inline constexpr std::string_view FormSuffix[CalendarKindCount] = {
+    " CE", " JC", " JDN", " ", " ORD", " ", " ISO", " LPW", " LPM", " "};
 // Abbreviation of each kind ("CE", "JC", "JDN", "", "ORD", "", "ISO",
-// "LPW", "LPM", ""), indexed by kind. Filled by InitCalendarTables.
+// "LPW", "LPM", ""), indexed by kind: FormSuffix without its blank. Filled
+// by InitCalendarTables.
 extern std::string CalendarAbbreviation[CalendarKindCount];
 
 // Current CE/JC date separator ("-", "/" or ".") and thousands separator

@@ -26,9 +26,11 @@ struct ComputeState {
     ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;
 
-    // The three fields as read (first date, difference, second date) and a
-    // buffer for texts built in passing (a message, a count); kept from one
-    // computation to the next so that their capacity is reused.
+    // The texts Compute writes back into the three fields (first date,
+    // difference, second date): a text trimmed of its blanks, the canonical
+    // difference. And a buffer for texts built in passing (a message, a
+    // count). Kept from one computation to the next so that their capacity
+    // is reused.
     TextBuffer fieldTexts[3];
     std::string scratchText;
 };
@@ -48,20 +50,19 @@ void CaptureOptions(const ComputeWindow& w, ComputeState& s);
 void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second);
 
 // One computation on the first date, difference and second date texts
-// (trimmed); every step reports to the window. A difference that was read
-// is left in canonical form in diff.
-void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
-                   TextBuffer& second);
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
-                     TextBuffer& second);
+// (trimmed, as the fields hold them); every step reports to the window.
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
+                   std::string_view second);
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
+                     std::string_view second);
 
 // Field readers: true when the text was read; the field, the record and
 // its text with form (strFirstDateWithCal, strSecondDateWithCal) are then
-// canonical, and so is the text of a difference. On failure the validation
-// message has been shown.
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text);
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text);
+// canonical, and a difference's canonical text is in fieldTexts[1]. On
+// failure the validation message has been shown.
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string_view text);
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string_view text);
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text);
 
 // Result reports.
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s);

@@ -12,20 +12,23 @@
 
 namespace {
 
-void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text);
+std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField field, std::string_view text);
 
-// Reads a field trimmed of spaces into text, writing the trimmed text back
-// when it differs.
-[[gnu::always_inline]] inline void ReadTrimmedField(ComputeWindow& w, InputField field, TextBuffer& text) {
-    w.ReadFieldText(field, text);
-    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
-    TrimAndWriteBack(w, field, text);
+// A field's text trimmed of spaces, written back when it differs.
+[[gnu::always_inline]] inline std::string_view ReadTrimmedField(ComputeWindow& w, ComputeState& s,
+                                                                InputField field) {
+    const std::string_view text = w.FieldView(field);
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return text;
+    return TrimAndWriteBack(w, s, field, text);
 }
 
-// The rare case of ReadTrimmedField: blanks at an end.
-void TrimAndWriteBack(ComputeWindow& w, InputField field, TextBuffer& text) {
-    text = TrimView(text, TrimOf::Spaces);  // moved to the front in place
-    w.SetFieldText(field, text);
+// The rare case of ReadTrimmedField: blanks at an end. The trimmed text
+// is kept in the state, as setting the field ends the view of its text.
+std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField field, std::string_view text) {
+    TextBuffer& trimmed = s.fieldTexts[static_cast<size_t>(field)];
+    trimmed = TrimView(text, TrimOf::Spaces);
+    w.SetFieldText(field, trimmed);
+    return trimmed.view();
 }
 
 // " plus 10 days": a difference written with a leading "-" takes the other
@@ -89,12 +92,9 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
-    TextBuffer& first = s.fieldTexts[0];
-    TextBuffer& diff = s.fieldTexts[1];
-    TextBuffer& second = s.fieldTexts[2];
-    ReadTrimmedField(w, InputField::FirstDate, first);
-    ReadTrimmedField(w, InputField::DateDiff, diff);
-    ReadTrimmedField(w, InputField::SecondDate, second);
+    std::string_view first = ReadTrimmedField(w, s, InputField::FirstDate);
+    std::string_view diff = ReadTrimmedField(w, s, InputField::DateDiff);
+    std::string_view second = ReadTrimmedField(w, s, InputField::SecondDate);
 
     bool reread = false;  // whether a field may have changed since it was read
     if (first.empty() && diff.empty() && second.empty()) {
@@ -111,9 +111,9 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
         reread = true;
     }
     if (reread) {
-        w.ReadFieldText(InputField::FirstDate, first);
-        w.ReadFieldText(InputField::DateDiff, diff);
-        w.ReadFieldText(InputField::SecondDate, second);
+        first = w.FieldView(InputField::FirstDate);
+        diff = w.FieldView(InputField::DateDiff);
+        second = w.FieldView(InputField::SecondDate);
     }
 
     // The fields hold the trimmed texts now.
@@ -129,8 +129,11 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     w.SetTheFocus();
 }
 
-void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
-                   TextBuffer& second) {
+// A field's view ends when that field is set: after a field is evaluated,
+// only the emptiness of its view is asked, and the canonical difference is
+// read from the state.
+void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
+                   std::string_view second) {
     if (!second.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (diff.empty()) {
@@ -149,7 +152,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuf
             // difference decide.
             if (FirstDateFromSecond(w, s)) {
                 w.AppendOutput(s.strSecondDateWithCal);
-                AppendDifferencePhrase(w, false, diff, DayOrDays(s.lngDateDiff));
+                AppendDifferencePhrase(w, false, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
                 DisplayFirstDate(w, s);
             }
         }
@@ -168,15 +171,15 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuf
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
             w.AppendOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, diff, DayOrDays(s.lngDateDiff));
+            AppendDifferencePhrase(w, true, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
             DisplaySecondDate(w, s);
         }
     }
     EndLine(w);
 }
 
-void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextBuffer& diff,
-                     TextBuffer& second) {
+void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
+                     std::string_view second) {
     if (!first.empty() && !second.empty()) {
         ShowProgramTexts(w, s, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();
@@ -197,23 +200,24 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, TextBuffer& first, TextB
         ShowValidationMessage(w, status == 0 ? 4 : 5);
         return;
     }
-    diff.clear();
-    AppendGroupedNumber(diff, months);
-    w.SetFieldText(InputField::DateDiff, diff);
+    TextBuffer& canonical = s.fieldTexts[1];
+    canonical.clear();
+    AppendGroupedNumber(canonical, months);
+    w.SetFieldText(InputField::DateDiff, canonical);
     const bool lpm = w.FirstDateIsLpmSelected();
 
     if (first.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
             w.AppendOutput(s.strSecondDateWithCal);
-            AppendDifferencePhrase(w, false, diff, MonthOrMonths(months));
+            AppendDifferencePhrase(w, false, s.fieldTexts[1], MonthOrMonths(months));
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
             w.AppendOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, diff, MonthOrMonths(months));
+            AppendDifferencePhrase(w, true, s.fieldTexts[1], MonthOrMonths(months));
             DisplaySecondDate(w, s);
         }
     }

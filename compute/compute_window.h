@@ -27,10 +27,10 @@ public:
     // txbFirstDate, txbDateDiff, txbSecondDate.
     virtual std::string FieldText(InputField field) const = 0;
     virtual void SetFieldText(InputField field, std::string_view text) = 0;
-    // The field's text into text, whose buffer is reused: the way Compute
-    // reads the fields, so that a window held in memory copies nothing
-    // twice and allocates nothing once warmed up.
-    virtual void ReadFieldText(InputField field, TextBuffer& text) const { text = FieldText(field); }
+    // The field's text where the window holds it, valid until this field is
+    // set or viewed again: the way Compute reads the fields, so that a
+    // window held in memory copies nothing.
+    virtual std::string_view FieldView(InputField field) const = 0;
 
     // The options as the controls show them now.
     virtual ComputeOptions Options() const = 0;

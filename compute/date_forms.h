@@ -43,13 +43,12 @@ void AppendEuroDate(Text& out, const EuroDate& record, DateFormat format);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix);
-// Appends " " and CalendarAbbreviation[kind], the form a date carries in
+// Appends FormSuffix[kind] (" " and the abbreviation), the form a date carries in
 // the output pane; nothing for ORD or a kind outside the table.
 template <class Text>
 void AppendAbbreviation(Text& out, CalendarKind kind) {
     if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
-    out.push_back(' ');
-    out.append(CalendarAbbreviation[kind]);
+    out.append(FormSuffix[kind]);
 }
 // Appends the decimal text of value through SeparateThousands(strThousSep).
 template <class Text>

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool first) {
+bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
@@ -36,15 +36,15 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, TextBuffer& text, bool firs
 
 }  // namespace
 
-bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
+bool EvaluateFirstDate(ComputeWindow& w, ComputeState& s, std::string_view text) {
     return EvaluateDate(w, s, text, true);
 }
 
-bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
+bool EvaluateSecondDate(ComputeWindow& w, ComputeState& s, std::string_view text) {
     return EvaluateDate(w, s, text, false);
 }
 
-bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
+bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) {
     if (text.empty()) {
         s.lngDateDiff = 0;
         return true;
@@ -55,8 +55,9 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, TextBuffer& text) {
         ShowValidationMessage(w, status == 0 ? 4 : 5);
         return false;
     }
-    text.clear();
-    AppendGroupedNumber(text, s.lngDateDiff);
-    w.SetFieldText(InputField::DateDiff, text);
+    TextBuffer& canonical = s.fieldTexts[1];
+    canonical.clear();
+    AppendGroupedNumber(canonical, s.lngDateDiff);
+    w.SetFieldText(InputField::DateDiff, canonical);
     return true;
 }

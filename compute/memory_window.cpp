@@ -39,8 +39,6 @@ void MemoryWindow::LendFields(std::string_view first, std::string_view diff, std
 
 std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
 
-void MemoryWindow::ReadFieldText(InputField f, TextBuffer& text) const { text = FieldView(f); }
-
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
     const size_t i = Index(f);
     field[i].assign(text);

@@ -60,14 +60,13 @@ public:
     // Compute writes that field; field[i] is its text only after that.
     void LendFields(std::string_view first, std::string_view diff, std::string_view second);
     // The text a field holds, lent or its own.
-    std::string_view FieldView(InputField f) const {
+    std::string_view FieldView(InputField f) const override {
         const size_t i = static_cast<size_t>(f);
         return isLent_[i] ? lent_[i] : field[i].view();
     }
 
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
-    void ReadFieldText(InputField f, TextBuffer& text) const override;
     ComputeOptions Options() const override;
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;

@@ -237,6 +237,12 @@ std::string frmMain::FieldText(InputField field) const {
     return inputArea->Field(field)->text().toStdString();
 }
 
+std::string_view frmMain::FieldView(InputField field) const {
+    std::string& text = viewedFieldTexts_[static_cast<size_t>(field)];
+    text = FieldText(field);
+    return text;
+}
+
 void frmMain::SetFieldText(InputField field, std::string_view text) {
     inputArea->Field(field)->SetTextByProgram(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -131,6 +131,7 @@ public:
 
     // ComputeWindow.
     std::string FieldText(InputField field) const override;
+    std::string_view FieldView(InputField field) const override;
     void SetFieldText(InputField field, std::string_view text) override;
     ComputeOptions Options() const override;
     int16_t IncludeFirstDateValue() const;
@@ -186,6 +187,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The fields' texts as FieldView last gave them, one for each field.
+    mutable std::string viewedFieldTexts_[3];
+
     void ConnectHandlers();
     void InstallKeyFilters();
     void SetTabOrder();
