@@ -100,7 +100,7 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const TextBuffer& text);
 
 private:
-    // Up to 16 bytes in at most four moves.
+    // Up to 16 bytes in at most four moves of two, four or eight bytes.
     static void CopyShort(char* to, const char* from, size_t n) {
         if (n >= 8) {  // two moves of 8 that may overlap
             uint64_t a, b;
@@ -114,10 +114,14 @@ private:
             std::memcpy(&b, from + n - 4, 4);
             std::memcpy(to, &a, 4);
             std::memcpy(to + n - 4, &b, 4);
-        } else if (n > 0) {
+        } else if (n >= 2) {  // the blanks, commas and line ends between the pieces of a line
+            uint16_t a, b;
+            std::memcpy(&a, from, 2);
+            std::memcpy(&b, from + n - 2, 2);
+            std::memcpy(to, &a, 2);
+            std::memcpy(to + n - 2, &b, 2);
+        } else if (n == 1) {
             to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
         }
     }
     // The appends that need a library call or more room, out of line so
