@@ -11,7 +11,10 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
-    const int16_t status = ReadKindText(text, kind, format, s.options.intHyphen, true, record);
+    // A CE or JC text straight to its reader, as it is the usual field.
+    const int16_t status = kind == CE || kind == JC
+                               ? ParseDate(text, strDateSep, kind, format, record)
+                               : ReadKindText(text, kind, format, s.options.intHyphen, true, record);
     if (status < 1) {
         ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
         return false;

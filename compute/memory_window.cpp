@@ -30,13 +30,6 @@ void MemoryWindow::RecycleMessages() {
     messages.clear();
 }
 
-void MemoryWindow::LendFields(std::string_view first, std::string_view diff, std::string_view second) {
-    lent_[0] = first;
-    lent_[1] = diff;
-    lent_[2] = second;
-    isLent_[0] = isLent_[1] = isLent_[2] = true;
-}
-
 std::string MemoryWindow::FieldText(InputField f) const { return std::string(FieldView(f)); }
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {

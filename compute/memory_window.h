@@ -58,7 +58,12 @@ public:
     // The three texts of a batch line, lent instead of copied: each field
     // reads as its lent text (which must outlive the computation) until
     // Compute writes that field; field[i] is its text only after that.
-    void LendFields(std::string_view first, std::string_view diff, std::string_view second);
+    void LendFields(std::string_view first, std::string_view diff, std::string_view second) {
+        lent_[0] = first;
+        lent_[1] = diff;
+        lent_[2] = second;
+        isLent_[0] = isLent_[1] = isLent_[2] = true;
+    }
     // The text a field holds, lent or its own.
     std::string_view FieldView(InputField f) const override {
         const size_t i = static_cast<size_t>(f);
