@@ -46,7 +46,7 @@ std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateF
 // Appends FormSuffix[kind] (" " and the abbreviation), the form a date carries in
 // the output pane; nothing for ORD or a kind outside the table.
 template <class Text>
-void AppendAbbreviation(Text& out, CalendarKind kind) {
+[[gnu::always_inline]] inline void AppendAbbreviation(Text& out, CalendarKind kind) {
     if (kind == ORD || kind < 0 || kind >= CalendarKindCount) return;
     out.append(FormSuffix[kind]);
 }
