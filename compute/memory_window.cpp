@@ -34,8 +34,9 @@ std::string MemoryWindow::FieldText(InputField f) const { return std::string(Fie
 
 void MemoryWindow::SetFieldText(InputField f, std::string_view text) {
     const size_t i = Index(f);
-    field[i].assign(text);
+    // The flag first, so that a long copy ends the call.
     isLent_[i] = false;
+    field[i].assign(text);
 }
 
 ComputeOptions MemoryWindow::Options() const { return options; }
