@@ -142,6 +142,8 @@ struct DateRuns {
 // front, and nothing else. Read in a tight pass; false for any other text,
 // which ReadAnyRuns reads with the same result where this one succeeds.
 bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& runs) {
+    // A text with a form or other letters after it fails at its end: at once.
+    if (text.empty() || !IsDigit(text.back())) return false;
     const char* p = text.data();
     const char* const end = p + text.size();
     runs.negative = yearFirst && Skip(p, end, '-');
