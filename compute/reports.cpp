@@ -97,7 +97,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     AppendAbbreviation(withCal, kind);
     w.AppendOutput(withCal);
     AppendWeekday(w, record);
-    if (w.DaysSelected() && s.lngDateDiff != 0 && s.options.intVerbose == 1) {
+    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) {
         // A first date computed back from the second (or forward, for a
         // negative difference) is counted from where the computation began.
         const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
