@@ -140,8 +140,8 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w) {
-    w.AppendOutput(Translate("Out of Range", intLanguage));
-    w.AppendOutput("\r\n");
+    w.WriteOutput(Translate("Out of Range", intLanguage));
+    w.WriteOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
     ShowValidationMessage(w, 9);
 }

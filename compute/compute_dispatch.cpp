@@ -38,17 +38,17 @@ void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, 
         plus = !plus;
         diff.remove_prefix(1);
     }
-    w.AppendOutput(" ");
-    w.AppendOutput(Translate(plus ? "plus" : "minus", intLanguage));
-    w.AppendOutput(" ");
-    w.AppendOutput(diff);
-    w.AppendOutput(" ");
-    w.AppendOutput(unitWord);
+    w.WriteOutput(" ");
+    w.WriteOutput(Translate(plus ? "plus" : "minus", intLanguage));
+    w.WriteOutput(" ");
+    w.WriteOutput(diff);
+    w.WriteOutput(" ");
+    w.WriteOutput(unitWord);
 }
 
 // CR LF, and the caret on the last line so that it comes into view.
 void EndLine(ComputeWindow& w) {
-    w.AppendOutput("\r\n");
+    w.WriteOutput("\r\n");
     const int64_t length = w.OutputLength();
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
@@ -142,7 +142,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
                 if (!EvaluateFirstDate(w, s, first)) return;
                 if (DaysBetweenDates(w, s)) DisplayDateDiff(w, s);
             } else if (FirstDateFromSecond(w, s)) {
-                w.AppendOutput(s.strSecondDateWithCal);
+                w.WriteOutput(s.strSecondDateWithCal);
                 DisplayFirstDate(w, s);
             }
         } else {
@@ -151,7 +151,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // has one field cleared first; the second date and the
             // difference decide.
             if (FirstDateFromSecond(w, s)) {
-                w.AppendOutput(s.strSecondDateWithCal);
+                w.WriteOutput(s.strSecondDateWithCal);
                 AppendDifferencePhrase(w, false, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
                 DisplayFirstDate(w, s);
             }
@@ -163,14 +163,14 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
         s.lngDateDiff = 0;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
-            w.AppendOutput(s.strFirstDateWithCal);
+            w.WriteOutput(s.strFirstDateWithCal);
             DisplaySecondDate(w, s);
         }
     } else {
         if (!EvaluateDateDiff(w, s, diff)) return;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
-            w.AppendOutput(s.strFirstDateWithCal);
+            w.WriteOutput(s.strFirstDateWithCal);
             AppendDifferencePhrase(w, true, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
             DisplaySecondDate(w, s);
         }
@@ -209,14 +209,14 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
     if (first.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
-            w.AppendOutput(s.strSecondDateWithCal);
+            w.WriteOutput(s.strSecondDateWithCal);
             AppendDifferencePhrase(w, false, s.fieldTexts[1], MonthOrMonths(months));
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
-            w.AppendOutput(s.strFirstDateWithCal);
+            w.WriteOutput(s.strFirstDateWithCal);
             AppendDifferencePhrase(w, true, s.fieldTexts[1], MonthOrMonths(months));
             DisplaySecondDate(w, s);
         }

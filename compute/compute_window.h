@@ -41,6 +41,15 @@ public:
 
     // txbOutput: append at the end, its length in characters, the caret.
     virtual void AppendOutput(std::string_view text) = 0;
+    // How Compute appends to the output pane: straight into the pane's
+    // buffer where the window keeps it in memory (a fixed piece like " = "
+    // is then a move or two), else through AppendOutput.
+    void WriteOutput(std::string_view text) {
+        if (outputBuffer_ != nullptr)
+            outputBuffer_->append(text);
+        else
+            AppendOutput(text);
+    }
     virtual int64_t OutputLength() const = 0;
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 
@@ -56,4 +65,15 @@ public:
 
     // Shows frmClearOneTextBox modally and returns the option chosen.
     virtual ClearChoice AskWhichFieldToClear() = 0;
+
+protected:
+    ComputeWindow() = default;
+    // A copy of a window has a pane of its own: the pointer is not copied.
+    ComputeWindow(const ComputeWindow&) {}
+    ComputeWindow& operator=(const ComputeWindow&) { return *this; }
+
+    // The output pane of a window held in memory, which AppendOutput
+    // appends to; it lives as long as the window. Null for a window whose
+    // pane is a widget.
+    TextBuffer* outputBuffer_ = nullptr;
 };

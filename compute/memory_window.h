@@ -23,6 +23,10 @@ struct ShownMessage {
 
 class MemoryWindow final : public ComputeWindow {
 public:
+    // Compute writes the output pane in place (a copy of the window
+    // appends through AppendOutput, to its own pane).
+    MemoryWindow() { outputBuffer_ = &output; }
+
     // Fields and options, set directly by the caller.
     TextBuffer field[3];  // indexed by InputField (see LendFields)
     ComputeOptions options;

@@ -30,12 +30,12 @@ std::string CountWord(int64_t count, const char* one, const char* many) {
 }
 
 void AppendPart(ComputeWindow& w, int64_t number, const char* one, const char* many, bool comma) {
-    if (comma) w.AppendOutput(", ");
+    if (comma) w.WriteOutput(", ");
     char digits[24];
     const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    w.AppendOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
-    w.AppendOutput(" ");
-    w.AppendOutput(CountWord(number, one, many));
+    w.WriteOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
+    w.WriteOutput(" ");
+    w.WriteOutput(CountWord(number, one, many));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -67,14 +67,14 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
-    w.AppendOutput(" (");
+    w.WriteOutput(" (");
     if (years > 0) AppendPart(w, years, "Year", "Years", false);
     if (months > 0)
         AppendPart(w, months, "Month", "Months", years > 0);
     else if (weeks > 0)
         AppendPart(w, weeks, "Week", "Weeks", years > 0);
     if (shownDays > 0) AppendPart(w, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
-    w.AppendOutput(")");
+    w.WriteOutput(")");
 }
 
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
@@ -85,7 +85,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         return;
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
-    w.AppendOutput(" = ");
+    w.WriteOutput(" = ");
     if (kind == ORD && !OrdinalInRange(record.Jdn)) {
         ReportResultOutOfRange(w);
         return;
@@ -95,7 +95,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
-    w.AppendOutput(withCal);
+    w.WriteOutput(withCal);
     AppendWeekday(w, record);
     if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) {
         // A first date computed back from the second (or forward, for a
@@ -113,8 +113,8 @@ std::string DayOrDays(int32_t lngNumDays) { return CountWord(lngNumDays, "Day", 
 std::string MonthOrMonths(int32_t lngNumMonths) { return CountWord(lngNumMonths, "Month", "Months"); }
 
 void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
-    w.AppendOutput(", ");
-    w.AppendOutput(DayNames(intLanguage, DayOfWeek(d.Jdn)));
+    w.WriteOutput(", ");
+    w.WriteOutput(DayNames(intLanguage, DayOfWeek(d.Jdn)));
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
@@ -122,13 +122,13 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
-    w.AppendOutput(", ");
-    w.AppendOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date" : "excluding 1st date",
+    w.WriteOutput(", ");
+    w.WriteOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date" : "excluding 1st date",
                              intLanguage));
     if (s.options.intIncludeWeekends == 0) {
-        w.AppendOutput(", ");
+        w.WriteOutput(", ");
         if (s.options.daysOff == nullptr) {
-            w.AppendOutput(Translate("not counting weekend days", intLanguage));
+            w.WriteOutput(Translate("not counting weekend days", intLanguage));
         } else {
             const DaysOffInForce& off = *s.options.daysOff;
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
@@ -138,26 +138,26 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             thread_local std::string note;
             note.clear();
             AppendDaysOffCountingNote(note, off, holidays, intLanguage);
-            w.AppendOutput(note);
+            w.WriteOutput(note);
         }
     }
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    w.AppendOutput(s.strFirstDateWithCal);
-    w.AppendOutput(" ");
-    w.AppendOutput(ReportWord("To", true));
-    w.AppendOutput(" ");
-    w.AppendOutput(s.strSecondDateWithCal);
-    w.AppendOutput(" = ");
+    w.WriteOutput(s.strFirstDateWithCal);
+    w.WriteOutput(" ");
+    w.WriteOutput(ReportWord("To", true));
+    w.WriteOutput(" ");
+    w.WriteOutput(s.strSecondDateWithCal);
+    w.WriteOutput(" = ");
 
     std::string& count = s.scratchText;
     count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);
-    w.AppendOutput(count);
-    w.AppendOutput(" ");
-    w.AppendOutput(DayOrDays(s.lngDateDiff));
+    w.WriteOutput(count);
+    w.WriteOutput(" ");
+    w.WriteOutput(DayOrDays(s.lngDateDiff));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
 }

@@ -1,7 +1,9 @@
 // The pane and field buffer against std::string: the short copies of every
 // length around their cases, the long ones, appends of its own bytes, and
-// text written in place.
+// text written in place; and the pane a copied memory window writes.
 #include "compute/text_buffer.h"
+
+#include "compute_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -56,3 +58,21 @@ TEST(TextBuffer, TextWrittenInPlaceIsKeptAsFarAsAsked) {
 }
 
 }  // namespace
+
+// Compute writes a memory window's pane in place; a copy of the window has
+// a pane of its own and gets the same lines through AppendOutput.
+TEST_F(ComputeTest, ACopiedWindowWritesItsOwnPane) {
+    MemoryWindow original;
+    original.field[0] = "2024-05-17";
+    ComputeState s;
+    cmdCompute_Click(original, s);
+    ASSERT_EQ(original.output.view(), "2024-05-17 CE, Friday\r\n");
+
+    MemoryWindow copy = original;
+    copy.field[0] = "2024-05-18";
+    ComputeState t;
+    cmdCompute_Click(copy, t);
+    EXPECT_EQ(copy.output.view(), "2024-05-17 CE, Friday\r\n2024-05-18 CE, Saturday\r\n");
+    EXPECT_EQ(original.output.view(), "2024-05-17 CE, Friday\r\n");
+    EXPECT_EQ(copy.insertionPoint, int64_t(copy.output.size()) - 1);
+}
