@@ -217,20 +217,15 @@ int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char se
     const uint64_t month = runs.value[monthPos];
     const uint64_t day = runs.value[3 - yearPos - monthPos];
     if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
-    EuroDate read = d;
-    read.Year = year;
-    read.Month = int32_t(month);
-    read.Day = int32_t(day);
-    read.Calendar = kind == JC ? LetterJulian : LetterGregorian;
-    EuroDateToJdn(read);
-    if (day > 28) {
-        // Past the 28th the day must be in its month: then its day number
-        // names the same date back.
-        EuroDate back = read;
-        JdnToEuroDate(back);
-        if (back.Day != read.Day) return 0;
-    }
-    d = read;
+    // Past the 28th the day must be in its month; the record is only
+    // written for a date read.
+    const bool julian = kind == JC;
+    if (day > 28 && day > uint64_t(engine_core::MonthLength(year, int32_t(month), julian))) return 0;
+    d.Year = year;
+    d.Month = int32_t(month);
+    d.Day = int32_t(day);
+    d.Calendar = julian ? LetterJulian : LetterGregorian;
+    d.Jdn = engine_core::JdnOfCivilSaturated(year, int32_t(month), int32_t(day), julian);
     return 1;
 }
 
