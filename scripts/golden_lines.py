@@ -23,6 +23,8 @@ def some_year():
 
 def some_date():
     y = some_year()
+    if rng.random() < 0.5:
+        return ce(y, rng.randint(1, 12), rng.randint(1, 28))
     kind = rng.randrange(12)
     m, d = rng.randint(1, 12), rng.randint(1, 31)
     if kind == 0:
