@@ -31,17 +31,24 @@ ScreenRect Rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; 
 // The layout of the content: whatever changes its size (a caption, a
 // control shown) tells the scroll area at once, as it would tell the window
 // if it were the window's layout, so that the window's size is right when
-// it is next shown or laid out.
+// it is next shown or laid out. Measured for the scroll area, it keeps
+// quiet: its activation invalidates it too, and the area is asking anyway.
 class ContentLayout : public QVBoxLayout {
 public:
     ContentLayout(QWidget* content, QWidget* area) : QVBoxLayout(content), area_(area) {}
     void invalidate() override {
         QVBoxLayout::invalidate();
-        area_->updateGeometry();
+        if (!measuring_) area_->updateGeometry();
+    }
+    void Measure() {
+        measuring_ = true;
+        activate();
+        measuring_ = false;
     }
 
 private:
     QWidget* area_;
+    bool measuring_ = false;
 };
 
 }  // namespace
@@ -115,7 +122,11 @@ QWidget* WindowScrollArea::LaidOutContent() const {
     // The window's layout, when it is activated, measures every layout
     // within it afresh; the content's layout is not among them, so it is
     // activated here (nothing happens when it has not changed).
-    if (content != nullptr && content->layout() != nullptr) content->layout()->activate();
+    if (auto* layout = dynamic_cast<ContentLayout*>(content ? content->layout() : nullptr)) {
+        layout->Measure();
+    } else if (content != nullptr && content->layout() != nullptr) {
+        content->layout()->activate();
+    }
     return content;
 }
 
@@ -158,9 +169,10 @@ void WindowScrollArea::FollowRoom(bool shown) {
     if (room != room_) {
         room_ = room;
         updateGeometry();
-        if (QLayout* frame = window_->layout()) frame->activate();
     }
     if (!window_->isVisible()) return;
+    // The window's smallest size follows now, before it is fitted.
+    if (QLayout* frame = window_->layout()) frame->activate();
     if (shown) {
         KeepOnScreen(window_);
     } else if (window_->width() > room.width() || window_->height() > room.height()) {
