@@ -100,7 +100,14 @@ WindowScrollArea::WindowScrollArea(QWidget* window) : QScrollArea(window), windo
     // The window's own background shows through, as without the area.
     viewport()->setAutoFillBackground(false);
     window->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowInView(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowInView(now); });
+}
+
+WindowScrollArea::~WindowScrollArea() {
+    // The focus leaves the controls while the widgets below are destroyed,
+    // after this part of the area is gone.
+    disconnect(focusWatch_);
 }
 
 QSize WindowScrollArea::Room() const {

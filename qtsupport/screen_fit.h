@@ -34,6 +34,7 @@ class WindowScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit WindowScrollArea(QWidget* window);
+    ~WindowScrollArea() override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -52,4 +53,5 @@ private:
 
     QWidget* window_;
     QSize room_;
+    QMetaObject::Connection focusWatch_;
 };
