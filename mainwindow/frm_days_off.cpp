@@ -17,6 +17,7 @@
 #include "maintext/days_off_texts.h"
 #include "qtsupport/file_dialog.h"
 #include "qtsupport/fonts.h"
+#include "qtsupport/screen_fit.h"
 #include "text/translation.h"
 
 namespace {
@@ -88,7 +89,7 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     grid->addWidget(lblHolidaySummary, 2, 1);
     grid->addWidget(txbHolidayMessages, 3, 1);
     grid->setColumnStretch(1, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ScrollingLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(buttons);

@@ -14,7 +14,7 @@
 
 void MainWindowTest::SetUpTestSuite() {
     if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "mainwindow_test";
         static char* argv[] = {name, nullptr};
