@@ -26,6 +26,12 @@ constexpr CalendarMonthName kNames[] = {
 
 bool ToJdn(WorldDate& d) { return CopticDateToJdn(d); }
 
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CalendarMonthName> CopticMonthNames() { return kNames; }
@@ -41,7 +47,7 @@ std::string FormatCopticLongDate(const WorldDate& d, int16_t language) {
 
 int16_t ParseCopticDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "COP", kNames, fields);
+    const int16_t status = ReadWorldDateFields(text, "COP", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }

@@ -22,6 +22,12 @@ constexpr CalendarMonthName kNames[] = {
 
 bool ToJdn(WorldDate& d) { return EthiopianDateToJdn(d); }
 
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CalendarMonthName> EthiopianMonthNames() { return kNames; }
@@ -37,7 +43,7 @@ std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language) {
 
 int16_t ParseEthiopianDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "ETH", kNames, fields);
+    const int16_t status = ReadWorldDateFields(text, "ETH", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }

@@ -29,6 +29,12 @@ constexpr size_t kAdarI = std::size(kNames) - 1;
 
 bool ToJdn(WorldDate& d) { return HebrewDateToJdn(d); }
 
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CalendarMonthName> HebrewMonthNames() { return kNames; }
@@ -52,7 +58,7 @@ std::string FormatHebrewLongDate(const WorldDate& d, int16_t language) {
 
 int16_t ParseHebrewDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "HEB", kNames, fields);
+    const int16_t status = ReadWorldDateFields(text, "HEB", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }

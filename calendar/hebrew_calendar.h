@@ -105,22 +105,76 @@ static_assert((kYearShift + (u64(1) << 31)) * 235 / 19 * kPartsPerMonth < u64(1)
 constexpr bool IsLeap(u64 y) { return (7 * y + 1) % 19 < 7; }
 static_assert(kYearShift % 19 == 0);
 
-// Months before year y (shifted, y >= 1).
+// Months before year y (shifted, y >= 1), floor((235 y - 234) / 19).
 constexpr u64 MonthsBefore(u64 y) { return (235 * y - 234) / 19; }
 
-// Day of 1 Tishri of year y (shifted), counted from day 0.
-constexpr u64 NewYearDay(u64 y) {
-    const u64 molad = kFirstMolad + kPartsPerMonth * MonthsBefore(y);
-    u64 day = molad / kPartsPerDay;
-    const u64 part = molad % kPartsPerDay;
-    const u64 weekday = day % 7;  // 0 Sunday; the shift keeps the weekday
-    if (part >= kNoon || (weekday == 2 && part >= kTuesdayLimit && !IsLeap(y)) ||
-        (weekday == 1 && part >= kMondayLimit && IsLeap(y - 1)))
-        ++day;
-    const u64 w = day % 7;
-    if (w == 0 || w == 3 || w == 5) ++day;
-    return day;
+// The days from the molad's day to 1 Tishri, by the rules above, for the
+// molad's weekday (0 Sunday), its part of the day (below 9 h 204 p, below
+// 15 h 589 p, below noon, from noon on) and the years around it (0: year
+// y is leap, 1: year y - 1 is, 2: neither).
+constexpr int Postponement(int weekday, int partBand, int leapKind) {
+    const bool postponed = partBand == 3 || (weekday == 2 && partBand >= 1 && leapKind != 0) ||
+                           (weekday == 1 && partBand >= 2 && leapKind == 1);
+    const int day = (weekday + postponed) % 7;
+    return postponed + (day == 0 || day == 3 || day == 5);
 }
+struct PostponementTable {
+    uint8_t days[7 * 4 * 3];
+};
+constexpr PostponementTable MakePostponementTable() {
+    PostponementTable t{};
+    for (int w = 0; w < 7; ++w)
+        for (int band = 0; band < 4; ++band)
+            for (int kind = 0; kind < 3; ++kind) t.days[(w * 4 + band) * 3 + kind] = uint8_t(Postponement(w, band, kind));
+    return t;
+}
+inline constexpr PostponementTable kPostponement = MakePostponementTable();
+static_assert(Postponement(2, 1, 2) == 2 && Postponement(2, 1, 0) == 0 && Postponement(1, 2, 1) == 1 &&
+              Postponement(1, 2, 2) == 0 && Postponement(4, 3, 2) == 2 && Postponement(0, 0, 2) == 1);
+
+// Day of 1 Tishri of year y (shifted, y >= 1), counted from day 0, with
+// 7 y + 1 = 19 q + r: year y is leap when r < 7, year y - 1 when
+// 7 <= r < 14, and the months before year y number 12 y + q - 13 +
+// (r >= 7), which is floor((235 y - 234) / 19). Without a branch: the
+// molad's hour and weekday are as good as random for random years.
+constexpr u64 NewYearDayOf(u64 y, u64 q, u64 r) {
+    const u64 months = 12 * y + q - 13 + (r >= 7);
+    const u64 molad = kFirstMolad + kPartsPerMonth * months;
+    const u64 day = molad / kPartsPerDay;
+    const u64 part = molad - day * kPartsPerDay;
+    const u64 weekday = day % 7;  // the shift keeps the weekday
+    const u64 band = u64(part >= kTuesdayLimit) + (part >= kMondayLimit) + (part >= kNoon);
+    const u64 leapKind = u64(r >= 7) + (r >= 14);
+    return day + kPostponement.days[(weekday * 4 + band) * 3 + leapKind];
+}
+
+constexpr u64 NewYearDay(u64 y) { return NewYearDayOf(y, (7 * y + 1) / 19, (7 * y + 1) % 19); }
+
+// The first days of years y and y + 1, with one division by 19: 7 (y + 1)
+// + 1 is 19 q + r + 7.
+struct YearBounds {
+    u64 start;
+    u64 next;
+};
+constexpr YearBounds YearBoundsOf(u64 y) {
+    const u64 q = (7 * y + 1) / 19;
+    const u64 r = (7 * y + 1) - 19 * q;
+    const u64 carry = r >= 12;  // in arithmetic: a branch here would mispredict
+    return {NewYearDayOf(y, q, r), NewYearDayOf(y + 1, q + carry, r + 7 - 19 * carry)};
+}
+
+static_assert(MonthsBefore(1) == 0 && MonthsBefore(2) == 12 && MonthsBefore(4) == 37);
+static_assert(YearBoundsOf(18).next == NewYearDay(19) && YearBoundsOf(19).next == NewYearDay(20) &&
+              YearBoundsOf(5).next == NewYearDay(6));
+static_assert([] {
+    for (u64 y = 1; y < 400; ++y) {
+        const u64 q = (7 * y + 1) / 19, r = (7 * y + 1) % 19;
+        if (12 * y + q - 13 + (r >= 7) != MonthsBefore(y) || (r < 7) != IsLeap(y) ||
+            ((r >= 7) & (r < 14)) != IsLeap(y - 1))
+            return false;
+    }
+    return true;
+}());
 
 constexpr u64 Shifted(int32_t year) { return u64(int64_t(year) + int64_t(kYearShift)); }
 
@@ -151,6 +205,7 @@ constexpr int MonthLength(int kind, int month) {
 
 struct Tables {
     int16_t monthStart[6][14];  // day of the year (0 = 1 Tishri) of the month's first day
+    int8_t monthLength[6][14];  // 0 for month 13 of a common year and for month 0
     uint16_t monthDay[6][385];  // day of the year -> month << 8 | day
 };
 
@@ -161,6 +216,7 @@ constexpr Tables MakeTables() {
         for (int16_t month : kYearOrder) {
             const int length = MonthLength(kind, month);
             t.monthStart[kind][month] = int16_t(start);
+            t.monthLength[kind][month] = int8_t(length);
             for (int day = 1; day <= length; ++day) t.monthDay[kind][start + day - 1] = uint16_t(month << 8 | day);
             start += length;
         }
@@ -188,29 +244,23 @@ inline bool IsHebrewLeapYear(int32_t year) { return hebrew_core::IsLeap(hebrew_c
 inline int64_t HebrewNewYear(int32_t year) { return hebrew_core::NewYearJdn(hebrew_core::Shifted(year)); }
 
 inline int16_t DaysInHebrewYear(int32_t year) {
-    const uint64_t y = hebrew_core::Shifted(year);
-    return int16_t(hebrew_core::NewYearDay(y + 1) - hebrew_core::NewYearDay(y));
+    const hebrew_core::YearBounds b = hebrew_core::YearBoundsOf(hebrew_core::Shifted(year));
+    return int16_t(b.next - b.start);
 }
 
 inline int16_t DaysInHebrewMonth(int32_t year, int16_t month) {
     if (month < 1 || month > 13) return 0;
-    return int16_t(hebrew_core::MonthLength(hebrew_core::YearKind(uint64_t(DaysInHebrewYear(year))), month));
+    return hebrew_core::kTables.monthLength[hebrew_core::YearKind(uint64_t(DaysInHebrewYear(year)))][month];
 }
 
 inline void JdnToHebrewDate(WorldDate& d) {
     using namespace hebrew_core;
     const u64 n = u64(int64_t(d.Jdn) - kDayZero + int64_t(kDayShift));
     u64 y = YearOfMoladOnOrBefore(n);
-    u64 start = NewYearDay(y);
-    u64 next;
-    if (n < start) [[unlikely]] {
-        next = start;
-        --y;
-        start = NewYearDay(y);
-    } else {
-        next = NewYearDay(y + 1);
-    }
-    const uint16_t md = kTables.monthDay[YearKind(next - start)][n - start];
+    YearBounds b = YearBoundsOf(y);
+    if (n < b.start) [[unlikely]]
+        b = YearBoundsOf(--y);
+    const uint16_t md = kTables.monthDay[YearKind(b.next - b.start)][n - b.start];
     d.Year = int32_t(int64_t(y) - int64_t(kYearShift));
     d.Month = int16_t(md >> 8);
     d.Day = int16_t(md & 0xFF);
@@ -219,18 +269,17 @@ inline void JdnToHebrewDate(WorldDate& d) {
 
 inline bool HebrewDateToJdn(WorldDate& d) {
     using namespace hebrew_core;
-    const u64 y = Shifted(d.Year);
-    const u64 start = NewYearDay(y);
-    const int kind = YearKind(NewYearDay(y + 1) - start);
-    if (d.Month < 1 || d.Month > 13 || (d.Month == 13 && kind < 3)) {
+    const YearBounds b = YearBoundsOf(Shifted(d.Year));
+    const int kind = YearKind(b.next - b.start);
+    if (d.Month < 1 || d.Month > 13 || kTables.monthLength[kind][d.Month] == 0) {
         d.Status = WorldDateBadMonth;
         return false;
     }
-    if (d.Day < 1 || d.Day > MonthLength(kind, d.Month)) {
+    if (d.Day < 1 || d.Day > kTables.monthLength[kind][d.Month]) {
         d.Status = WorldDateBadDay;
         return false;
     }
-    const int64_t jdn = int64_t(start - kDayShift) + kDayZero + kTables.monthStart[kind][d.Month] + d.Day - 1;
+    const int64_t jdn = int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.Month] + d.Day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
         d.Status = WorldDateBeyond32Bits;
         return false;

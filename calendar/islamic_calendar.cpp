@@ -33,6 +33,12 @@ constexpr CalendarMonthName kNames[] = {
 
 bool ToJdn(WorldDate& d) { return IslamicDateToJdn(d); }
 
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CalendarMonthName> IslamicMonthNames() { return kNames; }
@@ -54,7 +60,7 @@ std::string FormatIslamicLongDate(const WorldDate& d, int16_t language) {
 
 int16_t ParseIslamicDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "ISL", kNames, fields);
+    const int16_t status = ReadWorldDateFields(text, "ISL", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }

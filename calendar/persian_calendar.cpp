@@ -21,6 +21,12 @@ constexpr CalendarMonthName kNames[] = {
 
 bool ToJdn(WorldDate& d) { return PersianDateToJdn(d); }
 
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
 }  // namespace
 
 std::span<const CalendarMonthName> PersianMonthNames() { return kNames; }
@@ -42,7 +48,7 @@ std::string FormatPersianLongDate(const WorldDate& d, int16_t language) {
 
 int16_t ParsePersianDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "PER", kNames, fields);
+    const int16_t status = ReadWorldDateFields(text, "PER", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }

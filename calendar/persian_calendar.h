@@ -67,8 +67,24 @@ static_assert([] {
     return true;
 }());
 
-// Six months of 31 days, then 30.
-constexpr u64 DaysBeforeMonth(u64 m) { return m <= 7 ? 31 * (m - 1) : 30 * (m - 1) + 6; }
+// Six months of 31 days, then five of 30 and Esfand of 29 (30 in a leap
+// year), as tables: a branch on a random month would mispredict.
+inline constexpr uint16_t kDaysBeforeMonth[13] = {0, 0, 31, 62, 93, 124, 155, 186, 216, 246, 276, 306, 336};
+inline constexpr uint8_t kMonthLength[13] = {0, 31, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30, 29};
+
+// Day of the year (0 = 1 Farvardin) -> month << 8 | day.
+struct DayTable {
+    uint16_t monthDay[366];
+};
+constexpr DayTable MakeDayTable() {
+    DayTable t{};
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kMonthLength[m] + (m == 12); ++d) t.monthDay[kDaysBeforeMonth[m] + d - 1] = uint16_t(m << 8 | d);
+    return t;
+}
+inline constexpr DayTable kDayTable = MakeDayTable();
+static_assert(kDayTable.monthDay[185] == (6 << 8 | 31) && kDayTable.monthDay[186] == (7 << 8 | 1) &&
+              kDayTable.monthDay[365] == (12 << 8 | 30));
 
 constexpr u64 Shifted(int32_t year) { return u64(int64_t(year) + int64_t(kYearShift)); }
 
@@ -80,9 +96,7 @@ inline int16_t DaysInPersianYear(int32_t year) { return IsPersianLeapYear(year) 
 
 inline int16_t DaysInPersianMonth(int32_t year, int16_t month) {
     if (month < 1 || month > 12) return 0;
-    if (month <= 6) return 31;
-    if (month <= 11) return 30;
-    return IsPersianLeapYear(year) ? 30 : 29;
+    return int16_t(persian_core::kMonthLength[month] + (month == 12 && IsPersianLeapYear(year)));
 }
 
 inline void JdnToPersianDate(WorldDate& d) {
@@ -90,15 +104,10 @@ inline void JdnToPersianDate(WorldDate& d) {
     const u64 n = u64(int64_t(d.Jdn) - PersianEpoch + int64_t(kDayShift));
     const u64 k = (33 * n + 3) / kDaysPerCycle;           // whole years before the day
     const u64 doy = n - (365 * k + (8 * k + 29) / 33);  // [0, 365]
-    // The first six months have 31 days, the rest 30: both divisions by a
-    // constant, one of them kept.
-    const bool late = doy >= 186;
-    const uint32_t rest = uint32_t(late ? doy - 186 : doy);
-    const uint32_t m0 = late ? rest / 30 : rest / 31;
-    const uint32_t day0 = late ? rest % 30 : rest % 31;
+    const uint16_t md = kDayTable.monthDay[doy];
     d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
-    d.Month = int16_t(m0 + (late ? 7 : 1));
-    d.Day = int16_t(day0 + 1);
+    d.Month = int16_t(md >> 8);
+    d.Day = int16_t(md & 0xFF);
     d.Status = WorldDateValid;
 }
 
@@ -112,7 +121,7 @@ inline bool PersianDateToJdn(WorldDate& d) {
         d.Status = WorldDateBadDay;
         return false;
     }
-    const int64_t jdn = int64_t(DaysBefore(Shifted(d.Year)) + DaysBeforeMonth(u64(d.Month)) - kDayShift) +
+    const int64_t jdn = int64_t(DaysBefore(Shifted(d.Year)) + kDaysBeforeMonth[d.Month] - kDayShift) +
                         PersianEpoch + d.Day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
         d.Status = WorldDateBeyond32Bits;

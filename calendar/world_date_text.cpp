@@ -1,5 +1,6 @@
 #include "calendar/world_date_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -119,27 +120,9 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view t) {
     return tokens;
 }
 
-// The month of a name in names, or 0.
-int64_t MonthOfName(std::string_view name, std::span<const CalendarMonthName> names) {
-    const std::string key = MonthNameKey(name);
-    if (key.empty()) return 0;
-    for (const CalendarMonthName& row : names) {
-        for (std::string_view written : row.Written)
-            if (!written.empty() && MonthNameKey(written) == key) return row.Month;
-        std::string_view rest = row.Spellings;
-        while (!rest.empty()) {
-            const size_t bar = rest.find('|');
-            const std::string_view spelling = rest.substr(0, bar);
-            if (!spelling.empty() && MonthNameKey(spelling) == key) return row.Month;
-            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-        }
-    }
-    return 0;
-}
-
 // day month-name year: the day perhaps with a "." after it, "de" (or
 // "del") before and after a Spanish month name.
-bool ReadLongForm(std::string_view t, std::span<const CalendarMonthName> names, WorldDateFields& f) {
+bool ReadLongForm(std::string_view t, const MonthNameIndex& names, WorldDateFields& f) {
     const std::vector<std::string_view> tokens = SplitAtBlanks(t);
     if (tokens.size() < 3) return false;
     std::string_view dayText = tokens.front();
@@ -240,8 +223,8 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
     return t;
 }
 
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
-                            std::span<const CalendarMonthName> names, WorldDateFields& fields) {
+int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
+                            WorldDateFields& fields) {
     const std::string_view t = StripFormSuffix(text, abbreviation);
     if (t.empty()) return DateTextNotValid;
     WorldDateFields f;
@@ -249,6 +232,32 @@ int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation
     if (f.Year > INT32_MAX || f.Year < INT32_MIN) return DateTextOutOfRange;
     fields = f;
     return DateTextRead;
+}
+
+MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names) {
+    MonthNameIndex index;
+    auto add = [&](std::string_view name, int16_t month) {
+        std::string key = MonthNameKey(name);
+        if (!key.empty()) index.Keys.emplace_back(std::move(key), month);
+    };
+    for (const CalendarMonthName& row : names) {
+        for (std::string_view written : row.Written) add(written, row.Month);
+        std::string_view rest = row.Spellings;
+        while (!rest.empty()) {
+            const size_t bar = rest.find('|');
+            add(rest.substr(0, bar), row.Month);
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+    }
+    std::sort(index.Keys.begin(), index.Keys.end());
+    return index;
+}
+
+int16_t MonthOfName(std::string_view name, const MonthNameIndex& index) {
+    const std::string key = MonthNameKey(name);
+    const auto it = std::lower_bound(index.Keys.begin(), index.Keys.end(), key,
+                                     [](const std::pair<std::string, int16_t>& e, const std::string& k) { return e.first < k; });
+    return it != index.Keys.end() && it->first == key && !key.empty() ? it->second : 0;
 }
 
 std::string MonthNameKey(std::string_view name) {

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/world_date.h"
 
@@ -59,6 +61,15 @@ struct WorldDateFields {
     int64_t Day = 0;
 };
 
+// The names of a month table as the readers compare them (MonthNameKey),
+// each with its month, sorted: built once for each table.
+struct MonthNameIndex {
+    std::vector<std::pair<std::string, int16_t>> Keys;
+};
+MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names);
+// The month of a name in the index, or 0.
+int16_t MonthOfName(std::string_view name, const MonthNameIndex& index);
+
 // The longest date text a reader looks at; a longer one is not a date.
 inline constexpr size_t MaxDateTextLength = 200;
 
@@ -69,8 +80,8 @@ inline constexpr size_t MaxDateTextLength = 200;
 // perhaps the form's abbreviation (any case). 1 read (Year within 32 bits),
 // 0 not such a text or a month name not in names, -1 a year beyond 32
 // bits.
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
-                            std::span<const CalendarMonthName> names, WorldDateFields& fields);
+int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
+                            WorldDateFields& fields);
 
 // The text trimmed of blanks and line ends and of a trailing blank and
 // abbreviation (any case); "" for a text longer than MaxDateTextLength.

@@ -52,6 +52,7 @@ constexpr CalendarMonthName kTwoMonths[] = {
 };
 
 TEST(WorldDateText, ShapesTheReaderTakes) {
+    const MonthNameIndex twoMonths = IndexMonthNames(kTwoMonths);
     struct Row {
         const char* text;
         int16_t status;
@@ -109,7 +110,7 @@ TEST(WorldDateText, ShapesTheReaderTakes) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDateFields f;
-        ASSERT_EQ(ReadWorldDateFields(r.text, "TST", kTwoMonths, f), r.status);
+        ASSERT_EQ(ReadWorldDateFields(r.text, "TST", twoMonths, f), r.status);
         if (r.status != DateTextRead) continue;
         EXPECT_EQ(f.Year, r.year);
         EXPECT_EQ(f.Month, r.month);
@@ -117,9 +118,9 @@ TEST(WorldDateText, ShapesTheReaderTakes) {
     }
     // A text longer than any date is not read, however it ends.
     WorldDateFields f;
-    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength, ' ') + "12-03-04", "TST", kTwoMonths, f),
+    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength, ' ') + "12-03-04", "TST", twoMonths, f),
               DateTextNotValid);
-    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength - 8, ' ') + "12-03-04", "TST", kTwoMonths, f),
+    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength - 8, ' ') + "12-03-04", "TST", twoMonths, f),
               DateTextRead);
 }
 
