@@ -36,7 +36,7 @@ constexpr int16_t DaysInMonth(int32_t year, int16_t month) {
 
 inline void FromJdn(int32_t epoch, WorldDate& d) {
     const u64 n = u64(int64_t(d.Jdn) - epoch + int64_t(kDayShift));
-    const u64 k = (4 * n + 2) / kDaysPerCycle;                // whole years before the day
+    const u64 k = (4 * n + 2) / kDaysPerCycle;                   // whole years before the day
     const uint32_t doy = uint32_t(n - (365 * k + (k + 1) / 4));  // [0, 365]
     d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
     d.Month = int16_t(doy / 30 + 1);

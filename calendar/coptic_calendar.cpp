@@ -13,13 +13,15 @@ constexpr CalendarMonthName kNames[] = {
     {5, {"Tobi", "Tobi", "tuba"}, "Tubah|Toobe|Tybi|Towi|Tobe|Touba|Tûbeh"},
     {6, {"Meshir", "Meschir", "amshir"}, "Mechir|Mesheer|Amschir|Emshir|Amschîr"},
     {7, {"Paremhat", "Paremhat", "baramhat"}, "Phamenoth|Famenoth|Barmahat|Baramhat|Famenos"},
-    {8, {"Paremoude", "Parmuti", "baramuda"},
+    {8,
+     {"Paremoude", "Parmuti", "baramuda"},
      "Parmouti|Parmute|Pharmuthi|Baramouda|Barmuda|Paramouda|Farmouthi|Barmudah|Barmûdeh"},
     {9, {"Pashons", "Paschons", "bashans"}, "Pachons|Pashans|Paschans|Beshens|Paschoons|Beschnes"},
     {10, {"Paoni", "Paoni", "bauna"}, "Baounah|Paona|Payni|Ba'una|Paooni|Baunah|Baûneh"},
     {11, {"Epip", "Epip", "abib"}, "Epiphi|Epep|Ebib|Epiep|Ebîb"},
     {12, {"Mesori", "Mesori", "misra"}, "Mesra|Mesore|Mesoori"},
-    {13, {"Pi Kogi Enavot", "Epagomenen", "nasí"},
+    {13,
+     {"Pi Kogi Enavot", "Epagomenen", "nasí"},
      "Nasie|Nasi|Nesi|Kouji Nabot|Pikougi Enavot|Pikouji Enawot|Epagomenai|Epagomenal days|Little Month|"
      "Al-Nasi|Epagomene"},
 };

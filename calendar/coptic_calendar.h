@@ -19,7 +19,9 @@ inline bool IsCopticLeapYear(int32_t year) { return alexandrian_core::IsLeap(yea
 // 365 or 366.
 inline int16_t DaysInCopticYear(int32_t year) { return IsCopticLeapYear(year) ? 366 : 365; }
 // 30 for months 1..12, 5 or 6 for month 13; 0 for a month outside 1..13.
-inline int16_t DaysInCopticMonth(int32_t year, int16_t month) { return alexandrian_core::DaysInMonth(year, month); }
+inline int16_t DaysInCopticMonth(int32_t year, int16_t month) {
+    return alexandrian_core::DaysInMonth(year, month);
+}
 
 // Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
 inline void JdnToCopticDate(WorldDate& d) { alexandrian_core::FromJdn(CopticEpoch, d); }

@@ -20,7 +20,9 @@ inline bool IsEthiopianLeapYear(int32_t year) { return alexandrian_core::IsLeap(
 // 365 or 366.
 inline int16_t DaysInEthiopianYear(int32_t year) { return IsEthiopianLeapYear(year) ? 366 : 365; }
 // 30 for months 1..12, 5 or 6 for month 13; 0 for a month outside 1..13.
-inline int16_t DaysInEthiopianMonth(int32_t year, int16_t month) { return alexandrian_core::DaysInMonth(year, month); }
+inline int16_t DaysInEthiopianMonth(int32_t year, int16_t month) {
+    return alexandrian_core::DaysInMonth(year, month);
+}
 
 // Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
 inline void JdnToEthiopianDate(WorldDate& d) { alexandrian_core::FromJdn(EthiopianEpoch, d); }

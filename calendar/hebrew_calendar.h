@@ -125,7 +125,8 @@ constexpr PostponementTable MakePostponementTable() {
     PostponementTable t{};
     for (int w = 0; w < 7; ++w)
         for (int band = 0; band < 4; ++band)
-            for (int kind = 0; kind < 3; ++kind) t.days[(w * 4 + band) * 3 + kind] = uint8_t(Postponement(w, band, kind));
+            for (int kind = 0; kind < 3; ++kind)
+                t.days[(w * 4 + band) * 3 + kind] = uint8_t(Postponement(w, band, kind));
     return t;
 }
 inline constexpr PostponementTable kPostponement = MakePostponementTable();
@@ -194,12 +195,21 @@ constexpr int MonthLength(int kind, int month) {
     const bool leap = kind >= 3;
     const int k = leap ? kind - 3 : kind;  // 0 deficient, 1 regular, 2 complete
     switch (month) {
-        case 8: return k == 2 ? 30 : 29;
-        case 9: return k == 0 ? 29 : 30;
-        case 12: return leap ? 30 : 29;
-        case 13: return leap ? 29 : 0;
-        case 2: case 4: case 6: case 10: return 29;
-        default: return 30;
+        case 8:
+            return k == 2 ? 30 : 29;
+        case 9:
+            return k == 0 ? 29 : 30;
+        case 12:
+            return leap ? 30 : 29;
+        case 13:
+            return leap ? 29 : 0;
+        case 2:
+        case 4:
+        case 6:
+        case 10:
+            return 29;
+        default:
+            return 30;
     }
 }
 
@@ -217,14 +227,16 @@ constexpr Tables MakeTables() {
             const int length = MonthLength(kind, month);
             t.monthStart[kind][month] = int16_t(start);
             t.monthLength[kind][month] = int8_t(length);
-            for (int day = 1; day <= length; ++day) t.monthDay[kind][start + day - 1] = uint16_t(month << 8 | day);
+            for (int day = 1; day <= length; ++day)
+                t.monthDay[kind][start + day - 1] = uint16_t(month << 8 | day);
             start += length;
         }
     }
     return t;
 }
 inline constexpr Tables kTables = MakeTables();
-static_assert(kTables.monthStart[1][7] == 0 && kTables.monthStart[1][1] == 177 && kTables.monthStart[4][1] == 207);
+static_assert(kTables.monthStart[1][7] == 0 && kTables.monthStart[1][1] == 177 &&
+              kTables.monthStart[4][1] == 207);
 static_assert(kTables.monthDay[5][384] == (6 << 8 | 29) && kTables.monthDay[0][352] == (6 << 8 | 29));
 
 // The latest shifted year whose molad of Tishri falls on or before day n:
@@ -279,7 +291,8 @@ inline bool HebrewDateToJdn(WorldDate& d) {
         d.Status = WorldDateBadDay;
         return false;
     }
-    const int64_t jdn = int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.Month] + d.Day - 1;
+    const int64_t jdn =
+        int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.Month] + d.Day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
         d.Status = WorldDateBeyond32Bits;
         return false;

@@ -7,26 +7,32 @@ namespace {
 constexpr CalendarMonthName kNames[] = {
     {1, {"Muharram", "Muharram", "muharram"}, "Moharram|Muharrem|Muharram al-Haram|Al-Muharram"},
     {2, {"Safar", "Safar", "safar"}, "Saphar|Sefer|Safer"},
-    {3, {"Rabi al-Awwal", "Rabi al-Awwal", "rabi al-awwal"},
+    {3,
+     {"Rabi al-Awwal", "Rabi al-Awwal", "rabi al-awwal"},
      "Rabi I|Rabi 1|Rabia al-Awwal|Rabi ul-Awwal|Rabi' al-Awwal|Rabiul Awal|Rebi ul-Evvel|Rebiulevvel|"
      "Rabi al-Auwal|Rabi al-Ula"},
-    {4, {"Rabi al-Thani", "Rabi ath-Thani", "rabi al-thani"},
+    {4,
+     {"Rabi al-Thani", "Rabi ath-Thani", "rabi al-thani"},
      "Rabi II|Rabi 2|Rabi al-Akhir|Rabi ul-Akhir|Rabi' al-Thani|Rabi' al-Akhir|Rabia al-Thani|Rabiul Akhir|"
      "Rebi ul-Ahir|Rebiulahir|Rabi at-Tani|Rabi ath-thani"},
-    {5, {"Jumada al-Ula", "Dschumada l-Ula", "yumada al-awwal"},
+    {5,
+     {"Jumada al-Ula", "Dschumada l-Ula", "yumada al-awwal"},
      "Jumada I|Jumada 1|Jumada al-Awwal|Jumada al-Oula|Jumada al-Ulá|Jumadil Awal|Djumada l-Ula|"
      "Dschumada al-Ula|Cemaziyelevvel|Yumada al-Ula"},
-    {6, {"Jumada al-Akhira", "Dschumada th-Thaniya", "yumada al-thani"},
+    {6,
+     {"Jumada al-Akhira", "Dschumada th-Thaniya", "yumada al-thani"},
      "Jumada II|Jumada 2|Jumada al-Thani|Jumada al-Thaniya|Jumada al-Akhirah|Jumada al-Akhir|Jumadil Akhir|"
      "Djumada th-Thaniya|Dschumada l-Achira|Cemaziyelahir|Yumada al-Ajira"},
     {7, {"Rajab", "Radschab", "rayab"}, "Radjab|Recep|Redscheb"},
     {8, {"Sha'ban", "Schaban", "shabán"}, "Shaban|Shaaban|Sha'aban|Chaban|Schaaban|Saban|Sabán|Shabán"},
     {9, {"Ramadan", "Ramadan", "ramadán"}, "Ramazan|Ramadhan|Ramzan|Ramathan"},
     {10, {"Shawwal", "Schawwal", "shawwal"}, "Shawal|Sawwal|Chawwal|Sevval|Shauwal"},
-    {11, {"Dhu al-Qa'da", "Dhu l-Qa'da", "du al-qada"},
+    {11,
+     {"Dhu al-Qa'da", "Dhu l-Qa'da", "du al-qada"},
      "Dhu al-Qadah|Dhu al-Qi'dah|Dhu al-Qidah|Dhul Qadah|Dhul Qa'dah|Dhu l-Qada|Dhu'l-Qa'dah|Zulqada|Zul Qada|"
      "Zilkade|Du al-Qa'da|Dhu al-Qa'dah|Dhu al-Qada|Dsu l-Qa'da"},
-    {12, {"Dhu al-Hijja", "Dhu l-Hiddscha", "du al-hiyya"},
+    {12,
+     {"Dhu al-Hijja", "Dhu l-Hiddscha", "du al-hiyya"},
      "Dhu al-Hijjah|Dhul Hijjah|Dhul Hijja|Dhu l-Hijja|Dhu'l-Hijjah|Zulhijja|Zul Hijja|Zilhicce|Du al-Hiyya|"
      "Dhu al-Hidscha|Dsu l-Hiddscha|Dhu l-Hidscha"},
 };

@@ -79,9 +79,9 @@ inline int16_t DaysInIslamicMonth(int32_t year, int16_t month) {
 inline void JdnToIslamicDate(WorldDate& d) {
     using namespace islamic_core;
     const u64 n = u64(int64_t(d.Jdn) - IslamicEpoch + int64_t(kDayShift));  // days since the shifted epoch
-    const u64 k = (30 * n + 15) / kDaysPerCycle;                             // whole years before the day
+    const u64 k = (30 * n + 15) / kDaysPerCycle;                            // whole years before the day
     const u64 doy = n - (354 * k + (11 * k + 14) / 30);                     // [0, 354]
-    const u64 m0 = 2 * doy / 59;                                            // [0, 12]; 12 only for 30 Dhu al-Hijja
+    const u64 m0 = 2 * doy / 59;  // [0, 12]; 12 only for 30 Dhu al-Hijja
     const u64 month0 = m0 < 11 ? m0 : 11;
     d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
     d.Month = int16_t(month0 + 1);

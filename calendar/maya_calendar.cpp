@@ -109,7 +109,8 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     if (negative && place[0] == 0) return DateTextNotValid;
     if (place[1] > 19 || place[2] > 19 || place[3] > 17 || place[4] > 19) return DateTextNotValid;
     const int64_t baktun = negative ? -place[0] : place[0];
-    const int64_t jdn = MayaEpoch + baktun * 144'000 + place[1] * 7'200 + place[2] * 360 + place[3] * 20 + place[4];
+    const int64_t jdn =
+        MayaEpoch + baktun * 144'000 + place[1] * 7'200 + place[2] * 360 + place[3] * 20 + place[4];
     if (!InDateTextRange(jdn)) return DateTextOutOfRange;
     MayaLongCount r;
     r.Baktun = int32_t(baktun);

@@ -79,7 +79,8 @@ struct DayTable {
 constexpr DayTable MakeDayTable() {
     DayTable t{};
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= kMonthLength[m] + (m == 12); ++d) t.monthDay[kDaysBeforeMonth[m] + d - 1] = uint16_t(m << 8 | d);
+        for (int d = 1; d <= kMonthLength[m] + (m == 12); ++d)
+            t.monthDay[kDaysBeforeMonth[m] + d - 1] = uint16_t(m << 8 | d);
     return t;
 }
 inline constexpr DayTable kDayTable = MakeDayTable();
@@ -102,7 +103,7 @@ inline int16_t DaysInPersianMonth(int32_t year, int16_t month) {
 inline void JdnToPersianDate(WorldDate& d) {
     using namespace persian_core;
     const u64 n = u64(int64_t(d.Jdn) - PersianEpoch + int64_t(kDayShift));
-    const u64 k = (33 * n + 3) / kDaysPerCycle;           // whole years before the day
+    const u64 k = (33 * n + 3) / kDaysPerCycle;         // whole years before the day
     const u64 doy = n - (365 * k + (8 * k + 29) / 33);  // [0, 365]
     const uint16_t md = kDayTable.monthDay[doy];
     d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));

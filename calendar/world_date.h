@@ -9,9 +9,9 @@
 #include "calendar/date_record.h"
 
 struct WorldDate {
-    int32_t Year = 0;    // astronomical: the year before 1 is 0, then -1, -2 ..
-    int16_t Month = 0;   // 1..12, or 1..13 where the calendar has 13 months
-    int16_t Day = 0;     // 1..30
+    int32_t Year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
+    int16_t Month = 0;  // 1..12, or 1..13 where the calendar has 13 months
+    int16_t Day = 0;    // 1..30
     int32_t Jdn = 0;
     int16_t Status = 0;  // WorldDateValid, or what was wrong with the date
 };

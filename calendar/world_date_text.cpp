@@ -140,7 +140,8 @@ bool ReadLongForm(std::string_view t, const MonthNameIndex& names, WorldDateFiel
 
     size_t first = 1, last = tokens.size() - 1;  // the month name's tokens: [first, last)
     if (last - first > 1 && EqualsIgnoringCase(tokens[first], "de")) ++first;
-    if (last - first > 1 && (EqualsIgnoringCase(tokens[last - 1], "de") || EqualsIgnoringCase(tokens[last - 1], "del")))
+    if (last - first > 1 &&
+        (EqualsIgnoringCase(tokens[last - 1], "de") || EqualsIgnoringCase(tokens[last - 1], "del")))
         --last;
     std::string name;
     for (size_t k = first; k < last; ++k) {
@@ -167,18 +168,21 @@ static_assert(kLatinFold.size() == 0x180 - 0xC0);
 
 // Characters of Latin Extended Additional that transliterations use (dots
 // and lines below, a dot above), and the schwa.
+struct Fold {
+    uint32_t from;
+    char to;
+};
+constexpr Fold kOtherFolds[] = {
+    {0x1E0C, 'd'}, {0x1E0D, 'd'}, {0x1E0E, 'd'}, {0x1E0F, 'd'}, {0x1E24, 'h'}, {0x1E25, 'h'},
+    {0x1E2A, 'h'}, {0x1E2B, 'h'}, {0x1E96, 'h'}, {0x1E32, 'k'}, {0x1E33, 'k'}, {0x1E56, 'p'},
+    {0x1E57, 'p'}, {0x1E62, 's'}, {0x1E63, 's'}, {0x1E6C, 't'}, {0x1E6D, 't'}, {0x1E6E, 't'},
+    {0x1E6F, 't'}, {0x1E92, 'z'}, {0x1E93, 'z'}, {0x018F, 'e'}, {0x0259, 'e'},
+};
+
 char FoldOther(uint32_t c) {
-    switch (c) {
-        case 0x1E0C: case 0x1E0D: case 0x1E0E: case 0x1E0F: return 'd';
-        case 0x1E32: case 0x1E33: return 'k';
-        case 0x1E56: case 0x1E57: return 'p';
-        case 0x1E24: case 0x1E25: case 0x1E2A: case 0x1E2B: case 0x1E96: return 'h';
-        case 0x1E62: case 0x1E63: return 's';
-        case 0x1E6C: case 0x1E6D: case 0x1E6E: case 0x1E6F: return 't';
-        case 0x1E92: case 0x1E93: return 'z';
-        case 0x018F: case 0x0259: return 'e';
-        default: return '?';
-    }
+    for (const Fold& f : kOtherFolds)
+        if (f.from == c) return f.to;
+    return '?';
 }
 
 // Apostrophes of every kind, and the marks that decomposed accents leave.
@@ -218,7 +222,8 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
     if (text.size() > MaxDateTextLength) return {};
     std::string_view t = TrimView(text, TrimOf::BlanksAndLineEnds);
     const size_t n = abbreviation.size();
-    if (n > 0 && t.size() > n && IsBlank(t[t.size() - n - 1]) && EqualsIgnoringCase(t.substr(t.size() - n), abbreviation))
+    if (n > 0 && t.size() > n && IsBlank(t[t.size() - n - 1]) &&
+        EqualsIgnoringCase(t.substr(t.size() - n), abbreviation))
         t = TrimView(t.substr(0, t.size() - n), TrimOf::BlanksAndLineEnds);
     return t;
 }
@@ -255,8 +260,9 @@ MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names) {
 
 int16_t MonthOfName(std::string_view name, const MonthNameIndex& index) {
     const std::string key = MonthNameKey(name);
-    const auto it = std::lower_bound(index.Keys.begin(), index.Keys.end(), key,
-                                     [](const std::pair<std::string, int16_t>& e, const std::string& k) { return e.first < k; });
+    const auto it = std::lower_bound(
+        index.Keys.begin(), index.Keys.end(), key,
+        [](const std::pair<std::string, int16_t>& e, const std::string& k) { return e.first < k; });
     return it != index.Keys.end() && it->first == key && !key.empty() ? it->second : 0;
 }
 
@@ -276,7 +282,8 @@ std::string MonthNameKey(std::string_view name) {
             key += char(c);
         } else if (c >= 'A' && c <= 'Z') {
             key += char(c - 'A' + 'a');
-        } else if (c == ' ' || c == '\t' || c == '-' || c == '\'' || c == '`' || c == '.' || IsDroppedMark(c)) {
+        } else if (c == ' ' || c == '\t' || c == '-' || c == '\'' || c == '`' || c == '.' ||
+                   IsDroppedMark(c)) {
             // not part of the name
         } else if (c == 0xDF) {
             key += "ss";

@@ -542,8 +542,10 @@ bool RoundTrips() {
     return true;
 }
 const bool kWorldCalendarsRoundTrip = [] {
-    if (!RoundTrips<JdnToHebrewDate, HebrewDateToJdn>() || !RoundTrips<JdnToIslamicDate, IslamicDateToJdn>() ||
-        !RoundTrips<JdnToPersianDate, PersianDateToJdn>() || !RoundTrips<JdnToCopticDate, CopticDateToJdn>() ||
+    if (!RoundTrips<JdnToHebrewDate, HebrewDateToJdn>() ||
+        !RoundTrips<JdnToIslamicDate, IslamicDateToJdn>() ||
+        !RoundTrips<JdnToPersianDate, PersianDateToJdn>() ||
+        !RoundTrips<JdnToCopticDate, CopticDateToJdn>() ||
         !RoundTrips<JdnToEthiopianDate, EthiopianDateToJdn>()) {
         std::fprintf(stderr, "a world calendar does not round-trip its random dates\n");
         std::abort();
@@ -622,11 +624,11 @@ BENCHMARK(BM_JdnToIsoText_Ours);
 
 // The world's calendars: ours, then JDN -> CE under the same name (and
 // CE -> JDN beside date -> JDN) as the reference.
-#define WORLD_CALENDAR_BENCHMARKS(Short, FromJdn, ToJdn)                                   \
-    BENCHMARK_TEMPLATE(BM_JdnToWorld, FromJdn)->Name("BM_JdnTo" #Short "_Ours");           \
-    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_JdnTo" #Short "_JdnToCe");                        \
-    BENCHMARK_TEMPLATE(BM_WorldToJdn, FromJdn, ToJdn)->Name("BM_" #Short "ToJdn_Ours");    \
-    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_" #Short "ToJdn_JdnToCe");                        \
+#define WORLD_CALENDAR_BENCHMARKS(Short, FromJdn, ToJdn)                                \
+    BENCHMARK_TEMPLATE(BM_JdnToWorld, FromJdn)->Name("BM_JdnTo" #Short "_Ours");        \
+    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_JdnTo" #Short "_JdnToCe");                     \
+    BENCHMARK_TEMPLATE(BM_WorldToJdn, FromJdn, ToJdn)->Name("BM_" #Short "ToJdn_Ours"); \
+    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_" #Short "ToJdn_JdnToCe");                     \
     BENCHMARK(BM_CeToJdn_Ours)->Name("BM_" #Short "ToJdn_CeToJdn")
 WORLD_CALENDAR_BENCHMARKS(Heb, JdnToHebrewDate, HebrewDateToJdn);
 WORLD_CALENDAR_BENCHMARKS(Isl, JdnToIslamicDate, IslamicDateToJdn);

@@ -30,10 +30,14 @@ struct Calendar {
     std::string (*formatLong)(const WorldDate&, int16_t);
     int16_t (*parse)(std::string_view, WorldDate&);
 };
-const Calendar kCoptic = {"COP", JdnToCopticDate, CopticDateToJdn, FormatCopticDate, FormatCopticLongDate,
-                          ParseCopticDate};
-const Calendar kEthiopian = {"ETH", JdnToEthiopianDate, EthiopianDateToJdn, FormatEthiopianDate,
-                             FormatEthiopianLongDate, ParseEthiopianDate};
+const Calendar kCoptic = {
+    "COP", JdnToCopticDate, CopticDateToJdn, FormatCopticDate, FormatCopticLongDate, ParseCopticDate};
+const Calendar kEthiopian = {"ETH",
+                             JdnToEthiopianDate,
+                             EthiopianDateToJdn,
+                             FormatEthiopianDate,
+                             FormatEthiopianLongDate,
+                             ParseEthiopianDate};
 
 TEST(CopticEthiopian, Anchors) {
     struct Row {
@@ -62,8 +66,8 @@ TEST(CopticEthiopian, Anchors) {
         {"6 Pagume 2015", kEthiopian, Ce(2023, 9, 11), 2015, 13, 6, "2015-13-06 ETH", "6 Pagume 2015"},
         {"29 Tahsas 2017, Christmas", kEthiopian, Ce(2025, 1, 7), 2017, 4, 29, "2017-04-29 ETH",
          "29 Tahsas 2017"},
-        {"after a leap year Christmas is 28 Tahsas", kEthiopian, Ce(2024, 1, 7), 2016, 4, 28, "2016-04-28 ETH",
-         "28 Tahsas 2016"},
+        {"after a leap year Christmas is 28 Tahsas", kEthiopian, Ce(2024, 1, 7), 2016, 4, 28,
+         "2016-04-28 ETH", "28 Tahsas 2016"},
         {"5 Pagume 0", kEthiopian, naive::Jdn(8, 8, 28, true), 0, 13, 5, "0-13-05 ETH", "5 Pagume 0"},
         {"6 Pagume -1", kEthiopian, naive::Jdn(7, 8, 29, true), -1, 13, 6, "-1-13-06 ETH", "6 Pagume -1"},
     };
@@ -190,7 +194,8 @@ TEST(CopticEthiopian, EndsOfTheRange) {
             ASSERT_TRUE(c->toJdn(back));
             EXPECT_EQ(back.Jdn, j);
             WorldDate read;
-            EXPECT_EQ(c->parse(c->format(d, 1), read), j <= MaxJdn && j >= MinJdn ? DateTextRead : DateTextOutOfRange);
+            EXPECT_EQ(c->parse(c->format(d, 1), read),
+                      j <= MaxJdn && j >= MinJdn ? DateTextRead : DateTextOutOfRange);
         }
         for (int32_t year : {INT32_MIN, INT32_MAX}) {
             WorldDate far = Date(year, 1, 1);

@@ -31,13 +31,15 @@ TEST(IslamicCalendar, Anchors) {
     };
     const Row rows[] = {
         {"1 Muharram 1446", Ce(2024, 7, 8), 1446, 1, 1, "1446-01-01 ISL", "1 Muharram 1446"},
-        {"the epoch, 16 July 622 (Julian)", naive::Jdn(622, 7, 16, true), 1, 1, 1, "1-01-01 ISL", "1 Muharram 1"},
-        {"the day before the epoch", naive::Jdn(622, 7, 15, true), 0, 12, 29, "0-12-29 ISL", "29 Dhu al-Hijja 0"},
+        {"the epoch, 16 July 622 (Julian)", naive::Jdn(622, 7, 16, true), 1, 1, 1, "1-01-01 ISL",
+         "1 Muharram 1"},
+        {"the day before the epoch", naive::Jdn(622, 7, 15, true), 0, 12, 29, "0-12-29 ISL",
+         "29 Dhu al-Hijja 0"},
         {"30 Dhu al-Hijja 1445, a leap year", Ce(2024, 7, 7), 1445, 12, 30, "1445-12-30 ISL",
          "30 Dhu al-Hijja 1445"},
         {"1 Ramadan 1445", Ce(2024, 3, 11), 1445, 9, 1, "1445-09-01 ISL", "1 Ramadan 1445"},
-        {"year -1, a leap year, before year 0, a common one", IslamicEpoch - 354 - 355, -1, 1, 1, "-1-01-01 ISL",
-         "1 Muharram -1"},
+        {"year -1, a leap year, before year 0, a common one", IslamicEpoch - 354 - 355, -1, 1, 1,
+         "-1-01-01 ISL", "1 Muharram -1"},
     };
     EXPECT_EQ(naive::Jdn(622, 7, 16, true), IslamicEpoch);
     for (const Row& r : rows) {

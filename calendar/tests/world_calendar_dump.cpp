@@ -66,9 +66,9 @@ void DumpJdn(const std::string& line) {
     m.Jdn = int32_t(j);
     JdnToMayaLongCount(m);
     const MayaCalendarRound r = MayaCalendarRoundOf(m.Jdn);
-    for (long long v : {(long long)m.Baktun, (long long)m.Katun, (long long)m.Tun, (long long)m.Uinal,
-                        (long long)m.Kin, (long long)r.TzolkinNumber, (long long)r.TzolkinName,
-                        (long long)r.HaabDay, (long long)r.HaabMonth})
+    for (long long v :
+         {(long long)m.Baktun, (long long)m.Katun, (long long)m.Tun, (long long)m.Uinal, (long long)m.Kin,
+          (long long)r.TzolkinNumber, (long long)r.TzolkinName, (long long)r.HaabDay, (long long)r.HaabMonth})
         out += " " + std::to_string(v);
     std::puts(out.c_str());
 }
@@ -97,7 +97,8 @@ void DumpDate(const Form* f, const std::string& line) {
         return;
     }
     long long y, mo, d;
-    if (!(in >> y >> mo >> d) || !InInt32(y) || mo < INT16_MIN || mo > INT16_MAX || d < INT16_MIN || d > INT16_MAX) {
+    if (!(in >> y >> mo >> d) || !InInt32(y) || mo < INT16_MIN || mo > INT16_MAX || d < INT16_MIN ||
+        d > INT16_MAX) {
         std::puts("?");
         return;
     }
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
     const bool text = !std::strcmp(mode, "text") && argc == 3;
     const Form* form = argc == 3 ? FindForm(argv[2]) : nullptr;
     if (!(jdn || date || text) || (argc == 3 && form == nullptr && std::strcmp(argv[2], "MAYA") != 0)) {
-        std::fprintf(stderr, "usage: world_calendar_dump jdn | date FORM | text FORM (HEB ISL PER COP ETH MAYA)\n");
+        std::fprintf(stderr,
+                     "usage: world_calendar_dump jdn | date FORM | text FORM (HEB ISL PER COP ETH MAYA)\n");
         return 2;
     }
     std::ios::sync_with_stdio(false);

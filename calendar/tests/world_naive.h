@@ -85,22 +85,30 @@ inline int64_t HebrewYearLength(int64_t y) {
 inline int HebrewMonthLength(int64_t y, int m) {
     const int64_t length = HebrewYearLength(y);
     switch (m) {
-        case 2: case 4: case 6: case 10: return 29;
-        case 8: return length % 10 == 5 ? 30 : 29;
-        case 9: return length % 10 == 3 ? 29 : 30;
-        case 12: return HebrewLeap(y) ? 30 : 29;
-        case 13: return HebrewLeap(y) ? 29 : 0;
-        default: return m >= 1 && m <= 13 ? 30 : 0;
+        case 2:
+        case 4:
+        case 6:
+        case 10:
+            return 29;
+        case 8:
+            return length % 10 == 5 ? 30 : 29;
+        case 9:
+            return length % 10 == 3 ? 29 : 30;
+        case 12:
+            return HebrewLeap(y) ? 30 : 29;
+        case 13:
+            return HebrewLeap(y) ? 29 : 0;
+        default:
+            return m >= 1 && m <= 13 ? 30 : 0;
     }
 }
-inline const Calendar kHebrew = {
-    HebrewNewYear, HebrewMonthLength, [] { return 7; },
-    [](int64_t y, int m) {
-        if (m == 6) return 0;
-        if (m == 12) return HebrewLeap(y) ? 13 : 1;
-        if (m == 13) return 1;
-        return m + 1;
-    }};
+inline const Calendar kHebrew = {HebrewNewYear, HebrewMonthLength, [] { return 7; },
+                                 [](int64_t y, int m) {
+                                     if (m == 6) return 0;
+                                     if (m == 12) return HebrewLeap(y) ? 13 : 1;
+                                     if (m == 13) return 1;
+                                     return m + 1;
+                                 }};
 
 // Twelve months in number order, the year beginning with month 1.
 inline int FirstMonthOne() { return 1; }

@@ -63,8 +63,9 @@ struct Walker {
             const int16_t s = f.parse(text, read);
             if (s != DateTextRead || read.Jdn != j || read.Year != d.Year || read.Month != d.Month ||
                 read.Day != d.Day)
-                Fail(j, f.name, "\"" + text + "\" read as status " + std::to_string(s) + " jdn " +
-                                    std::to_string(read.Jdn));
+                Fail(j, f.name,
+                     "\"" + text + "\" read as status " + std::to_string(s) + " jdn " +
+                         std::to_string(read.Jdn));
         }
     }
 
@@ -72,7 +73,8 @@ struct Walker {
         const std::string text = FormatMayaLongCount(m, int16_t(naive::FloorMod(j, 2)));
         MayaLongCount read;
         const int16_t s = ParseMayaLongCount(text, read);
-        if (s != DateTextRead || read.Jdn != j) Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(s));
+        if (s != DateTextRead || read.Jdn != j)
+            Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(s));
         if (FormatMayaLongDate(int32_t(j), int16_t(naive::FloorMod(j, LongFormLanguageCount))).empty())
             Fail(j, "MAYA", "no long form");
     }
@@ -92,14 +94,16 @@ struct Walker {
                 const naive::Ymd expected = first ? naive::FromJdn(*f.reference, j, f.meanYear, f.epoch)
                                                   : naive::NextDay(*f.reference, previous[k]);
                 if (!(got == expected))
-                    Fail(j, f.name, Text(got) + (first ? ", the reference gives " : " does not follow ") +
-                                        Text(first ? expected : previous[k]));
+                    Fail(j, f.name,
+                         Text(got) + (first ? ", the reference gives " : " does not follow ") +
+                             Text(first ? expected : previous[k]));
                 previous[k] = got;
                 WorldDate back;
                 back.Year = d.Year;
                 back.Month = d.Month;
                 back.Day = d.Day;
-                if (!f.toJdn(back) || back.Jdn != j) Fail(j, f.name, Text(got) + " back to " + std::to_string(back.Jdn));
+                if (!f.toJdn(back) || back.Jdn != j)
+                    Fail(j, f.name, Text(got) + " back to " + std::to_string(back.Jdn));
                 if (texts) CheckTexts(j, f, d);
             }
 
@@ -112,7 +116,8 @@ struct Walker {
                 Fail(j, "MAYA", FormatMayaLongCount(m, 0));
             MayaLongCount back = m;
             back.Jdn = 0;
-            if (!MayaLongCountToJdn(back) || back.Jdn != j) Fail(j, "MAYA", "back to " + std::to_string(back.Jdn));
+            if (!MayaLongCountToJdn(back) || back.Jdn != j)
+                Fail(j, "MAYA", "back to " + std::to_string(back.Jdn));
             const MayaCalendarRound r = MayaCalendarRoundOf(int32_t(j));
             // The Tzolk'in number and name and the Haab' each run on by one.
             naive::Round expected;
@@ -138,6 +143,7 @@ struct Walker {
 
 }  // namespace
 
-void WalkWorldCalendars(int64_t from, int64_t to, int64_t textStride, WorldWalkResult& result, int maxReports) {
+void WalkWorldCalendars(int64_t from, int64_t to, int64_t textStride, WorldWalkResult& result,
+                        int maxReports) {
     Walker{result, maxReports}.Walk(from, to, textStride);
 }
