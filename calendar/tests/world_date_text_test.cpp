@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "calendar/coptic_calendar.h"
 #include "calendar/ethiopian_calendar.h"
@@ -200,6 +201,76 @@ TEST(WorldDateText, EveryMonthTable) {
         for (int16_t m = 1; m <= t.months; ++m) EXPECT_TRUE(seen[m]) << "no name for month " << m;
         EXPECT_GE(names, 3 * t.months);
     }
+}
+
+// Texts from outside, mangled at random from dates of every form and of
+// random bytes: every reader gives one of its three results, and a text
+// it reads names a valid date whose own text reads back as the same day.
+TEST(WorldDateText, MangledTextsAreReadSafely) {
+    struct Reader {
+        int16_t (*parse)(std::string_view, WorldDate&);
+        bool (*toJdn)(WorldDate&);
+        std::string (*format)(const WorldDate&, int16_t);
+    };
+    const Reader readers[] = {
+        {ParseHebrewDate, HebrewDateToJdn, FormatHebrewDate},
+        {ParseIslamicDate, IslamicDateToJdn, FormatIslamicDate},
+        {ParsePersianDate, PersianDateToJdn, FormatPersianDate},
+        {ParseCopticDate, CopticDateToJdn, FormatCopticDate},
+        {ParseEthiopianDate, EthiopianDateToJdn, FormatEthiopianDate},
+    };
+    const std::string seeds[] = {"5785-07-01 HEB",         "1 Tishri 5785",           "10 de adar II de 5784",
+                                 "-5,920,500-12-30",       "30. Dhu l-Hiddscha 1445", "13.0.0.0.0 MAYA",
+                                 "1 Rabiʿ al-ʾAwwal 1446", "-1.19.19.17.19",          "6 Pagume 2015 ETH",
+                                 "2147483647-13-06"};
+    const char alphabet[] = "0123456789-., 'deHEBMAYAIr\t\r\n\xc2\xa0\xe2\x80\xaf\xff";
+    std::mt19937 rng(20240521);
+    int64_t read = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string text = seeds[rng() % std::size(seeds)];
+        const int edits = int(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
+            const char c = alphabet[rng() % (sizeof alphabet - 1)];
+            switch (rng() % 3) {
+                case 0:
+                    text.insert(text.begin() + long(at), c);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = c;
+                    break;
+            }
+        }
+        if (rng() % 50 == 0) text.assign(rng() % 300, char(rng()));
+        for (const Reader& r : readers) {
+            WorldDate d;
+            const int16_t status = r.parse(text, d);
+            ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+                << text;
+            if (status != DateTextRead) continue;
+            ++read;
+            ASSERT_TRUE(d.Jdn >= MinJdn && d.Jdn <= MaxJdn) << text;
+            WorldDate again = d;
+            ASSERT_TRUE(r.toJdn(again)) << text;
+            ASSERT_EQ(again.Jdn, d.Jdn) << text;
+            WorldDate back;
+            ASSERT_EQ(r.parse(r.format(d, 1), back), DateTextRead) << text;
+            ASSERT_EQ(back.Jdn, d.Jdn) << text;
+        }
+        MayaLongCount m;
+        const int16_t status = ParseMayaLongCount(text, m);
+        ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+            << text;
+        if (status == DateTextRead) {
+            MayaLongCount back;
+            ASSERT_EQ(ParseMayaLongCount(FormatMayaLongCount(m, 0), back), DateTextRead) << text;
+            ASSERT_EQ(back.Jdn, m.Jdn) << text;
+        }
+    }
+    EXPECT_GT(read, 10'000);  // the mangling leaves many texts readable
 }
 
 }  // namespace
