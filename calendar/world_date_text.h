@@ -1,8 +1,9 @@
 // The texts of the world's calendars: the numeric form year-month-day
-// ("5785-07-01 HEB"), the long form "day month year" in each language
-// ("1 Tishri 5785", "1. Tischri 5785", "1 de tishrei de 5785"), and the
-// month-name tables both use. Each calendar keeps its own table as data;
-// a new language is one more column of names and one more pattern.
+// ("5785-07-01", perhaps with the form's abbreviation), the long form "day
+// month year" in each language ("1 Tishri 5785", "1. Tischri 5785", "1 de
+// tishrei de 5785"), and the month-name tables both use. Each calendar
+// keeps its own table as data; a new language is one more column of names
+// and one more pattern.
 #pragma once
 
 #include <array>
@@ -46,7 +47,7 @@ inline constexpr std::array<LongDatePattern, LongFormLanguageCount> LongDatePatt
 std::string WorldYearText(int32_t year);
 
 // "5785-07-01": the year, then month and day in two digits, with hyphens;
-// suffix (" HEB") appended as given.
+// suffix (a blank and the form's abbreviation, or "") appended as given.
 std::string FormatYearMonthDay(int32_t year, int32_t month, int32_t day, std::string_view suffix);
 
 // The long form of a day of a month in language; "" for a language
