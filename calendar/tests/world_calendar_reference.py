@@ -221,6 +221,16 @@ def main():
         if got != expected:
             c.fail("anchor %s %d: ours %s, not %s" % (form, jdn, got, expected))
 
+    # The anchors as texts, through our readers.
+    for form, jdn, expected in anchors():
+        if form == "MAYA":
+            text = "%d.%d.%d.%d.%d MAYA" % expected
+        else:
+            text = "%d-%02d-%02d %s" % (expected + (form,))
+        line = run(tool, ["text", form], [text])[0]
+        if line != "1 %d" % jdn:
+            c.fail("anchor text %r read as %s, not day %d" % (text, line, jdn))
+
     for k, form in enumerate(FORMS):
         from_jd, to_jd = REFERENCE[form]
         theirs_of = {}
