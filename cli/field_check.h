@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "cli/byte_scan.h"
 #include "compute/compute_window.h"
 
 // A whole number as a difference: blanks around it, an optional "-" or
@@ -39,6 +40,17 @@ struct QvxFields {
 // difference without a date, the field that clear empties when all three
 // hold text, and all of them when clear cancels.
 std::optional<InputField> RefusedField(const QvxFields& fields);
+
+// A quick look at a batch line, as every line gets: false when no field of
+// it can be refused (no letter in the line, and a difference empty or of
+// digits with a sign at most), so that RefusedField is asked only about the
+// rare line that may be.
+inline bool MayRefuseAField(std::string_view line, std::string_view diff) {
+    if (HasAsciiLetter(line.data(), line.size())) return true;
+    const size_t sign = !diff.empty() && (diff.front() == '-' || diff.front() == '+');
+    if (sign == diff.size()) return sign > 0;  // a sign alone
+    return !AllDecimalDigits(diff.data() + sign, diff.size() - sign);
+}
 
 // The validation message Compute shows for a field it cannot read as a
 // date or a difference (its "not valid" message).

@@ -209,11 +209,8 @@ private:
         const size_t b = std::min(tabs.second, n);
         const size_t second = a + (a < n);  // past the TAB, if there is one
         const size_t third = b + (b < n);
-        QvxFields fields = fieldOptions_;
-        fields.first = {p, a};
-        fields.diff = {p + second, b - second};
-        fields.second = {p + third, n - third};
-        window_.LendFields(fields.first, fields.diff, fields.second);
+        const std::string_view diff(p + second, b - second);
+        window_.LendFields({p, a}, diff, {p + third, n - third});
         window_.daysSelected = daysSelected_;
         window_.ClearMessages();
         window_.clearQuestions = 0;
@@ -225,11 +222,12 @@ private:
         // An answer from a field whose reader dropped what it could not use
         // is a wrong one: the line gets the message Compute gives a field it
         // cannot read instead. A line Compute refused keeps its own message.
-        if (window_.messages.empty()) [[likely]] {
-            if (const std::optional<InputField> refused = RefusedField(fields)) [[unlikely]] {
-                out.erase(begin);
-                ShowValidationMessage(window_, NotValidMessage(*refused));
-            }
+        if (window_.messages.empty() && MayRefuseAField({p, n}, diff)) [[unlikely]] {
+            QvxFields fields = fieldOptions_;
+            fields.first = {p, a};
+            fields.diff = diff;
+            fields.second = {p + third, n - third};
+            RefuseMisreadField(fields, begin);
         }
 
         if (!window_.messages.empty()) ++failures_;
@@ -242,6 +240,15 @@ private:
             AppendOnOneLine(out, window_.messages.front().text);
         }
         out.push_back('\n');
+    }
+
+    // The rare line that may hold a field Compute misread: its output from
+    // begin on becomes the field's message, if one is refused.
+    [[gnu::noinline]] void RefuseMisreadField(const QvxFields& fields, size_t begin) {
+        if (const std::optional<InputField> refused = RefusedField(fields)) {
+            window_.output.erase(begin);
+            ShowValidationMessage(window_, NotValidMessage(*refused));
+        }
     }
 
     // A line that is not a computation: the reason on stderr and as the

@@ -3,6 +3,7 @@
 // the program writes itself still passes.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,34 @@ TEST(FieldCheck, OnlyTheFieldsComputeReads) {
     EXPECT_EQ(NotValidMessage(F::FirstDate), 1);
     EXPECT_EQ(NotValidMessage(F::DateDiff), 4);
     EXPECT_EQ(NotValidMessage(F::SecondDate), 6);
+}
+
+// The quick look of every batch line lets through only lines whose fields
+// all pass.
+TEST(FieldCheck, TheQuickLookMissesNoRefusal) {
+    std::mt19937 random(11);
+    const char alphabet[] = "0123456789-+ ,.()/:WwCEJxz\x9b\xc3";
+    const auto draw = [&] {
+        std::string text(random() % 14, ' ');
+        for (char& c : text) c = alphabet[random() % (sizeof alphabet - 1)];
+        return text;
+    };
+    int64_t quick = 0;
+    for (int round = 0; round < 200'000; ++round) {
+        const std::string first = draw(), diff = draw(), second = draw();
+        const std::string line = first + "\t" + diff + "\t" + second;
+        QvxFields fields{first,
+                         diff,
+                         second,
+                         CalendarKind(random() % 10),
+                         CalendarKind(random() % 10),
+                         random() % 2 == 0,
+                         ClearChoice(random() % 4)};
+        if (MayRefuseAField(line, diff)) continue;
+        ++quick;
+        ASSERT_EQ(RefusedField(fields), std::nullopt) << line;
+    }
+    EXPECT_GT(quick, 1000);
 }
 
 }  // namespace
