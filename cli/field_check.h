@@ -1,8 +1,11 @@
-// qvx's look at the three fields before Compute. Compute's readers keep what
-// they can use of a text and drop the rest: behind the window's keystroke
-// filter little else gets in, but on a command line or in a batch file a
-// typo would become a wrong answer reported as success ("1.5" read as 15,
-// "2O24-05-17" as year 224). qvx refuses such a text instead.
+// qvx's own look at the three fields. Compute's readers keep what they can
+// use of a text and drop the rest: behind the window's keystroke filter
+// little else gets in, but on a command line or in a batch file a typo
+// would become a wrong answer reported as success ("1.5" read as 15,
+// "2O24-05-17" as year 224). qvx refuses such a text instead: on the
+// command line before Compute, as a usage error; in a batch line that
+// Compute answered, with the message of a field it cannot read (a line
+// that Compute refused keeps Compute's own message).
 #pragma once
 
 #include <optional>
