@@ -527,35 +527,56 @@ TEST(QvxCli, OutsideTextIsEchoedWithControlsEscaped) {
     }
 }
 
-TEST(QvxCli, FailedWriteOfTheUsageTextIsAnError) {
-    // A full device and a closed standard output.
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "/dev/full" : "closed");
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(pipeFds[1], 2);
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            if (full) {
-                dup2(open("/dev/full", O_WRONLY), 1);
-            } else {
-                close(1);
+// A full device and a closed standard output: a failure like any other,
+// said in the interface language once the texts are loaded (the usage
+// text and its message are English).
+TEST(QvxCli, FailedWritesOfStandardOutputAreErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {{"--help"}, "qvx: cannot write standard output\n"},
+        {{"--help", "--lang", "de"}, "qvx: cannot write standard output\n"},
+        {{"--first", "2024-05-17"}, "qvx: cannot write standard output\n"},
+        {{"--first", "2024-05-17", "--lang", "de"},
+         "qvx: die Standardausgabe kann nicht geschrieben werden\n"},
+        {{"--month", "2024", "5", "--lang", "es"}, "qvx: no se puede escribir la página del mes\n"},
+        {{"--month", "2024", "5"}, "qvx: cannot write the month page\n"},
+    };
+    for (const auto& row : rows) {
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << row.args[0] << " " << row.args.size() << (full ? ", /dev/full" : ", closed"));
+            int pipeFds[2];
+            ASSERT_EQ(pipe(pipeFds), 0);
+            std::vector<std::string> copy = row.args;
+            std::vector<char*> argv{const_cast<char*>(QVX_BINARY)};
+            for (std::string& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                dup2(pipeFds[1], 2);
+                close(pipeFds[0]);
+                close(pipeFds[1]);
+                if (full) {
+                    dup2(open("/dev/full", O_WRONLY), 1);
+                } else {
+                    close(1);
+                }
+                execv(QVX_BINARY, argv.data());
+                _exit(127);
             }
-            execl(QVX_BINARY, QVX_BINARY, "--help", static_cast<char*>(nullptr));
-            _exit(127);
+            close(pipeFds[1]);
+            std::string err;
+            char buffer[256];
+            for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
+            close(pipeFds[0]);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(err, row.err);
         }
-        close(pipeFds[1]);
-        std::string err;
-        char buffer[256];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(err, "qvx: cannot write standard output\n");
     }
 }
 
