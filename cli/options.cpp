@@ -31,6 +31,8 @@ const char* const QvxUsage =
     "                                             first TAB difference TAB second\n"
     "  --jobs N                                   --batch on N threads, 1 to 256 (the CPUs qvx\n"
     "                                             may use); output in input order either way\n"
+    "  --output text|tsv|json                     the result line (text), or its fields for scripts:\n"
+    "                                             TAB-separated or a JSON object a line\n"
     "  --month YEAR MONTH [--julian --monday --iso --no-year-digit]   a month page\n"
     "  --help                                     this text\n";
 
@@ -77,6 +79,8 @@ constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
                                            {"diff", ClearChoice::DateDiff},
                                            {"second", ClearChoice::SecondDate},
                                            {"cancel", ClearChoice::Cancel}};
+constexpr Choice<OutputFormat> kOutputs[] = {
+    {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"json", OutputFormat::Json}};
 
 // 1 to MaxQvxJobs, decimal digits only.
 bool ParseJobs(std::string_view text, int32_t& jobs) {
@@ -179,6 +183,8 @@ constexpr OptionRow kOptions[] = {
      [](QvxOptions& o, std::string_view v) { return Choose(kClears, v, o.clear); }},
     {"--batch", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.batch = true; }},
     {"--jobs", true, Use::Compute, [](QvxOptions& o, std::string_view v) { return ParseJobs(v, o.jobs); }},
+    {"--output", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return Choose(kOutputs, v, o.output); }},
     {"--month", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.monthPage = true; }},
     {"--julian", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.julian = true; }},
     {"--monday", false, Use::Month, [](QvxOptions& o, std::string_view) { return o.month.monday = true; }},

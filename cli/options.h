@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "cli/script_output.h"
 #include "compute/compute_options.h"
 #include "compute/compute_window.h"
 #include "compute/days_off_in_force.h"
@@ -33,6 +34,7 @@ struct QvxOptions {
     ClearChoice clear = ClearChoice::DateDiff;
     bool batch = false;
     int32_t jobs = 0;  // --batch threads; 0: the CPUs qvx may use
+    OutputFormat output = OutputFormat::Text;  // --output
     bool help = false;
     bool monthPage = false;  // --month
     QvxMonthOptions month;

@@ -19,6 +19,7 @@
 #include "cli/byte_scan.h"
 #include "cli/field_check.h"
 #include "cli/line_reader.h"
+#include "cli/script_output.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
 #include "compute/memory_window.h"
@@ -59,6 +60,8 @@ void AppendWithLf(std::string& out, std::string_view text) {
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
+    // The lines for scripts are written from Compute's record.
+    w.LendRecord(o.output != OutputFormat::Text);
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     w.movesFocus = false;
@@ -73,6 +76,15 @@ void PrintMessage(std::string& err, const ShownMessage& m) {
     err.append(": ");
     AppendWithLf(err, m.text);
     err.push_back('\n');
+}
+
+// The line for scripts of the computation w holds: its first message, or
+// the values of its result.
+void AppendScriptLine(TextBuffer& out, const MemoryWindow& w, OutputFormat format) {
+    if (!w.messages.empty())
+        AppendErrorLine(out, format, w.messages.front().text);
+    else
+        AppendRecordLine(out, format, w.record);
 }
 
 // The state a line starts from, cleared without giving back the capacity
@@ -155,6 +167,7 @@ class LineComputer {
 public:
     explicit LineComputer(const QvxOptions& o)
         : daysSelected_(!o.months),
+          format_(o.output),
           fieldOptions_{{}, {}, {}, o.compute.intFirstCal, o.compute.intSecondCal, o.months, o.clear},
           tooLong_(TranslateOrEnglish(TooLongMessage, intLanguage)),
           tooManyFields_(TranslateOrEnglish(TooManyFieldsMessage, intLanguage)) {
@@ -231,6 +244,11 @@ private:
         }
 
         if (!window_.messages.empty()) ++failures_;
+        if (format_ != OutputFormat::Text) {
+            out.erase(begin);  // the text line: the record holds its values
+            AppendScriptLine(out, window_, format_);
+            return;
+        }
         if (out.size() > begin) {
             EndPaneLine(out, begin);
             return;
@@ -259,12 +277,17 @@ private:
         err_->append(message);
         err_->push_back('\n');
         TextBuffer& out = window_.output;
+        if (format_ != OutputFormat::Text) {
+            AppendErrorLine(out, format_, message);
+            return;
+        }
         out.append("error: ");
         out.append(message);
         out.push_back('\n');
     }
 
     const bool daysSelected_;         // Days rather than Months, as each line starts
+    const OutputFormat format_;
     const QvxFields fieldOptions_;    // what decides which fields Compute reads, without their texts
     const std::string_view tooLong_;  // the messages in the interface language
     const std::string_view tooManyFields_;
@@ -480,7 +503,14 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
     ComputeState state;
     cmdCompute_Click(window, state);
     std::string out;
-    AppendWithLf(out, window.output);
+    if (o.output == OutputFormat::Text) {
+        AppendWithLf(out, window.output);
+    } else {
+        // One line, whatever the computation did.
+        TextBuffer line;
+        AppendScriptLine(line, window, o.output);
+        out = line.view();
+    }
     const bool outOk = WriteAll(outFd, out);
     if (!outOk) err.append(QvxMessageLine(CannotWriteMessage));
     WriteAll(errFd, err);

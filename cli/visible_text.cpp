@@ -12,9 +12,8 @@ void AppendEscaped(std::string& out, const char* prefix, unsigned char c) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
 
-// The length of the valid UTF-8 sequence at text[i] of two to four bytes
-// (shortest form, no surrogate, at most U+10FFFF); 0 when none starts
-// there.
+}  // namespace
+
 size_t Utf8SequenceLength(std::string_view text, size_t i) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     size_t n = 0;
@@ -39,8 +38,6 @@ size_t Utf8SequenceLength(std::string_view text, size_t i) {
         if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) return 0;
     return n;
 }
-
-}  // namespace
 
 std::string VisibleText(std::string_view text) {
     std::string out;

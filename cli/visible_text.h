@@ -11,3 +11,8 @@
 // a valid UTF-8 sequence as \xHH (a raw 0x9b is a terminal's CSI); the
 // other characters as they stand.
 std::string VisibleText(std::string_view text);
+
+// The length of the valid UTF-8 sequence of two to four bytes at text[i]
+// (shortest form, no surrogate, at most U+10FFFF); 0 when none starts
+// there (an ASCII byte included).
+size_t Utf8SequenceLength(std::string_view text, size_t i);

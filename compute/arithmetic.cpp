@@ -140,6 +140,7 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w) {
+    if (ComputeRecord* r = w.Record()) *r = ComputeRecord{};  // no result
     w.WriteOutput(Translate("Out of Range", intLanguage));
     w.WriteOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());

@@ -80,6 +80,17 @@ void AppendWeekday(ComputeWindow& w, const EuroDate& d);
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s);
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start);
 
+// The record of the result's values (compute_record.h), filled beside the
+// line when the window lends one: a count of days between the dates
+// (DisplayDateDiff); a computed or converted date (DisplayFirstDate,
+// DisplaySecondDate) with its text and form, counted from start; the
+// difference it moved by, as the line says it (plus or minus, days or
+// months).
+void RecordDaysBetween(ComputeRecord& r, const ComputeState& s);
+void RecordComputedDate(ComputeRecord& r, const ComputeState& s, bool first, std::string_view result,
+                        int32_t start);
+void RecordDifference(ComputeRecord& r, bool plus, bool months, int32_t difference);
+
 // Day and month arithmetic on s.recFirstDate.Jdn (J1), s.recSecondDate.Jdn
 // (J2) and s.lngDateDiff (N). false after ReportResultOutOfRange.
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);

@@ -32,8 +32,11 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
 }
 
 // " plus 10 days": a difference written with a leading "-" takes the other
-// word and loses its sign, so a second date minus -10 reads plus 10.
-void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, std::string_view unitWord) {
+// word and loses its sign, so a second date minus -10 reads plus 10. value
+// is the difference that diff writes, in months or days.
+void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, std::string_view unitWord,
+                            bool months, int32_t value) {
+    if (ComputeRecord* r = w.Record()) RecordDifference(*r, plus, months, value);
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
@@ -92,6 +95,7 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
+    if (ComputeRecord* r = w.Record()) *r = ComputeRecord{};
     std::string_view first = ReadTrimmedField(w, s, InputField::FirstDate);
     std::string_view diff = ReadTrimmedField(w, s, InputField::DateDiff);
     std::string_view second = ReadTrimmedField(w, s, InputField::SecondDate);
@@ -152,7 +156,8 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // difference decide.
             if (FirstDateFromSecond(w, s)) {
                 w.WriteOutput(s.strSecondDateWithCal);
-                AppendDifferencePhrase(w, false, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
+                AppendDifferencePhrase(w, false, s.fieldTexts[1], DayOrDays(s.lngDateDiff), false,
+                                       s.lngDateDiff);
                 DisplayFirstDate(w, s);
             }
         }
@@ -171,7 +176,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
             w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
+            AppendDifferencePhrase(w, true, s.fieldTexts[1], DayOrDays(s.lngDateDiff), false, s.lngDateDiff);
             DisplaySecondDate(w, s);
         }
     }
@@ -210,14 +215,14 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
             w.WriteOutput(s.strSecondDateWithCal);
-            AppendDifferencePhrase(w, false, s.fieldTexts[1], MonthOrMonths(months));
+            AppendDifferencePhrase(w, false, s.fieldTexts[1], MonthOrMonths(months), true, months);
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
             w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, s.fieldTexts[1], MonthOrMonths(months));
+            AppendDifferencePhrase(w, true, s.fieldTexts[1], MonthOrMonths(months), true, months);
             DisplaySecondDate(w, s);
         }
     }

@@ -9,6 +9,7 @@
 
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
+#include "compute/compute_record.h"
 #include "compute/text_buffer.h"
 
 enum class InputField : int16_t { FirstDate, DateDiff, SecondDate };
@@ -51,6 +52,10 @@ public:
             AppendOutput(text);
     }
     virtual int64_t OutputLength() const = 0;
+    // Where Compute leaves the values of its result as fields, for a
+    // window that shows them so (qvx --output tsv or json); null for a
+    // window that shows the line only.
+    ComputeRecord* Record() const { return record_; }
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 
     // A modal message box; returns when the user has answered.
@@ -76,4 +81,7 @@ protected:
     // appends to; it lives as long as the window. Null for a window whose
     // pane is a widget.
     TextBuffer* outputBuffer_ = nullptr;
+    // The record lent to Compute; it lives as long as the window. A copy
+    // of a window lends none.
+    ComputeRecord* record_ = nullptr;
 };

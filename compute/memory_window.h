@@ -44,6 +44,11 @@ public:
     // keyboard focus to move and turns it off.
     bool movesFocus = true;
 
+    // The values of the last computation as fields, filled only while
+    // lent to Compute (LendRecord).
+    ComputeRecord record;
+    void LendRecord(bool lend) { record_ = lend ? &record : nullptr; }
+
     // Called for every message box as it is shown (qvx prints it at once).
     std::function<void(const ShownMessage&)> onMessage;
 

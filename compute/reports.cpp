@@ -81,6 +81,9 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
     if (s.blnNoDateDiffandSameCal) {
         AppendWeekday(w, record);
+        if (ComputeRecord* r = w.Record())
+            RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
+                               record.Jdn);
         w.SetTheFocus();
         return;
     }
@@ -97,12 +100,11 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);
     AppendWeekday(w, record);
-    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) {
-        // A first date computed back from the second (or forward, for a
-        // negative difference) is counted from where the computation began.
-        const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
-        AppendCountingNotes(w, s, start);
-    }
+    // A first date computed back from the second (or forward, for a
+    // negative difference) is counted from where the computation began.
+    const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
+    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
+    if (ComputeRecord* r = w.Record()) RecordComputedDate(*r, s, first, withCal, start);
     w.SetTheFocus();
 }
 
@@ -160,6 +162,7 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     w.WriteOutput(DayOrDays(s.lngDateDiff));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
+    if (ComputeRecord* r = w.Record()) RecordDaysBetween(*r, s);
 }
 
 void DisplayFirstDate(ComputeWindow& w, ComputeState& s) { DisplayComputedDate(w, s, true); }

@@ -1,0 +1,249 @@
+#include "cli/script_output.h"
+
+#include <charconv>
+#include <iterator>
+
+#include "cli/visible_text.h"
+#include "text/translation.h"
+#include "workdays/days_off.h"
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+constexpr int16_t English = 0;  // field values are the same in every interface language
+
+// The kinds' names, indexed by RecordKind.
+constexpr std::string_view kKindNames[] = {"none",       "conversion",  "days_between", "plus_days",
+                                           "minus_days", "plus_months", "minus_months"};
+static_assert(std::size(kKindNames) == size_t(RecordKind::MinusMonths) + 1, "a name for every kind");
+
+void AppendHex(TextBuffer& out, const char* prefix, unsigned char c) {
+    out.append(prefix);
+    out.push_back(kHex[c >> 4]);
+    out.push_back(kHex[c & 15]);
+}
+
+void AppendNumber(TextBuffer& out, int64_t n) {
+    char* const at = out.Room(24);
+    out.Keep(size_t(std::to_chars(at, at + 24, n).ptr - at));
+}
+
+// Whether text holds only what both formats write as it stands: printable
+// ASCII but the backslash and the double quote (every date and number).
+bool IsPlain(std::string_view text) {
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7f || c == '\\' || c == '"') return false;
+    }
+    return true;
+}
+
+bool IsLineEnd(std::string_view text, size_t i) {
+    return text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+}
+
+std::string_view WeekendText(uint8_t weekend, std::string& scratch) {
+    if (weekend == 0) return "none";
+    scratch = FormatWeekendDays(weekend);
+    return scratch;
+}
+
+std::string_view WeekdayName(int16_t weekday) { return DayNames(English, weekday); }
+
+// The fields of a record, in the order of its kind's columns: each format
+// writes them with its own separators.
+template <class Writer>
+void WriteFields(Writer& w, const ComputeRecord& r) {
+    w.Text("kind", kKindNames[size_t(r.kind)]);
+    if (r.kind == RecordKind::None) return;
+    w.Date("first", r.first);
+    w.Date("second", r.second);
+    switch (r.kind) {
+        case RecordKind::Conversion:
+            break;
+        case RecordKind::DaysBetween:
+        case RecordKind::PlusDays:
+        case RecordKind::MinusDays:
+            w.Number("days", r.count);
+            break;
+        case RecordKind::PlusMonths:
+        case RecordKind::MinusMonths:
+            w.Number("months", r.count);
+            break;
+        case RecordKind::None:
+            return;
+    }
+    if (r.kind != RecordKind::DaysBetween) {
+        w.Text("result", r.result);
+        w.Text("weekday", WeekdayName(r.weekday));
+    }
+    if (r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
+        r.kind == RecordKind::MinusDays) {
+        w.Flag("include_first", r.includeFirst);
+        std::string scratch;
+        w.Text("weekend", WeekendText(r.weekendLeftOut, scratch));
+        w.Number("holidays", r.holidaysLeftOut);
+    }
+}
+
+struct TsvWriter {
+    TextBuffer& out;
+    bool first = true;
+    void Separator() {
+        if (!first) out.push_back('\t');
+        first = false;
+    }
+    void Text(std::string_view, std::string_view text) {
+        Separator();
+        AppendTsvField(out, text);
+    }
+    void Date(std::string_view name, std::string_view date) { Text(name, date); }
+    void Number(std::string_view, int64_t n) {
+        Separator();
+        AppendNumber(out, n);
+    }
+    void Flag(std::string_view, bool on) {
+        Separator();
+        out.push_back(on ? '1' : '0');
+    }
+};
+
+struct JsonWriter {
+    TextBuffer& out;
+    bool first = true;
+    void Key(std::string_view name) {
+        out.append(first ? "{\"" : ",\"");
+        first = false;
+        out.append(name);
+        out.append("\":");
+    }
+    void Text(std::string_view name, std::string_view text) {
+        Key(name);
+        AppendJsonString(out, text);
+    }
+    // The date of an empty field is null.
+    void Date(std::string_view name, std::string_view date) {
+        if (!date.empty()) return Text(name, date);
+        Key(name);
+        out.append("null");
+    }
+    void Number(std::string_view name, int64_t n) {
+        Key(name);
+        AppendNumber(out, n);
+    }
+    void Flag(std::string_view name, bool on) {
+        Key(name);
+        out.append(on ? "true" : "false");
+    }
+};
+
+}  // namespace
+
+void AppendTsvField(TextBuffer& out, std::string_view text) {
+    if (IsPlain(text)) {
+        out.append(text);
+        return;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t n = Utf8SequenceLength(text, i);
+            if (n == 0) {
+                AppendHex(out, "\\x", c);
+                ++i;
+            } else if (c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+                AppendHex(out, "\\u00", static_cast<unsigned char>(text[i + 1]));  // a C1 control
+                i += 2;
+            } else {
+                out.append(text.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        if (IsLineEnd(text, i)) {
+            out.append("\\n");
+            i += c == '\r' ? 2 : 1;
+            continue;
+        }
+        if (c == '\\')
+            out.append("\\\\");
+        else if (c == '\t')
+            out.append("\\t");
+        else if (c == '\r')
+            out.append("\\r");
+        else if (c < 0x20 || c == 0x7f)
+            AppendHex(out, "\\x", c);
+        else
+            out.push_back(static_cast<char>(c));
+        ++i;
+    }
+}
+
+void AppendJsonString(TextBuffer& out, std::string_view text) {
+    out.push_back('"');
+    if (IsPlain(text)) {
+        out.append(text);
+        out.push_back('"');
+        return;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t n = Utf8SequenceLength(text, i);
+            if (n == 0) {
+                out.append("\\ufffd");  // no character: the replacement character stands for it
+                ++i;
+            } else if (c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+                AppendHex(out, "\\u00", static_cast<unsigned char>(text[i + 1]));  // a C1 control
+                i += 2;
+            } else {
+                out.append(text.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        if (IsLineEnd(text, i)) {
+            out.append("\\n");
+            i += c == '\r' ? 2 : 1;
+            continue;
+        }
+        if (c == '"')
+            out.append("\\\"");
+        else if (c == '\\')
+            out.append("\\\\");
+        else if (c == '\t')
+            out.append("\\t");
+        else if (c == '\r')
+            out.append("\\r");
+        else if (c < 0x20 || c == 0x7f)
+            AppendHex(out, "\\u00", c);
+        else
+            out.push_back(static_cast<char>(c));
+        ++i;
+    }
+    out.push_back('"');
+}
+
+void AppendRecordLine(TextBuffer& out, OutputFormat format, const ComputeRecord& record) {
+    if (format == OutputFormat::Json) {
+        JsonWriter w{out};
+        WriteFields(w, record);
+        out.append("}\n");
+    } else {
+        TsvWriter w{out};
+        WriteFields(w, record);
+        out.push_back('\n');
+    }
+}
+
+void AppendErrorLine(TextBuffer& out, OutputFormat format, std::string_view message) {
+    if (format == OutputFormat::Json) {
+        out.append("{\"kind\":\"error\",\"error\":");
+        AppendJsonString(out, message);
+        out.append("}\n");
+    } else {
+        out.append("error\t");
+        AppendTsvField(out, message);
+        out.push_back('\n');
+    }
+}
