@@ -1,17 +1,24 @@
 // qvx --batch on any standard input: byte 0 picks the two fields' forms,
-// byte 1 the date format, the separators and the language, byte 2 the check
-// boxes, days or months and the field to clear (its bit 7 asks for one long
-// line, below); the rest is the input (first TAB difference TAB second, one
+// byte 1 the date format, the separators and the language (below 81) and
+// --output (byte 1 / 81: text, tsv, json, text), byte 2 the check boxes,
+// days or months and the field to clear (its bit 7 asks for one long line,
+// below); the rest is the input (first TAB difference TAB second, one
 // computation a line). Every input line gives exactly one output line,
 // whatever it holds, and that line is the too-long error exactly when the
 // input line is longer than the bound; a line answered holds no difference
 // or date that qvx refuses as misread. The same input on three jobs gives
-// the same output, messages and exit status byte for byte.
+// the same output, messages and exit status byte for byte. A line of tsv
+// or json is valid UTF-8 without a control character (but the TABs between
+// the fields of tsv), and tells what the text line tells: an error where
+// the text has one (or a result out of range), nothing computed where the
+// text line is empty, else the dates the text line holds.
 #include "calendar/date_record.h"
 #include "cli/field_check.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
+#include "cli/script_output.h"
+#include "cli/visible_text.h"
 #include "text/translation.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_options.h"
@@ -92,6 +99,60 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+OutputFormat FuzzedOutputFormat(const uint8_t* data) {
+    static const OutputFormat formats[4] = {OutputFormat::Text, OutputFormat::Tsv, OutputFormat::Json,
+                                            OutputFormat::Text};
+    return formats[data[1] / 81];
+}
+
+// Valid UTF-8 holding no control character but TAB where tabs allows it.
+bool IsCleanUtf8(std::string_view line, bool tabs) {
+    for (size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x80) {
+            const size_t n = Utf8SequenceLength(line, i);
+            if (n == 0 || (c == 0xc2 && static_cast<unsigned char>(line[i + 1]) <= 0x9f)) return false;
+            i += n;
+            continue;
+        }
+        if ((c < 0x20 && !(tabs && c == '\t')) || c == 0x7f) return false;
+        ++i;
+    }
+    return true;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
+        fields.push_back(line.substr(0, tab));
+    fields.push_back(line);
+    return fields;
+}
+
+// The line for scripts against the text line of the same input line.
+void CheckAgainstText(std::string_view line, std::string_view text, OutputFormat format,
+                      std::string_view outOfRange) {
+    const bool json = format == OutputFormat::Json;
+    FUZZ_CHECK(IsCleanUtf8(line, !json));
+    const bool error =
+        line.substr(0, json ? 25 : 6) == (json ? "{\"kind\":\"error\",\"error\":\"" : "error\t");
+    const bool none = line == (json ? "{\"kind\":\"none\"}" : "none");
+    FUZZ_CHECK(!json || (line.substr(0, 9) == "{\"kind\":\"" && line.back() == '}'));
+    const bool textError = text.substr(0, 7) == "error: " || text.find(outOfRange) != std::string_view::npos;
+    FUZZ_CHECK(error == textError);
+    FUZZ_CHECK(none == text.empty());
+    if (error || none || json) return;
+    // The dates of a tsv record (every field but the kind, the numbers, the
+    // weekday and the rules) stand in the text line.
+    const std::vector<std::string_view> fields = Fields(line);
+    FUZZ_CHECK(fields.size() >= 5);
+    const std::string_view kind = fields[0];
+    const bool between = kind == "days_between";
+    const size_t resultColumn = kind == "conversion" ? 3 : 4;
+    for (const size_t column : {size_t(1), size_t(2), between ? size_t(1) : resultColumn})
+        FUZZ_CHECK(text.find(fields[column]) != std::string_view::npos);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -113,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetFuzzedModuleOptions(data);
     o.months = ((data[2] >> 4) & 1) != 0;
     o.clear = FuzzedClearChoice(data);
+    o.output = FuzzedOutputFormat(data);
 
     const std::string input = (data[2] & 0x80)
                                   ? Stretched(data + 3, size - 3)
@@ -134,19 +196,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string_view> inLines = Lines(input), outLines = Lines(text);
     FUZZ_CHECK(outLines.size() == inLines.size());
     // qvx's own message, in the interface language the options chose.
-    const std::string TooLong =
-        "error: " + std::string(TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.",
-                                                   intLanguage));
+    const std::string_view tooLongMessage =
+        TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.", intLanguage);
+    std::string TooLong = "error: " + std::string(tooLongMessage);
+    if (o.output != OutputFormat::Text) {
+        TextBuffer line;
+        AppendErrorLine(line, o.output, tooLongMessage);
+        TooLong = line.view().substr(0, line.size() - 1);
+    }
     const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", intLanguage);
+    // The same input as text, for the lines for scripts to tell the same.
+    std::string textOutput;
+    if (o.output != OutputFormat::Text) {
+        FUZZ_CHECK(lseek(in, 0, SEEK_SET) == 0);
+        QvxOptions asText = o;
+        asText.output = OutputFormat::Text;
+        FUZZ_CHECK(RunBatchInto(asText, in, out, err) == status);
+        FUZZ_CHECK(Contents(err) == messages);
+        textOutput = Contents(out);
+    }
+    const std::vector<std::string_view> textLines = Lines(textOutput);
     bool anyTooLong = false;
     for (size_t i = 0; i < inLines.size(); ++i) {
         const bool tooLong = inLines[i].size() > MaxBatchLine;
         FUZZ_CHECK((outLines[i] == TooLong) == tooLong);
         anyTooLong |= tooLong;
+        if (o.output != OutputFormat::Text) CheckAgainstText(outLines[i], textLines[i], o.output, OutOfRange);
         // A line answered (not an error, nor a result out of range, which
         // keeps its line beside its message) holds no field qvx refuses.
-        if (!tooLong && !outLines[i].empty() && outLines[i].substr(0, 7) != "error: " &&
-            outLines[i].find(OutOfRange) == std::string_view::npos) {
+        const std::string_view shown = o.output != OutputFormat::Text ? textLines[i] : outLines[i];
+        if (!tooLong && !shown.empty() && shown.substr(0, 7) != "error: " &&
+            shown.find(OutOfRange) == std::string_view::npos) {
             std::string_view line = inLines[i];
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             const size_t a = std::min(line.find('\t'), line.size());

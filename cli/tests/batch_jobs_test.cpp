@@ -136,10 +136,15 @@ TEST(QvxBatchJobs, OutputAndStatusAreThoseOfOneJob) {
     std::string messages;
     ASSERT_TRUE(LoadQvxDaysOff(daysOff, messages)) << messages;
     ASSERT_NE(daysOff.compute.daysOff, nullptr);
+    QvxOptions tsv = iso;
+    tsv.output = OutputFormat::Tsv;
+    QvxOptions json = daysOff;
+    json.output = OutputFormat::Json;
     const struct {
         const char* name;
         QvxOptions options;
-    } optionRows[] = {{"defaults", base}, {"ISO second", iso}, {"months", months}, {"days off", daysOff}};
+    } optionRows[] = {{"defaults", base},    {"ISO second", iso},      {"months", months},
+                      {"days off", daysOff}, {"ISO second, tsv", tsv}, {"days off, json", json}};
 
     for (const auto& o : optionRows) {
         for (const auto& input : inputs) {
