@@ -29,6 +29,7 @@ BlockReader::BlockReader(int fd, std::function<bool()> beforeWait)
     : fd_(fd), beforeWait_(std::move(beforeWait)) {}
 
 bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
+    lastReadFull_ = false;
     if (atEnd_) return false;
     if (beforeWait_ && ReadWouldWait(fd_) && !beforeWait_()) {
         atEnd_ = true;
@@ -38,6 +39,7 @@ bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
         const ssize_t n = ::read(fd_, buffer + held, room);
         if (n > 0) {
             got = size_t(n);
+            lastReadFull_ = got == room;
             return true;
         }
         if (n < 0 && errno == EINTR) continue;

@@ -153,6 +153,10 @@ public:
     bool Next(LineBlock& block);
     // A read failed; the lines before the failure were given as usual.
     bool ReadFailed() const { return readFailed_; }
+    // Whether more input was at hand after the last block: whole lines held
+    // already, or a last read that filled all the room it was given (a file,
+    // or a pipe that its writer keeps full).
+    bool MoreAtHand() const { return tailHasLines_ || lastReadFull_; }
 
 private:
     // One read into buffer at held; false at the end of input or on a
@@ -171,6 +175,7 @@ private:
     const char* tail_ = nullptr;  // the bytes after the last block's lines, in its buffer
     size_t tailSize_ = 0;
     bool tailHasLines_ = false;  // the rest holds an LF
+    bool lastReadFull_ = false;
     bool atEnd_ = false;
     bool readFailed_ = false;
 };

@@ -1,4 +1,5 @@
 // qvx: the Compute of the main window on the command line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,8 +11,24 @@
 #include "cli/run.h"
 #include "settings/file_size_signal.h"
 
+namespace {
+
+// The threads of a batch take what they allocate from one heap that grows
+// in large steps: no arena of its own for each thread, no mapping of its
+// own for each large buffer. Starting a thread or filling a chunk for the
+// first time then changes the address space seldom, which would make the
+// other threads wait while they touch their pages.
+void ShareOneGrowingHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest a heap takes
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();  // an over-limit write reports EFBIG like any failed write
+    ShareOneGrowingHeap();
     QvxOptions options;
     std::string error;
     if (!ParseQvxOptions(argc, argv, options, error)) {

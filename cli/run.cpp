@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <condition_variable>
@@ -297,22 +298,35 @@ private:
     int64_t failures_ = 0;
 };
 
+// The chunks of a batch's ring: one for each thread and a few more, so
+// that threads that finish early can read on while the oldest block is
+// still computed. Not many more: a chunk's memory is touched for the first
+// time when it is first read into, which a short input pays for.
+size_t RingChunks(int jobs) { return jobs > 1 ? size_t(jobs) + size_t(jobs) / 2 : 1; }
+
 // A block of lines with what its computation left.
 struct Chunk {
     LineBlock block;
     TextBuffer out;
     std::string err;
     int64_t failures = 0;
-    bool done = false;  // under Batch::mutex_ while threads run
+    size_t ring = 0;  // its place in the batch's ring
 };
 
-// A batch: the main thread reads blocks of lines into a ring of chunks,
-// the workers compute them, and the main thread writes them out in input
-// order. With one job the main thread computes each block itself. Memory is
-// the ring's: twice the jobs in chunks, whatever the input. The first write
-// of standard output that fails ends the batch: no more input is read, the
-// chunks not yet taken by a worker are dropped, and nothing more is written
-// (the messages of lines whose output is lost would only mislead).
+// A batch on up to jobs threads, the calling thread one of them. Each
+// thread reads the next block of lines into the next chunk of a ring (one
+// reader at a time, in input order), computes it on a window and state of
+// its own, and hands it over for writing; whichever thread hands over the
+// oldest block not yet written writes it and every block after it that is
+// ready. A line that comes through a pipe that waits is thus read,
+// computed and written by one thread, as with one job, and no thread is
+// left over for reading alone. A thread that reads a block with more input
+// at hand starts one more, up to the jobs: a short or slow input runs on
+// few, and a given input always on the same number. Memory is the ring's
+// (RingChunks), whatever the input. The first write of standard output that fails ends
+// the batch: no more input is read, the blocks still computed are dropped
+// and nothing more is written (the messages of lines whose output is lost
+// would only mislead).
 class Batch {
 public:
     Batch(const QvxOptions& o, int inFd, int outFd, int errFd, int jobs)
@@ -320,41 +334,18 @@ public:
           outFd_(outFd),
           errFd_(errFd),
           jobs_(jobs),
-          ring_(jobs > 1 ? 2 * size_t(jobs) : 1),
-          queue_(ring_.size()),
-          reader_(inFd,
-                  [this] {
-                      WriteAll();
-                      return outOk_;
-                  }),
-          inline_(o) {}
+          capacity_(RingChunks(jobs)),
+          reader_(inFd, [this] { return AllWritten(); }),
+          chunks_(capacity_),
+          inUse_(capacity_, false),
+          ready_(capacity_, nullptr),
+          own_(o) {}
 
-    ~Batch() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        work_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
+    ~Batch() { JoinAll(); }
 
     int Run() {
-        for (;;) {
-            if (inFlight_ == ring_.size()) WriteOldest();
-            if (!outOk_) break;
-            // With nothing in flight the ring starts again at its first
-            // chunk, so that a slow input keeps using the same few.
-            if (inFlight_ == 0) oldest_ = 0;
-            std::unique_ptr<Chunk>& slot = ring_[(oldest_ + inFlight_) % ring_.size()];
-            if (!slot) slot = std::make_unique<Chunk>();
-            // Before a read that waits, the reader writes out every chunk in
-            // flight (WriteAll); it stops when that write fails.
-            if (!reader_.Next(slot->block) || !outOk_) break;
-            Submit(*slot);
-            ++inFlight_;
-            if (threads_.empty()) WriteOldest();
-        }
-        WriteAll();
+        Work(own_);
+        JoinAll();
         std::string end;
         if (reader_.ReadFailed()) end.append(QvxMessageLine(CannotReadMessage));
         if (!outOk_) end.append(QvxMessageLine(CannotWriteMessage));
@@ -363,103 +354,163 @@ public:
     }
 
 private:
-    void Submit(Chunk& c) {
-        // One more worker for each chunk up to the jobs: a short input
-        // starts few threads, and a given input always the same number.
-        if (jobs_ > 1 && threads_.size() < size_t(jobs_)) {
-            try {
-                threads_.emplace_back([this] { Work(); });
-            } catch (const std::system_error&) {
-                // No more threads: the ones there are do the work.
-            }
-        }
-        if (threads_.empty()) {
-            c.failures = inline_.Block(c.block, c.out, c.err);
-            c.done = true;
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            queue_[(queueHead_ + queued_) % queue_.size()] = &c;
-            ++queued_;
-        }
-        work_.notify_one();
-    }
-
-    void Work() {
-        LineComputer computer(options_);
-        std::unique_lock<std::mutex> lock(mutex_);
+    // One thread's part: blocks until the input ends or the output fails.
+    void Work(LineComputer& computer) {
         for (;;) {
-            work_.wait(lock, [this] { return stop_ || queued_ > 0; });
-            if (queued_ == 0) return;  // stopped
-            Chunk& c = *queue_[queueHead_];
-            queueHead_ = (queueHead_ + 1) % queue_.size();
-            --queued_;
-            lock.unlock();
-            const int64_t failures = computer.Block(c.block, c.out, c.err);
-            lock.lock();
-            c.failures = failures;
-            c.done = true;
-            done_.notify_all();
+            Chunk* chunk = nullptr;
+            uint64_t sequence = 0;
+            bool startAnother = false;
+            {
+                std::lock_guard<std::mutex> lock(inputMutex_);
+                if (inputEnded_) return;
+                sequence = blocksRead_;
+                chunk = TakeChunk(sequence);
+                if (chunk == nullptr || !reader_.Next(chunk->block) ||
+                    !outOk_.load(std::memory_order_relaxed)) {
+                    inputEnded_ = true;
+                    if (chunk != nullptr) GiveBack(*chunk);
+                    return;
+                }
+                ++blocksRead_;
+                startAnother = reader_.MoreAtHand();
+            }
+            if (startAnother) StartAnother();
+            chunk->failures = computer.Block(chunk->block, chunk->out, chunk->err);
+            HandOver(*chunk, sequence);
         }
     }
 
-    // Waits for the oldest chunk in flight and writes it.
-    void WriteOldest() {
-        Chunk& c = *ring_[oldest_];
-        if (!threads_.empty()) {
-            std::unique_lock<std::mutex> lock(mutex_);
-            done_.wait(lock, [&c] { return c.done; });
+    // The chunk block number sequence is read into, taken in turn from a
+    // ring that starts again at its first chunk when the input has waited
+    // and every block read has been written (a slow input keeps using the
+    // same few; a file, which never waits, always fills the same ring);
+    // waits until that chunk's block is written. Null once the output has
+    // failed. The reader calls it, holding the input.
+    Chunk* TakeChunk(uint64_t sequence) {
+        std::unique_lock<std::mutex> lock(outputMutex_);
+        if (inputWaited_ && blocksWritten_ == sequence) ringStart_ = sequence;
+        inputWaited_ = false;
+        const size_t i = size_t((sequence - ringStart_) % capacity_);
+        chunkFreed_.wait(lock, [&] { return !inUse_[i] || !outOk_.load(std::memory_order_relaxed); });
+        if (!outOk_.load(std::memory_order_relaxed)) return nullptr;
+        if (!chunks_[i]) chunks_[i] = std::make_unique<Chunk>();
+        inUse_[i] = true;
+        chunks_[i]->ring = i;
+        return chunks_[i].get();
+    }
+
+    void GiveBack(Chunk& c) {
+        std::lock_guard<std::mutex> lock(outputMutex_);
+        inUse_[c.ring] = false;
+    }
+
+    // The computed block number sequence is ready; written at once if it is
+    // the oldest not yet written and no other thread is writing.
+    void HandOver(Chunk& c, uint64_t sequence) {
+        std::unique_lock<std::mutex> lock(outputMutex_);
+        ready_[sequence % capacity_] = &c;
+        if (writing_) return;  // the thread writing will find it
+        writing_ = true;
+        for (;;) {
+            Chunk* const next = ready_[blocksWritten_ % capacity_];
+            if (next == nullptr) break;
+            ready_[blocksWritten_ % capacity_] = nullptr;
+            lock.unlock();
+            Write(*next);
+            lock.lock();
+            failures_ += next->failures;
+            next->failures = 0;
+            inUse_[next->ring] = false;
+            ++blocksWritten_;
+            chunkFreed_.notify_one();
         }
-        if (outOk_ && !c.out.empty()) {
-            outOk_ = ::WriteAll(outFd_, c.out);
-            if (!outOk_) DropQueued();
-        }
-        if (outOk_ && !c.err.empty()) ::WriteAll(errFd_, c.err);
-        failures_ += c.failures;
+        writing_ = false;
+        if (flushWaiting_) allWritten_.notify_all();
+    }
+
+    // Writes a block's output and then its messages; a failed write of the
+    // output drops them and everything after.
+    void Write(Chunk& c) {
+        // The reader waiting for a chunk learns of a failure when the writer
+        // frees this one.
+        if (outOk_.load(std::memory_order_relaxed) && !c.out.empty() && !::WriteAll(outFd_, c.out))
+            outOk_.store(false, std::memory_order_relaxed);
+        if (outOk_.load(std::memory_order_relaxed) && !c.err.empty()) ::WriteAll(errFd_, c.err);
         c.out.clear();
         c.err.clear();
-        c.failures = 0;
-        c.done = false;
-        oldest_ = (oldest_ + 1) % ring_.size();
-        --inFlight_;
     }
 
-    void WriteAll() {
-        while (inFlight_ > 0) WriteOldest();
+    // Before a read that waits (the reader holds the input): every block
+    // read so far has been written, so that a line written into a pipe has
+    // its answer before more is asked. false when the output has failed:
+    // then no more is read.
+    bool AllWritten() {
+        std::unique_lock<std::mutex> lock(outputMutex_);
+        flushWaiting_ = true;
+        allWritten_.wait(lock, [this] {
+            return blocksWritten_ == blocksRead_ || !outOk_.load(std::memory_order_relaxed);
+        });
+        flushWaiting_ = false;
+        inputWaited_ = true;
+        return outOk_.load(std::memory_order_relaxed);
     }
 
-    // Marks the chunks that no worker has taken as done with nothing to
-    // write, so that writing out the ring waits only for those being
-    // computed.
-    void DropQueued() {
-        if (threads_.empty()) return;  // one job: nothing is queued
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (; queued_ > 0; --queued_) {
-            queue_[queueHead_]->done = true;
-            queueHead_ = (queueHead_ + 1) % queue_.size();
+    void StartAnother() {
+        std::lock_guard<std::mutex> lock(threadsMutex_);
+        if (joining_ || threads_.size() + 1 >= size_t(jobs_)) return;
+        try {
+            threads_.emplace_back([this] {
+                LineComputer computer(options_);
+                Work(computer);
+            });
+        } catch (const std::system_error&) {
+            // No more threads: the ones there are do the work.
         }
+    }
+
+    // Waits for every thread started; none starts after.
+    void JoinAll() {
+        {
+            std::lock_guard<std::mutex> lock(threadsMutex_);
+            joining_ = true;
+        }
+        // Only the thread that runs the batch joins, and no thread starts
+        // any more: the list is read without the lock.
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
     }
 
     const QvxOptions& options_;
-    int outFd_;
-    int errFd_;
-    int jobs_;
-    std::vector<std::unique_ptr<Chunk>> ring_;  // made on first use
-    size_t oldest_ = 0;                         // the oldest chunk in flight
-    size_t inFlight_ = 0;                       // read, not yet written
-    std::vector<Chunk*> queue_;                 // read, not yet taken by a worker
-    size_t queueHead_ = 0;
-    size_t queued_ = 0;
+    const int outFd_;
+    const int errFd_;
+    const int jobs_;
+    const size_t capacity_;  // the most chunks
+
+    // The input: the reader and how many blocks it gave.
+    std::mutex inputMutex_;
     BlockReader reader_;
-    LineComputer inline_;  // one job, or no thread could be started
-    std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable work_;
-    std::condition_variable done_;
-    bool stop_ = false;
+    uint64_t blocksRead_ = 0;  // written under inputMutex_, read by the reader under outputMutex_ too
+    bool inputEnded_ = false;
+
+    // The output and the chunks.
+    std::mutex outputMutex_;
+    std::vector<std::unique_ptr<Chunk>> chunks_;  // the ring, each made on first use
+    std::vector<bool> inUse_;                     // read into and not yet written
+    uint64_t ringStart_ = 0;                      // the block read into the ring's first chunk
+    bool inputWaited_ = false;                    // since the last chunk was taken
+    std::vector<Chunk*> ready_;  // computed, not yet written, by sequence number modulo the capacity
+    uint64_t blocksWritten_ = 0;
+    bool writing_ = false;
+    bool flushWaiting_ = false;
     int64_t failures_ = 0;
-    bool outOk_ = true;
+    std::atomic<bool> outOk_{true};
+    std::condition_variable chunkFreed_;
+    std::condition_variable allWritten_;
+
+    LineComputer own_;  // the calling thread's
+    std::mutex threadsMutex_;
+    std::vector<std::thread> threads_;
+    bool joining_ = false;
 };
 
 }  // namespace

@@ -16,7 +16,9 @@ bool InitQvx(const QvxOptions& options, std::string& error);
 int RunSingle(const QvxOptions& options, int outFd, int errFd);
 
 // One Compute per line of inFd; one line of outFd per input line, in input
-// order, on options.jobs threads (0: UsableCpuCount()). The output and the
+// order, on up to options.jobs threads, the calling one among them (0:
+// UsableCpuCount()); a line that comes alone through a pipe is computed by
+// the thread that read it. The output and the
 // exit status are the same with any number of jobs. Memory stays flat
 // however long the input is; what has been computed is written before every
 // read that would wait. Returns the exit status.

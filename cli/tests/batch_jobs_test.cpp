@@ -2,6 +2,7 @@
 // one for every kind of input, read from a file or from a pipe in small
 // pieces; and a line written into a pipe is answered before the input
 // ends, whatever the number of jobs.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -348,6 +349,17 @@ std::string ReadLine(int fd) {
     }
 }
 
+// The threads of process pid.
+int Threads(pid_t pid) {
+    DIR* tasks = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (tasks == nullptr) return -1;
+    int n = 0;
+    while (const dirent* e = readdir(tasks))
+        if (e->d_name[0] != '.') ++n;
+    closedir(tasks);
+    return n;
+}
+
 TEST(QvxBatchJobs, ALineWrittenIntoAPipeIsAnsweredBeforeTheNextOne) {
     struct sigaction ignore {
     }, old{};
@@ -384,12 +396,16 @@ TEST(QvxBatchJobs, ALineWrittenIntoAPipeIsAnsweredBeforeTheNextOne) {
         for (const auto& row : rows) {
             ASSERT_EQ(write(in[1], row.line, strlen(row.line)), ssize_t(strlen(row.line)));
             EXPECT_EQ(ReadLine(out[0]), row.answer);
+            // The thread that read the line answered it: no other was started
+            // for a line at a time, whatever the jobs.
+            EXPECT_EQ(Threads(pid), 1);
         }
         // Two lines written at once: both answered, in order.
         const std::string two = "2024-05-18\t\t\n2024-05-19\t\t\n";
         ASSERT_EQ(write(in[1], two.data(), two.size()), ssize_t(two.size()));
         EXPECT_EQ(ReadLine(out[0]), "2024-05-18 CE = 2024-W20-6 ISO, Saturday\n");
         EXPECT_EQ(ReadLine(out[0]), "2024-05-19 CE = 2024-W20-7 ISO, Sunday\n");
+        EXPECT_EQ(Threads(pid), 1);
         close(in[1]);
         EXPECT_EQ(ReadLine(out[0]), "");  // the end of the output
         close(out[0]);
