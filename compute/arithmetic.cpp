@@ -140,7 +140,8 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w) {
-    if (ComputeRecord* r = w.Record()) *r = ComputeRecord{};  // no result
+    if (ComputeRecord* r = w.Record()) [[unlikely]]
+        *r = ComputeRecord{};  // no result
     w.WriteOutput(Translate("Out of Range", intLanguage));
     w.WriteOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());

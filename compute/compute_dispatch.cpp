@@ -36,7 +36,8 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
 // is the difference that diff writes, in months or days.
 void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, std::string_view unitWord,
                             bool months, int32_t value) {
-    if (ComputeRecord* r = w.Record()) RecordDifference(*r, plus, months, value);
+    if (ComputeRecord* r = w.Record()) [[unlikely]]
+        RecordDifference(*r, plus, months, value);
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
@@ -95,7 +96,8 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 }
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
-    if (ComputeRecord* r = w.Record()) *r = ComputeRecord{};
+    if (ComputeRecord* r = w.Record()) [[unlikely]]
+        *r = ComputeRecord{};
     std::string_view first = ReadTrimmedField(w, s, InputField::FirstDate);
     std::string_view diff = ReadTrimmedField(w, s, InputField::DateDiff);
     std::string_view second = ReadTrimmedField(w, s, InputField::SecondDate);

@@ -81,7 +81,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
     if (s.blnNoDateDiffandSameCal) {
         AppendWeekday(w, record);
-        if (ComputeRecord* r = w.Record())
+        if (ComputeRecord* r = w.Record()) [[unlikely]]
             RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
                                record.Jdn);
         w.SetTheFocus();
@@ -104,7 +104,8 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
     if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
-    if (ComputeRecord* r = w.Record()) RecordComputedDate(*r, s, first, withCal, start);
+    if (ComputeRecord* r = w.Record()) [[unlikely]]
+        RecordComputedDate(*r, s, first, withCal, start);
     w.SetTheFocus();
 }
 
@@ -162,7 +163,8 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     w.WriteOutput(DayOrDays(s.lngDateDiff));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
-    if (ComputeRecord* r = w.Record()) RecordDaysBetween(*r, s);
+    if (ComputeRecord* r = w.Record()) [[unlikely]]
+        RecordDaysBetween(*r, s);
 }
 
 void DisplayFirstDate(ComputeWindow& w, ComputeState& s) { DisplayComputedDate(w, s, true); }
