@@ -1,6 +1,7 @@
 #include "cli/script_output.h"
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "cli/visible_text.h"
@@ -28,14 +29,36 @@ void AppendNumber(TextBuffer& out, int64_t n) {
     out.Keep(size_t(std::to_chars(at, at + 24, n).ptr - at));
 }
 
-// Whether text holds only what both formats write as it stands: printable
-// ASCII but the backslash and the double quote (every date and number).
+// Whether text holds only what both formats write as it stands:
+// printable ASCII but the backslash and the double quote (every date and
+// number). Eight bytes at a time, the last word overlapping the one before;
+// each test tells whether some byte of a word is such a byte.
 bool IsPlain(std::string_view text) {
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c >= 0x7f || c == '\\' || c == '"') return false;
+    const size_t n = text.size();
+    if (n < 8) {
+        for (const char ch : text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x7f || c == '\\' || c == '"') return false;
+        }
+        return true;
     }
-    return true;
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    const auto special = [](uint64_t w) {
+        const uint64_t below = (w - 0x20 * Ones) & ~w;  // a byte below 0x20
+        const uint64_t above = (w + 0x01 * Ones) | w;   // a byte of 0x7f or more
+        const uint64_t b = w ^ ('\\' * Ones), q = w ^ ('"' * Ones);
+        const uint64_t equal = ((b - Ones) & ~b) | ((q - Ones) & ~q);  // a backslash or a quote
+        return (below | above | equal) & Highs;
+    };
+    uint64_t flags = 0;
+    uint64_t w;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, text.data() + i, 8);
+        flags |= special(w);
+    }
+    std::memcpy(&w, text.data() + n - 8, 8);
+    return (flags | special(w)) == 0;
 }
 
 bool IsLineEnd(std::string_view text, size_t i) {
@@ -51,10 +74,12 @@ std::string_view WeekendText(uint8_t weekend, std::string& scratch) {
 std::string_view WeekdayName(int16_t weekday) { return DayNames(English, weekday); }
 
 // The fields of a record, in the order of its kind's columns: each format
-// writes them with its own separators.
+// writes them with its own separators. A Name is one of the program's own
+// words (a kind, an English weekday, weekend days), written as it is; a
+// Text is escaped where it needs it.
 template <class Writer>
 void WriteFields(Writer& w, const ComputeRecord& r) {
-    w.Text("kind", kKindNames[size_t(r.kind)]);
+    w.Name("kind", kKindNames[size_t(r.kind)]);
     if (r.kind == RecordKind::None) return;
     w.Date("first", r.first);
     w.Date("second", r.second);
@@ -75,13 +100,13 @@ void WriteFields(Writer& w, const ComputeRecord& r) {
     }
     if (r.kind != RecordKind::DaysBetween) {
         w.Text("result", r.result);
-        w.Text("weekday", WeekdayName(r.weekday));
+        w.Name("weekday", WeekdayName(r.weekday));
     }
     if (r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
         r.kind == RecordKind::MinusDays) {
         w.Flag("include_first", r.includeFirst);
         std::string scratch;
-        w.Text("weekend", WeekendText(r.weekendLeftOut, scratch));
+        w.Name("weekend", WeekendText(r.weekendLeftOut, scratch));
         w.Number("holidays", r.holidaysLeftOut);
     }
 }
@@ -96,6 +121,10 @@ struct TsvWriter {
     void Text(std::string_view, std::string_view text) {
         Separator();
         AppendTsvField(out, text);
+    }
+    void Name(std::string_view, std::string_view name) {
+        Separator();
+        out.append(name);
     }
     void Date(std::string_view name, std::string_view date) { Text(name, date); }
     void Number(std::string_view, int64_t n) {
@@ -120,6 +149,12 @@ struct JsonWriter {
     void Text(std::string_view name, std::string_view text) {
         Key(name);
         AppendJsonString(out, text);
+    }
+    void Name(std::string_view name, std::string_view word) {
+        Key(name);
+        out.push_back('"');
+        out.append(word);
+        out.push_back('"');
     }
     // The date of an empty field is null.
     void Date(std::string_view name, std::string_view date) {

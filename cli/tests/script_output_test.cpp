@@ -67,6 +67,40 @@ TEST(ScriptOutput, Escapes) {
     }
 }
 
+// One byte that needs an escape (or none) at every place of texts of every
+// length up to 40: the plain texts are found eight bytes at a time.
+TEST(ScriptOutput, EscapesAtEveryPlace) {
+    const struct {
+        char byte;
+        const char* tsv;
+        const char* json;
+    } bytes[] = {{' ', " ", " "},
+                 {'~', "~", "~"},
+                 {'!', "!", "!"},
+                 {'#', "#", "#"},
+                 {'[', "[", "["},
+                 {']', "]", "]"},
+                 {'\t', "\\t", "\\t"},
+                 {'\\', "\\\\", "\\\\"},
+                 {'"', "\"", "\\\""},
+                 {'\x1f', "\\x1f", "\\u001f"},
+                 {'\x7f', "\\x7f", "\\u007f"},
+                 {'\xff', "\\xff", "\\ufffd"}};
+    for (size_t n = 1; n <= 40; ++n) {
+        for (size_t at = 0; at < n; ++at) {
+            for (const auto& b : bytes) {
+                std::string text(n, 'x');
+                text[at] = b.byte;
+                const std::string before(at, 'x'), after(n - at - 1, 'x');
+                SCOPED_TRACE(testing::Message()
+                             << n << " bytes, " << int(static_cast<unsigned char>(b.byte)) << " at " << at);
+                EXPECT_EQ(Tsv(text), before + b.tsv + after);
+                EXPECT_EQ(Json(text), "\"" + before + b.json + after + "\"");
+            }
+        }
+    }
+}
+
 class ScriptOutputLines : public ::testing::Test {
 protected:
     // The English weekday names come from the translation table.
