@@ -288,7 +288,13 @@ ClearChoice frmMain::AskWhichFieldToClear() {
     return ClearOneTextBox()->Ask(topLeft);
 }
 
-void frmMain::cmdCompute_Click() { ::cmdCompute_Click(*this, computeState); }
+void frmMain::cmdCompute_Click() {
+    if (DaysOffStillBeingRead()) {
+        SetTheFocus();
+        return;
+    }
+    ::cmdCompute_Click(*this, computeState);
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     Quit();

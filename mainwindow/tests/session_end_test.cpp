@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <functional>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/session_end.h"
@@ -102,6 +104,10 @@ public:
 
     std::string Folder() const { return config_ + "/quorvex"; }
     std::string SettingsFile() const { return Folder() + "/qvx.usr"; }
+    // Before Start: another program than quorvex, and another file of the
+    // configuration folder.
+    void UseProgram(std::string program) { program_ = std::move(program); }
+    void AddFile(std::string name, std::string bytes) { files_.emplace_back(std::move(name), std::move(bytes)); }
 
     // Starts the program with the settings file and the environment
     // variables given ("NAME=value"); false when it could not start.
@@ -109,6 +115,7 @@ public:
                std::optional<rlim_t> fileLimit = {}, std::vector<int> ignored = {}) {
         if (config_.empty() || ::mkdir(Folder().c_str(), 0700) != 0) return false;
         WriteFile(SettingsFile(), settings);
+        for (const auto& [name, bytes] : files_) WriteFile(Folder() + "/" + name, bytes);
         // The program reads its settings file at the end of its start-up,
         // after its handlers are in place: the close of that read says it
         // is up.
@@ -129,7 +136,7 @@ public:
         std::vector<char*> envp;
         for (std::string& v : vars) envp.push_back(v.data());
         envp.push_back(nullptr);
-        std::string program = QUORVEX_BINARY;
+        std::string program = program_;
         char* argv[] = {program.data(), nullptr};
 
         pid_ = ::fork();
@@ -154,9 +161,9 @@ public:
         return true;
     }
 
-    // Waits until the program has read its settings file; false when it
-    // ended or did not get there in time.
-    bool WaitUntilUp() {
+    // Waits until the program has read its settings file (or the file of
+    // the folder named); false when it ended or did not get there in time.
+    bool WaitUntilUp(const char* file = "qvx.usr") {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             struct pollfd p = {watch_, POLLIN, 0};
@@ -165,7 +172,7 @@ public:
                 const ssize_t n = ::read(watch_, buffer, sizeof buffer);
                 for (ssize_t at = 0; at < n;) {
                     const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
-                    if (e->len > 0 && std::strcmp(e->name, "qvx.usr") == 0) return true;
+                    if (e->len > 0 && std::strcmp(e->name, file) == 0) return true;
                     at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
                 }
             }
@@ -206,6 +213,8 @@ public:
 
 private:
     std::string config_;
+    std::string program_ = QUORVEX_BINARY;
+    std::vector<std::pair<std::string, std::string>> files_;
     int watch_ = -1;
     pid_t pid_ = -1;
     std::optional<int> status_;
@@ -239,6 +248,26 @@ TEST(SessionEnd, TheEndSignalsWriteTheSettingsAndExitWithZero) {
         EXPECT_EQ(Describe(status), "exit 0");
         EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
         EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
+    }
+}
+
+// The same while the holiday file of qvx.off is being read, by a reader
+// that never ends: the program does not wait for it.
+TEST(SessionEnd, TheEndSignalsEndTheProgramWhileItsHolidayFileIsBeingRead) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        Program program;
+        program.UseProgram(SLOW_READ_PROBE);
+        const std::string daysOff = "weekend=fri,sat\nholidays=/nowhere/holidays.txt\n";
+        program.AddFile("qvx.off", daysOff);
+        ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=offscreen"}));
+        // qvx.off is read after the settings file; its holiday file then.
+        ASSERT_TRUE(program.WaitUntilUp("qvx.off")) << Describe(program.Ended(false));
+        ASSERT_EQ(::kill(program.pid(), signal), 0);
+        EXPECT_EQ(Describe(program.Ended()), "exit 0");
+        EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
+        EXPECT_EQ(ReadFile(program.Folder() + "/qvx.off"), daysOff);
+        EXPECT_EQ(Entries(program.Folder()), (std::vector<std::string>{"qvx.off", "qvx.usr"}));
     }
 }
 
@@ -414,6 +443,34 @@ TEST_F(SaveSettingsTest, AnEndSignalDuringAModalDialogEndsTheProgramAfterWriting
     EXPECT_TRUE(dialogReturned);
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
+}
+
+// A holiday file still being read holds up no end: neither a signal nor
+// closing the window by its frame waits for it.
+TEST_F(SaveSettingsTest, TheProgramEndsWhileItsHolidayFileIsBeingRead) {
+    QFile daysOff(QString::fromStdString(window->DaysOffPath()));
+    ASSERT_TRUE(daysOff.open(QIODevice::WriteOnly));
+    daysOff.write("weekend=sat,sun\nholidays=/nowhere/slow.txt\n");
+    daysOff.close();
+    const std::function<void()> ends[] = {
+        [] { ::raise(SIGTERM); },
+        [this] { window->close(); },
+    };
+    for (const auto& end : ends) {
+        SlowReads slow;
+        ASSERT_TRUE(StartWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, 60000));
+        window->endProgram = nullptr;  // the program's own end
+        SessionEnd sessionEnd(*qApp, *window);
+        SetFirstDate("2024-01-01");
+        QTimer::singleShot(0, window.get(), end);
+        QTimer::singleShot(kPatience, window.get(), [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(sessionEnd.Exec(), 0);
+        EXPECT_EQ(slow.Waiting(), 1) << "ended during the read";
+        EXPECT_TRUE(window->DaysOffBeingRead());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
+    }
 }
 
 }  // namespace
