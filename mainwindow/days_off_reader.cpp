@@ -31,7 +31,7 @@ struct RunningRead {
 // be read, not the end of the program.
 DaysOffLoad RunRead(const DaysOffLoader& loader, uint8_t weekend, const std::string& file) {
     try {
-        return loader ? loader(weekend, file) : LoadDaysOff(weekend, file);
+        return loader ? loader(weekend, file) : LoadDaysOffOneAtATime(weekend, file);
     } catch (const std::exception&) {
         try {
             DaysOffLoad load = LoadDaysOff(weekend, std::string());
@@ -44,6 +44,12 @@ DaysOffLoad RunRead(const DaysOffLoader& loader, uint8_t weekend, const std::str
 }
 
 }  // namespace
+
+DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile) {
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> lock(oneAtATime);
+    return LoadDaysOff(weekend, holidayFile);
+}
 
 void SetDaysOffLoader(DaysOffLoader loader) { Loader() = std::move(loader); }
 

@@ -21,9 +21,15 @@
 
 using DaysOffLoader = std::function<DaysOffLoad(uint8_t weekend, const std::string& holidayFile)>;
 
-// The function the reads started from now on run, in place of LoadDaysOff
-// (for tests: a reader that waits); empty gives LoadDaysOff back. It runs
-// on the reading threads.
+// The plain reader (LoadDaysOff), one read at a time: the readers (libical
+// among them) promise nothing about running side by side, and one file in
+// memory at a time is enough. A read superseded while it runs holds up the
+// next one until it ends.
+DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile);
+
+// The function the reads started from now on run, in place of
+// LoadDaysOffOneAtATime (for tests: a reader that waits first); empty gives
+// it back. It runs on the reading threads.
 void SetDaysOffLoader(DaysOffLoader loader);
 
 // The reads of every reader object that have not ended, the superseded and

@@ -29,7 +29,7 @@ SlowReads::SlowReads() : state_(std::make_shared<State>()) {
             ++state->waiting;
             state->opened.wait(lock, [&state] { return state->open; });
         }
-        return LoadDaysOff(weekend, file);
+        return LoadDaysOffOneAtATime(weekend, file);
     });
 }
 
