@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -663,6 +664,26 @@ TEST_F(DaysOffTest, TheStatusLineAlwaysDescribesTheFileTheFieldNames) {
         EXPECT_EQ(Summary(d), "1 holiday on 2024-01-01");
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
+}
+
+// A reader that runs out of memory leaves the window running: the file
+// is one that cannot be read.
+TEST_F(DaysOffTest, AReadThatRunsOutOfMemoryIsAFileThatCannotBeRead) {
+    const std::string file = WriteFile("huge.ics", "BEGIN:VCALENDAR\r\n");
+    SetDaysOffLoader([](uint8_t, const std::string&) -> DaysOffLoad { throw std::bad_alloc(); });
+    EXPECT_FALSE(WithDialog([&file](frmDaysOff* d) {
+        Choose(d, kFridaySaturday, file);
+        Press(d, d->cmdReload);
+        EXPECT_EQ(Summary(d), "no holidays");
+        EXPECT_EQ(Messages(d), "The holiday file cannot be read; no holidays are used.");
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    }));
+    SetDaysOffLoader({});
+    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    ASSERT_NE(window->Options().daysOff, nullptr);
+    EXPECT_EQ(window->Options().daysOff->daysOff.weekend, kFridaySaturday);
+    EXPECT_TRUE(window->Options().daysOff->daysOff.holidays.days.empty());
 }
 
 // A file name may hold a line end: it is kept for the next start.
