@@ -110,21 +110,33 @@ def weekday(selector):
 
 OURS, THEIRS = "only ours", "only the reference's"
 
-# (region, which side has the days, selector, reason). A region "DE*" is
-# Germany and each of its states.
+# (regions, which side has the days, selector, reason); see applies() for
+# the regions.
 DIFFERENCES = [
     ("DE*", OURS, on("1990-06-17"),
      "17 June, the Day of German Unity of West Germany until 1990, is not in the reference"),
-    ("DE*", OURS, years(on_or_before(11, 22, WED), 1990, 1994),
+    ("DE* -DE-SN", OURS, years(on_or_before(11, 22, WED), 1990, 1994),
      "the Day of Repentance and Prayer was a holiday in every state until 1994; the reference "
-     "has it in Saxony only, in every year"),
+     "has it in Saxony only"),
+    ("DE-BE", OURS, on("2025-05-08"),
+     "the 80th anniversary of the end of the war, a holiday by the law of 2024, is not in the reference"),
+    ("DE-BB", OURS, easter(49), "Whit Sunday is a holiday by the Feiertagsgesetz; the reference has only Easter Sunday"),
+    ("DE-MV", OURS, years(fixed(3, 8), 2023), "International Women's Day, a holiday since 2023, is not in the reference"),
+    ("DE-ST", THEIRS, years(fixed(1, 6), 1990, 1992), "Epiphany is a holiday since 1993; the reference has it in every year"),
+    ("DE-TH", OURS, years(fixed(9, 20), 2019), "World Children's Day, a holiday since 2019, is not in the reference"),
 ]
 
 
-def applies(region, code):
-    if region.endswith("*"):
-        return code == region[:-1] or code.startswith(region[:-1] + "-")
-    return code == region
+def applies(regions, code):
+    """Regions are codes separated by blanks; "DE*" is DE and its parts, and
+    a code after "-" is left out: "DE* -DE-SN"."""
+    def matches(pattern):
+        if pattern.endswith("*"):
+            return code == pattern[:-1] or code.startswith(pattern[:-1] + "-")
+        return code == pattern
+    patterns = regions.split()
+    return (any(matches(p) for p in patterns if not p.startswith("-"))
+            and not any(matches(p[1:]) for p in patterns if p.startswith("-")))
 
 
 def our_days(dump, path):
@@ -188,6 +200,7 @@ def main():
         listed = [d for d in DIFFERENCES if applies(d[0], code)]
         region_failures = 0
         explained = 0
+        unlisted = {}
         for y in range(FIRST, LAST + 1):
             mine, ref = ours.get(y, set()), theirs.get(y, set())
             extra = {OURS: mine - ref, THEIRS: ref - mine}
@@ -201,12 +214,15 @@ def main():
                         region_failures += 1
             for side in (OURS, THEIRS):
                 for d in sorted(extra[side]):
-                    name = f" ({names[d]})" if d in names else ""
-                    print(f"{code} {d} {d:%a}: {side}{name}")
+                    unlisted.setdefault((side, names.get(d, "")), []).append(d)
                     region_failures += 1
             for d in sorted(working.get(y, set())):
-                print(f"{code} {d} {d:%a}: a working day of ours the reference does not mark")
+                unlisted.setdefault(("a working day of ours", ""), []).append(d)
                 region_failures += 1
+        for (side, name), days in sorted(unlisted.items(), key=lambda item: item[1][0]):
+            shown = ", ".join(f"{d} {d:%a}" for d in days[:6]) + (", ..." if len(days) > 6 else "")
+            label = f" ({name})" if name else ""
+            print(f"{code}: {len(days)} days {side}{label}: {shown}")
         status = "agrees" if region_failures == 0 else f"{region_failures} unlisted or stale"
         print(f"{code}: {status}, {explained} listed days differ, {FIRST}-{LAST}")
         failures += region_failures
