@@ -24,11 +24,13 @@ std::string Write(const HolidayRule& r) {
     switch (r.kind) {
         case HolidayRuleKind::Date: {
             const engine_core::Civil c = engine_core::GregorianFromJdn(r.jdn);
-            std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", c.year < 0 ? "-" : "", c.year < 0 ? -c.year : c.year,
-                          c.month, c.day);
+            std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", c.year < 0 ? "-" : "",
+                          c.year < 0 ? -c.year : c.year, c.month, c.day);
             break;
         }
-        case HolidayRuleKind::Yearly: std::snprintf(buf, sizeof buf, "--%02d-%02d", r.month, r.day); break;
+        case HolidayRuleKind::Yearly:
+            std::snprintf(buf, sizeof buf, "--%02d-%02d", r.month, r.day);
+            break;
         case HolidayRuleKind::NthWeekday:
             std::snprintf(buf, sizeof buf, "--%02d-%s-%d", r.month, kDays[r.weekday], r.nth);
             break;
@@ -40,12 +42,21 @@ std::string Write(const HolidayRule& r) {
             std::snprintf(buf, sizeof buf, "--%02d-%02d%c%s", r.month, r.day,
                           r.kind == HolidayRuleKind::WeekdayOnOrAfter ? '+' : '-', kDays[r.weekday]);
             break;
-        case HolidayRuleKind::Easter: std::snprintf(buf, sizeof buf, "easter%+d", r.offset); break;
-        case HolidayRuleKind::OrthodoxEaster: std::snprintf(buf, sizeof buf, "orthodox-easter%+d", r.offset); break;
+        case HolidayRuleKind::Easter:
+            std::snprintf(buf, sizeof buf, "easter%+d", r.offset);
+            break;
+        case HolidayRuleKind::OrthodoxEaster:
+            std::snprintf(buf, sizeof buf, "orthodox-easter%+d", r.offset);
+            break;
     }
     std::string text = buf;
     if (r.fromYear != -MaxAbsYear) text += ";from=" + std::to_string(r.fromYear);
     if (r.untilYear != MaxAbsYear) text += ";until=" + std::to_string(r.untilYear);
+    if (r.weekdays != 0x7F) {
+        text += ";if=";
+        for (int d = 0, n = 0; d < 7; ++d)
+            if ((r.weekdays >> d) & 1) text += std::string(n++ ? "," : "") + kDays[d];
+    }
     if (r.shift == WeekendShift::NextMonday) text += ";observed=monday";
     if (r.shift == WeekendShift::Nearest) text += ";observed=nearest";
     if (r.shift == WeekendShift::SundayToMonday) text += ";observed=sunday";
@@ -62,6 +73,7 @@ void CheckRule(const HolidayRule& r, int64_t lines) {
     FUZZ_CHECK(r.offset >= -MaxEasterOffset && r.offset <= MaxEasterOffset);
     FUZZ_CHECK(-MaxAbsYear <= r.fromYear && r.fromYear <= r.untilYear && r.untilYear <= MaxAbsYear);
     FUZZ_CHECK(!r.working || r.shift == WeekendShift::None);
+    FUZZ_CHECK(r.weekdays >= 1 && r.weekdays <= 0x7F);
     FUZZ_CHECK(r.name.size() <= MaxHolidayLineBytes);
     for (char c : r.name) FUZZ_CHECK((unsigned char)c >= 0x20 && c != 0x7F);
     if (r.kind == HolidayRuleKind::Date) FUZZ_CHECK(r.jdn >= MinJdn && r.jdn <= MaxJdn);
@@ -107,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const HolidayRule* rule : all) again += Write(*rule) + "\n";
     HolidayRulesReadResult back = ReadHolidayRules(again);
     if (!all.empty()) FUZZ_CHECK(back.messages.empty());
-    FUZZ_CHECK(back.rules.dates.size() == r.rules.dates.size() && back.rules.rules.size() == r.rules.rules.size());
+    FUZZ_CHECK(back.rules.dates.size() == r.rules.dates.size() &&
+               back.rules.rules.size() == r.rules.rules.size());
     auto same = [&](const HolidayRule& a, HolidayRule b) {
         b.line = a.line;
         return a == b;
@@ -117,7 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A year from the first bytes, the year of the first one-off day, and the ends.
     int32_t year = 2024;
-    if (size >= 3) year = int32_t((uint32_t(data[0]) << 16 | uint32_t(data[1]) << 8 | data[2]) % 11'600'001) - MaxAbsYear;
+    if (size >= 3)
+        year =
+            int32_t((uint32_t(data[0]) << 16 | uint32_t(data[1]) << 8 | data[2]) % 11'600'001) - MaxAbsYear;
     for (int32_t y : {2024, year, -MaxAbsYear, MaxAbsYear}) CheckYear(r.rules, y);
     if (!r.rules.dates.empty()) CheckYear(r.rules, engine_core::GregorianFromJdn(r.rules.dates[0].jdn).year);
     return 0;

@@ -198,10 +198,24 @@ bool ReadYear(std::string_view value, int32_t& year) {
     return true;
 }
 
+// Weekdays as bits (bit d for weekday d): three letters each, separated by
+// commas, at least one, none twice.
+bool ReadWeekdays(std::string_view value, uint8_t& bits) {
+    bits = 0;
+    for (;;) {
+        const size_t comma = std::min(value.find(','), value.size());
+        const int16_t d = comma == 3 ? WeekdayAt(value, 0) : -1;
+        if (d < 0 || (bits >> d) & 1) return false;
+        bits = uint8_t(bits | 1u << d);
+        if (comma == value.size()) return true;
+        value.remove_prefix(comma + 1);
+    }
+}
+
 // The qualifiers: what follows the date rule, each ";key=value".
 void ReadQualifiers(std::string_view s, Reading& r) {
     HolidayRule& rule = r.rule;
-    enum : unsigned { kFrom = 1, kUntil = 2, kObserved = 4, kClash = 8, kKind = 16 };
+    enum : unsigned { kFrom = 1, kUntil = 2, kObserved = 4, kClash = 8, kKind = 16, kIf = 32 };
     unsigned seen = 0;
     while (!s.empty()) {
         s.remove_prefix(1);  // the ';'
@@ -248,6 +262,9 @@ void ReadQualifiers(std::string_view s, Reading& r) {
             } else {
                 good = false;
             }
+        } else if (EqualsIgnoringCase(key, "if")) {
+            bit = kIf;
+            good = good && ReadWeekdays(value, rule.weekdays);
         } else {
             r.problem = MK::UnknownKey;
             return;
@@ -370,7 +387,7 @@ const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind) {
         case MK::EasterOffsetTooLarge:
             return "A rule may lie at most 999 days from Easter.";
         case MK::UnknownKey:
-            return "Unknown qualifier: the keys are from, until, observed, clash and kind.";
+            return "Unknown qualifier: the keys are from, until, if, observed, clash and kind.";
         case MK::BadValue:
             return "A qualifier has a value it does not take.";
         case MK::RepeatedKey:
@@ -383,45 +400,57 @@ const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind) {
     return "";
 }
 
-bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn) {
-    if (year < rule.fromYear || year > rule.untilYear) return false;
+namespace {
+
+// The rule's day and the day whose weekday if= tests: the anchor of a
+// weekday-on-or-after/before rule, the day itself otherwise.
+bool DayAndTestedDay(const HolidayRule& rule, int32_t year, int64_t& jdn, int64_t& tested) {
     switch (rule.kind) {
         case HolidayRuleKind::Date:
-            jdn = rule.jdn;
+            jdn = tested = rule.jdn;
             return CeYearOf(rule.jdn) == year;
         case HolidayRuleKind::Yearly:
         case HolidayRuleKind::WeekdayOnOrAfter:
         case HolidayRuleKind::WeekdayOnOrBefore: {
             if (rule.day > engine_core::MonthLength(year, rule.month, false)) return false;
-            const int64_t anchor = engine_core::JdnOfGregorian(year, rule.month, rule.day);
+            tested = engine_core::JdnOfGregorian(year, rule.month, rule.day);
             if (rule.kind == HolidayRuleKind::Yearly) {
-                jdn = anchor;
+                jdn = tested;
             } else if (rule.kind == HolidayRuleKind::WeekdayOnOrAfter) {
-                jdn = anchor + FloorMod7(rule.weekday - WeekdayOf(anchor));
+                jdn = tested + FloorMod7(rule.weekday - WeekdayOf(tested));
             } else {
-                jdn = anchor - FloorMod7(WeekdayOf(anchor) - rule.weekday);
+                jdn = tested - FloorMod7(WeekdayOf(tested) - rule.weekday);
             }
             return true;
         }
         case HolidayRuleKind::NthWeekday: {
             const int64_t first = engine_core::JdnOfGregorian(year, rule.month, 1);
-            jdn = first + FloorMod7(rule.weekday - WeekdayOf(first)) + 7 * (rule.nth - 1);
+            jdn = tested = first + FloorMod7(rule.weekday - WeekdayOf(first)) + 7 * (rule.nth - 1);
             return jdn - first < engine_core::MonthLength(year, rule.month, false);
         }
         case HolidayRuleKind::LastWeekday: {
             const int64_t last = engine_core::JdnOfGregorian(year, rule.month, 1) +
                                  engine_core::MonthLength(year, rule.month, false) - 1;
-            jdn = last - FloorMod7(WeekdayOf(last) - rule.weekday);
+            jdn = tested = last - FloorMod7(WeekdayOf(last) - rule.weekday);
             return true;
         }
         case HolidayRuleKind::Easter:
-            jdn = WesternEasterJdn(year) + rule.offset;
+            jdn = tested = WesternEasterJdn(year) + rule.offset;
             return true;
         case HolidayRuleKind::OrthodoxEaster:
-            jdn = OrthodoxEasterJdn(year) + rule.offset;
+            jdn = tested = OrthodoxEasterJdn(year) + rule.offset;
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn) {
+    if (year < rule.fromYear || year > rule.untilYear) return false;
+    int64_t tested = 0;
+    if (!DayAndTestedDay(rule, year, jdn, tested)) return false;
+    return (rule.weekdays >> WeekdayOf(tested)) & 1;
 }
 
 namespace {

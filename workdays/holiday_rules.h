@@ -23,6 +23,13 @@
 //                           (the CE year of the date, of the month and day
 //                           named, of Easter Sunday; the Julian year of an
 //                           orthodox Easter)
+//   if=DAY,DAY...           the rule holds only in the years when its day
+//                           falls on one of these weekdays; for a rule
+//                           --MM-DD+DAY or --MM-DD-DAY, when MM-DD does:
+//                           --02-01+mon;if=sat,sun,mon,tue,wed,thu is the
+//                           first Monday of February unless 1 February is
+//                           a Friday; --04-26;if=sat is 26 April when 27
+//                           April is a Sunday
 //   observed=monday         on Saturday or Sunday: also the Monday after
 //   observed=nearest        on Saturday: also the Friday before; on Sunday:
 //                           also the Monday after
@@ -88,6 +95,7 @@ struct HolidayRule {
     int16_t weekday = 0;  // the weekday rules: 0 Sunday .. 6 Saturday
     int16_t nth = 1;      // NthWeekday, 1..5
     int16_t offset = 0;   // Easter, OrthodoxEaster: days from Easter Sunday, +-MaxEasterOffset
+    uint8_t weekdays = 0x7F;  // if=: bit d for weekday d; the rule holds when its tested day is one
     int32_t fromYear = -MaxAbsYear;
     int32_t untilYear = MaxAbsYear;
     WeekendShift shift = WeekendShift::None;
@@ -139,9 +147,9 @@ HolidayRulesReadResult ReadHolidayRules(std::string_view text);
 const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind);
 
 // The day a rule gives in rule year `year` (see from= above), before any
-// weekend shift; false when it gives none (outside its years, no 5th
-// Monday that month, 29 February of a common year). A Date rule gives its
-// day in the CE year of that day.
+// weekend shift; false when it gives none (outside its years, not on a
+// weekday of if=, no 5th Monday that month, 29 February of a common year).
+// A Date rule gives its day in the CE year of that day.
 bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn);
 
 // One day of a year that the rules name.

@@ -132,6 +132,9 @@ TEST(HolidayRules, Qualifiers) {
     EXPECT_TRUE(w.working);
     EXPECT_FALSE(OneRule("2024-02-04;kind=holiday").working);
     EXPECT_EQ(OneRule("easter+1;from=+1642").fromYear, 1642);
+    EXPECT_EQ(OneRule("--04-26;if=sat").weekdays, 0x40);
+    EXPECT_EQ(OneRule("--02-01+mon;if=Sat,sun,mon,tue,wed,thu").weekdays, 0x5F);
+    EXPECT_EQ(OneRule("--02-01").weekdays, 0x7F);
     EXPECT_EQ(OneRule("easter+1;from=5800000").fromYear, MaxAbsYear);
     EXPECT_EQ(OneRule("easter+1;from=-5800000;until=-5800000").untilYear, -MaxAbsYear);
 }
@@ -172,6 +175,11 @@ TEST(HolidayRules, MalformedLinesGiveMessages) {
         {"an empty qualifier", "--12-25;;from=1990", MK::UnknownKey},
         {"a ; at the end", "--12-25; Christmas", MK::UnknownKey},
         {"a key twice", "--12-25;from=1990;from=1991", MK::RepeatedKey},
+        {"no weekday", "--12-25;if=", MK::BadValue},
+        {"an empty weekday", "--12-25;if=fri,,sat", MK::BadValue},
+        {"a weekday twice", "--12-25;if=fri,fri", MK::BadValue},
+        {"a whole weekday name in if", "--12-25;if=friday", MK::BadValue},
+        {"a comma at the end of if", "--12-25;if=fri,", MK::BadValue},
         {"the years reversed", "easter+1;from=2001;until=2000", MK::NoYears},
         {"a working day moved", "2024-02-04;kind=working;observed=monday", MK::WorkingDayMoves},
         {"a date beyond the range", "5800000-01-01", MK::DateOutOfRange},
@@ -349,6 +357,17 @@ TEST(HolidayRules, DaysOfEachKind) {
         {"the year of an Easter rule is that of Easter", "easter+300;from=2024", 2024, ""},
         {"the year of an on-or-after rule is that of its anchor", "--12-30+thu;until=2022", 2023,
          "2023-01-05"},
+        {"if: the day's weekday", "--12-25;if=wed", 2024, "2024-12-25"},
+        {"if: another weekday", "--12-25;if=wed", 2023, ""},
+        {"if: the anchor's weekday", "--02-01+mon;if=sat,sun,mon,tue,wed,thu\n--02-01;if=fri", 2024,
+         "2024-02-05"},
+        {"if: 1 February a Friday", "--02-01+mon;if=sat,sun,mon,tue,wed,thu\n--02-01;if=fri", 2030,
+         "2030-02-01"},
+        {"if: 27 April on a Sunday", "--04-27;if=mon,tue,wed,thu,fri,sat\n--04-26;if=sat", 2025,
+         "2025-04-26"},
+        {"if: 27 April on a Saturday", "--04-27;if=mon,tue,wed,thu,fri,sat\n--04-26;if=sat", 2024,
+         "2024-04-27"},
+        {"if with observed", "--12-25;if=sat;observed=monday", 2021, "2021-12-25, 2021-12-27 s"},
         {"a working day", "2024-02-04;kind=working", 2024, "2024-02-04 w"},
         {"a working day over a holiday", "--02-04\n2024-02-04;kind=working", 2024, "2024-02-04 w"},
     };
@@ -459,7 +478,15 @@ struct BruteDay {
     int32_t line;
 };
 
+bool BruteMatchesAnyWeekday(const HolidayRule& r, int64_t jdn, int32_t& ruleYear, int64_t& tested);
+
 bool BruteMatches(const HolidayRule& r, int64_t jdn, int32_t& ruleYear) {
+    int64_t tested = jdn;
+    if (!BruteMatchesAnyWeekday(r, jdn, ruleYear, tested)) return false;
+    return (r.weekdays >> (((tested + 1) % 7 + 7) % 7)) & 1;
+}
+
+bool BruteMatchesAnyWeekday(const HolidayRule& r, int64_t jdn, int32_t& ruleYear, int64_t& tested) {
     static std::map<int32_t, int64_t> easters;
     auto easter = [](int32_t y) {
         const auto it = easters.find(y);
@@ -486,6 +513,7 @@ bool BruteMatches(const HolidayRule& r, int64_t jdn, int32_t& ruleYear) {
                 const engine_core::Civil a = engine_core::GregorianFromJdn(int32_t(anchor));
                 if (a.month == r.month && a.day == r.day) {
                     ruleYear = a.year;
+                    tested = anchor;
                     return true;
                 }
             }
@@ -614,6 +642,13 @@ TEST(HolidayRules, RandomRuleSetsAgainstADayByDayExpansion) {
                 file += shifts[pick(0, 5)];
             if (pick(0, 4) == 0) file += ";from=" + std::to_string(year + pick(-2, 2));
             if (pick(0, 4) == 0) file += ";until=" + std::to_string(year + pick(2, 4));
+            if (pick(0, 4) == 0) {
+                const int mask = pick(1, 126);
+                std::string list;
+                for (int d = 0; d < 7; ++d)
+                    if ((mask >> d) & 1) list += std::string(list.empty() ? "" : ",") + days[d];
+                file += ";if=" + list;
+            }
             file += " r" + std::to_string(i) + "\n";
         }
         const HolidayRulesReadResult r = ReadHolidayRules(file);
