@@ -91,6 +91,31 @@ def easter(offset=0, orthodox=False):
     return lambda y: [du_easter.easter(y, method) + timedelta(days=offset)]
 
 
+def substitutes(*selectors):
+    """The substitute days of the UK rule: each holiday of the selectors on a
+    Saturday or Sunday, in date order, gives the next weekday that is no
+    holiday and no substitute already."""
+    def dates(y):
+        days = sorted({d for sel in selectors for d in sel(y)})
+        taken, out = set(days), []
+        for d in days:
+            if d.weekday() < SAT:
+                continue
+            s = d + timedelta(days=1)
+            while s.weekday() >= SAT or s in taken:
+                s += timedelta(days=1)
+            taken.add(s)
+            out.append(s)
+        return out
+    return dates
+
+
+def but(selector, *texts):
+    """The dates of the selector but those given."""
+    left = {date.fromisoformat(t) for t in texts}
+    return lambda y: [d for d in selector(y) if d not in left]
+
+
 def on(*texts):
     days = [date.fromisoformat(t) for t in texts]
     return lambda y: [d for d in days if d.year == y]
@@ -122,6 +147,29 @@ DIFFERENCES = [
     ("DE-MV", OURS, years(fixed(3, 8), 2023), "International Women's Day, a holiday since 2023, is not in the reference"),
     ("DE-ST", THEIRS, years(fixed(1, 6), 1990, 1992), "Epiphany is a holiday since 1993; the reference has it in every year"),
     ("DE-TH", OURS, years(fixed(9, 20), 2019), "World Children's Day, a holiday since 2019, is not in the reference"),
+    ("GB-ENG GB-NIR", THEIRS, easter(0), "Easter Sunday is no bank holiday"),
+    ("GB*", THEIRS, on("1995-05-01"), "the early May bank holiday of 1995 was moved to 8 May (VE Day)"),
+    ("GB*", OURS, on("1995-05-08"), "the early May bank holiday of 1995 was moved to 8 May (VE Day)"),
+    ("GB*", OURS, on("2023-05-08"), "the coronation bank holiday of 2023 is not in the reference"),
+    ("GB-SCT", THEIRS, on("2020-05-04"), "the reference's Scotland keeps the May Day of 2020 on 4 May; it was moved "
+     "to 8 May (VE Day)"),
+    ("GB-SCT", OURS, on("1999-12-31", "2002-06-03", "2011-04-29", "2012-06-05", "2020-05-08", "2022-06-03",
+                        "2022-09-19"),
+     "the reference's Scotland has none of the days given once by proclamation"),
+    ("GB-SCT", OURS, easter(-2), "the reference's Scotland holds only the days its cities share; Good Friday is a "
+     "bank holiday in all of Scotland"),
+    ("GB-SCT", OURS, but(last(5, MON), "2002-05-27", "2012-05-28", "2022-05-30"),
+     "the spring bank holiday is not in the reference's Scotland"),
+    ("GB-SCT", OURS, on("2002-06-04", "2012-06-04", "2022-06-02"),
+     "the spring bank holiday, moved in the jubilee years, is not in the reference's Scotland"),
+    ("GB-SCT", OURS, nth(8, MON, 1), "the summer bank holiday is not in the reference's Scotland"),
+    ("GB-SCT", OURS, years(fixed(11, 30), 2007), "St Andrew's Day, a bank holiday since 2007, is not in the "
+     "reference's Scotland"),
+    ("GB-SCT", OURS, substitutes(fixed(1, 1), fixed(1, 2), years(fixed(11, 30), 2007), fixed(12, 25), fixed(12, 26)),
+     "the reference's Scotland gives no substitute days"),
+    ("CH", THEIRS, years(fixed(8, 1), 1990, 1993), "the National Day is a holiday since 1994"),
+    ("IS", OURS, easter(0), "Easter Sunday is a holiday by law (Lög um helgidagafrið); not in the reference"),
+    ("IS", OURS, easter(49), "Whit Sunday is a holiday by law (Lög um helgidagafrið); not in the reference"),
     ("BG", OURS, on("1994-05-03", "2005-05-03", "2016-05-03", "2027-05-04", "2032-05-04", "2040-05-08"),
      "a holiday on a weekend gives the first working day after it (Labour Code Art. 154 (2)); "
      "the reference gives the Monday even when it is Easter Monday"),
