@@ -50,8 +50,9 @@ std::string Write(const HolidayRule& r) {
             break;
     }
     std::string text = buf;
-    if (r.fromYear != -MaxAbsYear) text += ";from=" + std::to_string(r.fromYear);
+    if (r.fromYear != -MaxAbsYear || r.every != 1) text += ";from=" + std::to_string(r.fromYear);
     if (r.untilYear != MaxAbsYear) text += ";until=" + std::to_string(r.untilYear);
+    if (r.every != 1) text += ";every=" + std::to_string(r.every);
     if (r.weekdays != 0x7F) {
         text += ";if=";
         for (int d = 0, n = 0; d < 7; ++d)
@@ -74,6 +75,7 @@ void CheckRule(const HolidayRule& r, int64_t lines) {
     FUZZ_CHECK(-MaxAbsYear <= r.fromYear && r.fromYear <= r.untilYear && r.untilYear <= MaxAbsYear);
     FUZZ_CHECK(!r.working || r.shift == WeekendShift::None);
     FUZZ_CHECK(r.weekdays >= 1 && r.weekdays <= 0x7F);
+    FUZZ_CHECK(r.every >= 1 && r.every <= MaxEveryYears);
     FUZZ_CHECK(r.name.size() <= MaxHolidayLineBytes);
     for (char c : r.name) FUZZ_CHECK((unsigned char)c >= 0x20 && c != 0x7F);
     if (r.kind == HolidayRuleKind::Date) FUZZ_CHECK(r.jdn >= MinJdn && r.jdn <= MaxJdn);

@@ -215,7 +215,7 @@ bool ReadWeekdays(std::string_view value, uint8_t& bits) {
 // The qualifiers: what follows the date rule, each ";key=value".
 void ReadQualifiers(std::string_view s, Reading& r) {
     HolidayRule& rule = r.rule;
-    enum : unsigned { kFrom = 1, kUntil = 2, kObserved = 4, kClash = 8, kKind = 16, kIf = 32 };
+    enum : unsigned { kFrom = 1, kUntil = 2, kObserved = 4, kClash = 8, kKind = 16, kIf = 32, kEvery = 64 };
     unsigned seen = 0;
     while (!s.empty()) {
         s.remove_prefix(1);  // the ';'
@@ -265,6 +265,13 @@ void ReadQualifiers(std::string_view s, Reading& r) {
         } else if (EqualsIgnoringCase(key, "if")) {
             bit = kIf;
             good = good && ReadWeekdays(value, rule.weekdays);
+        } else if (EqualsIgnoringCase(key, "every")) {
+            bit = kEvery;
+            int64_t n = 0;
+            bool inRange = false;
+            good = good && !value.empty() && IsDigit(value[0]) &&
+                   SignedNumber(value, MaxEveryYears, n, inRange) && inRange && n >= 1;
+            rule.every = int16_t(n);
         } else {
             r.problem = MK::UnknownKey;
             return;
@@ -285,6 +292,10 @@ void ReadQualifiers(std::string_view s, Reading& r) {
     }
     if (rule.working && rule.shift != WeekendShift::None) {
         r.problem = MK::WorkingDayMoves;
+        return;
+    }
+    if ((seen & kEvery) && !(seen & kFrom)) {
+        r.problem = MK::EveryWithoutFrom;
         return;
     }
     r.ok = true;
@@ -387,13 +398,15 @@ const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind) {
         case MK::EasterOffsetTooLarge:
             return "A rule may lie at most 999 days from Easter.";
         case MK::UnknownKey:
-            return "Unknown qualifier: the keys are from, until, if, observed, clash and kind.";
+            return "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind.";
         case MK::BadValue:
             return "A qualifier has a value it does not take.";
         case MK::RepeatedKey:
             return "A qualifier is given twice.";
         case MK::NoYears:
             return "The first year of the rule is after its last year.";
+        case MK::EveryWithoutFrom:
+            return "every= counts the years from the first year: give from= too.";
         case MK::WorkingDayMoves:
             return "A working day does not move: observed= and kind=working do not go together.";
     }
@@ -448,6 +461,8 @@ bool DayAndTestedDay(const HolidayRule& rule, int32_t year, int64_t& jdn, int64_
 
 bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn) {
     if (year < rule.fromYear || year > rule.untilYear) return false;
+    // Both years within +-MaxAbsYear: the difference fits in 32 bits.
+    if (rule.every > 1 && (year - rule.fromYear) % rule.every != 0) return false;
     int64_t tested = 0;
     if (!DayAndTestedDay(rule, year, jdn, tested)) return false;
     return (rule.weekdays >> WeekdayOf(tested)) & 1;

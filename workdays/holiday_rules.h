@@ -23,6 +23,9 @@
 //                           (the CE year of the date, of the month and day
 //                           named, of Easter Sunday; the Julian year of an
 //                           orthodox Easter)
+//   every=N                 the rule holds every N-th year (1 to 999),
+//                           counted from the year of from=, which it needs:
+//                           --12-01;from=1934;every=6
 //   if=DAY,DAY...           the rule holds only in the years when its day
 //                           falls on one of these weekdays; for a rule
 //                           --MM-DD+DAY or --MM-DD-DAY, when MM-DD does:
@@ -84,6 +87,7 @@ enum class ShiftClash : int16_t {
 };
 
 inline constexpr int32_t MaxEasterOffset = 999;
+inline constexpr int32_t MaxEveryYears = 999;
 // How far a substitute may lie from its holiday.
 inline constexpr int32_t MaxShiftDays = 7;
 
@@ -96,6 +100,7 @@ struct HolidayRule {
     int16_t nth = 1;      // NthWeekday, 1..5
     int16_t offset = 0;   // Easter, OrthodoxEaster: days from Easter Sunday, +-MaxEasterOffset
     uint8_t weekdays = 0x7F;  // if=: bit d for weekday d; the rule holds when its tested day is one
+    int16_t every = 1;        // every=: the rule holds every N-th year from fromYear, 1..MaxEveryYears
     int32_t fromYear = -MaxAbsYear;
     int32_t untilYear = MaxAbsYear;
     WeekendShift shift = WeekendShift::None;
@@ -126,7 +131,8 @@ enum class HolidayRuleMessageKind : int16_t {
     UnknownKey,
     BadValue,
     RepeatedKey,
-    NoYears,          // from= after until=
+    NoYears,  // from= after until=
+    EveryWithoutFrom,
     WorkingDayMoves,  // observed= with kind=working
 };
 
@@ -148,7 +154,8 @@ const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind);
 
 // The day a rule gives in rule year `year` (see from= above), before any
 // weekend shift; false when it gives none (outside its years, not on a
-// weekday of if=, no 5th Monday that month, 29 February of a common year).
+// weekday of if=, not an N-th year of every=, no 5th Monday that month,
+// 29 February of a common year).
 // A Date rule gives its day in the CE year of that day.
 bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn);
 

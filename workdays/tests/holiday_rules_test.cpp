@@ -135,6 +135,8 @@ TEST(HolidayRules, Qualifiers) {
     EXPECT_EQ(OneRule("--04-26;if=sat").weekdays, 0x40);
     EXPECT_EQ(OneRule("--02-01+mon;if=Sat,sun,mon,tue,wed,thu").weekdays, 0x5F);
     EXPECT_EQ(OneRule("--02-01").weekdays, 0x7F);
+    EXPECT_EQ(OneRule("--12-01;from=1934;every=6").every, 6);
+    EXPECT_EQ(OneRule("--12-01").every, 1);
     EXPECT_EQ(OneRule("easter+1;from=5800000").fromYear, MaxAbsYear);
     EXPECT_EQ(OneRule("easter+1;from=-5800000;until=-5800000").untilYear, -MaxAbsYear);
 }
@@ -175,6 +177,10 @@ TEST(HolidayRules, MalformedLinesGiveMessages) {
         {"an empty qualifier", "--12-25;;from=1990", MK::UnknownKey},
         {"a ; at the end", "--12-25; Christmas", MK::UnknownKey},
         {"a key twice", "--12-25;from=1990;from=1991", MK::RepeatedKey},
+        {"every without from", "--12-01;every=6", MK::EveryWithoutFrom},
+        {"every 0", "--12-01;from=1934;every=0", MK::BadValue},
+        {"every 1000", "--12-01;from=1934;every=1000", MK::BadValue},
+        {"every with a sign", "--12-01;from=1934;every=+6", MK::BadValue},
         {"no weekday", "--12-25;if=", MK::BadValue},
         {"an empty weekday", "--12-25;if=fri,,sat", MK::BadValue},
         {"a weekday twice", "--12-25;if=fri,fri", MK::BadValue},
@@ -368,6 +374,11 @@ TEST(HolidayRules, DaysOfEachKind) {
         {"if: 27 April on a Saturday", "--04-27;if=mon,tue,wed,thu,fri,sat\n--04-26;if=sat", 2024,
          "2024-04-27"},
         {"if with observed", "--12-25;if=sat;observed=monday", 2021, "2021-12-25, 2021-12-27 s"},
+        {"every: the first year", "--12-01;from=1934;every=6", 1934, "1934-12-01"},
+        {"every: a year between", "--12-01;from=1934;every=6", 2017, ""},
+        {"every: the 14th time", "--12-01;from=1934;every=6", 2012, "2012-12-01"},
+        {"every: before the first year", "--12-01;from=1934;every=6", 1928, ""},
+        {"every: far out", "easter;from=-5800000;every=999", 5'799'389, "5799389-04-19"},
         {"a working day", "2024-02-04;kind=working", 2024, "2024-02-04 w"},
         {"a working day over a holiday", "--02-04\n2024-02-04;kind=working", 2024, "2024-02-04 w"},
     };
@@ -543,7 +554,8 @@ std::string BruteDays(const HolidayRules& rules, int32_t year) {
     for (int64_t j = first; j <= last; ++j)
         for (const HolidayRule* r : all) {
             int32_t ry = 0;
-            if (BruteMatches(*r, j, ry) && ry >= r->fromYear && ry <= r->untilYear) {
+            if (BruteMatches(*r, j, ry) && ry >= r->fromYear && ry <= r->untilYear &&
+                (ry - r->fromYear) % r->every == 0) {
                 raw.push_back({j, r});
                 if (!r->working) holiday.insert(j);
                 out.push_back({j, r->working ? 0 : 1, r->line});
@@ -642,6 +654,8 @@ TEST(HolidayRules, RandomRuleSetsAgainstADayByDayExpansion) {
                 file += shifts[pick(0, 5)];
             if (pick(0, 4) == 0) file += ";from=" + std::to_string(year + pick(-2, 2));
             if (pick(0, 4) == 0) file += ";until=" + std::to_string(year + pick(2, 4));
+            if (file.find(";from=", file.rfind('\n') + 1) != std::string::npos && pick(0, 2) == 0)
+                file += ";every=" + std::to_string(pick(1, 3));
             if (pick(0, 4) == 0) {
                 const int mask = pick(1, 126);
                 std::string list;
