@@ -110,6 +110,21 @@ def substitutes(*selectors):
     return dates
 
 
+def nearest_substitutes(*selectors):
+    """Each date of the selectors on a Saturday gives the Friday before, on a
+    Sunday the Monday after."""
+    def dates(y):
+        out = []
+        for sel in selectors:
+            for d in sel(y):
+                if d.weekday() == SAT:
+                    out.append(d - timedelta(days=1))
+                elif d.weekday() == SUN:
+                    out.append(d + timedelta(days=1))
+        return out
+    return dates
+
+
 def but(selector, *texts):
     """The dates of the selector but those given."""
     left = {date.fromisoformat(t) for t in texts}
@@ -170,6 +185,59 @@ DIFFERENCES = [
     ("CH", THEIRS, years(fixed(8, 1), 1990, 1993), "the National Day is a holiday since 1994"),
     ("IS", OURS, easter(0), "Easter Sunday is a holiday by law (Lög um helgidagafrið); not in the reference"),
     ("IS", OURS, easter(49), "Whit Sunday is a holiday by law (Lög um helgidagafrið); not in the reference"),
+    ("US", OURS, years(fixed(6, 19), 2021), "Juneteenth, a federal holiday since 2021, is not in the reference's "
+     "federal calendar"),
+    ("US", OURS, nearest_substitutes(years(fixed(6, 19), 2021)), "Juneteenth on a weekend, kept on the Friday or Monday"),
+    ("CA", OURS, easter(-2), "Good Friday is a federal holiday; the reference's Canada holds only the days every "
+     "province shares"),
+    ("CA", OURS, on_or_before(5, 24, MON), "Victoria Day is a federal holiday; not in the reference's Canada"),
+    ("CA", OURS, nth(10, MON, 2), "Thanksgiving is a federal holiday; not in the reference's Canada"),
+    ("CA", OURS, fixed(11, 11), "Remembrance Day is a federal holiday; not in the reference's Canada"),
+    ("CA", OURS, monday_after_weekend(fixed(11, 11)), "Remembrance Day on a weekend, kept on the Monday"),
+    ("CA", OURS, fixed(12, 26), "Boxing Day is a federal holiday; not in the reference's Canada"),
+    ("CA", OURS, substitutes(fixed(12, 25), fixed(12, 26)), "Christmas and Boxing Day on a weekend give the Monday "
+     "and the Tuesday; the reference moves Christmas only"),
+    ("CA", OURS, years(fixed(9, 30), 2021), "the National Day for Truth and Reconciliation, a federal holiday since "
+     "2021, is not in the reference"),
+    ("CA", OURS, monday_after_weekend(years(fixed(9, 30), 2021)), "the National Day for Truth and Reconciliation on a "
+     "weekend, kept on the Monday"),
+    ("AU", THEIRS, years(fixed(1, 26), 1990, 1993), "Australia Day is on 26 January in every state since 1994"),
+    ("AU", THEIRS, years(monday_after_weekend(fixed(1, 26)), 1990, 1993),
+     "Australia Day is on 26 January in every state since 1994"),
+    ("AU", OURS, lambda y: [d for d in fixed(4, 25)(y) if d.weekday() >= SAT],
+     "the reference moves ANZAC Day off a weekend; it stays on 25 April, and only some states add a Monday"),
+    ("AU", THEIRS, monday_after_weekend(fixed(4, 25)),
+     "only some states add a Monday for ANZAC Day on a weekend"),
+    ("NZ", THEIRS, years(monday_after_weekend(fixed(2, 6)), 1990, 2013),
+     "Waitangi Day on a weekend gives the Monday since 2014"),
+    ("NZ", THEIRS, years(monday_after_weekend(fixed(4, 25)), 1990, 2013),
+     "ANZAC Day on a weekend gives the Monday since 2014"),
+    ("NZ", OURS, on("2022-06-24", "2023-07-14", "2024-06-28", "2025-06-20", "2026-07-10", "2027-06-25", "2028-07-14",
+                    "2029-07-06", "2030-06-21", "2031-07-11", "2032-07-02", "2033-06-24", "2034-07-07", "2035-06-29",
+                    "2036-07-18", "2037-07-10", "2038-06-25", "2039-07-15", "2040-07-06", "2041-07-19", "2042-07-11",
+                    "2043-07-03", "2044-06-24", "2045-07-07", "2046-06-29", "2047-07-19", "2048-07-03", "2049-06-25",
+                    "2050-07-15"),
+     "Matariki, a holiday since 2022, is not in the reference"),
+    ("BR", OURS, easter(-2), "Good Friday is a holiday by Lei 9.093/1995; not in the reference"),
+    ("BR", OURS, years(fixed(11, 20), 2024), "Black Consciousness Day, national since 2024, is not in the reference"),
+    ("MX", THEIRS, nearest_substitutes(fixed(1, 1), fixed(5, 1), fixed(9, 16), fixed(12, 25)),
+     "the reference moves a holiday on a weekend to the Friday or Monday; Mexican law moves none"),
+    ("MX", THEIRS, fixed(12, 31), "the reference adds 31 December in most years (it tests the next 1 January's "
+     "weekday the wrong way round)"),
+    ("MX", THEIRS, years(nth(2, MON, 1), 1990, 2005), "the Constitution Day is on a Monday since 2006; on 5 February "
+     "before"),
+    ("MX", OURS, years(fixed(2, 5), 1990, 2005), "the Constitution Day was on 5 February until 2005"),
+    ("MX", THEIRS, years(nth(3, MON, 3), 1990, 2005), "Benito Juárez's birthday is on a Monday since 2006; on "
+     "21 March before"),
+    ("MX", OURS, years(fixed(3, 21), 1990, 2005), "Benito Juárez's birthday was on 21 March until 2005"),
+    ("MX", THEIRS, years(nth(11, MON, 3), 1990, 2005), "the Revolution Day is on a Monday since 2006; on 20 November "
+     "before"),
+    ("MX", OURS, years(fixed(11, 20), 1990, 2005), "the Revolution Day was on 20 November until 2005"),
+    ("MX", OURS, on("1994-12-01", "2000-12-01", "2006-12-01", "2012-12-01", "2018-12-01", "2024-10-01", "2030-10-01",
+                    "2036-10-01", "2042-10-01", "2048-10-01"),
+     "the day the President takes office is a day of rest; not in the reference"),
+    ("ZA", OURS, on("2021-11-01", "2022-12-27", "2023-12-15", "2024-05-29"),
+     "days declared once under s. 2A of the Act that the reference does not have"),
     ("BG", OURS, on("1994-05-03", "2005-05-03", "2016-05-03", "2027-05-04", "2032-05-04", "2040-05-08"),
      "a holiday on a weekend gives the first working day after it (Labour Code Art. 154 (2)); "
      "the reference gives the Monday even when it is Easter Monday"),
