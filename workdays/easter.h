@@ -11,6 +11,6 @@ int64_t WesternEasterJdn(int32_t year);
 
 // Easter Sunday by the Julian computus for year `year` of the Julian
 // calendar, as a JDN, so that it can be written as a CE date (2024 gives
-// 2024-05-05 CE). From 1583 until the 4th millennium the Julian and the CE
-// year of that day are the same.
+// 2024-05-05 CE). The Julian and the CE year of that day are the same for
+// every year from -10662 to 33807.
 int64_t OrthodoxEasterJdn(int32_t year);

@@ -76,6 +76,22 @@ TEST(Easter, EveryYearOfTheRange) {
     EXPECT_EQ(years, 2 * int64_t(MaxAbsYear) + 1);
 }
 
+// The year of an orthodox rule is the Julian year; the manual says for
+// which years that is also the CE year of its Easter.
+TEST(Easter, OrthodoxEasterInItsOwnCeYear) {
+    int32_t years = 0;
+    for (int32_t y = -10'662; y <= 33'807; ++y) {
+        if (engine_core::GregorianFromJdn(int32_t(OrthodoxEasterJdn(y))).year != y) {
+            ADD_FAILURE() << y;
+            break;
+        }
+        ++years;
+    }
+    EXPECT_EQ(years, 33'807 + 10'662 + 1);
+    EXPECT_NE(engine_core::GregorianFromJdn(int32_t(OrthodoxEasterJdn(-10'663))).year, -10'663);
+    EXPECT_NE(engine_core::GregorianFromJdn(int32_t(OrthodoxEasterJdn(33'808))).year, 33'808);
+}
+
 TEST(Easter, Cycles) {
     // 5,700,000 Gregorian years are 14,250 cycles of 146,097 days; 532
     // Julian years are 194,313 days.
