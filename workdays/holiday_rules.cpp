@@ -461,8 +461,7 @@ bool DayAndTestedDay(const HolidayRule& rule, int32_t year, int64_t& jdn, int64_
 
 bool RuleDayInYear(const HolidayRule& rule, int32_t year, int64_t& jdn) {
     if (year < rule.fromYear || year > rule.untilYear) return false;
-    // Both years within +-MaxAbsYear: the difference fits in 32 bits.
-    if (rule.every > 1 && (year - rule.fromYear) % rule.every != 0) return false;
+    if (rule.every > 1 && (int64_t(year) - rule.fromYear) % rule.every != 0) return false;
     int64_t tested = 0;
     if (!DayAndTestedDay(rule, year, jdn, tested)) return false;
     return (rule.weekdays >> WeekdayOf(tested)) & 1;
