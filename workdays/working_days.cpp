@@ -18,8 +18,6 @@ namespace {
 using workdays_cycle::FloorDiv;
 namespace cyc = workdays_cycle;
 
-constexpr int64_t kWeeksPerCycle = cyc::kDays / 7;  // 20,871
-
 int32_t WeekIndex(int64_t jdn) { return int32_t(jdn - 7 * FloorDiv(jdn, 7)); }  // 0 Monday
 
 bool WeekendDay(const WorkingDays& w, int64_t jdn) {
@@ -60,40 +58,84 @@ int64_t WeekSelect(const WorkingDays& w, int64_t t) {
     return 7 * q + w.weekSelect[size_t(t - q * w.perWeek)];
 }
 
-bool YearlyBit(const WorkingDays& w, int64_t jdn) {
-    if (w.yearlyBits.empty()) return false;
-    const uint32_t o = uint32_t(cyc::DayOfCycle(jdn));
-    return (w.yearlyBits[o >> 6] >> (o & 63)) & 1;
+// The period of a day, and the day's offset in it.
+int64_t PeriodOfDay(const WorkingDays& w, int64_t jdn) {
+    const int64_t cycle = cyc::FloorDiv(jdn - cyc::kStartJdn, cyc::kDays);
+    return w.periodCycles == 1 ? cycle : FloorDiv(cycle, w.periodCycles);
 }
 
-// Days that are neither weekend days nor yearly holidays: the pattern that
-// repeats every 400 years. A yearly holiday on a working weekday lies before
-// day y exactly when fewer working weekdays lie before it than before y, so
-// the pattern days before y are the working weekdays before y less the
-// rank of that count in the cycle's holidays.
+const WorkingDays::Period& PeriodEntry(const WorkingDays& w, int64_t period) {
+    const int64_t last = int64_t(w.periods.size()) - 1;
+    return w.periods[size_t(std::clamp<int64_t>(period - w.firstPeriod + 1, 0, last))];
+}
+
+// A yearly holiday or a rule on this day (any weekday)?
+bool YearlyBit(const WorkingDays& w, int64_t jdn) {
+    if (w.layers.empty()) return false;
+    const int64_t period = PeriodOfDay(w, jdn);
+    const uint64_t o = uint64_t(jdn - cyc::kStartJdn - period * w.periodDays);
+    const std::vector<uint64_t>& bits = w.layers[size_t(PeriodEntry(w, period).layer)].bits;
+    return (bits[size_t(o >> 6)] >> (o & 63)) & 1;
+}
+
+// Days that are neither weekend days nor yearly holidays nor days of a
+// rule: the pattern. A holiday of the period on a working weekday lies
+// before day y exactly when fewer working weekdays lie before it than
+// before y, so the pattern days before y are the working weekdays before y
+// less the holidays of the periods before and the rank of that count in
+// the period's holidays.
 int64_t PatternBefore(const WorkingDays& w, int64_t y) {
     const int64_t weekdays = WeekBefore(w, y);
-    if (w.yearlyRank.ones == 0) return weekdays;
-    // The cycle of the day before y: y itself may start the next one.
-    const int64_t cycle = cyc::SplitDay(y - 1).cycle;
-    const int64_t u = weekdays - WeekBefore(w, cyc::kStartJdn) - cycle * w.perWeek * kWeeksPerCycle;
-    return weekdays - cycle * w.yearlyRank.ones - RankBelow(w.yearlyRank, u);
+    if (!w.countsHolidays) return weekdays;
+    // The period of the day before y: y itself may start the next one.
+    const int64_t period = PeriodOfDay(w, y - 1);
+    const int64_t u = weekdays - w.weekdaysBeforeOrigin - period * w.weekdaysPerPeriod;
+    const WorkingDays::Period& p = PeriodEntry(w, period);
+    return weekdays - p.holidaysBefore - p.holidaysPer * period -
+           RankBelow(w.layers[size_t(p.layer)].rank, u);
 }
 
-// The pattern day with t pattern days before it: in its cycle, the working
-// weekday whose count less its rank is what remains of t.
+// a / per rounded down from a multiplication by the reciprocal, made
+// exact: it is off by at most one for these magnitudes.
+int64_t DivideByPeriod(int64_t a, int64_t per, double reciprocal) {
+    int64_t q = int64_t(std::floor(double(a) * reciprocal));
+    if (a - q * per < 0) --q;
+    if (a - q * per >= per) ++q;
+    return q;
+}
+
+// Beyond every 32-bit JDN, for a working day that does not exist.
+constexpr int64_t kFarBelow = -(int64_t(1) << 40), kFarAbove = int64_t(1) << 40;
+
+// The pattern day with t pattern days before it: its period, then in it the
+// working weekday whose count less its rank is what remains of t.
 int64_t PatternSelect(const WorkingDays& w, int64_t t) {
-    if (w.yearlyRank.ones == 0) return WeekSelect(w, t);
-    const int64_t weekdaysPerCycle = w.perWeek * kWeeksPerCycle;
-    const int64_t perCycle = weekdaysPerCycle - w.yearlyRank.ones;  // > 0 with working days
-    const int64_t start = WeekBefore(w, cyc::kStartJdn);
-    // The quotient from a multiplication by the reciprocal, made exact: it
-    // is off by at most one for these magnitudes.
-    int64_t cycle = int64_t(std::floor(double(t - start) * w.perCycleReciprocal));
-    if (t - start - cycle * perCycle < 0) --cycle;
-    if (t - start - cycle * perCycle >= perCycle) ++cycle;
-    const int64_t u = SelectGap(w.yearlyRank, t - start - cycle * perCycle);
-    return WeekSelect(w, start + cycle * weekdaysPerCycle + u);
+    if (!w.countsHolidays) return WeekSelect(w, t);
+    const WorkingDays::Period& first = w.periods[1];
+    const WorkingDays::Period& last = w.periods.back();
+    const int64_t lastPeriod = w.firstPeriod + int64_t(w.periods.size()) - 2;
+    int64_t period = 0;
+    if (t < first.patternBefore) {
+        if (w.patternPerBelow == 0) return kFarBelow;
+        period = w.firstPeriod + DivideByPeriod(t - first.patternBefore, w.patternPerBelow, w.reciprocalBelow);
+    } else if (t >= last.patternBefore) {
+        if (w.patternPerAbove == 0) return kFarAbove;
+        period = lastPeriod + DivideByPeriod(t - last.patternBefore, w.patternPerAbove, w.reciprocalAbove);
+    } else {
+        // The last period of the table whose count does not exceed t.
+        const auto it = std::upper_bound(w.periods.begin() + 1, w.periods.end() - 1, t,
+                                         [](int64_t v, const WorkingDays::Period& p) { return v < p.patternBefore; });
+        period = w.firstPeriod + (it - w.periods.begin()) - 2;
+    }
+    // Far beyond the range every result is out of it: keep the products small.
+    const int64_t bound = (int64_t(1) << 36) / w.periodDays + 2;
+    if (period > bound) return kFarAbove;
+    if (period < -bound) return kFarBelow;
+    const WorkingDays::Period& p = PeriodEntry(w, period);
+    const int64_t before = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod - p.holidaysBefore -
+                           p.holidaysPer * period;  // pattern days before the period
+    const int64_t u = SelectGap(w.layers[size_t(p.layer)].rank, t - before);
+    return WeekSelect(w, w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod + u);
 }
 
 // Working days before y, and the pattern days before y. A holiday e lies
@@ -151,32 +193,104 @@ void LayOutWeek(WorkingDays& w) {
     w.weekBefore[7] = int8_t(w.perWeek);
 }
 
-void SetBit(std::vector<uint64_t>& bits, int32_t offset) {
+void SetBit(std::vector<uint64_t>& bits, int64_t offset) {
     bits[size_t(offset) >> 6] |= uint64_t(1) << (offset & 63);
 }
 
-void LayOutCycle(WorkingDays& w, const HolidayList& h) {
-    if (h.yearly.empty() && h.rules.empty()) return;
-    w.yearlyBits.assign(size_t(cyc::kDays + 63) / 64, 0);
-    for (const YearlyHoliday& y : h.yearly)
-        for (int32_t year = 0; year < 400; ++year) {
-            const int32_t day = cyc::DayOfYear(year, y.month, y.day);
-            if (day >= 0) SetBit(w.yearlyBits, cyc::kYearStart[size_t(year)] + day);
-        }
-    for (const CycleHoliday& rule : h.rules)
-        for (int32_t offset : rule.days)
-            if (offset >= 0 && offset < cyc::kDays) SetBit(w.yearlyBits, offset);
-
+// The layout of the holidays in force in `period` (all that have always
+// held when period is below every level): each entry from its first day on,
+// its days repeated over the joint period.
+WorkingDays::Layer LayOutPeriod(const WorkingDays& w, const HolidayList& h, int64_t period, bool below) {
+    WorkingDays::Layer layer;
+    layer.bits.assign(size_t(w.periodDays + 63) / 64, 0);
+    const int64_t periodStart = cyc::kStartJdn + period * w.periodDays;
+    // Offsets from this one on are in force (periodDays: none; 0: all).
+    auto firstOffset = [&](int32_t from) -> int64_t {
+        if (from == AlwaysHeld) return 0;
+        if (below) return w.periodDays;
+        return std::clamp<int64_t>(int64_t{from} - periodStart, 0, w.periodDays);
+    };
+    for (const YearlyHoliday& y : h.yearly) {
+        const int64_t from = firstOffset(y.from);
+        if (from >= w.periodDays) continue;
+        for (int64_t c = 0; c < w.periodCycles; ++c)
+            for (int32_t year = 0; year < 400; ++year) {
+                const int32_t day = cyc::DayOfYear(year, y.month, y.day);
+                const int64_t offset = c * cyc::kDays + cyc::kYearStart[size_t(year)] + day;
+                if (day >= 0 && offset >= from) SetBit(layer.bits, offset);
+            }
+    }
+    for (const CycleHoliday& rule : h.rules) {
+        const int64_t from = firstOffset(rule.from);
+        if (from >= w.periodDays || rule.cycles < 1) continue;
+        const int64_t own = int64_t{rule.cycles} * cyc::kDays;
+        for (int64_t base = 0; base < w.periodDays; base += own)
+            for (int32_t offset : rule.days)
+                if (offset >= 0 && offset < own && base + offset >= from) SetBit(layer.bits, base + offset);
+    }
     // The holidays on working weekdays, by the working weekdays before them
-    // from the start of the cycle (ascending, as the bits are visited).
+    // from the start of the period (ascending, as the bits are visited).
     std::vector<int32_t> onWeekdays;
-    const int64_t start = WeekBefore(w, cyc::kStartJdn);
-    for (size_t k = 0; k < w.yearlyBits.size(); ++k)
-        for (uint64_t bits = w.yearlyBits[k]; bits != 0; bits &= bits - 1) {
+    for (size_t k = 0; k < layer.bits.size(); ++k)
+        for (uint64_t bits = layer.bits[k]; bits != 0; bits &= bits - 1) {
             const int64_t jdn = cyc::kStartJdn + int64_t(64 * k) + __builtin_ctzll(bits);
-            if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - start));
+            if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - w.weekdaysBeforeOrigin));
         }
-    BuildRankBits(onWeekdays, w.yearlyRank);  // at most 146,097 wide
+    BuildRankBits(onWeekdays, layer.rank);  // the plan keeps the period within MaxRankBits
+    return layer;
+}
+
+void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
+    HolidayLayoutPlan plan = PlanHolidayLayout(list);
+    HolidayList bounded;
+    const HolidayList* h = &list;
+    if (plan.cycles > MaxHolidayCycles || plan.days > MaxHolidayLayoutDays) {
+        bounded = list;
+        KeepHolidayLayoutInBounds(bounded);
+        plan = PlanHolidayLayout(bounded);
+        h = &bounded;
+    }
+    w.periodCycles = plan.cycles;
+    w.periodDays = plan.cycles * cyc::kDays;
+    w.weekdaysPerPeriod = w.perWeek * (w.periodDays / 7);
+    w.weekdaysBeforeOrigin = WeekBefore(w, cyc::kStartJdn);
+    if (h->yearly.empty() && h->rules.empty()) return;
+
+    // Layer 0 before every level, then one a level; the table runs from the
+    // first level to the last (one entry a period), with an entry for
+    // before it.
+    const std::vector<int64_t>& levels = plan.levels;
+    w.layers.push_back(LayOutPeriod(w, *h, levels.empty() ? 0 : levels.front(), true));
+    for (int64_t level : levels) w.layers.push_back(LayOutPeriod(w, *h, level, false));
+    w.firstPeriod = levels.empty() ? 0 : levels.front();
+    const int64_t lastPeriod = levels.empty() ? 0 : levels.back();
+    w.periods.resize(size_t(lastPeriod - w.firstPeriod + 2));
+    const int64_t onesBelow = w.layers[0].rank.ones;
+    w.periods[0] = {-onesBelow * w.firstPeriod, onesBelow, 0, 0};
+    int64_t holidays = 0;  // before the current period, from firstPeriod on
+    size_t level = 0;      // levels in force
+    for (int64_t period = w.firstPeriod; period <= lastPeriod; ++period) {
+        while (level < levels.size() && levels[level] <= period) ++level;
+        WorkingDays::Period& p = w.periods[size_t(period - w.firstPeriod + 1)];
+        p.layer = int32_t(level);
+        p.holidaysBefore = holidays;
+        holidays += w.layers[level].rank.ones;
+    }
+    WorkingDays::Period& top = w.periods.back();
+    top.holidaysPer = w.layers[size_t(top.layer)].rank.ones;
+    top.holidaysBefore -= top.holidaysPer * lastPeriod;
+    for (size_t i = 1; i < w.periods.size(); ++i) {
+        const int64_t period = w.firstPeriod + int64_t(i) - 1;
+        WorkingDays::Period& p = w.periods[i];
+        p.patternBefore = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod - p.holidaysBefore -
+                          p.holidaysPer * period;
+    }
+    w.periods[0].patternBefore = w.periods[1].patternBefore;
+    w.patternPerBelow = w.weekdaysPerPeriod - onesBelow;
+    w.patternPerAbove = w.weekdaysPerPeriod - top.holidaysPer;
+    if (w.patternPerBelow > 0) w.reciprocalBelow = 1.0 / double(w.patternPerBelow);
+    if (w.patternPerAbove > 0) w.reciprocalAbove = 1.0 / double(w.patternPerAbove);
+    for (const WorkingDays::Layer& layer : w.layers) w.countsHolidays |= layer.rank.ones > 0;
 }
 
 }  // namespace
@@ -185,10 +299,14 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     WorkingDays w;
     w.weekend = daysOff.weekend & AllWeekdayBits;
     LayOutWeek(w);
-    LayOutCycle(w, daysOff.holidays);
-    const int64_t perCycle = w.perWeek * kWeeksPerCycle - w.yearlyRank.ones;
-    w.hasWorkingDays = perCycle > 0;
-    if (w.hasWorkingDays) w.perCycleReciprocal = 1.0 / double(perCycle);
+    LayOutPeriods(w, daysOff.holidays);
+    w.hasWorkingDays = w.perWeek > 0;
+    if (w.countsHolidays) {
+        // Some period with a working day of the pattern.
+        w.hasWorkingDays = w.patternPerBelow > 0 || w.patternPerAbove > 0;
+        for (size_t i = 1; i + 1 < w.periods.size(); ++i)
+            w.hasWorkingDays |= w.periods[i + 1].patternBefore > w.periods[i].patternBefore;
+    }
 
     w.holidays.reserve(daysOff.holidays.days.size());
     for (const Holiday& h : daysOff.holidays.days) w.holidays.push_back(h.jdn);
