@@ -65,16 +65,18 @@ int64_t PeriodOfDay(const WorkingDays& w, int64_t jdn) {
 }
 
 const WorkingDays::Period& PeriodEntry(const WorkingDays& w, int64_t period) {
+    // Without first days both entries are the same: no need to wait for the period.
+    if (w.periods.size() == 2) return w.periods[1];
     const int64_t last = int64_t(w.periods.size()) - 1;
     return w.periods[size_t(std::clamp<int64_t>(period - w.firstPeriod + 1, 0, last))];
 }
 
 // A yearly holiday or a rule on this day (any weekday)?
 bool YearlyBit(const WorkingDays& w, int64_t jdn) {
-    if (w.layers.empty()) return false;
+    if (w.periods.empty()) return false;
     const int64_t period = PeriodOfDay(w, jdn);
     const uint64_t o = uint64_t(jdn - cyc::kStartJdn - period * w.periodDays);
-    const std::vector<uint64_t>& bits = w.layers[size_t(PeriodEntry(w, period).layer)].bits;
+    const std::vector<uint64_t>& bits = PeriodEntry(w, period).layer->bits;
     return (bits[size_t(o >> 6)] >> (o & 63)) & 1;
 }
 
@@ -91,8 +93,7 @@ int64_t PatternBefore(const WorkingDays& w, int64_t y) {
     const int64_t period = PeriodOfDay(w, y - 1);
     const int64_t u = weekdays - w.weekdaysBeforeOrigin - period * w.weekdaysPerPeriod;
     const WorkingDays::Period& p = PeriodEntry(w, period);
-    return weekdays - p.holidaysBefore - p.holidaysPer * period -
-           RankBelow(w.layers[size_t(p.layer)].rank, u);
+    return weekdays - p.holidaysBefore - p.holidaysPer * period - RankBelow(p.layer->rank, u);
 }
 
 // a / per rounded down from a multiplication by the reciprocal, made
@@ -111,31 +112,29 @@ constexpr int64_t kFarBelow = -(int64_t(1) << 40), kFarAbove = int64_t(1) << 40;
 // working weekday whose count less its rank is what remains of t.
 int64_t PatternSelect(const WorkingDays& w, int64_t t) {
     if (!w.countsHolidays) return WeekSelect(w, t);
-    const WorkingDays::Period& first = w.periods[1];
-    const WorkingDays::Period& last = w.periods.back();
-    const int64_t lastPeriod = w.firstPeriod + int64_t(w.periods.size()) - 2;
+    const WorkingDays::Period* p = &w.periods.back();
     int64_t period = 0;
-    if (t < first.patternBefore) {
-        if (w.patternPerBelow == 0) return kFarBelow;
-        period = w.firstPeriod + DivideByPeriod(t - first.patternBefore, w.patternPerBelow, w.reciprocalBelow);
-    } else if (t >= last.patternBefore) {
+    if (t >= w.lastPatternBefore) {
+        // From the last entry on (the one period of a list without first days).
         if (w.patternPerAbove == 0) return kFarAbove;
-        period = lastPeriod + DivideByPeriod(t - last.patternBefore, w.patternPerAbove, w.reciprocalAbove);
+        period = w.lastPeriod + DivideByPeriod(t - w.lastPatternBefore, w.patternPerAbove, w.reciprocalAbove);
+        if (period > w.farPeriods) return kFarAbove;  // keep the products small
+    } else if (t < w.periods[1].patternBefore) {
+        if (w.patternPerBelow == 0) return kFarBelow;
+        period = w.firstPeriod + DivideByPeriod(t - w.periods[1].patternBefore, w.patternPerBelow,
+                                                w.reciprocalBelow);
+        if (period < -w.farPeriods) return kFarBelow;
+        p = &w.periods[0];
     } else {
         // The last period of the table whose count does not exceed t.
         const auto it = std::upper_bound(w.periods.begin() + 1, w.periods.end() - 1, t,
-                                         [](int64_t v, const WorkingDays::Period& p) { return v < p.patternBefore; });
+                                         [](int64_t v, const WorkingDays::Period& e) { return v < e.patternBefore; });
+        p = &*(it - 1);
         period = w.firstPeriod + (it - w.periods.begin()) - 2;
     }
-    // Far beyond the range every result is out of it: keep the products small.
-    const int64_t bound = (int64_t(1) << 36) / w.periodDays + 2;
-    if (period > bound) return kFarAbove;
-    if (period < -bound) return kFarBelow;
-    const WorkingDays::Period& p = PeriodEntry(w, period);
-    const int64_t before = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod - p.holidaysBefore -
-                           p.holidaysPer * period;  // pattern days before the period
-    const int64_t u = SelectGap(w.layers[size_t(p.layer)].rank, t - before);
-    return WeekSelect(w, w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod + u);
+    const int64_t weekdays = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod;  // before the period
+    const int64_t before = weekdays - p->holidaysBefore - p->holidaysPer * period;
+    return WeekSelect(w, weekdays + SelectGap(p->layer->rank, t - before));
 }
 
 // Working days before y, and the pattern days before y. A holiday e lies
@@ -254,30 +253,33 @@ void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
     w.periodDays = plan.cycles * cyc::kDays;
     w.weekdaysPerPeriod = w.perWeek * (w.periodDays / 7);
     w.weekdaysBeforeOrigin = WeekBefore(w, cyc::kStartJdn);
+    w.farPeriods = (int64_t(1) << 36) / w.periodDays + 2;
     if (h->yearly.empty() && h->rules.empty()) return;
 
     // Layer 0 before every level, then one a level; the table runs from the
     // first level to the last (one entry a period), with an entry for
     // before it.
     const std::vector<int64_t>& levels = plan.levels;
-    w.layers.push_back(LayOutPeriod(w, *h, levels.empty() ? 0 : levels.front(), true));
-    for (int64_t level : levels) w.layers.push_back(LayOutPeriod(w, *h, level, false));
+    auto layers = std::make_shared<std::vector<WorkingDays::Layer>>();
+    layers->push_back(LayOutPeriod(w, *h, levels.empty() ? 0 : levels.front(), true));
+    for (int64_t level : levels) layers->push_back(LayOutPeriod(w, *h, level, false));
+    w.layers = layers;
     w.firstPeriod = levels.empty() ? 0 : levels.front();
     const int64_t lastPeriod = levels.empty() ? 0 : levels.back();
     w.periods.resize(size_t(lastPeriod - w.firstPeriod + 2));
-    const int64_t onesBelow = w.layers[0].rank.ones;
-    w.periods[0] = {-onesBelow * w.firstPeriod, onesBelow, 0, 0};
+    const int64_t onesBelow = (*layers)[0].rank.ones;
+    w.periods[0] = {-onesBelow * w.firstPeriod, onesBelow, 0, &(*layers)[0]};
     int64_t holidays = 0;  // before the current period, from firstPeriod on
     size_t level = 0;      // levels in force
     for (int64_t period = w.firstPeriod; period <= lastPeriod; ++period) {
         while (level < levels.size() && levels[level] <= period) ++level;
         WorkingDays::Period& p = w.periods[size_t(period - w.firstPeriod + 1)];
-        p.layer = int32_t(level);
+        p.layer = &(*layers)[level];
         p.holidaysBefore = holidays;
-        holidays += w.layers[level].rank.ones;
+        holidays += p.layer->rank.ones;
     }
     WorkingDays::Period& top = w.periods.back();
-    top.holidaysPer = w.layers[size_t(top.layer)].rank.ones;
+    top.holidaysPer = top.layer->rank.ones;
     top.holidaysBefore -= top.holidaysPer * lastPeriod;
     for (size_t i = 1; i < w.periods.size(); ++i) {
         const int64_t period = w.firstPeriod + int64_t(i) - 1;
@@ -286,11 +288,13 @@ void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
                           p.holidaysPer * period;
     }
     w.periods[0].patternBefore = w.periods[1].patternBefore;
+    w.lastPeriod = lastPeriod;
+    w.lastPatternBefore = top.patternBefore;
     w.patternPerBelow = w.weekdaysPerPeriod - onesBelow;
     w.patternPerAbove = w.weekdaysPerPeriod - top.holidaysPer;
     if (w.patternPerBelow > 0) w.reciprocalBelow = 1.0 / double(w.patternPerBelow);
     if (w.patternPerAbove > 0) w.reciprocalAbove = 1.0 / double(w.patternPerAbove);
-    for (const WorkingDays::Layer& layer : w.layers) w.countsHolidays |= layer.rank.ones > 0;
+    for (const WorkingDays::Layer& layer : *layers) w.countsHolidays |= layer.rank.ones > 0;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "workdays/bucket_index.h"
@@ -72,16 +73,20 @@ struct WorkingDays {
     struct Period {
         int64_t holidaysBefore = 0;
         int64_t holidaysPer = 0;
-        int64_t patternBefore = 0;  // working days of the pattern before the period (from firstPeriod on)
-        int32_t layer = 0;
+        int64_t patternBefore = 0;  // working days of the pattern before the period
+        const Layer* layer = nullptr;
     };
     int64_t periodCycles = 1;
     int64_t periodDays = DaysPer400Years;
     int64_t weekdaysPerPeriod = 0;
     int64_t weekdaysBeforeOrigin = 0;  // working weekdays before 0000-01-01 CE
     int64_t firstPeriod = 0;
+    int64_t lastPeriod = 0;  // the period of the last entry, and its working days of the pattern before
+    int64_t lastPatternBefore = 0;
+    int64_t farPeriods = 0;       // periods this far from the origin lie beyond every 32-bit JDN
     bool countsHolidays = false;  // a yearly holiday or a rule falls on a working weekday
-    std::vector<Layer> layers;
+    // Shared by copies, so that the periods' pointers stay valid.
+    std::shared_ptr<const std::vector<Layer>> layers;
     std::vector<Period> periods;
     // Working days of the pattern (neither weekend days nor yearly holidays
     // or rules) a period before and after the table, with their reciprocals.
