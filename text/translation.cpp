@@ -180,6 +180,12 @@ constexpr Item kItems[] = {
     {"The event repeats for more than 580 years; only its first 580 years are used.",
      "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
+    {"Following the event's rule takes too long; the event was left out.",
+     "Die Regel des Termins zu befolgen dauert zu lange; der Termin wurde ausgelassen.",
+     "Seguir la regla del evento lleva demasiado tiempo; se omitió el evento."},
+    {"Following the rules takes too long: the rest of the file was left out.",
+     "Die Regeln zu befolgen dauert zu lange: der Rest der Datei wurde ausgelassen.",
+     "Seguir las reglas lleva demasiado tiempo: se omitió el resto del archivo."},
 };
 
 constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",

@@ -37,6 +37,10 @@ const char* EnglishHolidayMessage(HolidayMessageKind kind) {
             return "The event repeats every year; its exceptions are not applied.";
         case HolidayMessageKind::RuleCut:
             return "The event repeats for more than 580 years; only its first 580 years are used.";
+        case HolidayMessageKind::RuleTooLong:
+            return "Following the event's rule takes too long; the event was left out.";
+        case HolidayMessageKind::TooMuchWork:
+            return "Following the rules takes too long: the rest of the file was left out.";
     }
     return "";
 }
