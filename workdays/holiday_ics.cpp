@@ -141,7 +141,6 @@ struct PeriodBits {
         const int64_t o = n - cyc::FloorDiv(n, days) * days;
         words[size_t(o >> 6)] |= uint64_t(1) << (o & 63);
     }
-    bool Get(int64_t o) const { return (words[size_t(o >> 6)] >> (o & 63)) & 1; }
     // Each day set, and the length - 1 days after it (around the period).
     void Spread(int64_t length) {
         if (length <= 1) return;
@@ -312,6 +311,9 @@ Reader::Outcome Reader::Endless(const DayRule& rule, int64_t start, const Event_
         if (budget < 0 || next > MaxJdn) return Outcome::Added;  // no instance after the exceptions
         from = next;
     }
+    // The period's bits are looked at word by word, and laid out for counting.
+    budget -= period / 64;
+    if (budget < 0) return Outcome::Added;
     PeriodBits bits(period);
     bool ruleDays = false, room = true;
     ExpandRule(rule, start, start + period - 1, budget, [&](int64_t day, bool first) {
@@ -331,8 +333,9 @@ Reader::Outcome Reader::Endless(const DayRule& rule, int64_t start, const Event_
     // One date every year (29 February: every leap year) is a yearly holiday.
     if (cycles == 1 && e.length == 1 && (count == 400 || count == 97)) {
         std::set<std::pair<int32_t, int32_t>> dates;
-        for (int64_t o = 0; o < period && dates.size() < 2; ++o)
-            if (bits.Get(o)) {
+        for (size_t k = 0; k < bits.words.size() && dates.size() < 2; ++k)
+            for (uint64_t w = bits.words[k]; w != 0 && dates.size() < 2; w &= w - 1) {
+                const int64_t o = int64_t(64 * k) + __builtin_ctzll(w);
                 const engine_core::Civil c = engine_core::GregorianFromJdn(int32_t(cyc::kStartJdn + o));
                 dates.insert({c.month, c.day});
             }

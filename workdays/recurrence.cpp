@@ -49,6 +49,24 @@ struct Filters {
     std::array<bool, 7> plainWeekday{};
     std::array<std::array<bool, 54>, 7> nth{}, nthFromEnd{};
     int16_t weekStart = 0;
+    // Only month days narrow the days of a month: those are its candidates.
+    bool onlyMonthDays = false;
+    std::vector<int16_t> monthDayList;
+
+    // The days of a month (of `length` days) that may hold, ascending.
+    void MonthCandidates(int32_t length, std::vector<int32_t>& out) const {
+        out.clear();
+        if (!onlyMonthDays) {
+            for (int32_t d = 1; d <= length; ++d) out.push_back(d);
+            return;
+        }
+        for (int16_t v : monthDayList) {
+            const int32_t d = v > 0 ? v : length + 1 + v;
+            if (d >= 1 && d <= length) out.push_back(d);
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
 
     // The first day of week 1 of a year: the week (from weekStart) that
     // holds at least four days of the year.
@@ -127,6 +145,8 @@ Filters MakeFilters(const DayRule& rule, const Day& start) {
     f.weekNumbers = !rule.weekNumbers.empty();
     Mark(rule.weekNumbers, f.weekNumber, f.weekNumberFromEnd);
     f.weekdays = !weekdays.empty();
+    f.onlyMonthDays = f.monthDays && !f.yearDays && !f.weekNumbers && !f.weekdays;
+    f.monthDayList = monthDays;
     const bool ordinals = rule.freq == Frequency::Yearly || rule.freq == Frequency::Monthly;
     f.ordinalsInMonth = rule.freq == Frequency::Monthly || !months.empty();
     for (const WeekdayOrdinal& w : weekdays) {
@@ -220,6 +240,7 @@ ExpandEnd ExpandRule(const DayRule& rule, int64_t start, int64_t lastDay, int64_
     bool startGiven = false, firstPeriod = true;
 
     std::vector<int64_t> days, picked;
+    std::vector<int32_t> candidates;
     // The days of one period, ascending: their instances from the first day
     // on. Nothing when the expansion goes on.
     auto finish = [&](int64_t steps, bool pick) -> std::optional<ExpandEnd> {
@@ -266,8 +287,9 @@ ExpandEnd ExpandRule(const DayRule& rule, int64_t start, int64_t lastDay, int64_
                 for (int32_t m = 1; m <= 12; ++m) {
                     const int32_t length = engine_core::MonthLength(year, m, false);
                     if (!f.months || f.month[size_t(m)]) {
-                        if (!spend(length)) return ExpandEnd::OverBudget;
-                        for (int32_t d = 1; d <= length; ++d)
+                        f.MonthCandidates(length, candidates);
+                        if (!spend(int64_t(candidates.size()))) return ExpandEnd::OverBudget;
+                        for (int32_t d : candidates)
                             consider({monthStart + d - 1, year, m, d, length, dayOfYear + d - 1, yearLength,
                                       WeekdayOf(monthStart + d - 1)});
                     }
@@ -285,8 +307,9 @@ ExpandEnd ExpandRule(const DayRule& rule, int64_t start, int64_t lastDay, int64_
                 const int32_t length = engine_core::MonthLength(year, month, false);
                 const int32_t yearLength = Leap(year) ? 366 : 365;
                 const int32_t dayOfYear = int32_t(periodStart - JanuaryFirst(year)) + 1;
-                if (!spend(length)) return ExpandEnd::OverBudget;
-                for (int32_t d = 1; d <= length; ++d)
+                f.MonthCandidates(length, candidates);
+                if (!spend(int64_t(candidates.size()))) return ExpandEnd::OverBudget;
+                for (int32_t d : candidates)
                     consider({periodStart + d - 1, year, month, d, length, dayOfYear + d - 1, yearLength,
                               WeekdayOf(periodStart + d - 1)});
                 break;

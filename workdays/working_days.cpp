@@ -196,39 +196,37 @@ void SetBit(std::vector<uint64_t>& bits, int64_t offset) {
     bits[size_t(offset) >> 6] |= uint64_t(1) << (offset & 63);
 }
 
-// The layout of the holidays in force in `period` (all that have always
-// held when period is below every level): each entry from its first day on,
-// its days repeated over the joint period.
-WorkingDays::Layer LayOutPeriod(const WorkingDays& w, const HolidayList& h, int64_t period, bool below) {
-    WorkingDays::Layer layer;
-    layer.bits.assign(size_t(w.periodDays + 63) / 64, 0);
-    const int64_t periodStart = cyc::kStartJdn + period * w.periodDays;
-    // Offsets from this one on are in force (periodDays: none; 0: all).
-    auto firstOffset = [&](int32_t from) -> int64_t {
-        if (from == AlwaysHeld) return 0;
-        if (below) return w.periodDays;
-        return std::clamp<int64_t>(int64_t{from} - periodStart, 0, w.periodDays);
-    };
-    for (const YearlyHoliday& y : h.yearly) {
-        const int64_t from = firstOffset(y.from);
-        if (from >= w.periodDays) continue;
+// The entries of the lists as offsets of one joint period, each from its
+// first day on: its days repeated over the period, added to a layer's bits
+// from an offset on. Yearly dates come once each, from their earliest
+// first day (the days of the others are among its days).
+struct Entry {
+    int32_t from;
+    const YearlyHoliday* yearly;
+    const CycleHoliday* rule;
+};
+
+void AddEntry(const WorkingDays& w, const Entry& e, int64_t fromOffset, std::vector<uint64_t>& bits) {
+    if (e.yearly != nullptr) {
         for (int64_t c = 0; c < w.periodCycles; ++c)
             for (int32_t year = 0; year < 400; ++year) {
-                const int32_t day = cyc::DayOfYear(year, y.month, y.day);
+                const int32_t day = cyc::DayOfYear(year, e.yearly->month, e.yearly->day);
                 const int64_t offset = c * cyc::kDays + cyc::kYearStart[size_t(year)] + day;
-                if (day >= 0 && offset >= from) SetBit(layer.bits, offset);
+                if (day >= 0 && offset >= fromOffset) SetBit(bits, offset);
             }
+        return;
     }
-    for (const CycleHoliday& rule : h.rules) {
-        const int64_t from = firstOffset(rule.from);
-        if (from >= w.periodDays || rule.cycles < 1) continue;
-        const int64_t own = int64_t{rule.cycles} * cyc::kDays;
-        for (int64_t base = 0; base < w.periodDays; base += own)
-            for (int32_t offset : rule.days)
-                if (offset >= 0 && offset < own && base + offset >= from) SetBit(layer.bits, base + offset);
-    }
-    // The holidays on working weekdays, by the working weekdays before them
-    // from the start of the period (ascending, as the bits are visited).
+    const CycleHoliday& rule = *e.rule;
+    const int64_t own = int64_t{rule.cycles} * cyc::kDays;
+    for (int64_t base = 0; base < w.periodDays; base += own)
+        for (int32_t offset : rule.days)
+            if (offset >= 0 && offset < own && base + offset >= fromOffset) SetBit(bits, base + offset);
+}
+
+// The rank of a layer's bits: the holidays on working weekdays, by the
+// working weekdays before them from the start of the period (ascending, as
+// the bits are visited).
+void RankLayer(const WorkingDays& w, WorkingDays::Layer& layer) {
     std::vector<int32_t> onWeekdays;
     for (size_t k = 0; k < layer.bits.size(); ++k)
         for (uint64_t bits = layer.bits[k]; bits != 0; bits &= bits - 1) {
@@ -236,7 +234,44 @@ WorkingDays::Layer LayOutPeriod(const WorkingDays& w, const HolidayList& h, int6
             if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - w.weekdaysBeforeOrigin));
         }
     BuildRankBits(onWeekdays, layer.rank);  // the plan keeps the period within MaxRankBits
-    return layer;
+}
+
+// The layers: one for the periods before every level (the entries that
+// always hold), then each level's from the one before it: the entries that
+// began in the level before now whole, those that begin in this one from
+// their first day on.
+std::vector<WorkingDays::Layer> LayOutLayers(const WorkingDays& w, const HolidayList& h,
+                                             const std::vector<int64_t>& levels) {
+    std::vector<Entry> entries;
+    std::vector<const YearlyHoliday*> byDate(13 * 32, nullptr);
+    for (const YearlyHoliday& y : h.yearly) {
+        if (y.month < 1 || y.month > 12 || y.day < 1 || y.day > 31) continue;
+        const YearlyHoliday*& first = byDate[size_t(y.month * 32 + y.day)];
+        if (first == nullptr || y.from < first->from) first = &y;
+    }
+    for (const YearlyHoliday* y : byDate)
+        if (y != nullptr) entries.push_back({y->from, y, nullptr});
+    for (const CycleHoliday& r : h.rules)
+        if (r.cycles >= 1 && int64_t{r.cycles} <= w.periodCycles) entries.push_back({r.from, nullptr, &r});
+    auto periodOf = [&](int32_t from) { return FloorDiv(int64_t{from} - cyc::kStartJdn, w.periodDays); };
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.from < b.from; });
+
+    std::vector<WorkingDays::Layer> layers(levels.size() + 1);
+    layers[0].bits.assign(size_t(w.periodDays + 63) / 64, 0);
+    size_t next = 0;  // entries before it are in force in the layer before
+    for (; next < entries.size() && entries[next].from == AlwaysHeld; ++next)
+        AddEntry(w, entries[next], 0, layers[0].bits);
+    size_t partial = next;  // the entries added from their first day in the layer before
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::vector<uint64_t> bits = layers[i].bits;
+        for (; partial < next; ++partial) AddEntry(w, entries[partial], 0, bits);
+        const int64_t start = cyc::kStartJdn + levels[i] * w.periodDays;
+        for (; next < entries.size() && periodOf(entries[next].from) <= levels[i]; ++next)
+            AddEntry(w, entries[next], std::max<int64_t>(0, int64_t{entries[next].from} - start), bits);
+        layers[i + 1].bits = std::move(bits);
+    }
+    for (WorkingDays::Layer& layer : layers) RankLayer(w, layer);
+    return layers;
 }
 
 void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
@@ -260,9 +295,7 @@ void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
     // first level to the last (one entry a period), with an entry for
     // before it.
     const std::vector<int64_t>& levels = plan.levels;
-    auto layers = std::make_shared<std::vector<WorkingDays::Layer>>();
-    layers->push_back(LayOutPeriod(w, *h, levels.empty() ? 0 : levels.front(), true));
-    for (int64_t level : levels) layers->push_back(LayOutPeriod(w, *h, level, false));
+    auto layers = std::make_shared<std::vector<WorkingDays::Layer>>(LayOutLayers(w, *h, levels));
     w.layers = layers;
     w.firstPeriod = levels.empty() ? 0 : levels.front();
     const int64_t lastPeriod = levels.empty() ? 0 : levels.back();
