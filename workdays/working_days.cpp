@@ -113,16 +113,21 @@ constexpr int64_t kFarBelow = -(int64_t(1) << 40), kFarAbove = int64_t(1) << 40;
 int64_t PatternSelect(const WorkingDays& w, int64_t t) {
     if (!w.countsHolidays) return WeekSelect(w, t);
     const WorkingDays::Period* p = &w.periods.back();
-    int64_t period = 0;
+    int64_t period = 0, rest = 0;  // rest: pattern days of the period before the day
     if (t >= w.lastPatternBefore) {
         // From the last entry on (the one period of a list without first days).
         if (w.patternPerAbove == 0) return kFarAbove;
-        period = w.lastPeriod + DivideByPeriod(t - w.lastPatternBefore, w.patternPerAbove, w.reciprocalAbove);
+        const int64_t a = t - w.lastPatternBefore;
+        const int64_t q = DivideByPeriod(a, w.patternPerAbove, w.reciprocalAbove);
+        period = w.lastPeriod + q;
+        rest = a - q * w.patternPerAbove;
         if (period > w.farPeriods) return kFarAbove;  // keep the products small
     } else if (t < w.periods[1].patternBefore) {
         if (w.patternPerBelow == 0) return kFarBelow;
-        period = w.firstPeriod + DivideByPeriod(t - w.periods[1].patternBefore, w.patternPerBelow,
-                                                w.reciprocalBelow);
+        const int64_t a = t - w.periods[1].patternBefore;
+        const int64_t q = DivideByPeriod(a, w.patternPerBelow, w.reciprocalBelow);
+        period = w.firstPeriod + q;
+        rest = a - q * w.patternPerBelow;
         if (period < -w.farPeriods) return kFarBelow;
         p = &w.periods[0];
     } else {
@@ -131,10 +136,9 @@ int64_t PatternSelect(const WorkingDays& w, int64_t t) {
                                          [](int64_t v, const WorkingDays::Period& e) { return v < e.patternBefore; });
         p = &*(it - 1);
         period = w.firstPeriod + (it - w.periods.begin()) - 2;
+        rest = t - p->patternBefore;
     }
-    const int64_t weekdays = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod;  // before the period
-    const int64_t before = weekdays - p->holidaysBefore - p->holidaysPer * period;
-    return WeekSelect(w, weekdays + SelectGap(p->layer->rank, t - before));
+    return WeekSelect(w, w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod + SelectGap(p->layer->rank, rest));
 }
 
 // Working days before y, and the pattern days before y. A holiday e lies
