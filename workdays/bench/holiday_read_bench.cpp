@@ -17,8 +17,8 @@
 
 namespace {
 
-std::string Event(const std::string& lines) {
-    return "BEGIN:VEVENT\r\nUID:x@bench\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:bench\r\n" + lines +
+std::string Event(const std::string& lines, const std::string& name = "bench") {
+    return "BEGIN:VEVENT\r\nUID:x@bench\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:" + name + "\r\n" + lines +
            "END:VEVENT\r\n";
 }
 
@@ -121,8 +121,8 @@ void BM_LongestPeriods(benchmark::State& s) {
 }
 // A name of 1,000 characters on as many days as fit.
 void BM_LongNameOnManyDays(benchmark::State& s) {
-    Read(s, Calendar(Event("SUMMARY:" + std::string(990, 'x') +
-                           "\r\nDTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=2000000\r\n")));
+    Read(s, Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=2000000\r\n",
+                           std::string(990, 'x'))));
 }
 // A million days of one-day events with COUNT: the entry bound.
 void BM_MillionDays(benchmark::State& s) {
