@@ -198,6 +198,12 @@ constexpr Item kItems[] = {
     {"A line holds at most three fields separated by TAB.",
      "Eine Zeile hat hoechstens drei durch TAB getrennte Felder.",
      "Una línea tiene como máximo tres campos separados por TAB."},
+    {"Following the event's rule takes too long; the event was left out.",
+     "Die Regel des Termins zu befolgen dauert zu lange; der Termin wurde ausgelassen.",
+     "Seguir la regla del evento lleva demasiado tiempo; se omitió el evento."},
+    {"Following the rules takes too long: the rest of the file was left out.",
+     "Die Regeln zu befolgen dauert zu lange: der Rest der Datei wurde ausgelassen.",
+     "Seguir las reglas lleva demasiado tiempo: se omitió el resto del archivo."},
 };
 
 constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",

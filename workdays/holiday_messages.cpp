@@ -25,6 +25,8 @@ constexpr HolidayMessageRow kRows[] = {
     {K::RuleNotSupported, false, "The event repeats by a rule that cannot be followed; it was left out."},
     {K::ExceptionsNotApplied, false, "The event repeats every year; its exceptions are not applied."},
     {K::RuleCut, false, "The event repeats for more than 580 years; only its first 580 years are used."},
+    {K::RuleTooLong, false, "Following the event's rule takes too long; the event was left out."},
+    {K::TooMuchWork, false, "Following the rules takes too long: the rest of the file was left out."},
 };
 
 // Each kind once.

@@ -36,8 +36,10 @@ enum class HolidayMessageKind : int16_t {
     TimedEvent,
     NoStartDate,
     RuleNotSupported,
-    ExceptionsNotApplied,
-    RuleCut,
+    ExceptionsNotApplied,  // no longer given: every rule applies its exceptions
+    RuleCut,               // no longer given: rules are followed to their end
+    RuleTooLong,           // following the rule took too much work
+    TooMuchWork,           // at this line; the rest was left out
 };
 
 struct HolidayMessage {
