@@ -4,18 +4,7 @@
 #include "compute/days_off_texts.h"
 #include "text/translation.h"
 
-bool IsHolidayFileFailure(const HolidayMessage& m) {
-    if (m.line > 0) return false;
-    switch (m.kind) {
-        case HolidayMessageKind::FileMissing:
-        case HolidayMessageKind::FileUnreadable:
-        case HolidayMessageKind::FileTooLarge:
-        case HolidayMessageKind::NotACalendar:
-            return true;
-        default:
-            return false;
-    }
-}
+bool IsHolidayFileFailure(const HolidayMessage& m) { return m.line <= 0 && HolidayFileNotUsed(m.kind); }
 
 bool LoadQvxDaysOff(QvxOptions& o, std::string& messages) {
     DaysOffLoad load = LoadDaysOff(o.weekend, o.holidayFile);
@@ -26,7 +15,10 @@ bool LoadQvxDaysOff(QvxOptions& o, std::string& messages) {
         if (IsHolidayFileFailure(m)) usable = false;
     }
     if (!usable) {
-        messages += "qvx: nothing was computed: the holidays asked for cannot be read\n";
+        messages += "qvx: ";
+        messages +=
+            TranslateOrEnglish("nothing was computed: the holidays asked for cannot be read", intLanguage);
+        messages += "\n";
         return false;
     }
     o.daysOff = std::move(load.inForce);

@@ -7,10 +7,11 @@
 #include "cli/options.h"
 #include "workdays/holiday_messages.h"
 
-// A message after which a result would not be the one asked for: the
-// holiday file is missing, cannot be read, is too large, or is no
-// calendar it can read. Other messages (a bad line, an event left out)
-// are warnings: the rest of the file is used.
+// A message after which a result would not be the one asked for: one of
+// the whole file whose kind means that none of its holidays is used (the
+// file is missing, cannot be read, is too large, or is no calendar it can
+// read: HolidayFileNotUsed). Other messages (a bad line, an event left
+// out) are warnings: the rest of the file is used.
 bool IsHolidayFileFailure(const HolidayMessage& message);
 
 // Loads the days off into options.daysOff and points options.compute.daysOff

@@ -25,12 +25,15 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
-BlockReader::BlockReader(int fd, std::function<void()> beforeWait)
+BlockReader::BlockReader(int fd, std::function<bool()> beforeWait)
     : fd_(fd), beforeWait_(std::move(beforeWait)) {}
 
 bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
     if (atEnd_) return false;
-    if (beforeWait_ && ReadWouldWait(fd_)) beforeWait_();
+    if (beforeWait_ && ReadWouldWait(fd_) && !beforeWait_()) {
+        atEnd_ = true;
+        return false;
+    }
     for (;;) {
         const ssize_t n = ::read(fd_, buffer + held, room);
         if (n > 0) {

@@ -140,8 +140,9 @@ public:
     // beforeWait runs before a read that would wait for input (nothing is
     // waiting on a pipe or a terminal): the batch writes out what it has
     // computed there, so that a line written into a pipe gets its answer
-    // at once.
-    explicit BlockReader(int fd, std::function<void()> beforeWait = {});
+    // at once. When it returns false no more is read: the input ends there
+    // (the batch's output cannot be written any more).
+    explicit BlockReader(int fd, std::function<bool()> beforeWait = {});
 
     // Fills block with the next lines (at least one and at most
     // MaxBlockLines, or a too-long line); false at the end of input. The
@@ -166,7 +167,7 @@ private:
     void EndBlock(LineBlock& block, size_t held);
 
     int fd_;
-    std::function<void()> beforeWait_;
+    std::function<bool()> beforeWait_;
     const char* tail_ = nullptr;  // the bytes after the last block's lines, in its buffer
     size_t tailSize_ = 0;
     bool tailHasLines_ = false;  // the rest holds an LF

@@ -52,10 +52,9 @@ int RunMonthCommand(const QvxOptions& options) {
     intTextLanguage = language;  // as the month display sets it when it is activated
 
     auto yearRefused = [&] {
-        const std::string& text = Translate("Please specify year", language);
-        return Fail(
-            (text.empty() ? std::string("Please specify year") : text) + ": \"" + VisibleText(m.year) + "\"",
-            1);
+        return Fail(std::string(TranslateOrEnglish("Please specify year", language)) + ": \"" +
+                        VisibleText(m.year) + "\"",
+                    1);
     };
     int32_t year = 0;
     if (!ParseWholeYear(m.year, year)) return yearRefused();
@@ -71,7 +70,7 @@ int RunMonthCommand(const QvxOptions& options) {
     const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language), grid.Text,
                                                 m.iso, GetProgramText(TextIsoWeekDates), isoText);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        return Fail("cannot write the month page", 1);
+        return Fail(std::string(TranslateOrEnglish("cannot write the month page", language)), 1);
     }
     return 0;
 }

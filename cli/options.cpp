@@ -5,6 +5,7 @@
 
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
+#include "cli/field_check.h"
 #include "cli/visible_text.h"
 
 const char* const QvxUsage =
@@ -197,6 +198,27 @@ const OptionRow* FindOption(std::string_view name) {
     return nullptr;
 }
 
+// The usage error for a field qvx refuses before Compute (cli/field_check.h).
+std::string RefusedFieldError(const QvxOptions& o, InputField field) {
+    switch (field) {
+        case InputField::FirstDate:
+        case InputField::SecondDate: {
+            const bool first = field == InputField::FirstDate;
+            const CalendarKind kind = first ? o.compute.intFirstCal : o.compute.intSecondCal;
+            const std::string_view form =
+                kind >= 0 && kind < CalendarKindCount ? FormSuffix[kind].substr(1) : "";
+            return std::string("bad value for ") + (first ? "--first" : "--second") + ": \"" +
+                   VisibleText(first ? o.first : o.second) + "\": a letter that no " + std::string(form) +
+                   " date holds";
+        }
+        case InputField::DateDiff:
+            break;
+    }
+    return "bad value for --diff: \"" + VisibleText(o.diff) +
+           "\": not a whole number (digits with an optional sign, thousands separators only between groups "
+           "of three)";
+}
+
 // A month page argument: anything that is not an option, a negative year
 // ("-44") included.
 bool IsPositional(std::string_view a) {
@@ -292,6 +314,15 @@ bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {
     if (!IsUsableWeekend(o.weekend)) {
         error = "--weekend: a weekend of all seven days leaves no day to count";
         return false;
+    }
+    // The fields of a single computation; a batch checks those of each line.
+    if (!o.batch) {
+        const QvxFields fields{o.first,  o.diff, o.second, o.compute.intFirstCal, o.compute.intSecondCal,
+                               o.months, o.clear};
+        if (const std::optional<InputField> refused = RefusedField(fields)) {
+            error = RefusedFieldError(o, *refused);
+            return false;
+        }
     }
     return true;
 }

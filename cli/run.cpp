@@ -17,6 +17,7 @@
 
 #include "calendar/date_record.h"
 #include "cli/byte_scan.h"
+#include "cli/field_check.h"
 #include "cli/line_reader.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
@@ -129,9 +130,20 @@ void AppendOnOneLine(TextBuffer& out, std::string_view text) {
     }
 }
 
-// qvx's own texts are English, like its other diagnostics.
+// qvx's own texts, known by their English text in the translation table.
 constexpr std::string_view TooLongMessage = "The line is too long: a line holds at most 65536 bytes.";
 static_assert(MaxBatchLine == 65536, "the message names the bound");
+constexpr std::string_view TooManyFieldsMessage = "A line holds at most three fields separated by TAB.";
+constexpr std::string_view CannotWriteMessage = "cannot write standard output";
+constexpr std::string_view CannotReadMessage = "cannot read standard input";
+
+// "qvx: " and a message of qvx's own in the interface language, one line.
+std::string QvxMessageLine(std::string_view english) {
+    std::string line = "qvx: ";
+    line.append(TranslateOrEnglish(english, intLanguage));
+    line.push_back('\n');
+    return line;
+}
 
 // Room for what the lines of a block write, reserved at once: 128 bytes a
 // line is more than nearly any line takes, on standard output and error.
@@ -141,7 +153,11 @@ constexpr size_t ChunkOutputRoom = MaxBlockLines * 128;
 // own: one per thread.
 class LineComputer {
 public:
-    explicit LineComputer(const QvxOptions& o) : daysSelected_(!o.months) {
+    explicit LineComputer(const QvxOptions& o)
+        : daysSelected_(!o.months),
+          fieldOptions_{{}, {}, {}, o.compute.intFirstCal, o.compute.intSecondCal, o.months, o.clear},
+          tooLong_(TranslateOrEnglish(TooLongMessage, intLanguage)),
+          tooManyFields_(TranslateOrEnglish(TooManyFieldsMessage, intLanguage)) {
         ConfigureWindow(window_, o);
         window_.onMessage = [this](const ShownMessage& m) { PrintMessage(*err_, m); };
         // Room for the texts of a line at once: with several threads, which
@@ -169,7 +185,7 @@ public:
             if (r == LineRead::Line)
                 Line(line, tabs);
             else
-                LineError(TooLongMessage);
+                LineError(tooLong_);
         }
         window_.output.swap(out);
         err_ = nullptr;
@@ -182,7 +198,7 @@ private:
     void Line(std::string_view line, const LineTabs& tabs) {
         if (tabs.third < line.size()) {
             // A fourth field would otherwise pass unseen inside the second date.
-            LineError("A line holds at most three fields separated by TAB.");
+            LineError(tooManyFields_);
             return;
         }
         // The fields end where the CR of CR LF starts (it is never a TAB);
@@ -193,7 +209,8 @@ private:
         const size_t b = std::min(tabs.second, n);
         const size_t second = a + (a < n);  // past the TAB, if there is one
         const size_t third = b + (b < n);
-        window_.LendFields({p, a}, {p + second, b - second}, {p + third, n - third});
+        const std::string_view diff(p + second, b - second);
+        window_.LendFields({p, a}, diff, {p + third, n - third});
         window_.daysSelected = daysSelected_;
         window_.ClearMessages();
         window_.clearQuestions = 0;
@@ -202,6 +219,16 @@ private:
         TextBuffer& out = window_.output;
         const size_t begin = out.size();
         cmdCompute_Click(window_, state_);
+        // An answer from a field whose reader dropped what it could not use
+        // is a wrong one: the line gets the message Compute gives a field it
+        // cannot read instead. A line Compute refused keeps its own message.
+        if (window_.messages.empty() && MayRefuseAField({p, n}, diff)) [[unlikely]] {
+            QvxFields fields = fieldOptions_;
+            fields.first = {p, a};
+            fields.diff = diff;
+            fields.second = {p + third, n - third};
+            RefuseMisreadField(fields, begin);
+        }
 
         if (!window_.messages.empty()) ++failures_;
         if (out.size() > begin) {
@@ -213,6 +240,15 @@ private:
             AppendOnOneLine(out, window_.messages.front().text);
         }
         out.push_back('\n');
+    }
+
+    // The rare line that may hold a field Compute misread: its output from
+    // begin on becomes the field's message, if one is refused.
+    [[gnu::noinline]] void RefuseMisreadField(const QvxFields& fields, size_t begin) {
+        if (const std::optional<InputField> refused = RefusedField(fields)) {
+            window_.output.erase(begin);
+            ShowValidationMessage(window_, NotValidMessage(*refused));
+        }
     }
 
     // A line that is not a computation: the reason on stderr and as the
@@ -228,7 +264,10 @@ private:
         out.push_back('\n');
     }
 
-    const bool daysSelected_;  // Days rather than Months, as each line starts
+    const bool daysSelected_;         // Days rather than Months, as each line starts
+    const QvxFields fieldOptions_;    // what decides which fields Compute reads, without their texts
+    const std::string_view tooLong_;  // the messages in the interface language
+    const std::string_view tooManyFields_;
     MemoryWindow window_;
     ComputeState state_;
     std::string* err_ = nullptr;
@@ -247,7 +286,10 @@ struct Chunk {
 // A batch: the main thread reads blocks of lines into a ring of chunks,
 // the workers compute them, and the main thread writes them out in input
 // order. With one job the main thread computes each block itself. Memory is
-// the ring's: twice the jobs in chunks, whatever the input.
+// the ring's: twice the jobs in chunks, whatever the input. The first write
+// of standard output that fails ends the batch: no more input is read, the
+// chunks not yet taken by a worker are dropped, and nothing more is written
+// (the messages of lines whose output is lost would only mislead).
 class Batch {
 public:
     Batch(const QvxOptions& o, int inFd, int outFd, int errFd, int jobs)
@@ -257,7 +299,11 @@ public:
           jobs_(jobs),
           ring_(jobs > 1 ? 2 * size_t(jobs) : 1),
           queue_(ring_.size()),
-          reader_(inFd, [this] { WriteAll(); }),
+          reader_(inFd,
+                  [this] {
+                      WriteAll();
+                      return outOk_;
+                  }),
           inline_(o) {}
 
     ~Batch() {
@@ -272,22 +318,23 @@ public:
     int Run() {
         for (;;) {
             if (inFlight_ == ring_.size()) WriteOldest();
+            if (!outOk_) break;
             // With nothing in flight the ring starts again at its first
             // chunk, so that a slow input keeps using the same few.
             if (inFlight_ == 0) oldest_ = 0;
             std::unique_ptr<Chunk>& slot = ring_[(oldest_ + inFlight_) % ring_.size()];
             if (!slot) slot = std::make_unique<Chunk>();
             // Before a read that waits, the reader writes out every chunk in
-            // flight (WriteAll).
-            if (!reader_.Next(slot->block)) break;
+            // flight (WriteAll); it stops when that write fails.
+            if (!reader_.Next(slot->block) || !outOk_) break;
             Submit(*slot);
             ++inFlight_;
             if (threads_.empty()) WriteOldest();
         }
         WriteAll();
         std::string end;
-        if (reader_.ReadFailed()) end.append("qvx: cannot read standard input\n");
-        if (!outOk_) end.append("qvx: cannot write standard output\n");
+        if (reader_.ReadFailed()) end.append(QvxMessageLine(CannotReadMessage));
+        if (!outOk_) end.append(QvxMessageLine(CannotWriteMessage));
         ::WriteAll(errFd_, end);
         return (failures_ > 0 || reader_.ReadFailed() || !outOk_) ? 1 : 0;
     }
@@ -341,8 +388,11 @@ private:
             std::unique_lock<std::mutex> lock(mutex_);
             done_.wait(lock, [&c] { return c.done; });
         }
-        if (outOk_ && !c.out.empty()) outOk_ = ::WriteAll(outFd_, c.out);
-        if (!c.err.empty()) ::WriteAll(errFd_, c.err);
+        if (outOk_ && !c.out.empty()) {
+            outOk_ = ::WriteAll(outFd_, c.out);
+            if (!outOk_) DropQueued();
+        }
+        if (outOk_ && !c.err.empty()) ::WriteAll(errFd_, c.err);
         failures_ += c.failures;
         c.out.clear();
         c.err.clear();
@@ -354,6 +404,18 @@ private:
 
     void WriteAll() {
         while (inFlight_ > 0) WriteOldest();
+    }
+
+    // Marks the chunks that no worker has taken as done with nothing to
+    // write, so that writing out the ring waits only for those being
+    // computed.
+    void DropQueued() {
+        if (threads_.empty()) return;  // one job: nothing is queued
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (; queued_ > 0; --queued_) {
+            queue_[queueHead_]->done = true;
+            queueHead_ = (queueHead_ + 1) % queue_.size();
+        }
     }
 
     const QvxOptions& options_;
@@ -420,7 +482,7 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
     std::string out;
     AppendWithLf(out, window.output);
     const bool outOk = WriteAll(outFd, out);
-    if (!outOk) err.append("qvx: cannot write standard output\n");
+    if (!outOk) err.append(QvxMessageLine(CannotWriteMessage));
     WriteAll(errFd, err);
     return (window.messages.empty() && outOk) ? 0 : 1;
 }

@@ -4,9 +4,11 @@
 // line, below); the rest is the input (first TAB difference TAB second, one
 // computation a line). Every input line gives exactly one output line,
 // whatever it holds, and that line is the too-long error exactly when the
-// input line is longer than the bound. The same input on three jobs gives
+// input line is longer than the bound; a line answered holds no difference
+// or date that qvx refuses as misread. The same input on three jobs gives
 // the same output, messages and exit status byte for byte.
 #include "calendar/date_record.h"
+#include "cli/field_check.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/run.h"
@@ -131,13 +133,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.empty() || text.back() == '\n');
     const std::vector<std::string_view> inLines = Lines(input), outLines = Lines(text);
     FUZZ_CHECK(outLines.size() == inLines.size());
-    static constexpr std::string_view TooLong =
-        "error: The line is too long: a line holds at most 65536 bytes.";
+    // qvx's own message, in the interface language the options chose.
+    const std::string TooLong =
+        "error: " + std::string(TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.",
+                                                   intLanguage));
+    const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", intLanguage);
     bool anyTooLong = false;
     for (size_t i = 0; i < inLines.size(); ++i) {
         const bool tooLong = inLines[i].size() > MaxBatchLine;
         FUZZ_CHECK((outLines[i] == TooLong) == tooLong);
         anyTooLong |= tooLong;
+        // A line answered (not an error, nor a result out of range, which
+        // keeps its line beside its message) holds no field qvx refuses.
+        if (!tooLong && !outLines[i].empty() && outLines[i].substr(0, 7) != "error: " &&
+            outLines[i].find(OutOfRange) == std::string_view::npos) {
+            std::string_view line = inLines[i];
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            const size_t a = std::min(line.find('\t'), line.size());
+            const size_t b = a < line.size() ? std::min(line.find('\t', a + 1), line.size()) : line.size();
+            QvxFields fields{line.substr(0, a),
+                             line.substr(std::min(a + 1, b), b - std::min(a + 1, b)),
+                             line.substr(std::min(b + 1, line.size())),
+                             o.compute.intFirstCal,
+                             o.compute.intSecondCal,
+                             o.months,
+                             o.clear};
+            FUZZ_CHECK(!RefusedField(fields));
+        }
     }
     FUZZ_CHECK(!anyTooLong || status == 1);
     return 0;

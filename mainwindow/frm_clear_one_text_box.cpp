@@ -12,6 +12,7 @@
 #include "maintext/caption_texts.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/line_ends.h"
+#include "qtsupport/screen_fit.h"
 
 frmClearOneTextBox::frmClearOneTextBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmClearOneTextBox"));
@@ -19,7 +20,7 @@ frmClearOneTextBox::frmClearOneTextBox(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFont(ControlFont());
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ScrollingLayout(this);
     lblNeedToClear = new QLabel(this);
     lblNeedToClear->setObjectName(QStringLiteral("lblNeedToClear"));
     lblNeedToClear->setTextFormat(Qt::PlainText);
@@ -56,7 +57,9 @@ frmClearOneTextBox::frmClearOneTextBox(QWidget* parent) : QDialog(parent) {
     grid->addWidget(optCancel, 1, 1, 1, 2);
     grid->addWidget(cmdContinue, 1, 3);
     layout->addLayout(grid);
+    // A fixed size, the content's where the screen has room for it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     optClearDateDiff->setChecked(true);
     SetCaptions(0);

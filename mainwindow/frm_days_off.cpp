@@ -18,6 +18,7 @@
 #include "maintext/days_off_texts.h"
 #include "qtsupport/file_dialog.h"
 #include "qtsupport/fonts.h"
+#include "qtsupport/screen_fit.h"
 #include "text/translation.h"
 
 namespace {
@@ -89,7 +90,7 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     grid->addWidget(lblHolidaySummary, 2, 1);
     grid->addWidget(txbHolidayMessages, 3, 1);
     grid->setColumnStretch(1, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ScrollingLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(buttons);

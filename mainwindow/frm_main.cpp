@@ -23,6 +23,7 @@
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/today_panel.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
@@ -47,7 +48,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     Clock = new QTimer(this);
     Clock->setObjectName(QStringLiteral("Clock"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ScrollingLayout(this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(optionsArea);

@@ -9,6 +9,7 @@
 #include "compute/days_off_in_force.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthpage/month_open.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {
@@ -44,7 +45,8 @@ void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
     frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
     window->txbYear->setText(QString::number(month.Year));
     window->cboMonths->setCurrentIndex(month.Month - 1);
-    if (!window->isVisible() && mainWindow) {
+    const bool opening = !window->isVisible() && mainWindow;
+    if (opening) {
         const TwipsRect main = OuterTwips(mainWindow);
         auto offset = [](int32_t v, int32_t by) {
             return int32_t(std::min<int64_t>(int64_t(v) + by, INT32_MAX));
@@ -52,6 +54,7 @@ void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
         MoveOuterTwips(window, offset(main.Left, 4000), offset(main.Top, 1710));
     }
     window->show();
+    if (opening) KeepOnScreen(window);
     window->raise();
     window->activateWindow();
     window->DisplayMonth();

@@ -186,6 +186,30 @@ constexpr Item kItems[] = {
     {"The event repeats for more than 580 years; only its first 580 years are used.",
      "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
+
+    // qvx's own messages on standard error and in the lines of a batch
+    // (its usage errors stay English, like its usage text).
+    {"nothing was computed: the holidays asked for cannot be read",
+     "es wurde nichts berechnet: die angegebenen Feiertage koennen nicht gelesen werden",
+     "no se calculó nada: no se pueden leer los festivos indicados"},
+    {"cannot write standard output", "die Standardausgabe kann nicht geschrieben werden",
+     "no se puede escribir en la salida estándar"},
+    {"cannot read standard input", "die Standardeingabe kann nicht gelesen werden",
+     "no se puede leer la entrada estándar"},
+    {"cannot write the month page", "die Monatsseite kann nicht geschrieben werden",
+     "no se puede escribir la página del mes"},
+    {"The line is too long: a line holds at most 65536 bytes.",
+     "Die Zeile ist zu lang: eine Zeile hat hoechstens 65536 Bytes.",
+     "La línea es demasiado larga: una línea tiene como máximo 65536 bytes."},
+    {"A line holds at most three fields separated by TAB.",
+     "Eine Zeile hat hoechstens drei durch TAB getrennte Felder.",
+     "Una línea tiene como máximo tres campos separados por TAB."},
+    {"Following the event's rule takes too long; the event was left out.",
+     "Die Regel des Termins zu befolgen dauert zu lange; der Termin wurde ausgelassen.",
+     "Seguir la regla del evento lleva demasiado tiempo; se omitió el evento."},
+    {"Following the rules takes too long: the rest of the file was left out.",
+     "Die Regeln zu befolgen dauert zu lange: der Rest der Datei wurde ausgelassen.",
+     "Seguir las reglas lleva demasiado tiempo: se omitió el resto del archivo."},
 };
 
 constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
@@ -249,6 +273,11 @@ const std::string& Translate(std::string_view english, int16_t language) {
     if (language < 0 || language >= kItemLanguages) return kEmpty;
     const auto found = table.find(english);
     return found == table.end() ? kEmpty : found->second.text[language];
+}
+
+std::string_view TranslateOrEnglish(std::string_view english, int16_t language) {
+    const std::string& text = Translate(english, language);
+    return text.empty() ? english : std::string_view(text);
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {

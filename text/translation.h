@@ -26,6 +26,10 @@ void FillTranslationTable();
 // unknown item, an empty slot, a language outside 0..2, or before the
 // table is filled.
 const std::string& Translate(std::string_view english, int16_t language);
+// The same, but english itself where Translate gives "": a message that is
+// written before the table is filled, or in a language it lacks, still
+// says something. The view lives as long as english does.
+std::string_view TranslateOrEnglish(std::string_view english, int16_t language);
 
 // Month 1..12 in language 0..5 (3..5 are empty); day 0 Sunday .. 6
 // Saturday (7 is empty) in language 0..2. "" for an empty slot or an index

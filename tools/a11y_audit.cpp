@@ -42,6 +42,7 @@
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/frm_main.h"
+#include "qtsupport/screen_fit.h"
 
 namespace {
 
@@ -113,9 +114,12 @@ int Audit(QWidget* root, const char* title) {
 
     // Each option group (the widget that holds a set of option buttons) is
     // named too, so a screen reader can say which choice its options make.
+    // Options held by the window itself (or by the scrolling content that
+    // stands for it) are named by the window's title.
     std::set<QWidget*> groups;
     for (QWidget* c : controls)
-        if (qobject_cast<QRadioButton*>(c) && c->parentWidget() && c->parentWidget() != root)
+        if (qobject_cast<QRadioButton*>(c) && c->parentWidget() && c->parentWidget() != root &&
+            !IsScrollingContent(c->parentWidget()))
             groups.insert(c->parentWidget());
     for (QWidget* g : groups) {
         const QString name = NameOf(g);

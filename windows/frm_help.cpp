@@ -10,6 +10,7 @@
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_activation.h"
 #include "qtsupport/fonts.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {
@@ -41,6 +42,7 @@ void ShowHelp(QWidget* mainWindow, const QWidget* todayLabel, std::function<void
     Window()->show();
     // The frame of a window shown for the first time is known only now.
     if (load && mainWindow) SetOuterTwips(Window(), Window()->loadPlacement);
+    if (load) KeepOnScreen(Window());
     Window()->raise();
     Window()->activateWindow();
 }

@@ -17,6 +17,7 @@
 #include "qtsupport/line_ends.h"
 #include "qtsupport/window_activation.h"
 #include "qtsupport/fonts.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
 #include "qtsupport/window_message.h"
 
@@ -88,6 +89,7 @@ void ShowLargeDisplay(const QWidget* mainWindow, const QString& text, const QStr
     window->show();
     // The frame of a window shown for the first time is known only now.
     if (mainWindow) SetOuterTwips(window, place);
+    KeepOnScreen(window);
     window->raise();
     window->activateWindow();
 }

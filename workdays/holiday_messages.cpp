@@ -1,44 +1,61 @@
 #include "workdays/holiday_messages.h"
 
+#include <iterator>
+
+namespace {
+
+using K = HolidayMessageKind;
+
+constexpr HolidayMessageRow kRows[] = {
+    {K::FileMissing, true, "The holiday file was not found; no holidays are used."},
+    {K::FileUnreadable, true, "The holiday file cannot be read; no holidays are used."},
+    {K::FileTooLarge, true, "The holiday file is larger than 16 MB; no holidays are used."},
+    {K::NoHolidays, false, "The holiday file holds no holidays."},
+    {K::TooManyHolidays, false, "Too many holidays: the rest of the file was left out."},
+    {K::MoreMessages, false, "More lines could not be read from here on."},
+    {K::LineTooLong, false, "The line is longer than 1000 characters and was left out."},
+    {K::NotADate, false,
+     "Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name."},
+    {K::NoSuchDay, false, "There is no such day."},
+    {K::DateOutOfRange, false, "The date is out of range."},
+    {K::NotACalendar, true, "The file is not a readable iCalendar file; no holidays are used."},
+    {K::CalendarError, false, "Part of this event could not be read."},
+    {K::TimedEvent, false, "The event has a time of day (it is not an all-day event) and was left out."},
+    {K::NoStartDate, false, "The event has no start date and was left out."},
+    {K::RuleNotSupported, false, "The event repeats by a rule that cannot be followed; it was left out."},
+    {K::ExceptionsNotApplied, false, "The event repeats every year; its exceptions are not applied."},
+    {K::RuleCut, false, "The event repeats for more than 580 years; only its first 580 years are used."},
+    {K::RuleTooLong, false, "Following the event's rule takes too long; the event was left out."},
+    {K::TooMuchWork, false, "Following the rules takes too long: the rest of the file was left out."},
+};
+
+// Each kind once.
+constexpr bool KindsDistinct() {
+    for (size_t i = 0; i < std::size(kRows); ++i)
+        for (size_t j = i + 1; j < std::size(kRows); ++j)
+            if (kRows[i].kind == kRows[j].kind) return false;
+    return true;
+}
+static_assert(KindsDistinct(), "one row a kind");
+
+const HolidayMessageRow* Row(HolidayMessageKind kind) {
+    for (const HolidayMessageRow& row : kRows)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const HolidayMessageRow> HolidayMessageRows() { return kRows; }
+
 const char* EnglishHolidayMessage(HolidayMessageKind kind) {
-    switch (kind) {
-        case HolidayMessageKind::FileMissing:
-            return "The holiday file was not found; no holidays are used.";
-        case HolidayMessageKind::FileUnreadable:
-            return "The holiday file cannot be read; no holidays are used.";
-        case HolidayMessageKind::FileTooLarge:
-            return "The holiday file is larger than 16 MB; no holidays are used.";
-        case HolidayMessageKind::NoHolidays:
-            return "The holiday file holds no holidays.";
-        case HolidayMessageKind::TooManyHolidays:
-            return "Too many holidays: the rest of the file was left out.";
-        case HolidayMessageKind::MoreMessages:
-            return "More lines could not be read from here on.";
-        case HolidayMessageKind::LineTooLong:
-            return "The line is longer than 1000 characters and was left out.";
-        case HolidayMessageKind::NotADate:
-            return "Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the "
-                   "name.";
-        case HolidayMessageKind::NoSuchDay:
-            return "There is no such day.";
-        case HolidayMessageKind::DateOutOfRange:
-            return "The date is out of range.";
-        case HolidayMessageKind::NotACalendar:
-            return "The file is not a readable iCalendar file; no holidays are used.";
-        case HolidayMessageKind::CalendarError:
-            return "Part of this event could not be read.";
-        case HolidayMessageKind::TimedEvent:
-            return "The event has a time of day (it is not an all-day event) and was left out.";
-        case HolidayMessageKind::NoStartDate:
-            return "The event has no start date and was left out.";
-        case HolidayMessageKind::RuleNotSupported:
-            return "The event repeats by a rule that cannot be followed; it was left out.";
-        case HolidayMessageKind::ExceptionsNotApplied:
-            return "The event repeats every year; its exceptions are not applied.";
-        case HolidayMessageKind::RuleCut:
-            return "The event repeats for more than 580 years; only its first 580 years are used.";
-    }
-    return "";
+    const HolidayMessageRow* row = Row(kind);
+    return row != nullptr ? row->english : "";
+}
+
+bool HolidayFileNotUsed(HolidayMessageKind kind) {
+    const HolidayMessageRow* row = Row(kind);
+    return row != nullptr && row->fileNotUsed;
 }
 
 std::string FormatEnglishHolidayMessage(const HolidayMessage& message) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ enum class HolidayMessageKind : int16_t {
     TimedEvent,
     NoStartDate,
     RuleNotSupported,
-    ExceptionsNotApplied,
-    RuleCut,
+    ExceptionsNotApplied,  // no longer given: every rule applies its exceptions
+    RuleCut,               // no longer given: rules are followed to their end
+    RuleTooLong,           // following the rule took too much work
+    TooMuchWork,           // at this line; the rest was left out
 };
 
 struct HolidayMessage {
@@ -50,8 +53,23 @@ struct HolidayReadResult {
     std::vector<HolidayMessage> messages;
 };
 
-// The English text of a kind, a sentence ending with a full stop.
+// What the program says of each kind, one row a kind: its English text (a
+// sentence ending with a full stop; the translation table knows the other
+// languages by it), and whether the file as a whole gives no holidays then
+// (qvx computes nothing rather than count without them). A new kind is one
+// row here and its texts in the translation table.
+struct HolidayMessageRow {
+    HolidayMessageKind kind;
+    bool fileNotUsed;
+    const char* english;
+};
+// Every row.
+std::span<const HolidayMessageRow> HolidayMessageRows();
+
+// The English text of a kind; "" for a value that is no kind.
 const char* EnglishHolidayMessage(HolidayMessageKind kind);
+// Whether a message of this kind means that no holiday of the file is used.
+bool HolidayFileNotUsed(HolidayMessageKind kind);
 // "Line 12: " and the text, or the text alone for line 0.
 std::string FormatEnglishHolidayMessage(const HolidayMessage& message);
 

@@ -19,11 +19,17 @@
 #include <string>
 #include <vector>
 
+#include "calendar/coptic_calendar.h"
 #include "calendar/date_format.h"
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
+#include "calendar/ethiopian_calendar.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/islamic_calendar.h"
 #include "calendar/iso_ordinal.h"
 #include "calendar/leap_week.h"
+#include "calendar/maya_calendar.h"
+#include "calendar/persian_calendar.h"
 
 namespace {
 
@@ -485,6 +491,109 @@ void BM_JdnToIsoText_Ours(benchmark::State& state) {
     });
 }
 
+// ---- The world's calendars, both directions, on the same random day
+// numbers: each beside JDN -> CE of those day numbers (the reference
+// JdnToCe, the same work as BM_JdnToCe_Ours), so that the report gives
+// every ratio to it; date -> JDN beside CE -> JDN as well.
+template <void (*FromJdn)(WorldDate&)>
+const std::vector<WorldDate>& RandomWorldDates() {
+    static const std::vector<WorldDate> dates = [] {
+        std::vector<WorldDate> v(kCount);
+        for (size_t i = 0; i < kCount; ++i) {
+            v[i].Jdn = RandomJdns()[i];
+            FromJdn(v[i]);
+        }
+        return v;
+    }();
+    return dates;
+}
+
+template <void (*FromJdn)(WorldDate&)>
+void BM_JdnToWorld(benchmark::State& state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
+        WorldDate d;
+        d.Jdn = jdn;
+        FromJdn(d);
+        Keep(d.Year);
+        Keep(d.Month);
+        Keep(d.Day);
+    });
+}
+
+// A copy of each record converted, as for CE -> JDN.
+template <void (*FromJdn)(WorldDate&), bool (*ToJdn)(WorldDate&)>
+void BM_WorldToJdn(benchmark::State& state) {
+    OverInputs(state, RandomWorldDates<FromJdn>(), [](const WorldDate& in) {
+        WorldDate d = in;
+        Keep(ToJdn(d));
+        Keep(d.Jdn);
+    });
+}
+
+// The world calendars' conversions must give back the day numbers, or the
+// figures mean nothing: checked on the whole sample before any run.
+template <void (*FromJdn)(WorldDate&), bool (*ToJdn)(WorldDate&)>
+bool RoundTrips() {
+    for (const WorldDate& in : RandomWorldDates<FromJdn>()) {
+        WorldDate d = in;
+        d.Jdn = 0;
+        if (!ToJdn(d) || d.Jdn != in.Jdn) return false;
+    }
+    return true;
+}
+const bool kWorldCalendarsRoundTrip = [] {
+    if (!RoundTrips<JdnToHebrewDate, HebrewDateToJdn>() ||
+        !RoundTrips<JdnToIslamicDate, IslamicDateToJdn>() ||
+        !RoundTrips<JdnToPersianDate, PersianDateToJdn>() ||
+        !RoundTrips<JdnToCopticDate, CopticDateToJdn>() ||
+        !RoundTrips<JdnToEthiopianDate, EthiopianDateToJdn>()) {
+        std::fprintf(stderr, "a world calendar does not round-trip its random dates\n");
+        std::abort();
+    }
+    return true;
+}();
+
+const std::vector<MayaLongCount>& RandomLongCounts() {
+    static const std::vector<MayaLongCount> counts = [] {
+        std::vector<MayaLongCount> v(kCount);
+        for (size_t i = 0; i < kCount; ++i) {
+            v[i].Jdn = RandomJdns()[i];
+            JdnToMayaLongCount(v[i]);
+        }
+        return v;
+    }();
+    return counts;
+}
+
+void BM_JdnToMaya_Ours(benchmark::State& state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
+        MayaLongCount m;
+        m.Jdn = jdn;
+        JdnToMayaLongCount(m);
+        Keep(m.Baktun);
+        Keep(m.Katun);
+        Keep(m.Tun);
+        Keep(m.Uinal);
+        Keep(m.Kin);
+    });
+}
+void BM_MayaToJdn_Ours(benchmark::State& state) {
+    OverInputs(state, RandomLongCounts(), [](const MayaLongCount& in) {
+        MayaLongCount m = in;
+        Keep(MayaLongCountToJdn(m));
+        Keep(m.Jdn);
+    });
+}
+void BM_JdnToMayaRound_Ours(benchmark::State& state) {
+    OverInputs(state, RandomJdns(), [](int32_t jdn) {
+        const MayaCalendarRound c = MayaCalendarRoundOf(jdn);
+        Keep(c.TzolkinNumber);
+        Keep(c.TzolkinName);
+        Keep(c.HaabDay);
+        Keep(c.HaabMonth);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_JdnToCe_Ours);
@@ -512,3 +621,24 @@ BENCHMARK(BM_FormatEuroDate_Ours);
 BENCHMARK(BM_FormatEuroDate_OursToString);
 BENCHMARK(BM_FormatEuroDateFourDigitYears_Ours);
 BENCHMARK(BM_JdnToIsoText_Ours);
+
+// The world's calendars: ours, then JDN -> CE under the same name (and
+// CE -> JDN beside date -> JDN) as the reference.
+#define WORLD_CALENDAR_BENCHMARKS(Short, FromJdn, ToJdn)                                \
+    BENCHMARK_TEMPLATE(BM_JdnToWorld, FromJdn)->Name("BM_JdnTo" #Short "_Ours");        \
+    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_JdnTo" #Short "_JdnToCe");                     \
+    BENCHMARK_TEMPLATE(BM_WorldToJdn, FromJdn, ToJdn)->Name("BM_" #Short "ToJdn_Ours"); \
+    BENCHMARK(BM_JdnToCe_Ours)->Name("BM_" #Short "ToJdn_JdnToCe");                     \
+    BENCHMARK(BM_CeToJdn_Ours)->Name("BM_" #Short "ToJdn_CeToJdn")
+WORLD_CALENDAR_BENCHMARKS(Heb, JdnToHebrewDate, HebrewDateToJdn);
+WORLD_CALENDAR_BENCHMARKS(Isl, JdnToIslamicDate, IslamicDateToJdn);
+WORLD_CALENDAR_BENCHMARKS(Per, JdnToPersianDate, PersianDateToJdn);
+WORLD_CALENDAR_BENCHMARKS(Cop, JdnToCopticDate, CopticDateToJdn);
+WORLD_CALENDAR_BENCHMARKS(Eth, JdnToEthiopianDate, EthiopianDateToJdn);
+BENCHMARK(BM_JdnToMaya_Ours);
+BENCHMARK(BM_JdnToCe_Ours)->Name("BM_JdnToMaya_JdnToCe");
+BENCHMARK(BM_MayaToJdn_Ours);
+BENCHMARK(BM_JdnToCe_Ours)->Name("BM_MayaToJdn_JdnToCe");
+BENCHMARK(BM_CeToJdn_Ours)->Name("BM_MayaToJdn_CeToJdn");
+BENCHMARK(BM_JdnToMayaRound_Ours);
+BENCHMARK(BM_JdnToCe_Ours)->Name("BM_JdnToMayaRound_JdnToCe");

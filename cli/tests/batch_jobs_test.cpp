@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -193,6 +194,139 @@ TEST(QvxBatchJobs, FailedWritesAndReadsAreThoseOfOneJob) {
             for (int fd : {folder, out, err}) close(fd);
         }
     }
+}
+
+// The lines of a block boundary of the reader: a block holds at most
+// MaxBlockLines lines, so lines of seven bytes fill more than one block
+// from one read. Each line its own day number, each answer checked against
+// its own line: a line lost, doubled or moved at a boundary shows.
+TEST(QvxBatchJobs, LinesAtBlockBoundaries) {
+    QvxOptions options;
+    options.compute.intFirstCal = JDN;
+    options.compute.intSecondCal = JDN;
+    std::string error;
+    ASSERT_TRUE(InitQvx(options, error)) << error;
+    const char* const days[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                 "Friday", "Saturday", "Sunday"};
+    const auto answer = [&](int32_t jdn) {  // a six-digit day number, grouped; remainder 0 is a Monday
+        const std::string digits = std::to_string(jdn);
+        return digits.substr(0, 3) + "," + digits.substr(3) + " JDN, " + days[jdn % 7] + "\n";
+    };
+    const size_t n = MaxBlockLines;
+    for (const size_t count : {n - 1, n, n + 1, 2 * n, 2 * n + 1, 3 * n + 2}) {
+        for (const bool lastLineEnd : {true, false}) {
+            std::string input, expected;
+            for (size_t i = 0; i < count; ++i) {
+                const int32_t jdn = 100'000 + int32_t(i);
+                input += std::to_string(jdn) + "\n";
+                expected += answer(jdn);
+            }
+            if (!lastLineEnd) input.pop_back();
+            for (const int32_t jobs : {1, 2, 3, 8}) {
+                for (const size_t piece : {size_t(0), size_t(4093), size_t(1) << 20}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << count << " lines" << (lastLineEnd ? "" : ", no last LF") << ", " << jobs
+                                 << " jobs, pieces of " << piece);
+                    options.jobs = jobs;
+                    const Outcome o = Batch(options, input, piece);
+                    EXPECT_EQ(o.status, 0);
+                    EXPECT_EQ(o.err, "");
+                    EXPECT_TRUE(o.out == expected)
+                        << "lines: " << std::count(o.out.begin(), o.out.end(), '\n');
+                }
+            }
+        }
+    }
+}
+
+// Fills a pipe with lines until its reader goes, as an input without end
+// does; but after 16 MiB (far more than a batch holds at once) it ends, so
+// that a batch that goes on reading fails the test rather than hanging it.
+class EndlessInput {
+public:
+    explicit EndlessInput(std::string line) {
+        EXPECT_EQ(pipe(fds_), 0);
+        writer_ = std::thread([this, line = std::move(line)] {
+            std::string lines;
+            while (lines.size() < 65536) lines += line;
+            for (size_t written = 0; written < (size_t{16} << 20);) {
+                const ssize_t n = write(fds_[1], lines.data(), lines.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) break;
+                written += size_t(n);
+            }
+            close(fds_[1]);
+        });
+    }
+    ~EndlessInput() {
+        close(fds_[0]);  // the writer's next write fails
+        writer_.join();
+    }
+    int fd() const { return fds_[0]; }
+
+private:
+    int fds_[2] = {-1, -1};
+    std::thread writer_;
+};
+
+// The start of a text that may be long.
+std::string Head(const std::string& text) { return text.size() <= 200 ? text : text.substr(0, 200) + "..."; }
+
+// With SIGPIPE ignored, as job runners and "trap '' PIPE" leave it: the
+// first write of standard output that fails ends the batch, however much
+// input is left, with one message and nothing else on standard error.
+TEST(QvxBatchJobs, TheFirstFailedWriteEndsTheBatch) {
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old);
+    for (const int16_t language : {int16_t{0}, int16_t{1}}) {
+        QvxOptions options;
+        options.language = language;
+        std::string error;
+        ASSERT_TRUE(InitQvx(options, error)) << error;
+        const std::string message = language == 0
+                                        ? "qvx: cannot write standard output\n"
+                                        : "qvx: die Standardausgabe kann nicht geschrieben werden\n";
+        for (const int32_t jobs : {1, 2, 8}) {
+            // Lines that answer and lines that fail (each with a message).
+            for (const char* line : {"2024-01-01\t5\t\n", "2024-01-01\tx\t\n"}) {
+                SCOPED_TRACE(testing::Message() << jobs << " jobs, " << line);
+                options.jobs = jobs;
+                {
+                    // qvx --batch | head -1
+                    EndlessInput in(line);
+                    int out[2];
+                    ASSERT_EQ(pipe(out), 0);
+                    std::thread head([fd = out[0]] {
+                        char c = 0;
+                        while (read(fd, &c, 1) == 1 && c != '\n') {}
+                        close(fd);
+                    });
+                    const int err = memfd_create("err", 0);
+                    EXPECT_EQ(RunBatch(options, in.fd(), out[1], err), 1);
+                    head.join();
+                    close(out[1]);
+                    EXPECT_EQ(Head(Contents(err)), message);
+                    close(err);
+                }
+                {
+                    // qvx --batch > /dev/full
+                    EndlessInput in(line);
+                    const int full = open("/dev/full", O_WRONLY);
+                    const int err = memfd_create("err", 0);
+                    EXPECT_EQ(RunBatch(options, in.fd(), full, err), 1);
+                    EXPECT_EQ(Head(Contents(err)), message);
+                    close(full);
+                    close(err);
+                }
+            }
+        }
+    }
+    sigaction(SIGPIPE, &old, nullptr);
+    QvxOptions english;
+    std::string error;
+    InitQvx(english, error);
 }
 
 // Reads from fd up to and including an LF, waiting at most a minute for

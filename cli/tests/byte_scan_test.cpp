@@ -4,6 +4,7 @@
 // their sign.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +66,51 @@ TEST(QvxByteScan, CountLfsAgreesWithAPlainCount) {
             }
         }
     }
+}
+
+TEST(QvxByteScan, HasAsciiLetterAtEveryLengthAndPlace) {
+    // Every byte in every place of every length up to 40, among bytes that
+    // are none: the letters at the edges of their ranges, the bytes beside
+    // them, and those that differ from a letter in the bit of case or of sign.
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string none(n, '7');
+        ASSERT_FALSE(HasAsciiLetter(none.data(), n)) << n;
+        for (size_t at = 0; at < n; ++at) {
+            for (int c = 0; c < 256; ++c) {
+                std::string text = none;
+                text[at] = char(c);
+                const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                ASSERT_EQ(HasAsciiLetter(text.data(), n), letter)
+                    << "byte " << c << " at " << at << " of " << n;
+            }
+        }
+    }
+}
+
+TEST(QvxByteScan, AllDecimalDigitsAtEveryLengthAndPlace) {
+    // Every byte in every place of every length up to 40: a digit keeps the
+    // answer, any other byte makes it false.
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string digits(n, '7');
+        ASSERT_TRUE(AllDecimalDigits(digits.data(), n)) << n;
+        for (size_t at = 0; at < n; ++at) {
+            for (int c = 0; c < 256; ++c) {
+                std::string text = digits;
+                text[at] = char(c);
+                ASSERT_EQ(AllDecimalDigits(text.data(), n), c >= '0' && c <= '9')
+                    << "byte " << c << " at " << at << " of " << n;
+            }
+        }
+    }
+    // Bytes that would carry into the next one.
+    for (const char* text : {"0\xfa",
+                             "\xff"
+                             "9",
+                             "9\xf6"
+                             "9",
+                             "\xfa\xfa\xfa\xfa\xfa\xfa\xfa\xfa"})
+        EXPECT_FALSE(AllDecimalDigits(text, std::strlen(text))) << text;
+    EXPECT_TRUE(AllDecimalDigits("0123456789012345678", 19));
 }
 
 TEST(QvxByteScan, HasByteBelow14AtEveryPlace) {

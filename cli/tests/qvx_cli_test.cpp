@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,11 +132,6 @@ TEST(QvxCli, SingleComputations) {
          1,
          "",
          "Fehler!: Zweites Datum ist in dem angegebenen Kalender (und Datumsformat) nicht zulaessig.\n"},
-        {{"--first", "2024-01-01", "--diff", "x", "--lang", "es"},
-         1,
-         "",
-         "\xc2\xa1"
-         "Error!: Diferencia de fechas no es v\xc3\xa1lida.\n"},
         {{"--first", "1000", "--first-cal", "JDN", "--second-cal", "ORD"},
          1,
          "1,000 JDN = Out of Range\n\n",
@@ -163,6 +160,117 @@ TEST(QvxCli, SingleComputations) {
         EXPECT_EQ(result.out, r.out);
         EXPECT_EQ(result.err, r.err);
     }
+}
+
+// A field that Compute's reader would turn into a wrong answer: a usage
+// error naming the field on the command line, the field's "not valid"
+// message in a batch line. Every text the program writes still reads.
+TEST(QvxCli, FieldsThatWouldBeMisreadAreRefused) {
+    const std::string notWhole =
+        ": not a whole number (digits with an optional sign, thousands separators only between groups of "
+        "three)";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;  // the first line of standard error
+    } refused[] = {
+        {{"--first", "2024-05-17", "--diff", "1.5"}, "qvx: bad value for --diff: \"1.5\"" + notWhole},
+        {{"--first", "2024-05-17", "--diff", "3 weeks"}, "qvx: bad value for --diff: \"3 weeks\"" + notWhole},
+        {{"--first", "2024-05-17", "--diff=1-2"}, "qvx: bad value for --diff: \"1-2\"" + notWhole},
+        {{"--first", "2024-05-17", "--diff", "1,00"}, "qvx: bad value for --diff: \"1,00\"" + notWhole},
+        {{"--first", "2024-05-17", "--diff", "x"}, "qvx: bad value for --diff: \"x\"" + notWhole},
+        {{"--first", "2024-01-31", "--diff", "1.5", "--months"},
+         "qvx: bad value for --diff: \"1.5\"" + notWhole},
+        {{"--first", "2024-05-17", "--diff", "1.5", "--second", "2024-06-01", "--clear", "first"},
+         "qvx: bad value for --diff: \"1.5\"" + notWhole},
+        {{"--first", "2O24-05-17"},
+         "qvx: bad value for --first: \"2O24-05-17\": a letter that no CE date holds"},
+        {{"--second", "2024-05-17 JC", "--lang", "de"},
+         "qvx: bad value for --second: \"2024-05-17 JC\": a letter that no CE date holds"},
+        {{"--first", "2024-W20-5", "--first-cal", "LPW"},
+         "qvx: bad value for --first: \"2024-W20-5\": a letter that no LPW date holds"},
+        {{"--first", "2024-01-31 x", "--diff", "1", "--months"},
+         "qvx: bad value for --first: \"2024-01-31 x\": a letter that no CE date holds"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.err);
+        const Result r = RunQvx(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), row.err);
+        EXPECT_NE(r.err.find("\nusage: qvx"), std::string::npos);
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } read[] = {
+        {{"--first", "2024-05-17", "--diff", "1,000"},
+         "2024-05-17 CE plus 1,000 days = 2027-02-11 CE, Thursday, excluding 1st date\n"},
+        {{"--first", "2024-05-17", "--diff", "1.000"},
+         "2024-05-17 CE plus 1,000 days = 2027-02-11 CE, Thursday, excluding 1st date\n"},
+        {{"--first", "2024-05-17", "--diff", "-12 345"},
+         "2024-05-17 CE minus 12,345 days = 1990-07-30 CE, Monday, excluding 1st date\n"},
+        {{"--first", "2024-05-17", "--diff", " 10 "},
+         "2024-05-17 CE plus 10 days = 2024-05-27 CE, Monday, excluding 1st date\n"},
+        {{"--first", "2024-05-17", "--diff", "+5"},
+         "2024-05-17 CE plus 5 days = 2024-05-22 CE, Wednesday, excluding 1st date\n"},
+        {{"--first", "2024-01-31", "--diff", " 1 ", "--months", "--lang", "es"},
+         "2024-01-31 CE más 1 mes = 2024-02-29 CE, jueves\n"},
+        // Texts as the output pane and the today line write them.
+        {{"--first", "2024-05-17 CE"}, "2024-05-17 CE, Friday\n"},
+        {{"--first", "der 17.05.2024 CE", "--format", "DMY", "--sep", ".", "--lang", "de"},
+         "17.05.2024 CE, Freitag\n"},
+        {{"--first", "2024-20-5 LPW", "--first-cal", "LPW"}, "2024-20-5 LPW = 2024-05-10 CE, Friday\n"},
+        {{"--first", "2024-W20-5", "--first-cal", "ISO"}, "2024-W20-5 ISO = 2024-05-17 CE, Friday\n"},
+        // Fields Compute does not read are not looked at.
+        {{"--first", "2024-05-17", "--diff", "1.5", "--second", "2024-06-01"},
+         "2024-05-17 CE to 2024-06-01 CE = 15 days, excluding 1st date\n"},
+        {{"--first", "2O24", "--diff", "5", "--second", "2024-06-01", "--clear", "first"},
+         "2024-06-01 CE minus 5 days = 2024-05-27 CE, Monday, excluding 1st date\n"},
+        {{"--diff", "1.5"}, ""},
+    };
+    for (const auto& row : read) {
+        SCOPED_TRACE(row.out);
+        const Result r = RunQvx(row.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_EQ(r.err, "");
+    }
+
+    const std::string lines =
+        "2024-05-17\t1.5\t\n"
+        "2O24-05-17\t\t\n"
+        "\t3 weeks\t2024-05-17\n"
+        "\t\t2024-05-17 JC\n"
+        "2024-05-17\t1,000\t\n"
+        "\t1.5\t\n"                      // a difference alone: not read
+        "2024-05-17\t1.5\t2024-06-01\n"  // the difference cleared
+        "2024-02-30x\t\t\n"              // Compute's own message for a date it cannot read
+        "2024-05-17 CE\t-12 345\t\r\n";
+    const Result en = RunQvx({"--batch"}, lines);
+    EXPECT_EQ(en.status, 1);
+    EXPECT_EQ(en.out,
+              "error: Date difference is not valid.\n"
+              "error: First date is not valid in specified calendar using specified date format.\n"
+              "error: Date difference is not valid.\n"
+              "error: Second date is not valid in specified calendar using specified date format.\n"
+              "2024-05-17 CE plus 1,000 days = 2027-02-11 CE, Thursday, excluding 1st date\n"
+              "\n"
+              "2024-05-17 CE to 2024-06-01 CE = 15 days, excluding 1st date\n"
+              "error: First date is not valid in specified calendar using specified date format.\n"
+              "2024-05-17 CE minus 12,345 days = 1990-07-30 CE, Monday, excluding 1st date\n");
+    EXPECT_EQ(en.err,
+              "Error!: Date difference is not valid.\n"
+              "Error!: First date is not valid in specified calendar using specified date format.\n"
+              "Error!: Date difference is not valid.\n"
+              "Error!: Second date is not valid in specified calendar using specified date format.\n"
+              "Error!: First date is not valid in specified calendar using specified date format.\n");
+    // In months too, and in the interface language.
+    const Result de =
+        RunQvx({"--batch", "--months", "--lang", "de"}, "2024-01-31\t1.5\t\n2024-01-31\t+1\t\n");
+    EXPECT_EQ(de.status, 1);
+    EXPECT_EQ(de.out,
+              "error: Datumsdifferenz ist nicht zulaessig.\n"
+              "2024-01-31 CE plus 1 Monat = 2024-02-29 CE, Donnerstag\n");
 }
 
 TEST(QvxCli, MonthsMessagesUseTheComputeCaption) {
@@ -310,6 +418,35 @@ TEST(QvxCli, UsageErrors) {
     EXPECT_NE(help.out.find("--jobs N"), std::string::npos);
 }
 
+// The options a text names: "--name" in it, or "\-\-name" in a manual page.
+std::set<std::string> OptionNames(std::string text) {
+    for (size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+    std::set<std::string> names;
+    for (size_t at = 0; (at = text.find("--", at)) != std::string::npos;) {
+        size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) ||
+                                     std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+            ++end;
+        if (end > at + 2 && std::islower(static_cast<unsigned char>(text[at + 2])))
+            names.insert(text.substr(at, end - at));
+        at = end;
+    }
+    return names;
+}
+
+TEST(QvxCli, TheManualPageListsEveryOptionOfTheUsageText) {
+    const Result help = RunQvx({"--help"});
+    ASSERT_EQ(help.status, 0);
+    const std::string page = ReadFile(QVX_MANUAL_PAGE);
+    const size_t from = page.find("\n.SH OPTIONS\n");
+    const size_t to = page.find("\n.SH ", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::set<std::string> usage = OptionNames(help.out);
+    EXPECT_GT(usage.size(), 20u);
+    EXPECT_EQ(OptionNames(page.substr(from, to - from)), usage);
+}
+
 TEST(QvxCli, MonthHook) {
     const Result r = RunQvx({"--month", "2024", "5"});
     EXPECT_EQ(r.status == 0 || r.status == 2, true);
@@ -366,6 +503,19 @@ TEST(QvxCli, OutsideTextIsEchoedWithControlsEscaped) {
          "qvx: unexpected argument \"stray\\u009b31m\""},
         {{"back\\slash"}, "qvx: unexpected argument \"back\\\\slash\""},
         {{"caf\xc3\xa9"}, "qvx: unexpected argument \"caf\xc3\xa9\""},  // printable UTF-8 stays
+        // A byte outside any UTF-8 character, first of all an 8-bit CSI.
+        {{"--lang",
+          "\x9b"
+          "31m"},
+         "qvx: bad value for --lang: \"\\x9b31m\""},
+        {{"--lang=\xff\xfe"}, "qvx: bad value for --lang: \"\\xff\\xfe\""},
+        {{"x\xe2\x82"}, "qvx: unexpected argument \"x\\xe2\\x82\""},                    // cut short
+        {{"x\xc0\xaf"}, "qvx: unexpected argument \"x\\xc0\\xaf\""},                    // too long a form
+        {{"x\xed\xa0\x80"}, "qvx: unexpected argument \"x\\xed\\xa0\\x80\""},           // a surrogate
+        {{"x\xf4\x90\x80\x80"}, "qvx: unexpected argument \"x\\xf4\\x90\\x80\\x80\""},  // past U+10FFFF
+        {{"x\xf0\x9f\x98\x80"}, "qvx: unexpected argument \"x\xf0\x9f\x98\x80\""},      // a character stays
+        {{"--first", "2024-05-17x\x9b"},
+         "qvx: bad value for --first: \"2024-05-17x\\x9b\": a letter that no CE date holds"},
         {{"--month", "2024", "\x1b[5m"}, "qvx: the month is 1 to 12, not \"\\x1b[5m\""},
         {{"--month", "\x1b[5m", "5"}, "qvx: Please specify year: \"\\x1b[5m\""},
     };
@@ -377,35 +527,56 @@ TEST(QvxCli, OutsideTextIsEchoedWithControlsEscaped) {
     }
 }
 
-TEST(QvxCli, FailedWriteOfTheUsageTextIsAnError) {
-    // A full device and a closed standard output.
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "/dev/full" : "closed");
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(pipeFds[1], 2);
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            if (full) {
-                dup2(open("/dev/full", O_WRONLY), 1);
-            } else {
-                close(1);
+// A full device and a closed standard output: a failure like any other,
+// said in the interface language once the texts are loaded (the usage
+// text and its message are English).
+TEST(QvxCli, FailedWritesOfStandardOutputAreErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {{"--help"}, "qvx: cannot write standard output\n"},
+        {{"--help", "--lang", "de"}, "qvx: cannot write standard output\n"},
+        {{"--first", "2024-05-17"}, "qvx: cannot write standard output\n"},
+        {{"--first", "2024-05-17", "--lang", "de"},
+         "qvx: die Standardausgabe kann nicht geschrieben werden\n"},
+        {{"--month", "2024", "5", "--lang", "es"}, "qvx: no se puede escribir la página del mes\n"},
+        {{"--month", "2024", "5"}, "qvx: cannot write the month page\n"},
+    };
+    for (const auto& row : rows) {
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << row.args[0] << " " << row.args.size() << (full ? ", /dev/full" : ", closed"));
+            int pipeFds[2];
+            ASSERT_EQ(pipe(pipeFds), 0);
+            std::vector<std::string> copy = row.args;
+            std::vector<char*> argv{const_cast<char*>(QVX_BINARY)};
+            for (std::string& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                dup2(pipeFds[1], 2);
+                close(pipeFds[0]);
+                close(pipeFds[1]);
+                if (full) {
+                    dup2(open("/dev/full", O_WRONLY), 1);
+                } else {
+                    close(1);
+                }
+                execv(QVX_BINARY, argv.data());
+                _exit(127);
             }
-            execl(QVX_BINARY, QVX_BINARY, "--help", static_cast<char*>(nullptr));
-            _exit(127);
+            close(pipeFds[1]);
+            std::string err;
+            char buffer[256];
+            for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
+            close(pipeFds[0]);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(err, row.err);
         }
-        close(pipeFds[1]);
-        std::string err;
-        char buffer[256];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(err, "qvx: cannot write standard output\n");
     }
 }
 
@@ -525,6 +696,12 @@ TEST(QvxCli, DaysOff) {
         std::ofstream f(badLine, std::ios::binary);
         f << "2024-12-25\nChristmas\n";
     }
+    // A calendar that has begun and holds nothing else.
+    const std::string onlyBegin = TempPath(".ics");
+    {
+        std::ofstream f(onlyBegin, std::ios::binary);
+        f << "BEGIN:VCALENDAR\r\n";
+    }
     const char* const between = "2024-12-20 CE to 2025-01-03 CE = ";
     const struct {
         const char* name;
@@ -611,7 +788,7 @@ TEST(QvxCli, DaysOff) {
          1,
          "",
          "qvx: /nonexistent/h.ics: Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.\n"
-         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+         "qvx: es wurde nichts berechnet: die angegebenen Feiertage koennen nicht gelesen werden\n"},
         {"a folder is no holiday file",
          {"--holidays", "/tmp"},
          "",
@@ -626,6 +803,29 @@ TEST(QvxCli, DaysOff) {
          "",
          "qvx: /nonexistent/\\x1b[2J: The holiday file was not found; no holidays are used.\n"
          "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a C1 control written as UTF-8 in the file name is escaped",
+         {"--holidays",
+          "/nonexistent/\xc2\x9f"
+          "1m"},
+         "",
+         1,
+         "",
+         "qvx: /nonexistent/\\u009f1m: The holiday file was not found; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a calendar of nothing but its beginning is not a calendar",
+         {"--no-weekends", "--holidays", "@cal"},
+         "",
+         1,
+         "",
+         "qvx: @cal: The file is not a readable iCalendar file; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"the messages of qvx in Spanish",
+         {"--batch", "--holidays", "@cal", "--lang", "es"},
+         "2024-12-20\t\t\n",
+         1,
+         "",
+         "qvx: @cal: El archivo no es un archivo iCalendar legible; no se usa ningún festivo.\n"
+         "qvx: no se calculó nada: no se pueden leer los festivos indicados\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -633,6 +833,7 @@ TEST(QvxCli, DaysOff) {
         for (std::string& a : args) {
             if (a == "@") a = holidays;
             if (a == "@bad") a = badLine;
+            if (a == "@cal") a = onlyBegin;
         }
         if (row.input.empty()) {
             args.insert(args.end(), {"--first", "2024-12-20", "--second", "2025-01-03"});
@@ -642,10 +843,12 @@ TEST(QvxCli, DaysOff) {
         EXPECT_EQ(r.out, row.out);
         std::string err = row.err;
         if (const size_t at = err.find("@bad"); at != std::string::npos) err.replace(at, 4, badLine);
+        if (const size_t at = err.find("@cal"); at != std::string::npos) err.replace(at, 4, onlyBegin);
         EXPECT_EQ(r.err, err);
     }
     std::remove(holidays.c_str());
     std::remove(badLine.c_str());
+    std::remove(onlyBegin.c_str());
 }
 
 TEST(QvxCli, DaysOffUsageErrors) {

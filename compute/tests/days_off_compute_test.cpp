@@ -311,6 +311,11 @@ const LineRow kLineRows[] = {
      "2024-12-25 CE to 2024-12-25 CE = 0 days, including 1st date, not counting weekend days (Sat, Sun) and 1 holiday\r\n"},
     {"a later first date", Sat | Sun, kChristmas, "2025-01-03", "", "2024-12-20", 0, 1,
      "2025-01-03 CE to 2024-12-20 CE = -7 days, including 1st date, not counting weekend days (Sat, Sun) and 4 holidays\r\n"},
+    {"backwards, first date included: both holidays of the span are noted", Sat | Sun,
+     "2024-12-24\n2024-12-25\n", "2024-12-25", "", "2024-12-20", 0, 1,
+     "2024-12-25 CE to 2024-12-20 CE = -1 day, including 1st date, not counting weekend days (Sat, Sun) and 2 holidays\r\n"},
+    {"no weekend, holidays, Spanish", 0, kChristmas, "2024-12-20", "", "2025-01-03", 2, 0,
+     "2024-12-20 CE hasta 2025-01-03 CE = 10 días, sin incluir la primera fecha, sin contar 4 festivos\r\n"},
     {"plus", Sat | Sun, kChristmas, "2024-12-23", "3", "", 0, 0,
      "2024-12-23 CE plus 3 days = 2024-12-31 CE, Tuesday, excluding 1st date, not counting weekend days (Sat, Sun) and 3 holidays\r\n"},
     {"plus from a holiday: the first working day after it", Sat | Sun, kChristmas, "2024-12-25", "1", "", 0,
@@ -472,7 +477,7 @@ TEST_F(ComputeTest, WeekendDaysAbbreviatedMondayFirst) {
 }
 
 TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
-    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::RuleCut); ++k) {
+    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::TooMuchWork); ++k) {
         const auto kind = HolidayMessageKind(k);
         SCOPED_TRACE(EnglishHolidayMessage(kind));
         const HolidayMessage whole{0, kind};

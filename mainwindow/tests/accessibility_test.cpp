@@ -33,6 +33,7 @@
 #include "text/translation.h"
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/tests/qt_test_environment.h"
 
 namespace {
@@ -68,8 +69,8 @@ std::vector<QWidget*> KeyboardControls(QWidget* root) {
         if (!w->isVisibleTo(root) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         bool part = false;
         for (QWidget* p = w->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
-            part |=
-                qobject_cast<QComboBox*>(p) != nullptr || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+            part |= qobject_cast<QComboBox*>(p) != nullptr || (qobject_cast<QAbstractScrollArea*>(p) != nullptr &&
+                                                                 qobject_cast<WindowScrollArea*>(p) == nullptr);
         }
         if (!part) controls.push_back(w);
     }
@@ -133,7 +134,8 @@ void ExpectKeyboardAccessible(QWidget* root, QWidget* first) {
         EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << Describe(w) << " has no accessible name";
         // An option group is named by its heading (a dialog by its title).
         if (qobject_cast<QRadioButton*>(w) != nullptr) {
-            EXPECT_FALSE(AccessibleName(w->parentWidget()).trimmed().isEmpty())
+            QWidget* group = IsScrollingContent(w->parentWidget()) ? w->window() : w->parentWidget();
+            EXPECT_FALSE(AccessibleName(group).trimmed().isEmpty())
                 << "the group of " << Describe(w) << " has no accessible name";
         }
     }

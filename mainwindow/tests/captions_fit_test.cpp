@@ -40,6 +40,7 @@
 #include "windows/frm_help.h"
 #include "windows/frm_large_display.h"
 #include "windows/frm_pop_up.h"
+#include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
 
 namespace {
@@ -138,17 +139,22 @@ std::string CaptionFault(const QWidget* w) {
 }
 
 // The controls a user reads and clicks; frames and the insides of panes
-// and lists are not among them.
+// and lists are not among them, nor the scroll area that holds a window's
+// controls (it scrolls only on a screen too small for the window).
 bool IsControl(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QScrollBar*>(w);
+           (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const WindowScrollArea*>(w)) ||
+           qobject_cast<const QScrollBar*>(w);
 }
 
-// The viewport and bars of a pane, the parts of a combo box.
+// The viewport and bars of a pane, the parts of a combo box; the controls
+// of a window are not parts of the scroll area that holds them.
 bool IsPart(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)) return true;
+        if ((qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const WindowScrollArea*>(p)) ||
+            qobject_cast<const QComboBox*>(p))
+            return true;
     }
     return false;
 }

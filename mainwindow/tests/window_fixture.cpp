@@ -51,7 +51,7 @@ int SlowReads::Waiting() const {
 
 void MainWindowTest::SetUpTestSuite() {
     if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "mainwindow_test";
         static char* argv[] = {name, nullptr};

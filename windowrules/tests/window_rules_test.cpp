@@ -9,6 +9,7 @@
 
 #include "text/translation.h"
 #include "windowrules/help_text.h"
+#include "windowrules/screen_fit.h"
 #include "windowrules/site_address.h"
 #include "windowrules/twips.h"
 #include "windowrules/weblink.h"
@@ -366,6 +367,65 @@ TEST(Twips, PixelsAtTheLogicalDpi) {
     EXPECT_EQ(TwipsToPixels(INT64_MAX, 96), INT32_MAX);
     EXPECT_EQ(PixelsToTwips(INT32_MAX, 96), INT32_MAX);
     EXPECT_EQ(PixelsToTwips(INT32_MIN, 96), INT32_MIN);
+}
+
+TEST(ScreenFit, WindowsAreKeptOnTheAvailableArea) {
+    // The available area of an 800x600 screen with a panel of 27 at its top.
+    const ScreenRect area{0, 27, 800, 573};
+    const struct {
+        const char* name;
+        ScreenRect window;
+        ScreenRect kept;
+    } rows[] = {
+        {"inside", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        {"filling it", {0, 27, 800, 573}, {0, 27, 800, 573}},
+        {"over the right edge by 8", {267, 141, 541, 287}, {259, 141, 541, 287}},
+        {"over the bottom edge", {10, 500, 300, 200}, {10, 400, 300, 200}},
+        {"under the panel", {10, 0, 300, 200}, {10, 27, 300, 200}},
+        {"left of the screen", {-50, 40, 300, 200}, {0, 40, 300, 200}},
+        {"wider than the screen", {0, 0, 855, 540}, {0, 27, 800, 540}},
+        {"larger both ways, far off", {5000, -9000, 1000, 700}, {0, 27, 800, 573}},
+        {"extreme position", {INT32_MAX, INT32_MIN, 10, 10}, {790, 27, 10, 10}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScreenRect kept = KeepOnScreen(row.window, area);
+        EXPECT_EQ(kept.Left, row.kept.Left);
+        EXPECT_EQ(kept.Top, row.kept.Top);
+        EXPECT_EQ(kept.Width, row.kept.Width);
+        EXPECT_EQ(kept.Height, row.kept.Height);
+    }
+    // A second screen to the left of the first: its coordinates are negative.
+    const ScreenRect left = KeepOnScreen({-100, 10, 300, 200}, {-1280, 0, 1280, 1024});
+    EXPECT_EQ(left.Left, -300);
+}
+
+TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
+    // Scroll bars 16 wide (upright) and 15 high (across).
+    const struct {
+        const char* name;
+        int32_t content[2];
+        int32_t room[2];
+        ScrolledSize size;
+    } rows[] = {
+        {"fits", {853, 536}, {1600, 1170}, {853, 536, false, false}},
+        {"fits exactly", {800, 570}, {800, 570}, {800, 570, false, false}},
+        {"too wide: a bar across, the height grows by it", {951, 536}, {798, 570}, {798, 551, true, false}},
+        {"too wide, and the bar across makes it too high", {951, 560}, {798, 570}, {798, 570, true, true}},
+        {"too high: an upright bar, the width grows by it", {853, 536}, {1089, 480}, {869, 480, false, true}},
+        {"too high, and the upright bar makes it too wide", {1080, 536}, {1089, 480}, {1089, 480, true, true}},
+        {"too large both ways", {1902, 1072}, {800, 560}, {800, 560, true, true}},
+        {"no room", {300, 200}, {-5, 0}, {0, 0, true, true}},
+        {"huge content", {INT32_MAX, INT32_MAX}, {800, 600}, {800, 600, true, true}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScrolledSize s = SizeWithinRoom(row.content[0], row.content[1], row.room[0], row.room[1], 16, 15);
+        EXPECT_EQ(s.Width, row.size.Width);
+        EXPECT_EQ(s.Height, row.size.Height);
+        EXPECT_EQ(s.HorizontalBar, row.size.HorizontalBar);
+        EXPECT_EQ(s.VerticalBar, row.size.VerticalBar);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include <cstdio>
 
 #include "calendar/date_record.h"
+#include "compute/compute.h"
+#include "compute/memory_window.h"
+#include "compute/start_up_tables.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
 #include "text/program_text.h"
@@ -37,12 +40,25 @@ bool Save(QWidget* window, const QString& folder, const QString& name) {
     return ok;
 }
 
-const char* const kOutput =
-    "2024-05-17 CE = 2,460,448 JDN, Friday\r\n"
-    "2024-05-17 CE = 2024-W20-5 ISO\r\n"
-    "2024-05-17 CE = 2024-138 ORD\r\n"
-    "From 2024-05-17 CE to 2025-01-01 CE: 229 days (including 1st date)\r\n"
-    "2024-05-17 CE plus 100 days = 2024-08-25 CE, Sunday";
+// The output pane as Compute writes it in the interface language, after
+// the computations of the main window's pictures: a conversion, a date
+// plus days, and the days between two dates, with the default options.
+QString ComputedOutput() {
+    MemoryWindow pane;
+    ComputeState state;
+    const auto compute = [&](CalendarKind secondForm, const char* first, const char* diff,
+                             const char* second) {
+        pane.options.intSecondCal = secondForm;
+        pane.SetFieldText(InputField::FirstDate, first);
+        pane.SetFieldText(InputField::DateDiff, diff);
+        pane.SetFieldText(InputField::SecondDate, second);
+        cmdCompute_Click(pane, state);
+    };
+    compute(JDN, "2024-05-17", "", "");
+    compute(CE, "2024-01-01", "10", "");
+    compute(CE, "2024-01-01", "", "2024-12-25");
+    return QString::fromStdString(std::string(pane.output.view()));
+}
 
 }  // namespace
 
@@ -51,12 +67,10 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     RegisterApplicationFonts();
-    if (LoadProgramText("qvx.dat") <= 0) {
+    if (LoadProgramTextsAndTables("qvx.dat") <= 0) {
         std::fprintf(stderr, "aux_screenshots: qvx.dat not found beside the program\n");
         return 1;
     }
-    FillTranslationTable();
-    InitCalendarTables();
     SetLocalDateSource([] { return std::string("2005-11-17"); });
 
     // A stand-in for the main window: the size and place the others follow.
@@ -89,7 +103,7 @@ int main(int argc, char** argv) {
         ok &= Save(month, folder, QStringLiteral("month_display_iso") + suffix);
         month->cmdClose_Click();
 
-        pane->setPlainText(WithLineFeeds(QString::fromLatin1(kOutput)));
+        pane->setPlainText(WithLineFeeds(ComputedOutput()));
         intTextLanguage = language;
         cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
         frmLargeDisplay* large = LargeDisplayWindow();

@@ -40,7 +40,7 @@ TEST(HolidayCalendar, TheFixtureFile) {
     const HolidayList& h = r.holidays;
 
     std::vector<Holiday> days = h.days;
-    std::erase_if(days, [](const Holiday& d) { return d.name == "Long rule"; });
+    std::erase_if(days, [](const Holiday& d) { return d.name == "Long rule" || d.name == "New Year"; });
     const std::vector<Holiday> expectedDays = {
         {Jdn(2024, 3, 1), "First of the month"},  // UNTIL, with 1 April excepted
         {Jdn(2024, 5, 1), "First of the month"}, {Jdn(2024, 6, 1), "First of the month"},
@@ -53,34 +53,47 @@ TEST(HolidayCalendar, TheFixtureFile) {
         {Jdn(2026, 7, 3), "Independence Day"},   {Jdn(2026, 8, 1), "Summer day"},
     };
     EXPECT_EQ(days, expectedDays);
-    const std::vector<YearlyHoliday> yearly = {
-        {1, 1, "New Year"}, {2, 29, "Leap day"}, {12, 25, "Christmas"}};
+    // A yearly rule from 2000 with 2024 excepted: its days up to the
+    // exception on their own, then every year from 2025.
+    std::vector<int32_t> newYears;
+    for (const Holiday& d : h.days)
+        if (d.name == "New Year") newYears.push_back(d.jdn);
+    std::vector<int32_t> expectedNewYears;
+    for (int32_t y = 2000; y < 2024; ++y) expectedNewYears.push_back(Jdn(y, 1, 1));
+    EXPECT_EQ(newYears, expectedNewYears);
+    const std::vector<YearlyHoliday> yearly = {{1, 1, "New Year", Jdn(2025, 1, 1)},
+                                               {2, 29, "Leap day", Jdn(2000, 2, 29)},
+                                               {12, 25, "Christmas", Jdn(2000, 12, 25)}};
     EXPECT_EQ(h.yearly, yearly);
 
-    // The last Monday of May, every year of the cycle, also before the first.
-    ASSERT_EQ(h.rules.size(), 1u);
+    // The last Monday of May from 2000 on; every third year from 2024 on,
+    // a period of 1,200 years.
+    ASSERT_EQ(h.rules.size(), 2u);
     EXPECT_EQ(h.rules[0].name, "Memorial Day");
-    ASSERT_EQ(h.rules[0].days.size(), 400u);
-    for (int32_t y : {1990, 2024, 2025, 2399, 2400}) {
+    EXPECT_EQ(h.rules[0].from, Jdn(2000, 5, 29));
+    EXPECT_EQ(h.rules[0].days.size(), 400u);
+    for (int32_t y : {2000, 2024, 2025, 2399, 2400, 9999}) {
         int32_t last = Jdn(y, 5, 31);
         while (DayOfWeek(last) != 1) --last;
-        EXPECT_TRUE(std::binary_search(h.rules[0].days.begin(), h.rules[0].days.end(),
-                                       workdays_cycle::DayOfCycle(last)))
-            << y;
+        EXPECT_TRUE(RuleHolds(h.rules[0], last)) << y;
+        EXPECT_FALSE(RuleHolds(h.rules[0], last - 7)) << y;
     }
+    EXPECT_FALSE(RuleHolds(h.rules[0], Jdn(1999, 5, 31)));
+    EXPECT_EQ(h.rules[1].name, "Every third year");
+    EXPECT_EQ(h.rules[1].cycles, 3);
+    EXPECT_EQ(h.rules[1].days.size(), 400u);
+    for (int32_t y = 2020; y < 3300; ++y)
+        EXPECT_EQ(RuleHolds(h.rules[1], Jdn(y, 9, 3)), y >= 2024 && (y - 2024) % 3 == 0) << y;
 
-    // From 2000 on, one day a year until libical's last year.
+    // From 2000 on, one day a year up to its end.
     int32_t longRule = 0;
     for (const Holiday& d : h.days)
         if (d.name == "Long rule") ++longRule;
-    EXPECT_EQ(longRule, 2582 - 1600 + 1);
+    EXPECT_EQ(longRule, 1000);
     EXPECT_TRUE(
         std::any_of(h.days.begin(), h.days.end(), [](const Holiday& d) { return d.jdn == Jdn(2982, 1, 2); }));
 
-    const std::vector<HolidayMessage> messages = {
-        {26, K::TimedEvent},           {62, K::RuleNotSupported}, {69, K::NoStartDate},
-        {88, K::ExceptionsNotApplied}, {96, K::RuleCut},
-    };
+    const std::vector<HolidayMessage> messages = {{26, K::TimedEvent}, {69, K::NoStartDate}};
     EXPECT_EQ(r.messages, messages);
 
     // What the counting makes of it: Christmas 2024 to New Year 2025.
@@ -91,6 +104,9 @@ TEST(HolidayCalendar, TheFixtureFile) {
     EXPECT_EQ(WorkingDaysBetween(w, Jdn(2024, 12, 20), Jdn(2025, 1, 3), false), 5);
     EXPECT_EQ(KindOfDay(w, Jdn(2024, 5, 27)), DayOffKind::Holiday);
     EXPECT_EQ(KindOfDay(w, Jdn(2024, 5, 20)), DayOffKind::Working);
+    EXPECT_EQ(KindOfDay(w, Jdn(2024, 1, 1)), DayOffKind::Working);  // excepted
+    EXPECT_EQ(KindOfDay(w, Jdn(1999, 12, 25)), DayOffKind::Weekend);  // before Christmas's first year
+    EXPECT_EQ(KindOfDay(w, Jdn(1998, 12, 25)), DayOffKind::Working);
 }
 
 TEST(HolidayCalendar, Events) {
@@ -128,9 +144,9 @@ TEST(HolidayCalendar, Events) {
          {},
          0,
          {K::TimedEvent, K::NoHolidays}},
-        {"yearly on a date given by the rule",
+        {"yearly on a date given by the rule: the first day too",
          "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=14\r\n",
-         {},
+         {Jdn(2024, 1, 1)},
          {{7, 14}},
          0,
          {}},
@@ -159,12 +175,96 @@ TEST(HolidayCalendar, Events) {
          4800,
          {}},
         {"every Sunday", "DTSTART;VALUE=DATE:20240107\r\nRRULE:FREQ=WEEKLY\r\n", {}, {}, 20'871, {}},
-        {"every 7 months: not every 400 years",
+        {"every 7 months: a period of 2,800 years",
          "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MONTHLY;INTERVAL=7\r\n",
+         {},
+         {},
+         4800,
+         {}},
+        {"every other week: a period of 800 years",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;INTERVAL=2\r\n",
+         {},
+         {},
+         20'871,
+         {}},
+        {"every 401 years: a period too long",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;INTERVAL=401\r\n",
          {},
          {},
          0,
          {K::RuleNotSupported, K::NoHolidays}},
+        {"every 401 years, three times: days of their own",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;INTERVAL=401;COUNT=3\r\n",
+         {Jdn(2024, 1, 1), Jdn(2425, 1, 1), Jdn(2826, 1, 1)},
+         {},
+         0,
+         {}},
+        {"Wednesdays from a Monday: the Monday is the first instance",
+         "DTSTART;VALUE=DATE:20241202\r\nRRULE:FREQ=WEEKLY;BYDAY=WE\r\n",
+         {Jdn(2024, 12, 2)},
+         {},
+         20'871,
+         {}},
+        {"the first day counts toward COUNT",
+         "DTSTART;VALUE=DATE:20241202\r\nRRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=3\r\n",
+         {Jdn(2024, 12, 2), Jdn(2024, 12, 4), Jdn(2024, 12, 11)},
+         {},
+         0,
+         {}},
+        {"the fourth Thursday of November 1500, before the Gregorian calendar",
+         "DTSTART;VALUE=DATE:15001101\r\nRRULE:FREQ=YEARLY;COUNT=3;BYMONTH=11;BYDAY=4TH\r\n",
+         {Jdn(1500, 11, 1), Jdn(1500, 11, 22), Jdn(1501, 11, 28)},
+         {},
+         0,
+         {}},
+        {"a rule that never holds: the first day alone",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n",
+         {Jdn(2024, 1, 1)},
+         {},
+         0,
+         {}},
+        {"seconds on a day that no month has",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=SECONDLY;COUNT=10;BYMONTH=2;BYMONTHDAY=30\r\n",
+         {Jdn(2024, 1, 1)},
+         {},
+         0,
+         {}},
+        {"ten seconds are one day",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=SECONDLY;COUNT=10\r\n",
+         {Jdn(2024, 1, 1)},
+         {},
+         0,
+         {}},
+        {"every 30 hours, four times",
+         "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=HOURLY;INTERVAL=30;COUNT=4\r\n",
+         {Jdn(2024, 1, 1), Jdn(2024, 1, 2), Jdn(2024, 1, 3), Jdn(2024, 1, 4)},
+         {},
+         0,
+         {}},
+        {"the last weekday of the month, by BYSETPOS",
+         "DTSTART;VALUE=DATE:20240131\r\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;COUNT=3\r\n",
+         {Jdn(2024, 1, 31), Jdn(2024, 2, 29), Jdn(2024, 3, 29)},
+         {},
+         0,
+         {}},
+        {"an exception on a yearly rule: the days before it on their own",
+         "DTSTART;VALUE=DATE:20200501\r\nRRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20220501\r\n",
+         {Jdn(2020, 5, 1), Jdn(2021, 5, 1)},
+         {{5, 1}},
+         0,
+         {}},
+        {"DTEND on DTSTART: one day",
+         "DTSTART;VALUE=DATE:20240517\r\nDTEND;VALUE=DATE:20240517\r\n",
+         {Jdn(2024, 5, 17)},
+         {},
+         0,
+         {}},
+        {"a daily rule of 99,999-day events: every day from its first",
+         "DTSTART;VALUE=DATE:20240101\r\nDURATION:P99999D\r\nRRULE:FREQ=DAILY\r\n",
+         {},
+         {},
+         146'097,
+         {}},
         {"a weekly rule with a count",
          "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n",
          {Jdn(2024, 1, 1), Jdn(2024, 1, 8)},
@@ -226,8 +326,8 @@ TEST(HolidayCalendar, BrokenFiles) {
         {"a start date that no month has",
          Calendar(Event("DTSTART;VALUE=DATE:20240231\r\n")),
          {{4, K::CalendarError}, {0, K::NoHolidays}}},
-        {"a rule that never holds",
-         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n")),
+        {"an hourly rule without an end whose days repeat after too long",
+         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=HOURLY;INTERVAL=1067\r\n")),
          {{4, K::RuleNotSupported}, {0, K::NoHolidays}}},
         {"a NUL byte ends the text", Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + '\0' + "x", {}},
     };
@@ -237,13 +337,75 @@ TEST(HolidayCalendar, BrokenFiles) {
     }
 }
 
+// The bound is checked before the days are taken: an event whose days do
+// not fit ends the reading.
 TEST(HolidayCalendar, AtMostAMillionDays) {
-    const HolidayReadResult r =
-        ReadHolidayCalendar(Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
-                                     Event("DTSTART;VALUE=DATE:20240101\r\n")));
-    EXPECT_EQ(r.holidays.days.size(), MaxHolidayEntries);
-    EXPECT_EQ(r.holidays.days.back().jdn, Jdn(1, 1, 1) + int32_t(MaxHolidayEntries) - 1);
-    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::TooManyHolidays}}));
+    const HolidayReadResult r = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n") +
+                 Event("DTSTART;VALUE=DATE:00010101\r\nDTEND;VALUE=DATE:99991231\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240102\r\n")));
+    EXPECT_EQ(r.holidays.days.size(), 1u);
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{9, K::TooManyHolidays}}));
+
+    // 600,000 days in one rule and 600,000 in another: the second does not fit.
+    const HolidayReadResult twice = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=600000\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=600000\r\n")));
+    EXPECT_EQ(twice.holidays.days.size(), 600'000u);
+    EXPECT_EQ(twice.messages, (std::vector<HolidayMessage>{{10, K::TooManyHolidays}}));
+
+    // Long names on many days: their memory is bounded too.
+    const std::string name(900, 'x');
+    const HolidayReadResult named = ReadHolidayCalendar(Calendar(
+        Event("SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=900000\r\n")));
+    EXPECT_LT(named.holidays.days.size() * name.size(), size_t{65} << 20);
+    EXPECT_EQ(named.messages, (std::vector<HolidayMessage>{{4, K::TooManyHolidays}}));
+}
+
+// Rules that would take long to follow are left out with a message at their
+// line; a file of them stops once the work for the file is spent.
+TEST(HolidayCalendar, WorkIsBounded) {
+    const HolidayReadResult one = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30;UNTIL=99991231\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=MINUTELY;INTERVAL=59\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240105\r\n")));
+    // The first rule gives no day after its first within a period of its
+    // days: nothing more to look for. The second repeats after 59 cycles,
+    // with days to look at on every day of them.
+    std::vector<int32_t> days;
+    for (const Holiday& d : one.holidays.days) days.push_back(d.jdn);
+    EXPECT_EQ(days, (std::vector<int32_t>{Jdn(2024, 1, 1), Jdn(2024, 1, 5)}));
+    EXPECT_EQ(one.messages, (std::vector<HolidayMessage>{{10, K::RuleTooLong}}));
+
+    // Each looks at every day of 37 cycles for a day that no month has.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=HOURLY;INTERVAL=37;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\n");
+    const HolidayReadResult r = ReadHolidayCalendar(Calendar(many));
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back().kind, K::TooMuchWork);
+    EXPECT_GT(r.messages.back().line, 4);
+}
+
+// A rule's days begin at its first day, in every form the model has.
+TEST(HolidayCalendar, RulesHoldFromTheirFirstDay) {
+    const HolidayReadResult r = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20241202\r\nRRULE:FREQ=WEEKLY;BYDAY=WE\r\n") +
+                 Event("DTSTART;VALUE=DATE:20240704\r\nRRULE:FREQ=YEARLY\r\n") +
+                 Event("DTSTART;VALUE=DATE:20200501\r\nRRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20220501\r\n")));
+    DaysOff off;
+    off.weekend = 0;
+    off.holidays = r.holidays;
+    NormalizeHolidays(off.holidays);
+    const WorkingDays w = PrepareWorkingDays(off);
+    // No Wednesday of November and December 2019 is off; from 2024-12-02 every one is.
+    EXPECT_EQ(WorkingDaysBetween(w, Jdn(2019, 10, 31), Jdn(2019, 12, 31), false), 61);
+    EXPECT_EQ(WorkingDaysBetween(w, Jdn(2024, 12, 1), Jdn(2024, 12, 31), false), 30 - 5);  // 2, 4, 11, 18, 25
+    EXPECT_EQ(KindOfDay(w, Jdn(2024, 7, 4)), DayOffKind::Holiday);
+    EXPECT_EQ(KindOfDay(w, Jdn(2023, 7, 4)), DayOffKind::Working);
+    EXPECT_EQ(HolidayName(off, Jdn(2023, 7, 4)), "");
+    for (int32_t y = 2018; y < 2030; ++y)
+        EXPECT_EQ(KindOfDay(w, Jdn(y, 5, 1)) == DayOffKind::Holiday, y >= 2020 && y != 2022) << y;
 }
 
 TEST(HolidayCalendar, EventLinesInSeveralCalendars) {

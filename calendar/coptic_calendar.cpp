@@ -1,0 +1,55 @@
+#include "calendar/coptic_calendar.h"
+
+namespace {
+
+// English, German and Spanish as each writes the months (Spanish in lower
+// case, with the Arabic names the months have in Egypt), then further
+// spellings.
+constexpr CalendarMonthName kNames[] = {
+    {1, {"Thout", "Thout", "tut"}, "Thoth|Tout|Thoout|Tot|Tūt"},
+    {2, {"Paopi", "Paopi", "babah"}, "Paope|Paophi|Baba|Babeh|Bâbeh"},
+    {3, {"Hathor", "Hathor", "hatur"}, "Athor|Hatour|Hator|Athyr|Athoor|Hatûr"},
+    {4, {"Koiak", "Choiak", "kiahk"}, "Kiyahk|Khoiak|Koiahk|Koojak|Kiyak|Kiahk|Kijhak"},
+    {5, {"Tobi", "Tobi", "tuba"}, "Tubah|Toobe|Tybi|Towi|Tobe|Touba|Tûbeh"},
+    {6, {"Meshir", "Meschir", "amshir"}, "Mechir|Mesheer|Amschir|Emshir|Amschîr"},
+    {7, {"Paremhat", "Paremhat", "baramhat"}, "Phamenoth|Famenoth|Barmahat|Baramhat|Famenos"},
+    {8,
+     {"Paremoude", "Parmuti", "baramuda"},
+     "Parmouti|Parmute|Pharmuthi|Baramouda|Barmuda|Paramouda|Farmouthi|Barmudah|Barmûdeh"},
+    {9, {"Pashons", "Paschons", "bashans"}, "Pachons|Pashans|Paschans|Beshens|Paschoons|Beschnes"},
+    {10, {"Paoni", "Paoni", "bauna"}, "Baounah|Paona|Payni|Ba'una|Paooni|Baunah|Baûneh"},
+    {11, {"Epip", "Epip", "abib"}, "Epiphi|Epep|Ebib|Epiep|Ebîb"},
+    {12, {"Mesori", "Mesori", "misra"}, "Mesra|Mesore|Mesoori"},
+    {13,
+     {"Pi Kogi Enavot", "Epagomenen", "nasí"},
+     "Nasie|Nasi|Nesi|Kouji Nabot|Pikougi Enavot|Pikouji Enawot|Epagomenai|Epagomenal days|Little Month|"
+     "Al-Nasi|Epagomene"},
+};
+
+bool ToJdn(WorldDate& d) { return CopticDateToJdn(d); }
+
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
+}  // namespace
+
+std::span<const CalendarMonthName> CopticMonthNames() { return kNames; }
+
+std::string FormatCopticDate(const WorldDate& d, int16_t suffix) {
+    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " COP" : "");
+}
+
+std::string FormatCopticLongDate(const WorldDate& d, int16_t language) {
+    if (d.Month < 1 || d.Month > 13) return "";
+    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+}
+
+int16_t ParseCopticDate(std::string_view text, WorldDate& d) {
+    WorldDateFields fields;
+    const int16_t status = ReadWorldDateFields(text, "COP", Index(), fields);
+    if (status != DateTextRead) return status;
+    return FinishWorldDateRead(fields, ToJdn, d);
+}

@@ -1,0 +1,43 @@
+// The Ethiopian calendar (Amete Mihret): 1 Meskerem 1 is 29 August 8 in
+// the Julian calendar. Months Meskerem = 1 .. Nehasse = 12 of 30 days and
+// Pagume = 13 (5 days, 6 in a leap year); year y is a leap year when y
+// mod 4 = 3 (calendar/alexandrian_years.h). The years are those of the
+// Coptic calendar plus 276.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar/alexandrian_years.h"
+#include "calendar/world_date.h"
+#include "calendar/world_date_text.h"
+
+inline constexpr int32_t EthiopianEpoch = 1'724'221;  // JDN of 1 Meskerem 1 (29 August 8 JC)
+
+inline bool IsEthiopianLeapYear(int32_t year) { return alexandrian_core::IsLeap(year); }
+// 365 or 366.
+inline int16_t DaysInEthiopianYear(int32_t year) { return IsEthiopianLeapYear(year) ? 366 : 365; }
+// 30 for months 1..12, 5 or 6 for month 13; 0 for a month outside 1..13.
+inline int16_t DaysInEthiopianMonth(int32_t year, int16_t month) {
+    return alexandrian_core::DaysInMonth(year, month);
+}
+
+// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+inline void JdnToEthiopianDate(WorldDate& d) { alexandrian_core::FromJdn(EthiopianEpoch, d); }
+// Year, Month, Day set; sets Jdn and returns true for a valid date;
+// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
+// WorldDateBeyond32Bits.
+inline bool EthiopianDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(EthiopianEpoch, d); }
+inline int16_t ValidateEthiopianDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
+
+// "2017-01-01"; a nonzero suffix appends " ETH".
+std::string FormatEthiopianDate(const WorldDate& d, int16_t suffix);
+// "1 Meskerem 2017" in language (0 English, 1 German, 2 Spanish).
+std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language);
+// Numeric or long form, with or without " ETH": DateTextRead,
+// DateTextNotValid or DateTextOutOfRange.
+int16_t ParseEthiopianDate(std::string_view text, WorldDate& d);
+
+std::span<const CalendarMonthName> EthiopianMonthNames();

@@ -1,0 +1,66 @@
+#include "calendar/hebrew_calendar.h"
+
+#include <iterator>
+
+namespace {
+
+// English, German and Spanish as each writes the months (Spanish in lower
+// case, as it writes month names; German without umlauts, as the
+// program's German texts), then further spellings.
+constexpr CalendarMonthName kNames[] = {
+    {1, {"Nisan", "Nisan", "nisán"}, "Nissan"},
+    {2, {"Iyyar", "Ijjar", "iyar"}, "Iyar|Ijar|Iar"},
+    {3, {"Sivan", "Siwan", "siván"}, ""},
+    {4, {"Tammuz", "Tammus", "tamuz"}, "Tamus"},
+    {5, {"Av", "Aw", "av"}, "Ab|Menachem Av"},
+    {6, {"Elul", "Elul", "elul"}, ""},
+    {7, {"Tishri", "Tischri", "tishrei"}, "Tishrei|Tisri|Tishre|Tischre|Tishréi"},
+    {8,
+     {"Heshvan", "Cheschwan", "jeshván"},
+     "Cheshvan|Heshwan|Marcheshvan|Marheshvan|Mar Cheshvan|Marcheschwan|Hesvan|Chesvan|Cheshwan"},
+    {9, {"Kislev", "Kislew", "kislev"}, "Chislev|Kisleu"},
+    {10, {"Tevet", "Tevet", "tevet"}, "Teveth|Tebeth|Tebet|Tewet"},
+    {11, {"Shevat", "Schevat", "shevat"}, "Shvat|Sh'vat|Shebat|Schewat|Schwat|Schebat|Sebat"},
+    {12, {"Adar", "Adar", "adar"}, ""},
+    {13,
+     {"Adar II", "Adar II", "adar II"},
+     "Adar Sheni|Adar Scheni|Adar Beth|Adar Bet|Adar B|Veadar|Ve-Adar|Adar 2|Second Adar"},
+    {12, {"Adar I", "Adar I", "adar I"}, "Adar Rishon|Adar Aleph|Adar Alef|Adar A|Adar 1|First Adar"},
+};
+constexpr size_t kAdarI = std::size(kNames) - 1;
+
+bool ToJdn(WorldDate& d) { return HebrewDateToJdn(d); }
+
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
+}  // namespace
+
+std::span<const CalendarMonthName> HebrewMonthNames() { return kNames; }
+
+int16_t ValidateHebrewDate(const WorldDate& d) {
+    if (d.Month < 1 || d.Month > 13 || (d.Month == HebrewAdarII && !IsHebrewLeapYear(d.Year)))
+        return WorldDateBadMonth;
+    if (d.Day < 1 || d.Day > DaysInHebrewMonth(d.Year, d.Month)) return WorldDateBadDay;
+    return WorldDateValid;
+}
+
+std::string FormatHebrewDate(const WorldDate& d, int16_t suffix) {
+    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " HEB" : "");
+}
+
+std::string FormatHebrewLongDate(const WorldDate& d, int16_t language) {
+    if (d.Month < 1 || d.Month > 13) return "";
+    const bool adarI = d.Month == HebrewAdar && IsHebrewLeapYear(d.Year);
+    return FormatLongDate(d.Day, kNames[adarI ? kAdarI : size_t(d.Month - 1)], d.Year, language);
+}
+
+int16_t ParseHebrewDate(std::string_view text, WorldDate& d) {
+    WorldDateFields fields;
+    const int16_t status = ReadWorldDateFields(text, "HEB", Index(), fields);
+    if (status != DateTextRead) return status;
+    return FinishWorldDateRead(fields, ToJdn, d);
+}

@@ -1,0 +1,54 @@
+#include "calendar/persian_calendar.h"
+
+namespace {
+
+// English, German and Spanish as each writes the months (Spanish in lower
+// case), then further spellings.
+constexpr CalendarMonthName kNames[] = {
+    {1, {"Farvardin", "Farwardin", "farvardín"}, "Farvardeen|Farwardeen"},
+    {2, {"Ordibehesht", "Ordibehescht", "ordibehesht"}, "Ardibehesht|Ordibehecht|Urdibihisht"},
+    {3, {"Khordad", "Chordad", "jordad"}, "Khurdad|Xordad|Hordad|Khordaad"},
+    {4, {"Tir", "Tir", "tir"}, "Teer"},
+    {5, {"Mordad", "Mordad", "mordad"}, "Amordad|Murdad|Amurdad|Mordaad"},
+    {6, {"Shahrivar", "Schahriwar", "shahrivar"}, "Shahrewar|Shahriwar|Sharivar|Shahrivar"},
+    {7, {"Mehr", "Mehr", "mehr"}, "Mihr"},
+    {8, {"Aban", "Aban", "abán"}, "Aaban|Abaan"},
+    {9, {"Azar", "Azar", "azar"}, "Adhar|Aazar|Aser"},
+    {10, {"Dey", "Dey", "dey"}, "Dei|Dai"},
+    {11, {"Bahman", "Bahman", "bahman"}, ""},
+    {12, {"Esfand", "Esfand", "esfand"}, "Espand|Isfand|Esfandarmad|Sfand|Esfan"},
+};
+
+bool ToJdn(WorldDate& d) { return PersianDateToJdn(d); }
+
+// The names as the reader compares them, built on first use.
+const MonthNameIndex& Index() {
+    static const MonthNameIndex index = IndexMonthNames(kNames);
+    return index;
+}
+
+}  // namespace
+
+std::span<const CalendarMonthName> PersianMonthNames() { return kNames; }
+
+int16_t ValidatePersianDate(const WorldDate& d) {
+    if (d.Month < 1 || d.Month > 12) return WorldDateBadMonth;
+    if (d.Day < 1 || d.Day > DaysInPersianMonth(d.Year, d.Month)) return WorldDateBadDay;
+    return WorldDateValid;
+}
+
+std::string FormatPersianDate(const WorldDate& d, int16_t suffix) {
+    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " PER" : "");
+}
+
+std::string FormatPersianLongDate(const WorldDate& d, int16_t language) {
+    if (d.Month < 1 || d.Month > 12) return "";
+    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+}
+
+int16_t ParsePersianDate(std::string_view text, WorldDate& d) {
+    WorldDateFields fields;
+    const int16_t status = ReadWorldDateFields(text, "PER", Index(), fields);
+    if (status != DateTextRead) return status;
+    return FinishWorldDateRead(fields, ToJdn, d);
+}

@@ -1,0 +1,276 @@
+// The texts the world's calendars share: how month names are compared,
+// the numeric and long forms the readers take and refuse, and the month
+// tables of every calendar (each name, in each language and spelling,
+// reads as its own month and as no other).
+#include "calendar/world_date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "calendar/coptic_calendar.h"
+#include "calendar/ethiopian_calendar.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/islamic_calendar.h"
+#include "calendar/locale_digits.h"
+#include "calendar/maya_calendar.h"
+#include "calendar/persian_calendar.h"
+
+namespace {
+
+TEST(WorldDateText, MonthNameKeys) {
+    struct Row {
+        const char* name;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"Tishri", "tishri"},
+        {"Rabi' al-Awwal", "rabialawwal"},
+        {"rabi al awwal", "rabialawwal"},
+        {"Rabiʿ al-ʾAwwal", "rabialawwal"},
+        {"Dhu al-Ḥijja", "dhualhijja"},
+        {"Tišri", "tisri"},
+        {"nisán", "nisan"},
+        {"Mäskäräm", "maskaram"},
+        {"Ṭərr", "terr"},
+        {"Straße", "strasse"},
+        {"Adar II", "adarii"},
+        {"Adar 2", "adar2"},
+        {"K'ank'in", "kankin"},
+        {"Sha’ban", "shaban"},
+        {"a\xff", "a?"},
+        {"日本", "??"},
+        {"", ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(MonthNameKey(r.name), r.key) << r.name;
+}
+
+// A table of two months, to read the shapes of the texts against.
+constexpr CalendarMonthName kTwoMonths[] = {
+    {1, {"First", "Erster", "primero"}, "Premier|One"},
+    {2, {"Second Month", "Zweiter", "segundo"}, "Deuxieme"},
+};
+
+TEST(WorldDateText, ShapesTheReaderTakes) {
+    const MonthNameIndex twoMonths = IndexMonthNames(kTwoMonths);
+    struct Row {
+        const char* text;
+        int16_t status;
+        int64_t year, month, day;
+    };
+    const Row rows[] = {
+        {"12-3-4", DateTextRead, 12, 3, 4},
+        {"0012-03-04", DateTextRead, 12, 3, 4},
+        {"-12-03-04", DateTextRead, -12, 3, 4},
+        {"-0-03-04", DateTextRead, 0, 3, 4},
+        {"1,234,567-01-02", DateTextRead, 1234567, 1, 2},
+        {"1.234.567-01-02", DateTextRead, 1234567, 1, 2},
+        {"1 234 567-01-02", DateTextRead, 1234567, 1, 2},
+        {"1\u00a0234-01-02", DateTextRead, 1234, 1, 2},
+        {"1\u202f234-01-02", DateTextRead, 1234, 1, 2},
+        {"1'234-01-02", DateTextRead, 1234, 1, 2},
+        {" \t12-03-04 TST\r\n", DateTextRead, 12, 3, 4},
+        {"12-03-04 tst", DateTextRead, 12, 3, 4},
+        {"12-03-99", DateTextRead, 12, 3, 99},
+        {"4 First 12", DateTextRead, 12, 1, 4},
+        {"4. Erster 12", DateTextRead, 12, 1, 4},
+        {"4 de primero de 12", DateTextRead, 12, 1, 4},
+        {"4 DE SEGUNDO DEL 12", DateTextRead, 12, 2, 4},
+        {"4 second   month 12 TST", DateTextRead, 12, 2, 4},
+        {"4 Second-Month 12", DateTextRead, 12, 2, 4},
+        {"4 premier -12", DateTextRead, -12, 1, 4},
+        {"4 One 1,234", DateTextRead, 1234, 1, 4},
+        {"2147483647-01-01", DateTextRead, 2147483647, 1, 1},
+        {"-2147483648-01-01", DateTextRead, -2147483648LL, 1, 1},
+        {"2147483648-01-01", DateTextOutOfRange, 0, 0, 0},
+        {"4 First 99999999999999999999", DateTextOutOfRange, 0, 0, 0},
+        {"1,,234-01-02", DateTextNotValid, 0, 0, 0},
+        {",1234-01-02", DateTextNotValid, 0, 0, 0},
+        {"1234,-01-02", DateTextNotValid, 0, 0, 0},
+        {"12-0,3-04", DateTextNotValid, 0, 0, 0},
+        {"12-03", DateTextNotValid, 0, 0, 0},
+        {"12-03-04-05", DateTextNotValid, 0, 0, 0},
+        {"12/03/04", DateTextNotValid, 0, 0, 0},
+        {"12--03-04", DateTextNotValid, 0, 0, 0},
+        {"--12-03-04", DateTextNotValid, 0, 0, 0},
+        {"+12-03-04", DateTextNotValid, 0, 0, 0},
+        {"12-03-04TST", DateTextNotValid, 0, 0, 0},
+        {"12-03-04 TST TST", DateTextNotValid, 0, 0, 0},
+        {"TST", DateTextNotValid, 0, 0, 0},
+        {"", DateTextNotValid, 0, 0, 0},
+        {"   ", DateTextNotValid, 0, 0, 0},
+        {"First 4 12", DateTextNotValid, 0, 0, 0},
+        {"4 First", DateTextNotValid, 0, 0, 0},
+        {"4 Third 12", DateTextNotValid, 0, 0, 0},
+        {"4 de de 12", DateTextNotValid, 0, 0, 0},
+        {"4th First 12", DateTextNotValid, 0, 0, 0},
+        {"4 First 12.", DateTextNotValid, 0, 0, 0},
+        {"4 First 1,,2", DateTextNotValid, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        WorldDateFields f;
+        ASSERT_EQ(ReadWorldDateFields(r.text, "TST", twoMonths, f), r.status);
+        if (r.status != DateTextRead) continue;
+        EXPECT_EQ(f.Year, r.year);
+        EXPECT_EQ(f.Month, r.month);
+        EXPECT_EQ(f.Day, r.day);
+    }
+    // A text longer than any date is not read, however it ends.
+    WorldDateFields f;
+    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength, ' ') + "12-03-04", "TST", twoMonths, f),
+              DateTextNotValid);
+    EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength - 8, ' ') + "12-03-04", "TST", twoMonths, f),
+              DateTextRead);
+}
+
+TEST(WorldDateText, WritingYearsAndLongDates) {
+    ASSERT_TRUE(SetGroupingLocale("en_US.UTF-8"));
+    EXPECT_EQ(FormatYearMonthDay(5785, 7, 1, " HEB"), "5785-07-01 HEB");
+    EXPECT_EQ(FormatYearMonthDay(-3760, 7, 1, ""), "-3760-07-01");
+    EXPECT_EQ(FormatYearMonthDay(0, 12, 30, ""), "0-12-30");
+    EXPECT_EQ(FormatYearMonthDay(9999, 1, 1, ""), "9999-01-01");
+    EXPECT_EQ(FormatYearMonthDay(10000, 1, 1, ""), "10,000-01-01");
+    EXPECT_EQ(FormatYearMonthDay(-5920500, 1, 1, ""), "-5,920,500-01-01");
+    EXPECT_EQ(FormatLongDate(1, kTwoMonths[1], 12345, 0), "1 Second Month 12,345");
+    EXPECT_EQ(FormatLongDate(1, kTwoMonths[1], 12, 1), "1. Zweiter 12");
+    EXPECT_EQ(FormatLongDate(1, kTwoMonths[1], -12, 2), "1 de segundo de -12");
+    EXPECT_EQ(FormatLongDate(1, kTwoMonths[1], 12, 3), "");
+    ASSERT_TRUE(SetGroupingLocale("C"));
+    EXPECT_EQ(FormatYearMonthDay(10000, 1, 1, ""), "10000-01-01");
+    SetGroupingLocale("");
+}
+
+// One calendar's table and reader, for the checks of every table.
+struct Table {
+    const char* name;
+    std::span<const CalendarMonthName> names;
+    int16_t months;
+    int32_t year;  // a year with every month and day 1 of each
+    int16_t (*parse)(std::string_view, WorldDate&);
+};
+
+TEST(WorldDateText, EveryMonthTable) {
+    const Table tables[] = {
+        {"Hebrew", HebrewMonthNames(), 13, 5784, ParseHebrewDate},
+        {"Islamic", IslamicMonthNames(), 12, 1446, ParseIslamicDate},
+        {"Persian", PersianMonthNames(), 12, 1403, ParsePersianDate},
+        {"Coptic", CopticMonthNames(), 13, 1741, ParseCopticDate},
+        {"Ethiopian", EthiopianMonthNames(), 13, 2017, ParseEthiopianDate},
+        {"Tzolk'in", TzolkinDayNames(), 20, 0, nullptr},
+        {"Haab'", HaabMonthNames(), 19, 0, nullptr},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        std::map<std::string, int16_t> monthOfKey;
+        bool seen[21] = {};
+        int64_t names = 0;
+        for (const CalendarMonthName& row : t.names) {
+            ASSERT_GE(row.Month, 1);
+            ASSERT_LE(row.Month, t.months);
+            seen[row.Month] = true;
+            std::vector<std::string> all;
+            for (std::string_view w : row.Written) {
+                EXPECT_FALSE(w.empty()) << row.Month;
+                all.emplace_back(w);
+            }
+            std::string_view rest = row.Spellings;
+            while (!rest.empty()) {
+                const size_t bar = rest.find('|');
+                all.emplace_back(rest.substr(0, bar));
+                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+            }
+            for (const std::string& name : all) {
+                SCOPED_TRACE(name);
+                const std::string key = MonthNameKey(name);
+                ASSERT_FALSE(key.empty());
+                EXPECT_EQ(key.find('?'), std::string::npos);
+                const auto [it, inserted] = monthOfKey.emplace(key, row.Month);
+                EXPECT_EQ(it->second, row.Month) << "the same name for two months";
+                ++names;
+                if (t.parse == nullptr) continue;
+                WorldDate d;
+                const std::string text = "1 " + name + " " + std::to_string(t.year);
+                ASSERT_EQ(t.parse(text, d), DateTextRead) << text;
+                EXPECT_EQ(d.Month, row.Month) << text;
+                EXPECT_EQ(d.Day, 1);
+                EXPECT_EQ(d.Year, t.year);
+            }
+        }
+        for (int16_t m = 1; m <= t.months; ++m) EXPECT_TRUE(seen[m]) << "no name for month " << m;
+        EXPECT_GE(names, 3 * t.months);
+    }
+}
+
+// Texts from outside, mangled at random from dates of every form and of
+// random bytes: every reader gives one of its three results, and a text
+// it reads names a valid date whose own text reads back as the same day.
+TEST(WorldDateText, MangledTextsAreReadSafely) {
+    struct Reader {
+        int16_t (*parse)(std::string_view, WorldDate&);
+        bool (*toJdn)(WorldDate&);
+        std::string (*format)(const WorldDate&, int16_t);
+    };
+    const Reader readers[] = {
+        {ParseHebrewDate, HebrewDateToJdn, FormatHebrewDate},
+        {ParseIslamicDate, IslamicDateToJdn, FormatIslamicDate},
+        {ParsePersianDate, PersianDateToJdn, FormatPersianDate},
+        {ParseCopticDate, CopticDateToJdn, FormatCopticDate},
+        {ParseEthiopianDate, EthiopianDateToJdn, FormatEthiopianDate},
+    };
+    const std::string seeds[] = {"5785-07-01 HEB",         "1 Tishri 5785",           "10 de adar II de 5784",
+                                 "-5,920,500-12-30",       "30. Dhu l-Hiddscha 1445", "13.0.0.0.0 MAYA",
+                                 "1 Rabiʿ al-ʾAwwal 1446", "-1.19.19.17.19",          "6 Pagume 2015 ETH",
+                                 "2147483647-13-06"};
+    const char alphabet[] = "0123456789-., 'deHEBMAYAIr\t\r\n\xc2\xa0\xe2\x80\xaf\xff";
+    std::mt19937 rng(20240521);
+    int64_t read = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string text = seeds[rng() % std::size(seeds)];
+        const int edits = int(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
+            const char c = alphabet[rng() % (sizeof alphabet - 1)];
+            switch (rng() % 3) {
+                case 0:
+                    text.insert(text.begin() + long(at), c);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = c;
+                    break;
+            }
+        }
+        if (rng() % 50 == 0) text.assign(rng() % 300, char(rng()));
+        for (const Reader& r : readers) {
+            WorldDate d;
+            const int16_t status = r.parse(text, d);
+            ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+                << text;
+            if (status != DateTextRead) continue;
+            ++read;
+            ASSERT_TRUE(d.Jdn >= MinJdn && d.Jdn <= MaxJdn) << text;
+            WorldDate again = d;
+            ASSERT_TRUE(r.toJdn(again)) << text;
+            ASSERT_EQ(again.Jdn, d.Jdn) << text;
+            WorldDate back;
+            ASSERT_EQ(r.parse(r.format(d, 1), back), DateTextRead) << text;
+            ASSERT_EQ(back.Jdn, d.Jdn) << text;
+        }
+        MayaLongCount m;
+        const int16_t status = ParseMayaLongCount(text, m);
+        ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+            << text;
+        if (status == DateTextRead) {
+            MayaLongCount back;
+            ASSERT_EQ(ParseMayaLongCount(FormatMayaLongCount(m, 0), back), DateTextRead) << text;
+            ASSERT_EQ(back.Jdn, m.Jdn) << text;
+        }
+    }
+    EXPECT_GT(read, 10'000);  // the mangling leaves many texts readable
+}
+
+}  // namespace
