@@ -11,6 +11,9 @@ bool IsHolidayFileFailure(const HolidayMessage& m) {
         case HolidayMessageKind::FileUnreadable:
         case HolidayMessageKind::FileTooLarge:
         case HolidayMessageKind::NotACalendar:
+        case HolidayMessageKind::CalendarTooDeep:
+        case HolidayMessageKind::TooManyComponents:
+        case HolidayMessageKind::TooManyProperties:
             return true;
         default:
             return false;

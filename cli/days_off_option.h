@@ -8,8 +8,8 @@
 #include "workdays/holiday_messages.h"
 
 // A message after which a result would not be the one asked for: the
-// holiday file is missing, cannot be read, is too large, or is no
-// calendar it can read. Other messages (a bad line, an event left out)
+// holiday file is missing, cannot be read, is too large, is no calendar
+// it can read, or is a calendar beyond its bounds. Other messages (a bad line, an event left out)
 // are warnings: the rest of the file is used.
 bool IsHolidayFileFailure(const HolidayMessage& message);
 

@@ -18,7 +18,10 @@
 //   when there are more;
 // - any other rule (an interval that does not divide 400 years, hourly
 //   rules, other calendar scales) leaves the event out with a message.
-// The line of a message is where its event begins (BEGIN:VEVENT).
+// The line of a message about an event is where the event begins
+// (BEGIN:VEVENT); a line that libical cannot read is named by its own
+// number. How the file's components and lines are found, and the bounds
+// checked before libical is given any of it: ics_scan.h.
 #pragma once
 
 #include <string_view>

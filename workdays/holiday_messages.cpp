@@ -1,5 +1,12 @@
 #include "workdays/holiday_messages.h"
 
+#include "workdays/ics_scan.h"
+
+// The texts name the bounds.
+static_assert(MaxCalendarDepth == 32 && MaxCalendarComponents == 100'000 &&
+              MaxCalendarProperties == 1'000'000 && MaxEventProperties == 10'000 && MaxLineSemicolons == 32 &&
+              IcalKeptValues == 500);
+
 const char* EnglishHolidayMessage(HolidayMessageKind kind) {
     switch (kind) {
         case HolidayMessageKind::FileMissing:
@@ -37,6 +44,25 @@ const char* EnglishHolidayMessage(HolidayMessageKind kind) {
             return "The event repeats every year; its exceptions are not applied.";
         case HolidayMessageKind::RuleCut:
             return "The event repeats for more than 580 years; only its first 580 years are used.";
+        case HolidayMessageKind::CalendarTooDeep:
+            return "The file nests components more than 32 deep; no holidays are used.";
+        case HolidayMessageKind::TooManyComponents:
+            return "The file holds more than 100,000 components (BEGIN lines); no holidays are used.";
+        case HolidayMessageKind::TooManyProperties:
+            return "The events of the file hold more than 1,000,000 values and parameters; no holidays are "
+                   "used.";
+        case HolidayMessageKind::EventTooLarge:
+            return "The event holds more than 10,000 values and parameters and was left out.";
+        case HolidayMessageKind::TooManySemicolons:
+            return "The line has more than 32 semicolons (parameters) and was left out.";
+        case HolidayMessageKind::TooManyValues:
+            return "The line lists more than 500 values; only the first 500 are used.";
+        case HolidayMessageKind::StrayEnd:
+            return "This END line has no BEGIN before it and was left out.";
+        case HolidayMessageKind::MissingEnd:
+            return "This component has no END line; it ends with the component around it.";
+        case HolidayMessageKind::CalendarCutOff:
+            return "The file ends inside this calendar; its events were left out.";
     }
     return "";
 }

@@ -37,6 +37,17 @@ enum class HolidayMessageKind : int16_t {
     RuleNotSupported,
     ExceptionsNotApplied,
     RuleCut,
+    // The shape of an iCalendar file (ics_scan.h): the whole file (line 0),
+    CalendarTooDeep,
+    TooManyComponents,
+    TooManyProperties,
+    // an event (its BEGIN line), a line, a component (its BEGIN line).
+    EventTooLarge,
+    TooManySemicolons,
+    TooManyValues,
+    StrayEnd,
+    MissingEnd,
+    CalendarCutOff,
 };
 
 struct HolidayMessage {
