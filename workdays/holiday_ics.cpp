@@ -280,7 +280,8 @@ bool Reader::Event(icalcomponent* ev, int32_t line) {
 bool LooksLikeCalendar(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
+        // Lines end as the calendar reader's do: CR LF, LF or a lone CR.
+        const size_t end = std::min(text.find_first_of("\r\n"), text.size());
         const std::string_view line = TrimLine(text.substr(0, end));
         if (!line.empty()) return EqualsIgnoringCase(line, "BEGIN:VCALENDAR");
         text.remove_prefix(std::min(end + 1, text.size()));

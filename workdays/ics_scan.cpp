@@ -121,6 +121,8 @@ private:
 };
 
 IcsScan Scanner::Run(std::string_view text) {
+    // The file reader's bound, which also keeps line numbers in range.
+    if (text.size() > MaxHolidayFileBytes) return Refuse(K::FileTooLarge);
     PhysicalLines physical(text);
     std::string content;
     std::string_view part;

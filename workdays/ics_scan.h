@@ -1,43 +1,46 @@
-// The shape of an iCalendar text, found by our own pass over it before any
-// of it reaches libical: where each event of each calendar begins and which
-// lines are its own, with every bound checked first. libical is then given
-// one event at a time, line by line (ics_event.h), and never sees a BEGIN or
-// END line, a nested component or a line that is not an event's own, so its
-// recursion, its component lists and its own handling of stray lines are
+// The shape of an iCalendar text, found by a pass of our own before any of
+// it reaches libical: the calendars, their events and each event's own
+// lines, with every bound checked first. libical is then given one event at
+// a time, a line at a time (ics_event.h): it never sees a BEGIN or END
+// line, a nested component or a line outside an event, so its recursion
+// (freeing a deeply nested tree overflows the stack), its handling of stray
+// lines (a note on stderr, and the next event lost) and its slow paths are
 // never reached.
 //
 // Lines end at CR LF, LF or a lone CR; a line that begins with a space or a
-// tab continues the one before it (the blank is dropped); blanks at the end
-// of a line do not count. BEGIN:NAME opens a component, END:NAME closes the
-// open one of that name (any case):
+// tab continues the one before it (without that blank); blanks at the end
+// of a line do not count. BEGIN:NAME opens a component and END:NAME closes
+// the open one of that name (names in any case):
 // - an END with no open component of its name is left out (StrayEnd), so a
 //   stray line costs nothing but itself;
 // - an END that closes a component around the innermost open one closes
-//   that one too (MissingEnd at its BEGIN line);
+//   that one too (MissingEnd at the BEGIN line of the one closed so);
 // - the events are the VEVENT components directly inside a VCALENDAR that
-//   is not inside anything; the lines directly inside an event are its
-//   own, those of components inside it (alarms) are not read;
+//   is inside nothing; the lines directly inside an event are its own,
+//   those of components inside it (alarms) are not read;
 // - a calendar that the text ends inside is left out (CalendarCutOff at its
-//   BEGIN line when another calendar is read; NotACalendar alone when none
-//   is).
+//   BEGIN line when another calendar is read, NotACalendar alone when
+//   none is).
 //
-// The bounds, each far above what real calendars need (a national holiday
-// file holds a few thousand events of some ten lines each, components
-// nest three deep, a line carries a few parameters). libical builds one
-// property for every value a line lists (CATEGORIES:a,b,c; libical keeps
-// the first 500) and copies the line's parameters into each, so a line
-// "weighs" values x (1 + parameters) property records; its time and memory
-// grow with that weight, the time of its parameter parsing with
-// parameters x line length.
-// - components nested more than MaxCalendarDepth deep, more than
-//   MaxCalendarComponents BEGIN lines, or events that weigh more than
-//   MaxCalendarProperties together: the file is refused, one message
-//   (line 0) and no holidays;
-// - an event that weighs more than MaxEventProperties is left out
-//   (EventTooLarge at its BEGIN line);
-// - a line of an event with more than MaxLineSemicolons semicolons (not
-//   escaped with a backslash; they separate the parameters) is left out
-//   (TooManySemicolons).
+// The bounds, far above what real calendars need (a national holiday
+// export holds a few thousand events of about ten lines, nested three
+// deep, a line with a parameter or two):
+// - at most 32 components nested in one another, 100,000 BEGIN lines, and
+//   a weight of 1,000,000 for all events together: beyond any of them the
+//   file is refused, one message (line 0) and no holidays;
+// - an event that weighs more than 10,000 is left out (EventTooLarge at its
+//   BEGIN line);
+// - a line of an event with more than 32 semicolons that no backslash
+//   escapes is left out (TooManySemicolons): libical reads each parameter
+//   (they follow semicolons) by searching the rest of the line, so its
+//   time grows with their number times the line's length;
+// - the text as a whole, MaxHolidayFileBytes (FileTooLarge).
+// A line weighs what libical builds of it: a property for each value it
+// lists (CATEGORIES:a,b,c makes three; libical keeps the first 500 and
+// drops the rest, which the reader reports), each with a copy of the
+// line's parameters: values x (1 + semicolons), counting the commas and
+// semicolons that no backslash escapes. Each costs libical up to about a
+// microsecond and a few KB while its event is read.
 #pragma once
 
 #include <cstddef>

@@ -393,6 +393,10 @@ TEST(HolidayCalendar, TheBoundsOfTheShape) {
                              Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + "END:VCALENDAR\r\n";
     EXPECT_EQ(ReadHolidayCalendar(deep).messages, (std::vector<HolidayMessage>{{0, K::CalendarTooDeep}}));
     EXPECT_EQ(ReadHolidayCalendar(deep).holidays, HolidayList{});
+    EXPECT_EQ(ReadHolidayCalendar(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) +
+                                  std::string(MaxHolidayFileBytes, '\n'))
+                  .messages,
+              (std::vector<HolidayMessage>{{0, K::FileTooLarge}}));
 
     const std::string event = Event("DTSTART;VALUE=DATE:20240101\r\n");
     const struct {
@@ -478,6 +482,7 @@ TEST(HolidayCalendar, EventLinesInSeveralCalendars) {
 TEST(HolidayCalendar, Sniffing) {
     EXPECT_TRUE(LooksLikeCalendar("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(LooksLikeCalendar("\xEF\xBB\xBF\r\n  begin:vcalendar  \nx"));
+    EXPECT_TRUE(LooksLikeCalendar("\r\rBEGIN:VCALENDAR\rVERSION:2.0\r"));
     EXPECT_FALSE(LooksLikeCalendar("# BEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar("2024-05-17\nBEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar(""));
