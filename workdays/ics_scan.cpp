@@ -104,7 +104,7 @@ private:
     bool Line(std::string_view line, int32_t number);
     bool EventLine(Open& event, std::string_view line, int32_t number);
     void Close(Open& open, int32_t endLine);
-    void Say(int32_t line, K kind) { scan_.messages.push_back({line, kind}); }
+    void Say(int32_t line, K kind);
     IcsScan Refuse(K kind) {
         IcsScan refused;
         refused.messages.push_back({0, kind});
@@ -119,6 +119,22 @@ private:
     size_t calendarEvents_ = 0;  // scan_.events before the open calendar's
     K refusal_ = K::NotACalendar;
 };
+
+void SortByLine(std::vector<HolidayMessage>& messages) {
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const HolidayMessage& a, const HolidayMessage& b) { return a.line < b.line; });
+}
+
+void Scanner::Say(int32_t line, K kind) {
+    // No more than the first MaxHolidayMessages + 1 by line are ever shown:
+    // a file of stray lines keeps those alone.
+    constexpr size_t kShown = MaxHolidayMessages + 1;
+    scan_.messages.push_back({line, kind});
+    if (scan_.messages.size() >= 2 * kShown) {
+        SortByLine(scan_.messages);
+        scan_.messages.resize(kShown);
+    }
+}
 
 IcsScan Scanner::Run(std::string_view text) {
     // The file reader's bound, which also keeps line numbers in range.
@@ -143,8 +159,7 @@ IcsScan Scanner::Run(std::string_view text) {
         if (calendars_ > 0) Say(open_.front().line, K::CalendarCutOff);
     }
     if (calendars_ == 0) return Refuse(K::NotACalendar);
-    std::stable_sort(scan_.messages.begin(), scan_.messages.end(),
-                     [](const HolidayMessage& a, const HolidayMessage& b) { return a.line < b.line; });
+    SortByLine(scan_.messages);
     scan_.usable = true;
     return std::move(scan_);
 }

@@ -80,7 +80,8 @@ struct IcsScan {
     std::vector<IcsEvent> events;  // in the order of the text
     std::vector<IcsLine> lines;
     std::string text;  // the events' lines, one after another
-    // What the pass found wrong, ordered by line.
+    // What the pass found wrong, ordered by line: the first
+    // MaxHolidayMessages + 1 at most, as no more are shown.
     std::vector<HolidayMessage> messages;
 };
 

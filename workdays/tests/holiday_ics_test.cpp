@@ -343,6 +343,16 @@ TEST(HolidayCalendar, StrayAndMissingLines) {
         EXPECT_EQ(r.messages, c.messages);
     }
 
+    // Hundreds of stray lines: the first messages by line are said, the
+    // missing END found last among them.
+    const HolidayReadResult strays = ReadHolidayCalendar(
+        Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\n" + Repeat("END:X\r\n", 300)));
+    std::vector<HolidayMessage> expected = {{4, K::MissingEnd}};
+    for (int32_t line = 6; line < 6 + 99; ++line) expected.push_back({line, K::StrayEnd});
+    expected.push_back({105, K::MoreMessages});
+    EXPECT_EQ(strays.messages, expected);
+    EXPECT_EQ(strays.holidays.days.size(), 1u);
+
     // A folded name loses one blank at each fold.
     const HolidayReadResult folded = ReadHolidayCalendar(
         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nSUMMARY:New\r\n  Ye\r\n\tar\r\n")));
