@@ -340,7 +340,6 @@ void Reader::KeepLayoutInBounds() {
 
 bool Reader::Event(icalcomponent* ev, int32_t line) {
     if (icalcomponent_get_status(ev) == ICAL_STATUS_CANCELLED) return true;
-    if (icalcomponent_count_errors(ev) > 0) Message(line, HolidayMessageKind::CalendarError);
 
     icalproperty* dtstart = icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY);
     const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
