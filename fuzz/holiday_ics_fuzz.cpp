@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdint>
 #include <cstdio>
 
@@ -88,13 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t i = 0; i < h.yearly.size(); ++i) {
         FUZZ_CHECK(h.yearly[i].month >= 1 && h.yearly[i].month <= 12 && h.yearly[i].day >= 1);
-        FUZZ_CHECK(i == 0 || h.yearly[i - 1].month < h.yearly[i].month ||
-                   (h.yearly[i - 1].month == h.yearly[i].month && h.yearly[i - 1].day < h.yearly[i].day));
+        // A date may hold several yearly holidays with different first days.
+        FUZZ_CHECK(i == 0 || std::tuple(h.yearly[i - 1].month, h.yearly[i - 1].day, h.yearly[i - 1].from) <
+                                 std::tuple(h.yearly[i].month, h.yearly[i].day, h.yearly[i].from));
     }
     for (const CycleHoliday& rule : h.rules) {
         FUZZ_CHECK(!rule.days.empty());
         FUZZ_CHECK(std::is_sorted(rule.days.begin(), rule.days.end()));
-        FUZZ_CHECK(rule.days.front() >= 0 && rule.days.back() < DaysPer400Years);
+        FUZZ_CHECK(rule.cycles >= 1 && rule.cycles <= MaxHolidayCycles);
+        FUZZ_CHECK(rule.days.front() >= 0 && int64_t{rule.days.back()} < int64_t{rule.cycles} * DaysPer400Years);
         entries += rule.days.size();
     }
     FUZZ_CHECK(entries <= MaxHolidayEntries);
