@@ -117,6 +117,7 @@ inline size_t WriteJdnForm(EuroDate& record, const FormTextOptions& o, char* out
     char digits[16];
     const char* const end = std::to_chars(digits, digits + sizeof digits, record.Jdn).ptr;
     const std::string_view plain(digits, size_t(end - digits));
-    if (o.thousSep.empty() || (record.Jdn > -1000 && record.Jdn < 1000)) return CopyFormText(plain, out, capacity);
+    if (o.thousSep.empty() || (record.Jdn > -1000 && record.Jdn < 1000))
+        return CopyFormText(plain, out, capacity);
     return SeparateThousands(plain, o.thousSep, out, capacity);
 }

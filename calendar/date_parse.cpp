@@ -160,7 +160,7 @@ bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& ru
 // Any text: characters the cleaning drops are skipped, and a "-" before
 // a run's digits is the year's sign.
 Runs ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, int yearPos, bool yearFirst,
-                    DateRuns& runs) {
+                 DateRuns& runs) {
     const bool minusSeparates = sep == '-';
     uint64_t* const value = runs.value;
     uint64_t current = 0;

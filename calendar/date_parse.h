@@ -11,7 +11,8 @@
 
 // Kinds CE, JC (record gets Year, Month, Day, Calendar, Jdn) and JDN (only
 // Jdn). Read, NotValid (not a valid date of that form) or OutOfRange.
-ReadStatus ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format, EuroDate& d);
+ReadStatus ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
+                     EuroDate& d);
 // Digits with an optional leading "-"; Read, NotValid or OutOfRange.
 int32_t ParseLongText(std::string_view text, ReadStatus& status);
 // A day number for Compute: digits with a sign and commas or the current

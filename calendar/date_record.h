@@ -1,6 +1,6 @@
 // The date record shared with the day-number engine, the calendar letters,
-// the date forms, the limits and the small operations every other calendar
-// module leans on.
+// the numbers of the date forms, the limits and the small operations every
+// other calendar module leans on.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,8 @@ std::string CalendarAbbreviation[CalendarKindCount];
 void FillCalendarAbbreviations() {
     // Whole new strings moved in (assigning the literals trips a false
     // -Wrestrict of GCC 12 at -O3).
-    for (const DateForm& form : kDateForms) CalendarAbbreviation[form.kind] = std::string(form.Abbreviation());
+    for (const DateForm& form : kDateForms)
+        CalendarAbbreviation[form.kind] = std::string(form.Abbreviation());
 }
 
 namespace {
@@ -18,8 +19,8 @@ const DateForm* FormNamed(std::string_view text) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     for (const DateForm& form : kDateForms) {
         const std::string_view name = form.Abbreviation();
-        if (name.size() == text.size() &&
-            std::equal(name.begin(), name.end(), text.begin(), [&](char a, char b) { return upper(a) == upper(b); }))
+        if (name.size() == text.size() && std::equal(name.begin(), name.end(), text.begin(),
+                                                     [&](char a, char b) { return upper(a) == upper(b); }))
             return &form;
     }
     return nullptr;

@@ -58,10 +58,10 @@ struct DateForm {
     // abbreviation; or, where set, the shape the hyphen option gives the
     // form (translation-table entries, [0] without, [1] with hyphens).
     std::string_view shape[2] = {};
-    int32_t letter = LetterUnset;   // calendar letter of its record; LetterUnset: none
-    bool suffixInResults = true;    // a date written in the output pane carries the suffix
-    bool articleInToday = false;    // German writes "der " before it in the today display
-    bool admitsW = false;           // its field takes the key W
+    int32_t letter = LetterUnset;  // calendar letter of its record; LetterUnset: none
+    bool suffixInResults = true;   // a date written in the output pane carries the suffix
+    bool articleInToday = false;   // German writes "der " before it in the today display
+    bool admitsW = false;          // its field takes the key W
     // Puts in or takes out the hyphens of a text of this form, whichever
     // field holds it, when the hyphen option changes; nullptr: the option
     // does not concern this form.
@@ -86,17 +86,22 @@ struct DateForm {
     constexpr bool Holds(int64_t jdn) const { return jdn >= firstJdn && jdn <= lastJdn; }
 };
 
+// One row a form. Columns left out keep the defaults above: no option
+// button, no letter, the suffix in results, nothing the hyphen option or
+// the key W concern, no month arithmetic, no breakdown, every day number.
+// clang-format off
 inline constexpr DateForm kDateForms[] = {
     {.kind = CE, .suffix = " CE", .button = 0, .name = "Common Era date", .letter = LetterGregorian,
      .articleInToday = true, .months = MonthArithmetic::CalendarMonths,
-     .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true, .read = ReadCeForm,
-     .write = WriteCeForm, .rewrite = RewriteEuroForm},
+     .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true,
+     .read = ReadCeForm, .write = WriteCeForm, .rewrite = RewriteEuroForm},
     {.kind = JC, .suffix = " JC", .button = 2, .name = "Julian Calendar date", .letter = LetterJulian,
      .articleInToday = true, .months = MonthArithmetic::CalendarMonths,
-     .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true, .read = ReadJcForm,
-     .write = WriteJcForm, .rewrite = RewriteEuroForm},
-    {.kind = JDN, .suffix = " JDN", .button = 6, .name = "Julian day number", .keepsTextOnHyphen = true,
-     .opensMonthPage = true, .read = ReadJdnForm, .write = WriteJdnForm},
+     .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true,
+     .read = ReadJcForm, .write = WriteJcForm, .rewrite = RewriteEuroForm},
+    {.kind = JDN, .suffix = " JDN", .button = 6, .name = "Julian day number",
+     .keepsTextOnHyphen = true, .opensMonthPage = true,
+     .read = ReadJdnForm, .write = WriteJdnForm},
     {.kind = ORD, .suffix = " ORD", .button = 3, .name = "Ordinal date", .shape = {"yyyyddd", "yyyy-ddd"},
      .letter = LetterGregorian, .suffixInResults = false, .rehyphenate = RehyphenateOrdinalText,
      .breakdown = DayCountBreakdown::YearsDays, .firstJdn = JdnOfYear1, .lastJdn = JdnOfYear9999End,
@@ -104,11 +109,13 @@ inline constexpr DateForm kDateForms[] = {
     {.kind = ISO, .suffix = " ISO", .button = 1, .name = "ISO Week date", .letter = LetterIsoWeek,
      .admitsW = true, .rehyphenate = RehyphenateIsoWeekText, .breakdown = DayCountBreakdown::YearsWeeksDays,
      .read = ReadIsoForm, .write = WriteIsoForm},
-    {.kind = LPW, .suffix = " LPW", .button = 5, .name = "Velmora Leap Week week date", .read = ReadLpwForm,
-     .write = WriteLpwForm},
+    {.kind = LPW, .suffix = " LPW", .button = 5, .name = "Velmora Leap Week week date",
+     .read = ReadLpwForm, .write = WriteLpwForm},
     {.kind = LPM, .suffix = " LPM", .button = 4, .name = "Velmora Leap Week month date",
-     .months = MonthArithmetic::LeapWeekMonths, .read = ReadLpmForm, .write = WriteLpmForm},
+     .months = MonthArithmetic::LeapWeekMonths,
+     .read = ReadLpmForm, .write = WriteLpmForm},
 };
+// clang-format on
 
 inline constexpr size_t kDateFormCount = std::size(kDateForms);
 
@@ -218,7 +225,7 @@ using FormIndex = std::integral_constant<size_t, I>;
 
 template <class F>
 [[gnu::always_inline]] inline decltype(auto) WithForm(CalendarKind kind, F&& f) {
-    return [&]<size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    return [&]<size_t... I>(std::index_sequence<I...>)->decltype(auto) {
         using Result = decltype(f(FormIndex<0>{}));
         if constexpr (std::is_void_v<Result>) {
             if (!((kind == kDateForms[I].kind ? (f(FormIndex<I>{}), true) : false) || ...)) f(FormIndex<0>{});
@@ -228,7 +235,8 @@ template <class F>
                 result = f(FormIndex<0>{});
             return result;
         }
-    }(std::make_index_sequence<kDateFormCount>{});
+    }
+    (std::make_index_sequence<kDateFormCount>{});
 }
 
 // The text of record.Jdn in the form of row, without suffix, by its writer

@@ -21,10 +21,10 @@ enum class ReadStatus : int16_t {
 // The options a form's text is written and read with, as the main window or
 // qvx has them.
 struct FormTextOptions {
-    DateFormat format = YMD;         // order of the numbers of CE and JC dates
-    int16_t hyphen = 1;              // 1: ordinal and ISO week dates with hyphens
-    std::string_view dateSep = "-";  // CE/JC date separator
-    std::string_view thousSep = ","; // thousands separator of day numbers and CE/JC years
+    DateFormat format = YMD;          // order of the numbers of CE and JC dates
+    int16_t hyphen = 1;               // 1: ordinal and ISO week dates with hyphens
+    std::string_view dateSep = "-";   // CE/JC date separator
+    std::string_view thousSep = ",";  // thousands separator of day numbers and CE/JC years
     // Day numbers as Compute reads them (digits, sign, commas and strThousSep;
     // ParseJdnText) rather than as a converted field is read back (ParseDate).
     bool strictDayNumber = false;

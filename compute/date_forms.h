@@ -29,7 +29,8 @@ inline FormTextOptions CurrentFormTextOptions(DateFormat format, int16_t hyphen,
 inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
                                bool forCompute, EuroDate& record) {
     const FormTextOptions options = CurrentFormTextOptions(format, hyphen, forCompute);
-    return WithForm(kind, [&](auto row) { return kDateForms[decltype(row)::value].read(text, options, record); });
+    return WithForm(kind,
+                    [&](auto row) { return kDateForms[decltype(row)::value].read(text, options, record); });
 }
 // The same, giving only the day number.
 ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,

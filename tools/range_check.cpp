@@ -272,8 +272,8 @@ struct Checker {
                 const int16_t kind = d == &t.ce ? CE : JC;
                 const ReadStatus s = ParseDate(text, sep, kind, format, read);
                 if (s != ReadStatus::Read || read.Jdn != j)
-                    Fail(j, kind == CE ? "CE text" : "JC text", "\"" + text + "\"" + how + " read as status " +
-                                                                    std::to_string(int(s)));
+                    Fail(j, kind == CE ? "CE text" : "JC text",
+                         "\"" + text + "\"" + how + " read as status " + std::to_string(int(s)));
             }
             const std::string lpwText = FormatLpw(t.lpw, 1);
             LeapWeekDate lpwRead;

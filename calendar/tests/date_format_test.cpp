@@ -150,7 +150,8 @@ TEST(FormatThenParse, EverySeparatorCombination) {
                             const std::string text = FormatEuroDate(d, format, ds, ts, suffix);
                             SCOPED_TRACE(text + " sep '" + ds + "' thousands '" + ts + "'");
                             EuroDate back;
-                            ASSERT_EQ(ParseDate(text, ds, letter == 'J' ? JC : CE, format, back), ReadStatus::Read);
+                            ASSERT_EQ(ParseDate(text, ds, letter == 'J' ? JC : CE, format, back),
+                                      ReadStatus::Read);
                             ASSERT_EQ(back.Year, y);
                             ASSERT_EQ(back.Month, 2);
                             ASSERT_EQ(back.Day, 28);

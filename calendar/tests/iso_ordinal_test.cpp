@@ -396,9 +396,12 @@ TEST(OrdinalDate, ClassifyTable) {
         HyphenShape code;
     };
     const Row rows[] = {
-        {"2024366", WithoutHyphens},  {"2024-366", WithHyphens}, {"2023-366", NotThisForm},  {"24-366", NotThisForm},   {"2023365", WithoutHyphens}, {"2024-000", NotThisForm},
-        {"2024-367", NotThisForm}, {"2024_366", NotThisForm},  {"20a4-001", NotThisForm},  {"2024-0a1", NotThisForm}, {"", NotThisForm},        {"2024-1", NotThisForm},
-        {"20240011", NotThisForm}, {"0000-001", WithHyphens}, {"2000-366", WithHyphens}, {"1900-366", NotThisForm},
+        {"2024366", WithoutHyphens}, {"2024-366", WithHyphens},   {"2023-366", NotThisForm},
+        {"24-366", NotThisForm},     {"2023365", WithoutHyphens}, {"2024-000", NotThisForm},
+        {"2024-367", NotThisForm},   {"2024_366", NotThisForm},   {"20a4-001", NotThisForm},
+        {"2024-0a1", NotThisForm},   {"", NotThisForm},           {"2024-1", NotThisForm},
+        {"20240011", NotThisForm},   {"0000-001", WithHyphens},   {"2000-366", WithHyphens},
+        {"1900-366", NotThisForm},
     };
     for (const Row& r : rows) EXPECT_EQ(ClassifyOrdinalText(r.text), r.code) << r.text;
 }

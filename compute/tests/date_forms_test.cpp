@@ -99,7 +99,8 @@ TEST_F(ComputeTest, AnyTextIsReadWithoutHarm) {
                                                         : byte(random));
         for (const DateForm& form : kDateForms) {
             int32_t j = 0;
-            const ReadStatus status = ReadKindText(text, form.kind, YMD, static_cast<int16_t>(i & 1), i & 2, j);
+            const ReadStatus status =
+                ReadKindText(text, form.kind, YMD, static_cast<int16_t>(i & 1), i & 2, j);
             EXPECT_TRUE(status == Read || status == NotValid || status == OutOfRange);
         }
     }
