@@ -1,6 +1,5 @@
 #include "calendar/date_parse.h"
 
-#include <optional>
 #include <string>
 
 #include "calendar/engine.h"
@@ -111,7 +110,8 @@ ReadStatus ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t
 // hold by themselves, and the separator is the engine's separator, the
 // first kept character that is neither a digit nor "-". The numbers are
 // exact in 64 bits up to 19 digits; a longer one (leading zeros, say) is
-// left to ReadByCleaning.
+// left to ReadByCleaning (kLongNumber, a state of the one pass only).
+constexpr ReadStatus kLongNumber = ReadStatus(2);
 constexpr uint32_t kExactDigits = 19;
 
 // How the one pass ends: the three runs read, not three runs, or a run
@@ -202,16 +202,17 @@ Runs ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, in
     return Runs::Read;
 }
 
-// Read, NotValid or OutOfRange; nullopt for a number too long for one pass.
-std::optional<ReadStatus> ReadInOnePass(std::string_view text, const CharClasses& classes, char sep,
-                                        int16_t kind, int16_t format, EuroDate& d) {
+// Read, NotValid, OutOfRange, or kLongNumber for a number too long for
+// one pass.
+[[gnu::always_inline]] inline ReadStatus ReadInOnePass(std::string_view text, const CharClasses& classes,
+                                                       char sep, int16_t kind, int16_t format, EuroDate& d) {
     const bool yearFirst = format == YMD;
     const int yearPos = yearFirst ? 0 : 2;
     const int monthPos = format == DMY ? 1 : (yearFirst ? 1 : 0);
     DateRuns runs;
     if (!ReadPlainRuns(text, sep, yearFirst, runs)) {
         const Runs read = ReadAnyRuns(text, classes, sep, yearPos, yearFirst, runs);
-        if (read == Runs::LongNumber) return std::nullopt;
+        if (read == Runs::LongNumber) return kLongNumber;
         if (read == Runs::NotThree) return ReadStatus::NotValid;
     }
 
@@ -235,8 +236,9 @@ std::optional<ReadStatus> ReadInOnePass(std::string_view text, const CharClasses
     return ReadStatus::Read;
 }
 
-ReadStatus ParseEuroKind(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
-                         EuroDate& d) {
+// Inline in ParseDate, with the one pass: the reader of every CE/JC field.
+[[gnu::always_inline]] inline ReadStatus ParseEuroKind(std::string_view text, std::string_view dateSep,
+                                                       int16_t kind, int16_t format, EuroDate& d) {
     if (dateSep.size() != 1) return ReadStatus::NotValid;
     const char sep = dateSep[0];
     const CharClasses* classes = sep == '-'   ? &kClassesMinus
@@ -244,8 +246,8 @@ ReadStatus ParseEuroKind(std::string_view text, std::string_view dateSep, int16_
                                  : sep == '.' ? &kClassesDot
                                               : nullptr;
     if (classes == nullptr) return ReadStatus::NotValid;
-    if (const std::optional<ReadStatus> status = ReadInOnePass(text, *classes, sep, kind, format, d))
-        return *status;
+    const ReadStatus status = ReadInOnePass(text, *classes, sep, kind, format, d);
+    if (status != kLongNumber) return status;
     return ReadByCleaning(text, sep, kind, format, d);
 }
 

@@ -33,80 +33,9 @@ void AppendGroupedNumber(Text& out, int32_t value) {
         out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
-namespace {
-
-// Room for every text a writer gives with the separators the options give.
-constexpr size_t kFormTextCapacity = 64;
-
-// Appends what write(buffer, capacity) writes, which returns its length:
-// a TextBuffer is written in place, a std::string through a local buffer.
-template <size_t Capacity, class Write>
-size_t AppendWritten(TextBuffer& out, Write write) {
-    const size_t length = write(out.Room(Capacity), Capacity);
-    if (length <= Capacity) out.Keep(length);
-    return length;
-}
-
-template <size_t Capacity, class Write>
-size_t AppendWritten(std::string& out, Write write) {
-    char text[Capacity];
-    const size_t length = write(text, Capacity);
-    if (length <= Capacity) out.append(text, length);
-    return length;
-}
-
-// Appends the text a form's writer gives for record; inline, so that the
-// writer, a constant here, is called directly and a short text is written
-// from registers.
-template <class Text>
-[[gnu::always_inline]] inline void AppendFormText(Text& out, FormWriter write, EuroDate& record,
-                                                  const FormTextOptions& options) {
-    const size_t length = AppendWritten<kFormTextCapacity>(
-        out, [&](char* to, size_t capacity) { return write(record, options, to, capacity); });
-    if (length > kFormTextCapacity) {  // separators far longer than any the options give
-        std::string longer(length, '\0');
-        write(record, options, longer.data(), longer.size());
-        out.append(longer);
-    }
-}
-
-}  // namespace
-
-template <class Text>
-bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
-                     bool suffix) {
-    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, false);
-    return WithForm(kind, [&](auto row) {
-        constexpr const DateForm& form = kDateForms[decltype(row)::value];
-        if (!form.Holds(record.Jdn)) return false;
-        AppendFormText(out, form.write, record, options);
-        if (suffix && form.suffixInResults) out.append(form.suffix);
-        return true;
-    });
-}
-
-template <class Text>
-bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen) {
-    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, false);
-    return WithForm(kind, [&](auto row) {
-        constexpr const DateForm& form = kDateForms[decltype(row)::value];
-        if constexpr (form.rewrite != nullptr) {
-            AppendFormText(out, form.rewrite, record, options);
-        } else {
-            if (!form.Holds(record.Jdn)) return false;
-            AppendFormText(out, form.write, record, options);
-        }
-        return true;
-    });
-}
-
 // The two kinds of text the forms are written into.
 template void AppendGroupedNumber(std::string&, int32_t);
 template void AppendGroupedNumber(TextBuffer&, int32_t);
-template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
-template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
-template bool AppendDateAsRead(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t);
-template bool AppendDateAsRead(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t);
 
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix) {

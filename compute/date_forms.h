@@ -22,17 +22,19 @@ inline FormTextOptions CurrentFormTextOptions(DateFormat format, int16_t hyphen,
     return FormTextOptions{format, hyphen, strDateSep, strThousSep, forCompute};
 }
 
-// Reads text written in kind (a kind outside the table as CE). On Read,
-// record.Jdn is the day number; for CE, JC and ORD the record holds the
-// date as read, for LPM Year, Month and Day hold the month date; for ISO,
-// LPW and JDN only Jdn is set.
-inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
-                               bool forCompute, EuroDate& record) {
-    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, forCompute);
+// Reads text written in kind (a kind outside the table as CE), with the
+// options given or as they stand. On Read, record.Jdn is the day number;
+// for CE, JC and ORD the record holds the date as read, for LPM Year,
+// Month and Day hold the month date; for ISO, LPW and JDN only Jdn is set.
+inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, const FormTextOptions& options,
+                               EuroDate& record) {
     return WithForm(kind,
                     [&](auto row) { return kDateForms[decltype(row)::value].read(text, options, record); });
 }
-// The same, giving only the day number.
+inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                               bool forCompute, EuroDate& record) {
+    return ReadKindText(text, kind, CurrentFormTextOptions(format, hyphen, forCompute), record);
+}  // The same, giving only the day number.
 ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
                         bool forCompute, int32_t& jdn);
 
@@ -44,15 +46,16 @@ bool OrdinalInRange(int32_t jdn);
 // suffix appends the form's suffix where result lines carry it (not ORD).
 // False, with nothing appended, for a day the form cannot be written for
 // (an ORD outside years 1 to 9999). Text is std::string or TextBuffer, as
-// for the two below.
+// for the two below. Inline: it writes every result.
 template <class Text>
-bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
-                     bool suffix);
+inline bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                            bool suffix);
 // Appends the text of a record just read in kind, without suffix: a CE or
 // JC date as it was read (no conversion from its day number), any other
-// form as AppendJdnInKind writes it (and false where that is).
+// form as AppendJdnInKind writes it (and false where that is). Inline: it
+// writes every date field Compute reads.
 template <class Text>
-bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen);
+inline bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, const FormTextOptions& options);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix);
@@ -66,3 +69,78 @@ template <class Text>
 // Appends the decimal text of value through SeparateThousands(strThousSep).
 template <class Text>
 void AppendGroupedNumber(Text& out, int32_t value);
+
+namespace date_forms_detail {
+
+// Room for every text a writer gives with the separators the options give.
+inline constexpr size_t kFormTextCapacity = 64;
+
+// Appends what write(buffer, capacity) writes, which returns its length:
+// a TextBuffer is written in place, a std::string through a local buffer.
+template <size_t Capacity, class Write>
+[[gnu::always_inline]] inline size_t AppendWritten(TextBuffer& out, Write write) {
+    const size_t length = write(out.Room(Capacity), Capacity);
+    if (length <= Capacity) out.Keep(length);
+    return length;
+}
+
+template <size_t Capacity, class Write>
+[[gnu::always_inline]] inline size_t AppendWritten(std::string& out, Write write) {
+    char text[Capacity];
+    const size_t length = write(text, Capacity);
+    if (length <= Capacity) out.append(text, length);
+    return length;
+}
+
+// A text longer than kFormTextCapacity (separators far longer than any the
+// options give), out of line.
+template <class Text>
+[[gnu::cold, gnu::noinline]] void AppendLongFormText(Text& out, FormWriter write, EuroDate& record,
+                                                     const FormTextOptions& options, size_t length) {
+    std::string longer(length, '\0');
+    write(record, options, longer.data(), longer.size());
+    out.append(longer);
+}
+
+// Appends the text a form's writer gives for record. The writer is a
+// template argument, so that it is called directly (and a short text is
+// written from registers where the writer is inline).
+template <FormWriter Write, class Text>
+[[gnu::always_inline]] inline void AppendFormText(Text& out, EuroDate& record,
+                                                  const FormTextOptions& options) {
+    const size_t length = AppendWritten<kFormTextCapacity>(
+        out, [&](char* to, size_t capacity) { return Write(record, options, to, capacity); });
+    if (length > kFormTextCapacity) [[unlikely]]
+        AppendLongFormText(out, Write, record, options, length);
+}
+
+}  // namespace date_forms_detail
+
+template <class Text>
+inline bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, const FormTextOptions& options) {
+    using date_forms_detail::AppendFormText;
+    return WithForm(kind, [&](auto row) {
+        constexpr const DateForm& form = kDateForms[decltype(row)::value];
+        if constexpr (form.rewrite != nullptr) {
+            AppendFormText<form.rewrite>(out, record, options);
+        } else {
+            if (!form.Holds(record.Jdn)) return false;
+            AppendFormText<form.write>(out, record, options);
+        }
+        return true;
+    });
+}
+
+template <class Text>
+inline bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                            bool suffix) {
+    using date_forms_detail::AppendFormText;
+    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, false);
+    return WithForm(kind, [&](auto row) {
+        constexpr const DateForm& form = kDateForms[decltype(row)::value];
+        if (!form.Holds(record.Jdn)) return false;
+        AppendFormText<form.write>(out, record, options);
+        if (suffix && form.suffixInResults) out.append(form.suffix);
+        return true;
+    });
+}

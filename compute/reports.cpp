@@ -88,13 +88,14 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     w.WriteOutput(" = ");
-    if (!FormOf(kind).Holds(record.Jdn)) {
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.clear();
+    // A day its form has no date for (an ordinal date outside years 1 to
+    // 9999) is not written.
+    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
         ReportResultOutOfRange(w);
         return;
     }
-    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
-    withCal.clear();
-    AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);
