@@ -45,7 +45,8 @@ inline constexpr int16_t kNoButton = -1;
 
 struct DateForm {
     // The number options, qvx and line 3 of the settings file store; a
-    // stored number keeps its meaning, so a new form takes the next free one.
+    // stored number keeps its meaning, so a new form takes the next free
+    // one (10 and up), defined with its calendar.
     CalendarKind kind = CE;
     std::string_view suffix;  // " " and the abbreviation: " CE"
     // Place of its option button among a date field's buttons, top to
