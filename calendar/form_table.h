@@ -78,8 +78,11 @@ struct DateForm {
     int32_t lastJdn = std::numeric_limits<int32_t>::max();
     FormReader read = nullptr;
     FormWriter write = nullptr;  // from record.Jdn
-    // Writes a record as the reader left it, without a conversion from its
-    // day number; nullptr: write.
+    // Writes a record as the reader left it: for CE and JC without a
+    // conversion from its day number, for a form whose reader leaves only
+    // the day number the same as write. Every row names all three: GCC's
+    // null-pointer sanitizer makes function addresses unfit for comparison
+    // at compile time, so no default can stand for "as write".
     FormWriter rewrite = nullptr;
 
     constexpr std::string_view Abbreviation() const { return suffix.substr(1); }
@@ -102,19 +105,19 @@ inline constexpr DateForm kDateForms[] = {
      .read = ReadJcForm, .write = WriteJcForm, .rewrite = RewriteEuroForm},
     {.kind = JDN, .suffix = " JDN", .button = 6, .name = "Julian day number",
      .keepsTextOnHyphen = true, .opensMonthPage = true,
-     .read = ReadJdnForm, .write = WriteJdnForm},
+     .read = ReadJdnForm, .write = WriteJdnForm, .rewrite = WriteJdnForm},
     {.kind = ORD, .suffix = " ORD", .button = 3, .name = "Ordinal date", .shape = {"yyyyddd", "yyyy-ddd"},
      .letter = LetterGregorian, .suffixInResults = false, .rehyphenate = RehyphenateOrdinalText,
      .breakdown = DayCountBreakdown::YearsDays, .firstJdn = JdnOfYear1, .lastJdn = JdnOfYear9999End,
-     .read = ReadOrdForm, .write = WriteOrdForm},
+     .read = ReadOrdForm, .write = WriteOrdForm, .rewrite = WriteOrdForm},
     {.kind = ISO, .suffix = " ISO", .button = 1, .name = "ISO Week date", .letter = LetterIsoWeek,
      .admitsW = true, .rehyphenate = RehyphenateIsoWeekText, .breakdown = DayCountBreakdown::YearsWeeksDays,
-     .read = ReadIsoForm, .write = WriteIsoForm},
+     .read = ReadIsoForm, .write = WriteIsoForm, .rewrite = WriteIsoForm},
     {.kind = LPW, .suffix = " LPW", .button = 5, .name = "Velmora Leap Week week date",
-     .read = ReadLpwForm, .write = WriteLpwForm},
+     .read = ReadLpwForm, .write = WriteLpwForm, .rewrite = WriteLpwForm},
     {.kind = LPM, .suffix = " LPM", .button = 4, .name = "Velmora Leap Week month date",
      .months = MonthArithmetic::LeapWeekMonths,
-     .read = ReadLpmForm, .write = WriteLpmForm},
+     .read = ReadLpmForm, .write = WriteLpmForm, .rewrite = WriteLpmForm},
 };
 // clang-format on
 
@@ -134,7 +137,7 @@ constexpr bool RowsAreSound() {
         const DateForm& f = kDateForms[i];
         if (f.kind < 0 || (i > 0 && f.kind <= kDateForms[i - 1].kind)) return false;  // ascending kinds
         if (f.suffix.size() < 2 || f.suffix[0] != ' ') return false;
-        if (f.name.empty() || f.read == nullptr || f.write == nullptr) return false;
+        if (f.name.empty()) return false;
         if (f.firstJdn > f.lastJdn) return false;
         for (size_t j = 0; j < i; ++j)
             if (kDateForms[j].suffix == f.suffix || (f.HasButton() && kDateForms[j].button == f.button))

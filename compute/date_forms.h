@@ -121,12 +121,8 @@ inline bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, con
     using date_forms_detail::AppendFormText;
     return WithForm(kind, [&](auto row) {
         constexpr const DateForm& form = kDateForms[decltype(row)::value];
-        if constexpr (form.rewrite != nullptr) {
-            AppendFormText<form.rewrite>(out, record, options);
-        } else {
-            if (!form.Holds(record.Jdn)) return false;
-            AppendFormText<form.write>(out, record, options);
-        }
+        if (!form.Holds(record.Jdn)) return false;
+        AppendFormText<form.rewrite>(out, record, options);
         return true;
     });
 }

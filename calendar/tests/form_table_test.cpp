@@ -31,6 +31,15 @@ std::vector<int32_t> DaysOf(const DateForm& form, uint32_t seed) {
     return days;
 }
 
+TEST_F(FormTable, EveryRowHasItsReaderAndWriters) {
+    for (const DateForm& form : kDateForms) {
+        SCOPED_TRACE(std::string(form.Abbreviation()));
+        EXPECT_NE(form.read, nullptr);
+        EXPECT_NE(form.write, nullptr);
+        EXPECT_NE(form.rewrite, nullptr);
+    }
+}
+
 TEST_F(FormTable, EveryRowReadsBackWhatItWritesWithEveryOption) {
     const char* const dateSeps[] = {"-", "/", "."};
     const char* const thousSeps[] = {",", ".", ""};
@@ -56,11 +65,10 @@ TEST_F(FormTable, EveryRowReadsBackWhatItWritesWithEveryOption) {
                                 read.Day == written.Day)
                         << text;
                 }
-                if (form.rewrite != nullptr) {
-                    char again[64];
-                    const size_t length = form.rewrite(read, options, again, sizeof again);
-                    ASSERT_EQ(std::string(again, length), text);
-                }
+                // What was read is written back as it was written.
+                char again[64];
+                const size_t length = form.rewrite(read, options, again, sizeof again);
+                ASSERT_EQ(std::string(again, length), text);
                 ++checked;
             }
         }
