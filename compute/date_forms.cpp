@@ -33,9 +33,25 @@ void AppendGroupedNumber(Text& out, int32_t value) {
         out.append(SeparateThousands(std::string(plain), strThousSep));
 }
 
+template <class Text>
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool suffix) {
+    using date_forms_detail::AppendFormText;
+    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, false);
+    return WithForm(kind, [&](auto row) {
+        constexpr const DateForm& form = kDateForms[decltype(row)::value];
+        if (!form.Holds(record.Jdn)) return false;
+        AppendFormText<form.write>(out, record, options);
+        if (suffix && form.suffixInResults) out.append(form.suffix);
+        return true;
+    });
+}
+
 // The two kinds of text the forms are written into.
 template void AppendGroupedNumber(std::string&, int32_t);
 template void AppendGroupedNumber(TextBuffer&, int32_t);
+template bool AppendJdnInKind(std::string&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
+template bool AppendJdnInKind(TextBuffer&, EuroDate&, CalendarKind, DateFormat, int16_t, bool);
 
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix) {

@@ -22,19 +22,17 @@ inline FormTextOptions CurrentFormTextOptions(DateFormat format, int16_t hyphen,
     return FormTextOptions{format, hyphen, strDateSep, strThousSep, forCompute};
 }
 
-// Reads text written in kind (a kind outside the table as CE), with the
-// options given or as they stand. On Read, record.Jdn is the day number;
-// for CE, JC and ORD the record holds the date as read, for LPM Year,
-// Month and Day hold the month date; for ISO, LPW and JDN only Jdn is set.
-inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, const FormTextOptions& options,
-                               EuroDate& record) {
+// Reads text written in kind (a kind outside the table as CE). On Read,
+// record.Jdn is the day number; for CE, JC and ORD the record holds the
+// date as read, for LPM Year, Month and Day hold the month date; for ISO,
+// LPW and JDN only Jdn is set.
+inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
+                               bool forCompute, EuroDate& record) {
+    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, forCompute);
     return WithForm(kind,
                     [&](auto row) { return kDateForms[decltype(row)::value].read(text, options, record); });
 }
-inline ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
-                               bool forCompute, EuroDate& record) {
-    return ReadKindText(text, kind, CurrentFormTextOptions(format, hyphen, forCompute), record);
-}  // The same, giving only the day number.
+// The same, giving only the day number.
 ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
                         bool forCompute, int32_t& jdn);
 
@@ -46,16 +44,19 @@ bool OrdinalInRange(int32_t jdn);
 // suffix appends the form's suffix where result lines carry it (not ORD).
 // False, with nothing appended, for a day the form cannot be written for
 // (an ORD outside years 1 to 9999). Text is std::string or TextBuffer, as
-// for the two below. Inline: it writes every result.
+// for the two below.
 template <class Text>
-inline bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
-                            bool suffix);
-// Appends the text of a record just read in kind, without suffix: a CE or
-// JC date as it was read (no conversion from its day number), any other
-// form as AppendJdnInKind writes it (and false where that is). Inline: it
-// writes every date field Compute reads.
+bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
+                     bool suffix);
+// Reads text as ReadKindText does and appends the canonical text of what
+// it read, without suffix: a CE or JC date as it was read (no conversion
+// from its day number), any other form as AppendJdnInKind writes it;
+// nothing is appended unless the status is Read. OutOfRange also for a day
+// the form has no date for. One choice of form for both, inline: this is
+// the reading of every date field Compute reads.
 template <class Text>
-inline bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, const FormTextOptions& options);
+inline ReadStatus ReadAndAppendDate(Text& out, std::string_view text, CalendarKind kind,
+                                    const FormTextOptions& options, EuroDate& record);
 // The text of jdn in kind; nullopt for an ORD outside years 1 to 9999.
 std::optional<std::string> FormatJdnInKind(int32_t jdn, CalendarKind kind, DateFormat format, int16_t hyphen,
                                            bool suffix);
@@ -117,26 +118,15 @@ template <FormWriter Write, class Text>
 }  // namespace date_forms_detail
 
 template <class Text>
-inline bool AppendDateAsRead(Text& out, EuroDate& record, CalendarKind kind, const FormTextOptions& options) {
+inline ReadStatus ReadAndAppendDate(Text& out, std::string_view text, CalendarKind kind,
+                                    const FormTextOptions& options, EuroDate& record) {
     using date_forms_detail::AppendFormText;
     return WithForm(kind, [&](auto row) {
         constexpr const DateForm& form = kDateForms[decltype(row)::value];
-        if (!form.Holds(record.Jdn)) return false;
+        const ReadStatus status = form.read(text, options, record);
+        if (status != ReadStatus::Read) return status;
+        if (!form.Holds(record.Jdn)) return ReadStatus::OutOfRange;
         AppendFormText<form.rewrite>(out, record, options);
-        return true;
-    });
-}
-
-template <class Text>
-inline bool AppendJdnInKind(Text& out, EuroDate& record, CalendarKind kind, DateFormat format, int16_t hyphen,
-                            bool suffix) {
-    using date_forms_detail::AppendFormText;
-    const FormTextOptions options = CurrentFormTextOptions(format, hyphen, false);
-    return WithForm(kind, [&](auto row) {
-        constexpr const DateForm& form = kDateForms[decltype(row)::value];
-        if (!form.Holds(record.Jdn)) return false;
-        AppendFormText<form.write>(out, record, options);
-        if (suffix && form.suffixInResults) out.append(form.suffix);
-        return true;
+        return ReadStatus::Read;
     });
 }

@@ -11,24 +11,18 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
-    // One set of options for the reader (day numbers as Compute reads them)
-    // and the writer.
-    const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
-    const ReadStatus status = ReadKindText(text, kind, options, record);
-    if (status != ReadStatus::Read) {
-        const bool notValid = status == ReadStatus::NotValid;
-        ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8));
-        return false;
-    }
     // The canonical text is written once, into the text with its form: the
     // field gets it without the form.
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
-    if (!AppendDateAsRead(withCal, record, kind, options)) {
-        // Only a day its form has no date for (an ordinal date outside
-        // years 1 to 9999) cannot be written, and its reader refuses those
-        // already.
-        ShowValidationMessage(w, first ? 3 : 8);
+    const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
+    const ReadStatus status = ReadAndAppendDate(withCal, text, kind, options, record);
+    if (status != ReadStatus::Read) {
+        // (Only a day its form has no date for, an ordinal date outside
+        // years 1 to 9999, is read but not written, and its reader refuses
+        // those already.)
+        const bool notValid = status == ReadStatus::NotValid;
+        ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8));
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
