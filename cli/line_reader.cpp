@@ -84,6 +84,7 @@ bool BlockReader::Next(LineBlock& block) {
     char* const buffer = block.bytes.get();
     block.size = 0;
     block.tooLongAfter = false;
+    lastReadFull_ = false;  // a block of the lines held already reads nothing
     size_t held = tailSize_;
     if (held > 0 && tail_ != buffer) std::memmove(buffer, tail_, held);
     tail_ = nullptr;

@@ -154,8 +154,8 @@ public:
     // A read failed; the lines before the failure were given as usual.
     bool ReadFailed() const { return readFailed_; }
     // Whether more input was at hand after the last block: whole lines held
-    // already, or a last read that filled all the room it was given (a file,
-    // or a pipe that its writer keeps full).
+    // already, or a read for that block that filled all the room it was
+    // given (a file, or a pipe that its writer keeps full).
     bool MoreAtHand() const { return tailHasLines_ || lastReadFull_; }
 
 private:

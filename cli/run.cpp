@@ -372,7 +372,9 @@ private:
                     return;
                 }
                 ++blocksRead_;
-                startAnother = reader_.MoreAtHand();
+                // Lines to compute and more at hand: another thread can take
+                // the next block at once. (A line too long alone is no work.)
+                startAnother = chunk->block.size > 0 && reader_.MoreAtHand();
             }
             if (startAnother) StartAnother();
             chunk->failures = computer.Block(chunk->block, chunk->out, chunk->err);

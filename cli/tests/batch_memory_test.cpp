@@ -107,7 +107,8 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
         "2024-05-17\t\t",           "1986-10-01\t\t", "2024-01-01\t10", "\t-10\t2024-W02-4",
         "2024-01-01\t\t2024-W52-2", "2024-02-30\t\t", "\t\t",           "1000\t\t"};
     // With threads the fewer lines are enough to start every thread and to
-    // fill every chunk of the ring (twice the jobs, 32 KiB of input each).
+    // fill every chunk of the ring (half as many again as the jobs, 32 KiB
+    // of input each).
     struct Run {
         int32_t jobs;
         int few, many;
@@ -201,7 +202,7 @@ TEST(QvxBatchMemory, HeapDoesNotGrowWithTheLengthOfALine) {
     options.jobs = 3;
     const int64_t allChunks = PeakHeapOfBatchFromFile(options, "2024-05-17\t\t", 20000);
     const int64_t longLineOnThreads = PeakHeapOfBatch(options, int64_t(256) << 20);
-    EXPECT_GT(allChunks, int64_t(6 * BlockCapacity));
+    EXPECT_GT(allChunks, int64_t(4 * BlockCapacity));  // a ring of four chunks for three jobs
     EXPECT_LE(longLineOnThreads, allChunks + allChunks / 10)
         << "every chunk in use " << allChunks << " bytes, with a 256 MiB line " << longLineOnThreads;
 }

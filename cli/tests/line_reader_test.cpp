@@ -335,3 +335,44 @@ TEST(QvxBatchFields, FieldsAtEveryPlaceAnsweredAsWithoutSpaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether more input is at hand after each block: what decides whether a
+// batch starts another thread.
+TEST(BlockReader, MoreAtHandAfterEachBlock) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::vector<bool> more;  // after each block
+    } rows[] = {
+        {"a few short lines", "2024-05-17\t\t\n2024-05-18\t\t\n", {false}},
+        // Each read fills its 32 KiB but the last; seven-byte lines.
+        {"three reads of lines", Sevens(BlockReadSize * 5 / 2 / 8 * 8), {true, true, false}},
+        // More than a block's lines in one read: the rest is held.
+        {"many empty lines", std::string(MaxBlockLines + 10, '\n'), {true, false}},
+        // One full read of eight blocks' lines, and no more input: the last
+        // block ends what was at hand.
+        {"a full read of empty lines",
+         std::string(BlockReadSize, '\n'),
+         {true, true, true, true, true, true, true, false}},
+        // A line too long to be held: read past up to its LF by full reads,
+        // the last of which ends at the LF; then two short lines.
+        {"a line too long", Sevens(3 * Bound) + "\n1\n2\n", {true, false}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string input = row.input;
+        if (row.name == std::string("three reads of lines"))
+            for (size_t i = 7; i < input.size(); i += 8) input[i] = '\n';
+        const int fd = MemoryFileWith(input);
+        BlockReader reader(fd);
+        LineBlock block;
+        std::vector<bool> more;
+        while (reader.Next(block)) more.push_back(reader.MoreAtHand());
+        EXPECT_EQ(more, row.more);
+        close(fd);
+    }
+}
+
+}  // namespace
