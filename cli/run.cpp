@@ -298,10 +298,10 @@ private:
     int64_t failures_ = 0;
 };
 
-// The chunks of a batch's ring: one for each thread and a few more, so
-// that threads that finish early can read on while the oldest block is
-// still computed. Not many more: a chunk's memory is touched for the first
-// time when it is first read into, which a short input pays for.
+// The chunks of a batch's ring: one for each thread and half as many
+// again, so that threads that finish early can read on while the oldest
+// block is still computed. Not more: a chunk's memory is touched for the
+// first time when it is first read into, which a short input pays for.
 size_t RingChunks(int jobs) { return jobs > 1 ? size_t(jobs) + size_t(jobs) / 2 : 1; }
 
 // A block of lines with what its computation left.
@@ -320,13 +320,13 @@ struct Chunk {
 // oldest block not yet written writes it and every block after it that is
 // ready. A line that comes through a pipe that waits is thus read,
 // computed and written by one thread, as with one job, and no thread is
-// left over for reading alone. A thread that reads a block with more input
-// at hand starts one more, up to the jobs: a short or slow input runs on
-// few, and a given input always on the same number. Memory is the ring's
-// (RingChunks), whatever the input. The first write of standard output that fails ends
-// the batch: no more input is read, the blocks still computed are dropped
-// and nothing more is written (the messages of lines whose output is lost
-// would only mislead).
+// left over for reading alone. A thread that reads a block of lines with
+// more input at hand starts one more, up to the jobs: a short or slow
+// input runs on few, and a given file always on the same number. Memory is
+// the ring's (RingChunks), whatever the input. The first write of standard
+// output that fails ends the batch: no more input is read, the blocks
+// still computed are dropped and nothing more is written (the messages of
+// lines whose output is lost would only mislead).
 class Batch {
 public:
     Batch(const QvxOptions& o, int inFd, int outFd, int errFd, int jobs)
