@@ -228,6 +228,16 @@ int64_t PeakRssOfQvx(int64_t longLine, const char* jobs, int64_t& parentAnonKb) 
     char batch[] = "--batch";
     std::string jobsOption = std::string("--jobs=") + jobs;
     char* argv[] = {program, batch, jobsOption.data(), nullptr};
+    // The environment, made before the fork: under AddressSanitizer its
+    // use-after-return check takes fake stack pages by the frame sizes a
+    // run goes through, which is not memory the batch holds.
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+    for (std::string& e : environment)
+        if (e.rfind("ASAN_OPTIONS=", 0) == 0) e += ":detect_stack_use_after_return=0";
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -235,7 +245,7 @@ int64_t PeakRssOfQvx(int64_t longLine, const char* jobs, int64_t& parentAnonKb) 
         dup2(null, 1);
         dup2(null, 2);
         close(p[1]);
-        execv(program, argv);
+        execve(program, argv, envp.data());
         _exit(127);
     }
     close(p[0]);
