@@ -40,6 +40,7 @@ bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
         if (n > 0) {
             got = size_t(n);
             lastReadFull_ = got == room;
+            bytesRead_ += got;
             return true;
         }
         if (n < 0 && errno == EINTR) continue;

@@ -157,6 +157,9 @@ public:
     // already, or a read for that block that filled all the room it was
     // given (a file, or a pipe that its writer keeps full).
     bool MoreAtHand() const { return tailHasLines_ || lastReadFull_; }
+    // The bytes read so far, and of them those held for the next block.
+    uint64_t BytesRead() const { return bytesRead_; }
+    size_t BytesHeld() const { return tailSize_; }
 
 private:
     // One read into buffer at held; false at the end of input or on a
@@ -176,6 +179,7 @@ private:
     size_t tailSize_ = 0;
     bool tailHasLines_ = false;  // the rest holds an LF
     bool lastReadFull_ = false;
+    uint64_t bytesRead_ = 0;
     bool atEnd_ = false;
     bool readFailed_ = false;
 };

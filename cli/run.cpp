@@ -1,14 +1,17 @@
 #include "cli/run.h"
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -298,6 +301,15 @@ private:
     int64_t failures_ = 0;
 };
 
+// The bytes from the offset of fd to its end when it is a file, -1 for
+// anything else (a pipe, a terminal).
+int64_t BytesToRead(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    return at < 0 ? -1 : std::max<int64_t>(int64_t(st.st_size) - int64_t(at), 0);
+}
+
 // The chunks of a batch's ring: one for each thread and half as many
 // again, so that threads that finish early can read on while the oldest
 // block is still computed. Not more: a chunk's memory is touched for the
@@ -321,9 +333,9 @@ struct Chunk {
 // ready. A line that comes through a pipe that waits is thus read,
 // computed and written by one thread, as with one job, and no thread is
 // left over for reading alone. A thread that reads a block of lines with
-// more input at hand starts one more, up to the jobs: a short or slow
-// input runs on few, and a given file always on the same number. Memory is
-// the ring's (RingChunks), whatever the input. The first write of standard
+// more input at hand starts one more, up to the jobs, while the work left
+// is worth it (StartAnother): a slow input runs on one thread and a short
+// file on few. Memory is the ring's (RingChunks), whatever the input. The first write of standard
 // output that fails ends the batch: no more input is read, the blocks
 // still computed are dropped and nothing more is written (the messages of
 // lines whose output is lost would only mislead).
@@ -336,6 +348,7 @@ public:
           jobs_(jobs),
           capacity_(RingChunks(jobs)),
           reader_(inFd, [this] { return AllWritten(); }),
+          inputSize_(BytesToRead(inFd)),
           chunks_(capacity_),
           inUse_(capacity_, false),
           ready_(capacity_, nullptr),
@@ -360,6 +373,7 @@ private:
             Chunk* chunk = nullptr;
             uint64_t sequence = 0;
             bool startAnother = false;
+            double workLeft = 0;  // nanoseconds
             {
                 std::lock_guard<std::mutex> lock(inputMutex_);
                 if (inputEnded_) return;
@@ -375,9 +389,15 @@ private:
                 // Lines to compute and more at hand: another thread can take
                 // the next block at once. (A line too long alone is no work.)
                 startAnother = chunk->block.size > 0 && reader_.MoreAtHand();
+                if (startAnother) workLeft = WorkLeft();
             }
-            if (startAnother) StartAnother();
+            if (startAnother) StartAnother(workLeft);
+            const auto start = std::chrono::steady_clock::now();
             chunk->failures = computer.Block(chunk->block, chunk->out, chunk->err);
+            const auto time = std::chrono::steady_clock::now() - start;
+            computeNs_.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(time).count(),
+                                 std::memory_order_relaxed);
+            computedBytes_.fetch_add(int64_t(chunk->block.size), std::memory_order_relaxed);
             HandOver(*chunk, sequence);
         }
     }
@@ -457,9 +477,28 @@ private:
         return outOk_.load(std::memory_order_relaxed);
     }
 
-    void StartAnother() {
+    // The computing time the input not yet read will take, in nanoseconds,
+    // for a file whose size is known: its bytes at the cost of a byte so
+    // far (before any block is computed, that of the cheapest lines). Of
+    // an input without a known end, as much as any number of threads can
+    // share. The reader calls it, holding the input.
+    double WorkLeft() const {
+        if (inputSize_ < 0) return std::numeric_limits<double>::infinity();
+        const int64_t left = inputSize_ - int64_t(reader_.BytesRead()) + int64_t(reader_.BytesHeld());
+        const int64_t bytes = computedBytes_.load(std::memory_order_relaxed);
+        const double perByte = bytes > 0 ? double(computeNs_.load(std::memory_order_relaxed)) / double(bytes)
+                                         : CheapestNsPerByte;
+        return double(std::max<int64_t>(left, 0)) * perByte;
+    }
+
+    // One thread more, when the work left shared by one more thread saves
+    // more than a thread costs: with n threads, workLeft / n - workLeft /
+    // (n + 1) > ThreadNs, so that a short input runs on few.
+    void StartAnother(double workLeft) {
         std::lock_guard<std::mutex> lock(threadsMutex_);
         if (joining_ || threads_.size() + 1 >= size_t(jobs_)) return;
+        const double n = double(threads_.size() + 1);
+        if (workLeft <= ThreadNs * n * (n + 1)) return;
         try {
             threads_.emplace_back([this] {
                 LineComputer computer(options_);
@@ -482,6 +521,14 @@ private:
         threads_.clear();
     }
 
+    // What a thread more costs a batch as it runs: its start, the first
+    // touch of its window and of the chunks it reads into, its end (70 to
+    // 150 microseconds on a virtual machine of 15 CPUs).
+    static constexpr double ThreadNs = 100'000;
+    // The cost of an input byte in the cheapest lines, a conversion of
+    // "2024-05-17<TAB><TAB>" (about 50 ns a line there).
+    static constexpr double CheapestNsPerByte = 4;
+
     const QvxOptions& options_;
     const int outFd_;
     const int errFd_;
@@ -493,6 +540,9 @@ private:
     BlockReader reader_;
     uint64_t blocksRead_ = 0;  // written under inputMutex_, read by the reader under outputMutex_ too
     bool inputEnded_ = false;
+    const int64_t inputSize_;            // the bytes of a file to read, -1 when not known
+    std::atomic<int64_t> computeNs_{0};  // the time the blocks computed so far took
+    std::atomic<int64_t> computedBytes_{0};
 
     // The output and the chunks.
     std::mutex outputMutex_;

@@ -106,14 +106,16 @@ TEST(QvxBatchMemory, AllocationsDoNotGrowWithLines) {
     const char* const lines[] = {
         "2024-05-17\t\t",           "1986-10-01\t\t", "2024-01-01\t10", "\t-10\t2024-W02-4",
         "2024-01-01\t\t2024-W52-2", "2024-02-30\t\t", "\t\t",           "1000\t\t"};
-    // With threads the fewer lines are enough to start every thread and to
-    // fill every chunk of the ring (half as many again as the jobs, 32 KiB
-    // of input each).
+    // With threads the fewer lines are enough to fill every chunk of the
+    // ring (half as many again as the jobs, at most 4096 lines or 32 KiB of
+    // input each) and to start every thread: a thread more starts only
+    // while the lines left take many times what it costs, which 25 blocks
+    // of the shortest of these lines do.
     struct Run {
         int32_t jobs;
         int few, many;
     };
-    for (const Run run : {Run{1, 100, 20000}, Run{3, 20000, 100000}}) {
+    for (const Run run : {Run{1, 100, 20000}, Run{3, 100000, 400000}}) {
         options.jobs = run.jobs;
         for (const char* line : lines) {
             SCOPED_TRACE(testing::Message() << line << " with " << run.jobs << " jobs");
