@@ -4,10 +4,11 @@
 # converted into ISO week dates (the input of cli/bench/run): the best of
 # the rounds for each, all taken by turns, the default's time over the best
 # N's, the involuntary context switches of the default and of the best N,
-# and whether every N gives the same output. Then the round trip of one line
-# through qvx --batch run as a coprocess (a line written into its pipe, its
-# answer read back before the next is written), with --jobs 1 and with the
-# default: the median and the tenth percentile over many lines.
+# and whether every N gives the same output; each round waits up to ten
+# seconds for a moment when no other process runs. Then the round trip of
+# one line through qvx --batch run as a coprocess (a line written into its
+# pipe, its answer read back before the next is written), with --jobs 1 and
+# with the default: the median and the tenth percentile over many lines.
 #
 #   bash cli/bench/jobs.sh          builds qvx (Release) into build-qvx-bench/
 #   QVX=/path/to/qvx bash cli/bench/jobs.sh
@@ -67,6 +68,32 @@ def args(case):
     return [qvx, "--batch", "--second-cal", "ISO"] + ([] if case == "default" else ["--jobs", case])
 
 
+def runnable():
+    with open("/proc/stat") as f:
+        for line in f:
+            if line.startswith("procs_running"):
+                return int(line.split()[1])
+    return 0
+
+
+def wait_for_quiet(limit=10.0):
+    """Waits up to limit seconds for a moment with no other process running
+    (this one and at most one more runnable, five times in a row); whether
+    one came. On a shared machine the rounds then take turns with the load."""
+    end = time.time() + limit
+    while time.time() < end:
+        quiet = True
+        for _ in range(5):
+            if runnable() > 2:
+                quiet = False
+                break
+            time.sleep(0.02)
+        if quiet:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def involuntary(case, path):
     with open(path, "rb") as f:
         run = subprocess.run(["/usr/bin/time", "-f", "%c"] + args(case), stdin=f,
@@ -77,7 +104,9 @@ def involuntary(case, path):
 for name, rounds in (("in10m.txt", big_rounds), ("in100k.txt", small_rounds)):
     path = os.path.join(work, name)
     best = {c: float("inf") for c in cases}
+    quiet_rounds = 0
     for _ in range(rounds):
+        quiet_rounds += wait_for_quiet()
         for c in cases:  # by turns, so that a change of the machine's load hits all
             with open(path, "rb") as f:
                 t0 = time.perf_counter()
@@ -87,7 +116,8 @@ for name, rounds in (("in10m.txt", big_rounds), ("in100k.txt", small_rounds)):
     ratio = best["default"] / best[top]
     ok &= ratio <= 1.05
     lines = 10_000_000 if name == "in10m.txt" else 100_000
-    print(f"{lines} lines, best of {rounds} rounds by turns ({cpus} CPUs):")
+    print(f"{lines} lines, best of {rounds} rounds by turns, {quiet_rounds} of them begun on a quiet "
+          f"machine ({cpus} CPUs):")
     print("  " + "  ".join(f"{c}: {best[c] * 1000:.1f}" for c in cases) + " ms")
     print(f"  default {best['default'] * 1000:.2f} ms, best --jobs {top} {best[top] * 1000:.2f} ms: "
           f"{ratio:.3f} x best (goal <= 1.05); involuntary context switches: default "
