@@ -10,6 +10,7 @@
 
 int RunQuorvex(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)) {
     IgnoreFileSizeSignal();  // an over-limit write fails like any other
+    StartFontSetUp();        // while the application connects to the display
     QApplication app(argc, argv);
     RegisterApplicationFonts();
     frmMain window;
