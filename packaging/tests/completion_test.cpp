@@ -99,14 +99,22 @@ const Help& QvxHelp() {
         const std::regex choice("(--[a-z][a-z0-9-]*) ([^ |]+(\\|[^ |]+)+)");
         for (std::sregex_iterator m(r.out.begin(), r.out.end(), choice), end; m != end; ++m)
             h.values[(*m)[1]] = Split((*m)[2], '|');
+        // The forms: the words after the last KIND of the --first-cal line
+        // and on its continuation lines, up to the default in parentheses.
         std::stringstream lines(r.out);
+        std::string forms;
+        bool inForms = false;
         for (std::string line; std::getline(lines, line);) {
-            const size_t kind = line.rfind("KIND");
-            if (line.find("--first-cal KIND") == std::string::npos || kind == std::string::npos) continue;
-            std::string forms = line.substr(kind + 4);
-            forms = forms.substr(0, forms.find('('));  // the default
-            h.forms = Split(forms);
+            if (line.find("--first-cal KIND") != std::string::npos) {
+                forms = line.substr(line.rfind("KIND") + 4);
+                inForms = true;
+            } else if (inForms && line.find_first_not_of(' ') >= 8 && line.find("--") == std::string::npos) {
+                forms += " " + line;
+            } else {
+                inForms = false;
+            }
         }
+        h.forms = Split(forms.substr(0, forms.find('(')));
         return h;
     }();
     return help;
