@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+constexpr const char* kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                        "/usr/share/wine/fonts/tahomabd.ttf"};
 
 // Whether fontconfig knows a font of the family (an alias is no font).
 bool FontconfigHasFamily(const char* family) {

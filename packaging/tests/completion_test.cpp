@@ -63,7 +63,9 @@ Result RunProgram(const std::vector<std::string>& argv) {
     return result;
 }
 
-bool Installed(const char* program) { return RunProgram({"sh", "-c", std::string("command -v ") + program}).status == 0; }
+bool Installed(const char* program) {
+    return RunProgram({"sh", "-c", std::string("command -v ") + program}).status == 0;
+}
 
 std::string Read(const std::string& path) {
     std::ifstream in(path);
@@ -207,7 +209,8 @@ void ExpectOffersTheHelp(Offer offer) {
     EXPECT_EQ(Show(offer.options), Show(help.options)) << "the options, as qvx --help lists them";
     ASSERT_FALSE(help.forms.empty()) << "qvx --help names the forms on its --first-cal KIND line";
     for (const char* option : {"--first-cal", "--second-cal"}) {
-        EXPECT_EQ(Show(offer.values[option]), Show(help.forms)) << option << " offers the forms of qvx --help";
+        EXPECT_EQ(Show(offer.values[option]), Show(help.forms))
+            << option << " offers the forms of qvx --help";
     }
     ASSERT_FALSE(help.values.empty());
     for (const auto& [option, words] : help.values) {
@@ -261,7 +264,8 @@ std::string HolidayFolder() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("qvx-completion-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    for (const char* name : {"holidays.ics", "holidays.txt", "other.txt"}) std::ofstream(folder / name) << "\n";
+    for (const char* name : {"holidays.ics", "holidays.txt", "other.txt"})
+        std::ofstream(folder / name) << "\n";
     return folder.string();
 }
 
@@ -298,11 +302,12 @@ TEST(Completion, FishCompletesCommandLines) {
     cases.push_back({"qvx --format=M", "--format=MDY"});
     for (const Case& c : cases) {
         const Result r = RunProgram({"fish", "--no-config", "-c", "source $argv[1]; complete -C $argv[2]",
-                              kFolder + "/qvx.fish", c.line});
+                                     kFolder + "/qvx.fish", c.line});
         EXPECT_EQ(r.status, 0) << c.line;
         Words got;
         std::stringstream in(r.out);
-        for (std::string l; std::getline(in, l);) got.insert(l.substr(0, l.find('\t')));  // less its description
+        for (std::string l; std::getline(in, l);)
+            got.insert(l.substr(0, l.find('\t')));  // less its description
         EXPECT_EQ(Show(got), c.expected) << c.line;
     }
     std::filesystem::remove_all(folder);
@@ -312,6 +317,12 @@ TEST(Completion, EachScriptParsesInItsShell) {
     EXPECT_EQ(RunProgram({"bash", "-n", kFolder + "/qvx"}).status, 0);
     if (Installed("zsh")) {
         EXPECT_EQ(RunProgram({"zsh", "-n", kFolder + "/_qvx"}).status, 0);
+        // Found in the function path, it is the completion of qvx.
+        const Result registered =
+            RunProgram({"zsh", "-f", "-c",
+                        "fpath=($1 $fpath); autoload -Uz compinit; compinit -u -D; print -r -- $_comps[qvx]",
+                        "zsh", kFolder});
+        EXPECT_EQ(registered.out, "_qvx\n");
     } else {
         std::printf("zsh is not installed: its script is not checked\n");
     }
