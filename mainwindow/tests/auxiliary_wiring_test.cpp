@@ -225,16 +225,25 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
 }
 
 TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMainWindow) {
-    // Start-up set the captions, which loaded the window hidden.
-    frmDisplayMonth* month = MonthDisplayWindow();
-    ASSERT_NE(month, nullptr);
-    EXPECT_FALSE(month->isVisible());
-    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Year:"));
-
+    // Start-up set the captions without loading the window; it loads with
+    // the last ones when it is first opened.
+    EXPECT_EQ(MonthDisplayWindow(), nullptr) << "start-up loads no month display";
     intLanguage = 1;
     window->SetLanguageDependentText();
+    EXPECT_EQ(MonthDisplayWindow(), nullptr);
+    Click(Find<QPushButton>("cmdDisplayMonth"));
+    frmDisplayMonth* month = MonthDisplayWindow();
+    ASSERT_NE(month, nullptr);
     EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Jahr:"));
     EXPECT_EQ(Child<QPushButton>(month, "cmdDisplay")->text(), QStringLiteral("Monat zeigen"));
+
+    // A loaded window, hidden by its Close, follows at once.
+    Click(Child<QPushButton>(month, "cmdClose"));
+    ASSERT_FALSE(month->isVisible());
+    intLanguage = 0;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Year:"));
+    EXPECT_EQ(Child<QPushButton>(month, "cmdDisplay")->text(), QStringLiteral("Display month"));
 
     // Reset (answered Yes) brings back Sunday first and Common Era.
     SetMonthDisplayMondayFirst(true);
