@@ -1,5 +1,6 @@
 #include "mainwindow/frm_other_calendars.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@
 #include "mainwindow/right_column.h"
 #include "qtsupport/clipboard.h"
 #include "qtsupport/fonts.h"
-#include "qtsupport/line_ends.h"
 #include "qtsupport/screen_fit.h"
 #include "text/translation.h"
 #include "windows/frm_pop_up.h"
@@ -54,7 +54,7 @@ frmOtherCalendars::frmOtherCalendars(frmMain* main) : QWidget(main, Qt::Window),
         name->setTextFormat(Qt::PlainText);
         auto* text = named(new QLineEdit(this), QStringLiteral("txbFormText(%1)").arg(index));
         text->setMinimumWidth(textWidth);
-        text->setMaxLength(int(MaxDateTextLength));
+        text->setMaxLength(200);  // longer than any date text a reader takes
         auto* longForm = named(new QLabel(this), QStringLiteral("lblLongForm(%1)").arg(index));
         longForm->setTextFormat(Qt::PlainText);
         longForm->setMinimumWidth(textWidth);
@@ -184,7 +184,7 @@ void frmOtherCalendars::CopyRow(size_t row) {
 
 void frmOtherCalendars::cmdCopyAll_Click() {
     if (view_.state != FirstDateState::Shown) return;
-    PutOnClipboard(Utf8WithLineFeeds(OtherCalendarLines(view_)));
+    PutOnClipboard(Q(OtherCalendarLines(view_)));  // CR LF line ends, as the output pane copies
     PopUpCopied(main_);
 }
 
