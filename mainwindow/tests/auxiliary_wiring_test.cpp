@@ -479,9 +479,14 @@ TEST_F(AuxiliaryWiringTest, OtherCalendarsFollowTheFirstDateAndPutATypedDateInto
     EXPECT_EQ(Clipboard().count(QStringLiteral("\r\n")), qsizetype(kDateFormCount));
 
     // Keyboard: row by row, then the buttons; Escape closes.
-    EXPECT_EQ(other->txbFormText[0]->nextInFocusChain(), other->cmdCopyRow[0]);
-    EXPECT_EQ(other->cmdCopyRow[0]->nextInFocusChain(), other->txbFormText[1]);
-    EXPECT_EQ(other->cmdCopyRow[kDateFormCount - 1]->nextInFocusChain(), other->cmdUseAsFirstDate);
+    const auto nextByTab = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled());
+        return w;
+    };
+    EXPECT_EQ(nextByTab(other->txbFormText[0]), other->cmdCopyRow[0]);
+    EXPECT_EQ(nextByTab(other->cmdCopyRow[0]), other->txbFormText[1]);
+    EXPECT_EQ(nextByTab(other->cmdCopyRow[kDateFormCount - 1]), other->cmdUseAsFirstDate);
     EXPECT_EQ(other->txbFormText[0]->accessibleName(), QStringLiteral("Common Era date"));
     QTest::keyClick(other->txbFormText[1], Qt::Key_Escape);
     EXPECT_FALSE(other->isVisible());
