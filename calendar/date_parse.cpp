@@ -77,8 +77,8 @@ constexpr CharClasses kClassesDot = MakeClasses('.');
 
 // Status of the engine's result, and the day number of a date read.
 ReadStatus Finish(int32_t result, EuroDate& d) {
-    if (result == -5) return ReadStatus::OutOfRange;
-    if (result != 0) return ReadStatus::NotValid;
+    if (result == DateTextYearOutOfRange) return ReadStatus::OutOfRange;
+    if (result != DateTextParsed) return ReadStatus::NotValid;
     if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return ReadStatus::OutOfRange;
     EuroDateToJdn(d);
     return ReadStatus::Read;
