@@ -11,8 +11,6 @@ namespace {
 // allocating: the blanks " " that the day-number checks leave out and the
 // characters that the cleaning of a CE/JC text drops are skipped in place.
 
-bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
-
 // A JDN text with "." as date separator: the dots may only stand where
 // thousands separators stand (4th, 8th and 12th character from the end,
 // blanks not counted).

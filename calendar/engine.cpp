@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "calendar/engine_core.h"
+#include "calendar/text_utils.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ bool IsValidRecord(const EuroDate& d) {
     if (d.Month < 1 || d.Month > 12) return false;
     return d.Day >= 1 && d.Day <= MonthLength(d.Year, d.Month, IsJulianLetter(d.Calendar));
 }
-
-bool IsDigit(unsigned char c) { return unsigned(c) - '0' < 10; }
 
 // Three runs of digits joined by the separator, in the order of format, a
 // "-" before the year's digits for a negative year, and the NUL. The
