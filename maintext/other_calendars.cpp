@@ -3,7 +3,7 @@
 #include "calendar/text_utils.h"
 #include "compute/date_forms.h"
 #include "maintext/caption_texts.h"
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 
 namespace {
 
