@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -44,6 +45,14 @@ std::string FormatPersianLongDate(const WorldDate& d, int16_t language);
 int16_t ParsePersianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> PersianMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the numeric form or the long form read, the numeric form written (no
+// suffix), the long form of a day.
+inline constexpr CalendarKind PER = 12;
+ReadStatus ReadPerForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WritePerForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string PerLongForm(int32_t jdn, int16_t language);
 
 namespace persian_core {
 
