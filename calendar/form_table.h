@@ -228,7 +228,7 @@ inline constexpr std::array<std::string_view, CalendarKindCount> ResultSuffix = 
 }();
 
 // Abbreviation of each kind ("CE", "JC", "JDN", "", "ORD", "", "ISO",
-// "LPW", "LPM", ""), indexed by kind; "" for a kind outside the table.
+// "LPW", "LPM", "", "HEB" ...), indexed by kind; "" for a kind outside the table.
 // Filled before main and again by InitCalendarTables.
 extern std::string CalendarAbbreviation[CalendarKindCount];
 void FillCalendarAbbreviations();

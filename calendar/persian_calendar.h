@@ -5,7 +5,9 @@
 // new years 1403 (20 March 2024) and 1404 (21 March 2025). The official
 // calendar is astronomical (the new year is the day of the March equinox
 // at Tehran, or the day after when it falls after noon); the rule agrees
-// with it for centuries around today, about 1100 to 1469 AP.
+// with it for centuries around today: over 1277 to 1502 AP with the
+// astronomical reckoning of python3-convertdate, with days apart in 1177
+// and 1243 to 1276 AP.
 //
 // Exact for every 32-bit day number and year: unsigned 64-bit counts
 // moved forward by whole 33-year cycles of 12,053 days.
