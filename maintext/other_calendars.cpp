@@ -9,27 +9,15 @@ namespace {
 
 constexpr bool kNotForCompute = false;
 
-// The long-form column of a row, where the table has one: a function of
-// the day number and the language.
-template <class Form>
-std::string LongFormOfRow(const Form& form, int32_t jdn, int16_t language) {
-    if constexpr (requires { form.longForm(jdn, language); }) {
-        if (form.longForm == nullptr) return {};
-        return std::string(form.longForm(jdn, language));
-    } else {
-        (void)form, (void)jdn, (void)language;
-        return {};
-    }
-}
-
 }  // namespace
 
 std::string OtherCalendarsCaption(std::string_view english, int16_t language) {
     return DaysOffCaption(english, language);
 }
 
+// The long-form column: empty for a form that has no long form.
 std::string LongFormText(const DateForm& form, int32_t jdn, int16_t language) {
-    return LongFormOfRow(form, jdn, language);
+    return form.longForm != nullptr ? form.longForm(jdn, language) : std::string();
 }
 
 OtherCalendarsView OtherCalendarsFor(std::string_view firstText, CalendarKind firstKind,

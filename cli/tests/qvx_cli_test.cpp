@@ -209,7 +209,9 @@ TEST(QvxCli, WorldCalendarForms) {
         const Result result = RunQvx(r.args);
         EXPECT_EQ(result.status, r.status);
         EXPECT_EQ(result.out, r.out);
-        if (r.status != 0) EXPECT_NE(result.err, "");
+        if (r.status != 0) {
+            EXPECT_NE(result.err, "");
+        }
     }
 }
 
