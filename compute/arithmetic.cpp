@@ -9,7 +9,7 @@
 #include "calendar/leap_week.h"
 #include "compute/compute.h"
 #include "compute/days_off_in_force.h"
-#include "text/translation.h"
+#include "compute/report_words.h"
 #include "compute/validation_messages.h"
 #include "workdays/working_days.h"
 
@@ -140,7 +140,7 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w) {
-    w.WriteOutput(Translate("Out of Range", intLanguage));
+    w.WriteOutput(ReportWordText(w.Options().language, ReportWord::OutOfRange));
     w.WriteOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
     ShowValidationMessage(w, 9);

@@ -6,6 +6,7 @@
 #include "calendar/iso_ordinal.h"
 #include "calendar/leap_week.h"
 #include "compute/today.h"
+#include "text/languages.h"
 #include "text/translation.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::string TodayDisplayDateText(int32_t jdn, int16_t daysAfterToday, CalendarKi
 TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format, int16_t hyphen) {
     const int32_t today = TodayJdn();
     const CalendarKind shown = Shown(todayCal);
-    const std::string der = (language == 1 && (shown == CE || shown == JC)) ? "der " : "";
+    const std::string der = (language == LanguageGerman && (shown == CE || shown == JC)) ? "der " : "";
 
     TodayLines lines;
     lines.todaysDate[0] = Translate("Today is", language) + " " + DayNames(language, DayOfWeek(today)) + ",";

@@ -65,8 +65,8 @@ TEST_F(ComputeTest, ValidationBoxTitleAndButtons) {
                  "El resultado est\xc3\xa1 fuera de rango."},
                 {7, "!", ""}};
     for (const auto& r : rows) {
-        intLanguage = r.language;
         MemoryWindow w;
+        w.options.language = r.language;
         ShowValidationMessage(w, 9);
         ASSERT_EQ(w.messages.size(), 1u);
         EXPECT_EQ(w.messages[0].title, r.title);
