@@ -137,6 +137,32 @@ struct DateRuns {
     return true;
 }
 
+// The text of nearly every date, "2024-05-17" as the program writes it
+// (or "17.05.2024", "05/17/2024"): a year of four digits and two digits
+// each for month and day, at fixed places. Its digits are checked and read
+// without a loop; the runs are those the loop below reads from it. False
+// for any other ten characters.
+[[gnu::always_inline]] inline bool ReadTenCharacters(const char* p, char sep, bool yearFirst,
+                                                     DateRuns& runs) {
+    const auto digit = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - '0'; };
+    // Separators at 4 and 7 (year first) or at 2 and 5.
+    const int s1 = yearFirst ? 4 : 2, s2 = yearFirst ? 7 : 5;
+    if (p[s1] != sep || p[s2] != sep) return false;
+    const int a = yearFirst ? 0 : 6;  // the year's four digits
+    const int b = yearFirst ? 5 : 0;  // the first of the other two numbers
+    const int c = yearFirst ? 8 : 3;
+    const unsigned y0 = digit(a), y1 = digit(a + 1), y2 = digit(a + 2), y3 = digit(a + 3);
+    const unsigned b0 = digit(b), b1 = digit(b + 1), c0 = digit(c), c1 = digit(c + 1);
+    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (b0 > 9) | (b1 > 9) | (c0 > 9) | (c1 > 9)) return false;
+    const uint64_t year = ((y0 * 10 + y1) * 10 + y2) * 10 + y3;
+    const uint64_t first = b0 * 10 + b1, second = c0 * 10 + c1;
+    runs.value[0] = yearFirst ? year : first;
+    runs.value[1] = yearFirst ? first : second;
+    runs.value[2] = yearFirst ? second : year;
+    runs.negative = false;
+    return true;
+}
+
 // The usual text, as typed and as the program writes it: three runs of
 // digits joined by the separator, the year's run with an optional "-" in
 // front, and nothing else. Read in a tight pass; false for any other text,
@@ -144,6 +170,7 @@ struct DateRuns {
 bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& runs) {
     // A text with a form or other letters after it fails at its end: at once.
     if (text.empty() || !IsDigit(text.back())) return false;
+    if (text.size() == 10 && ReadTenCharacters(text.data(), sep, yearFirst, runs)) return true;
     const char* p = text.data();
     const char* const end = p + text.size();
     runs.negative = yearFirst && Skip(p, end, '-');

@@ -46,11 +46,10 @@ constexpr bool RowsInWordOrder() {
 }
 static_assert(RowsInWordOrder());
 
-// [language][word]
-std::array<std::array<std::string, ReportWordCount>, LanguageCount> words;
-const std::string kEmpty;
-
 }  // namespace
+
+std::array<std::array<std::string, ReportWordCount>, LanguageCount> report_words::words;
+const std::string report_words::none;
 
 void BuildReportWords() {
     for (int16_t language = 0; language < LanguageCount; ++language) {
@@ -60,12 +59,7 @@ void BuildReportWords() {
                 LowerCaseInPlace(text);
             else if (row.casing == Casing::Sentence)
                 InSentenceCase(text, language);
-            words[size_t(language)][size_t(row.word)] = std::move(text);
+            report_words::words[size_t(language)][size_t(row.word)] = std::move(text);
         }
     }
-}
-
-const std::string& ReportWordText(int16_t language, ReportWord word) {
-    if (!IsLanguage(language)) return kEmpty;
-    return words[size_t(language)][size_t(word)];
 }

@@ -3,8 +3,11 @@
 // line takes each word by its number from here and searches nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "text/languages.h"
 
 // The words, each with its English item of the translation table.
 enum class ReportWord : uint8_t {
@@ -34,6 +37,17 @@ inline constexpr int ReportWordCount = int(ReportWord::NotCountingWeekendDays) +
 // Calling it again gives the same words.
 void BuildReportWords();
 
+namespace report_words {
+// [language][word], filled by BuildReportWords; an empty text for a
+// language outside the table.
+extern std::array<std::array<std::string, ReportWordCount>, LanguageCount> words;
+extern const std::string none;
+}  // namespace report_words
+
 // The word in language; "" for a language outside the table, for a word
-// the translation table lacks, and before the words are built.
-const std::string& ReportWordText(int16_t language, ReportWord word);
+// the translation table lacks, and before the words are built. Inline:
+// a result line takes several.
+inline const std::string& ReportWordText(int16_t language, ReportWord word) {
+    if (!IsLanguage(language)) return report_words::none;
+    return report_words::words[size_t(language)][size_t(word)];
+}
