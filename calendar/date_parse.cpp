@@ -1,5 +1,7 @@
 #include "calendar/date_parse.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "calendar/engine.h"
@@ -144,18 +146,29 @@ struct DateRuns {
 // for any other ten characters.
 [[gnu::always_inline]] inline bool ReadTenCharacters(const char* p, char sep, bool yearFirst,
                                                      DateRuns& runs) {
-    const auto digit = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - '0'; };
     // Separators at 4 and 7 (year first) or at 2 and 5.
-    const int s1 = yearFirst ? 4 : 2, s2 = yearFirst ? 7 : 5;
-    if (p[s1] != sep || p[s2] != sep) return false;
-    const int a = yearFirst ? 0 : 6;  // the year's four digits
-    const int b = yearFirst ? 5 : 0;  // the first of the other two numbers
-    const int c = yearFirst ? 8 : 3;
-    const unsigned y0 = digit(a), y1 = digit(a + 1), y2 = digit(a + 2), y3 = digit(a + 3);
-    const unsigned b0 = digit(b), b1 = digit(b + 1), c0 = digit(c), c1 = digit(c + 1);
-    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (b0 > 9) | (b1 > 9) | (c0 > 9) | (c1 > 9)) return false;
-    const uint64_t year = ((y0 * 10 + y1) * 10 + y2) * 10 + y3;
-    const uint64_t first = b0 * 10 + b1, second = c0 * 10 + c1;
+    if (p[yearFirst ? 4 : 2] != sep || p[yearFirst ? 7 : 5] != sep) return false;
+    // The eight digits in one word, in text order: the year's four, then
+    // the other two numbers' two each.
+    uint32_t yearDigits, otherDigits;
+    std::memcpy(&yearDigits, p + (yearFirst ? 0 : 6), 4);
+    uint16_t b, c;
+    std::memcpy(&b, p + (yearFirst ? 5 : 0), 2);
+    std::memcpy(&c, p + (yearFirst ? 8 : 3), 2);
+    otherDigits = uint32_t(b) | uint32_t(c) << 16;
+    const uint64_t text = uint64_t(yearDigits) | uint64_t(otherDigits) << 32;
+    // Each byte '0'..'9': 0x3_, and still 0x3_ with 6 added (a byte that
+    // carries into the next fails the first test already).
+    if ((text & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
+        ((text + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
+        return false;
+    const uint64_t value = text - 0x3030303030303030u;
+    // Pairs of digits, then the year's two pairs (the first byte is the
+    // first digit: the machine is little-endian).
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t pairs = ((value * 10) + (value >> 8)) & 0x00FF00FF00FF00FFu;
+    const uint64_t year = (pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF);
+    const uint64_t first = (pairs >> 32) & 0xFF, second = (pairs >> 48) & 0xFF;
     runs.value[0] = yearFirst ? year : first;
     runs.value[1] = yearFirst ? first : second;
     runs.value[2] = yearFirst ? second : year;

@@ -247,7 +247,7 @@ private:
     [[gnu::noinline]] void RefuseMisreadField(const QvxFields& fields, size_t begin) {
         if (const std::optional<InputField> refused = RefusedField(fields)) {
             window_.output.erase(begin);
-            ShowValidationMessage(window_, NotValidMessage(*refused));
+            ShowValidationMessage(window_, NotValidMessage(*refused), window_.options.language);
         }
     }
 

@@ -86,12 +86,12 @@ bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s);
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s);
 // dest becomes source moved by months; a year beyond MaxAbsYear or a day
-// number beyond the limits is reported out of range (false).
+// number beyond the limits is reported out of range (false), in the
+// language of the window's options.
 bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDate& dest,
                bool leapWeekMonthDates);
-// The "Out of Range" line and message 9, in the language of the window's
-// options.
-void ReportResultOutOfRange(ComputeWindow& w);
+// The "Out of Range" line and message 9 in language.
+void ReportResultOutOfRange(ComputeWindow& w, int16_t language);
 
 // The counting rules alone, on day numbers, for the arithmetic above and
 // its tests. false when an intermediate or the result leaves the limits.

@@ -200,7 +200,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
     int16_t status = 0;
     const int32_t months = ParseLongText(diff, status);
     if (status < 1) {
-        ShowValidationMessage(w, status == 0 ? 4 : 5);
+        ShowValidationMessage(w, status == 0 ? 4 : 5, s.options.language);
         return;
     }
     TextBuffer& canonical = s.fieldTexts[1];

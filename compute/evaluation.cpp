@@ -16,7 +16,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
                                ? ParseDate(text, strDateSep, kind, format, record)
                                : ReadKindText(text, kind, format, s.options.intHyphen, true, record);
     if (status < 1) {
-        ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
+        ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8), s.options.language);
         return false;
     }
     // The canonical text is written once, into the text with its form: the
@@ -29,7 +29,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     } else if (!AppendJdnInKind(withCal, record, kind, format, s.options.intHyphen, false)) {
         // Only an ordinal date outside years 1 to 9999 cannot be written, and
         // its reader refuses those already.
-        ShowValidationMessage(w, first ? 3 : 8);
+        ShowValidationMessage(w, first ? 3 : 8, s.options.language);
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
@@ -55,7 +55,7 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
     int16_t status = 0;
     s.lngDateDiff = ParseLongText(text, status);
     if (status < 1) {
-        ShowValidationMessage(w, status == 0 ? 4 : 5);
+        ShowValidationMessage(w, status == 0 ? 4 : 5, s.options.language);
         return false;
     }
     TextBuffer& canonical = s.fieldTexts[1];

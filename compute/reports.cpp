@@ -80,7 +80,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     w.WriteOutput(" = ");
     if (kind == ORD && !OrdinalInRange(record.Jdn)) {
-        ReportResultOutOfRange(w);
+        ReportResultOutOfRange(w, s.options.language);
         return;
     }
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
@@ -150,7 +150,8 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     w.WriteOutput(s.strSecondDateWithCal);
     w.WriteOutput(" = ");
 
-    std::string& count = s.scratchText;
+    // The count is the difference field's canonical text.
+    TextBuffer& count = s.fieldTexts[1];
     count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);

@@ -7,6 +7,7 @@
 namespace {
 
 std::string ValidationMessages[LanguageCount][ValidationMessageCount];
+std::string Titles[LanguageCount];
 bool built = false;
 
 // The messages of each language, in the order of the language table.
@@ -53,12 +54,15 @@ const char* const Messages[LanguageCount][ValidationMessageCount] = {
 
 const std::string Empty;
 
+std::string TitleOf(int16_t language) { return Translate("Error", language) + "!"; }
+
 }  // namespace
 
 void BuildValidationMessages() {
     for (int16_t language = 0; language < LanguageCount; ++language)
         for (int16_t number = 0; number < ValidationMessageCount; ++number)
             ValidationMessages[language][number] = Messages[language][number];
+    for (int16_t language = 0; language < LanguageCount; ++language) Titles[language] = TitleOf(language);
     built = true;
 }
 
@@ -67,10 +71,16 @@ const std::string& ValidationMessage(int16_t language, int16_t number) {
     return ValidationMessages[language][number];
 }
 
-std::string ValidationMessageTitle(int16_t language) { return Translate("Error", language) + "!"; }
+std::string ValidationMessageTitle(int16_t language) {
+    return built && IsLanguage(language) ? Titles[language] : TitleOf(language);
+}
 
-void ShowValidationMessage(ComputeWindow& w, int16_t number) {
-    const int16_t language = w.Options().language;
-    w.ShowMessage(ValidationMessageTitle(language), ValidationMessage(language, number), MessageButtons::Ok,
-                  MessageIcon::None);
+void ShowValidationMessage(ComputeWindow& w, int16_t number, int16_t language) {
+    // The title built at start-up, as a line that fails shows it.
+    const std::string& text = ValidationMessage(language, number);
+    if (built && IsLanguage(language)) {
+        w.ShowMessage(Titles[language], text, MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
+    w.ShowMessage(TitleOf(language), text, MessageButtons::Ok, MessageIcon::None);
 }

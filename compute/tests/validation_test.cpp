@@ -66,8 +66,7 @@ TEST_F(ComputeTest, ValidationBoxTitleAndButtons) {
                 {7, "!", ""}};
     for (const auto& r : rows) {
         MemoryWindow w;
-        w.options.language = r.language;
-        ShowValidationMessage(w, 9);
+        ShowValidationMessage(w, 9, r.language);
         ASSERT_EQ(w.messages.size(), 1u);
         EXPECT_EQ(w.messages[0].title, r.title);
         EXPECT_EQ(w.messages[0].text, r.text);
