@@ -25,6 +25,7 @@
 #include "text/translation.h"
 #include "qtsupport/clipboard.h"
 #include "qtsupport/line_ends.h"
+#include "qtsupport/plain_text.h"
 #include "qtsupport/window_activation.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
@@ -265,7 +266,7 @@ bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
         if (name.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), name, txbMonth->viewport());
+            QToolTip::showText(help->globalPos(), PlainToolTip(name), txbMonth->viewport());
         }
         return true;
     }

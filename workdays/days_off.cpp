@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <numeric>
+#include <set>
 
 #include "calendar/date_record.h"
 #include "workdays/cycle.h"
@@ -25,6 +27,8 @@ void KeepOnePerKey(std::vector<T>& v, Same same) {
     v.resize(out);
 }
 
+namespace cyc = workdays_cycle;
+
 bool YearlyDateExists(const YearlyHoliday& y) {
     return y.month >= 1 && y.month <= 12 && y.day >= 1 &&
            y.day <= workdays_cycle::DaysInMonthOfLeapYear(y.month);
@@ -46,6 +50,56 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
+int64_t PeriodDays(int64_t cycles) { return cycles * cyc::kDays; }
+
+// The period (of `cycles` cycles) that holds a first day.
+int64_t PeriodOf(int32_t from, int64_t cycles) {
+    return cyc::FloorDiv(int64_t{from} - cyc::kStartJdn, PeriodDays(cycles));
+}
+
+// The levels of a set of first days, for periods of `cycles` cycles.
+void AddLevels(std::set<int64_t>& levels, int32_t from, int64_t cycles) {
+    if (from == AlwaysHeld) return;
+    const int64_t p = PeriodOf(from, cycles);
+    levels.insert(p);
+    levels.insert(p + 1);
+}
+
+// The plan's bounds, checked as entries are added one at a time.
+class LayoutTally {
+public:
+    // False (and nothing changes) when the entry would go beyond the bounds.
+    bool Add(int64_t cycles, int32_t from) {
+        if (cycles < 1 || cycles > MaxHolidayCycles) return false;
+        const int64_t joint = std::lcm(cycles_, cycles);
+        if (joint > MaxHolidayCycles) return false;
+        if (joint == cycles_) {
+            size_t count = levels_.size();
+            if (from != AlwaysHeld) {
+                const int64_t p = PeriodOf(from, joint);
+                count += (levels_.count(p) ? 0 : 1) + (levels_.count(p + 1) ? 0 : 1);
+            }
+            if (int64_t(count + 1) * PeriodDays(joint) > MaxHolidayLayoutDays) return false;
+            AddLevels(levels_, from, joint);
+            if (from != AlwaysHeld) froms_.push_back(from);
+            return true;
+        }
+        std::set<int64_t> levels;
+        for (int32_t f : froms_) AddLevels(levels, f, joint);
+        AddLevels(levels, from, joint);
+        if (int64_t(levels.size() + 1) * PeriodDays(joint) > MaxHolidayLayoutDays) return false;
+        cycles_ = joint;
+        levels_ = std::move(levels);
+        if (from != AlwaysHeld) froms_.push_back(from);
+        return true;
+    }
+
+private:
+    int64_t cycles_ = 1;
+    std::vector<int32_t> froms_;
+    std::set<int64_t> levels_;
+};
+
 }  // namespace
 
 void NormalizeHolidays(HolidayList& list) {
@@ -56,18 +110,66 @@ void NormalizeHolidays(HolidayList& list) {
     std::erase_if(list.yearly, [](const YearlyHoliday& y) { return !YearlyDateExists(y); });
     std::stable_sort(list.yearly.begin(), list.yearly.end(),
                      [](const YearlyHoliday& a, const YearlyHoliday& b) {
-                         return a.month != b.month ? a.month < b.month : a.day < b.day;
+                         if (a.month != b.month) return a.month < b.month;
+                         return a.day != b.day ? a.day < b.day : a.from < b.from;
                      });
     KeepOnePerKey(list.yearly, [](const YearlyHoliday& a, const YearlyHoliday& b) {
-        return a.month == b.month && a.day == b.day;
+        return a.month == b.month && a.day == b.day && a.from == b.from;
     });
 
+    std::erase_if(list.rules,
+                  [](const CycleHoliday& r) { return r.cycles < 1 || r.cycles > MaxHolidayCycles; });
     for (CycleHoliday& rule : list.rules) {
-        std::erase_if(rule.days, [](int32_t d) { return d < 0 || d >= DaysPer400Years; });
+        const int64_t period = PeriodDays(rule.cycles);
+        std::erase_if(rule.days, [period](int32_t d) { return d < 0 || d >= period; });
         std::sort(rule.days.begin(), rule.days.end());
         rule.days.erase(std::unique(rule.days.begin(), rule.days.end()), rule.days.end());
     }
     std::erase_if(list.rules, [](const CycleHoliday& r) { return r.days.empty(); });
+    KeepHolidayLayoutInBounds(list);
+}
+
+HolidayLayoutPlan PlanHolidayLayout(const HolidayList& list) {
+    HolidayLayoutPlan plan;
+    for (const CycleHoliday& r : list.rules)
+        if (r.cycles >= 1) plan.cycles = std::min<int64_t>(std::lcm(plan.cycles, r.cycles), MaxHolidayCycles + 1);
+    std::set<int64_t> levels;
+    for (const YearlyHoliday& y : list.yearly) AddLevels(levels, y.from, plan.cycles);
+    for (const CycleHoliday& r : list.rules) AddLevels(levels, r.from, plan.cycles);
+    plan.levels.assign(levels.begin(), levels.end());
+    if (!list.yearly.empty() || !list.rules.empty())
+        plan.days = int64_t(plan.levels.size() + 1) * PeriodDays(plan.cycles);
+    return plan;
+}
+
+DroppedHolidays KeepHolidayLayoutInBounds(HolidayList& list) {
+    DroppedHolidays dropped;
+    LayoutTally tally;
+    std::vector<YearlyHoliday> yearly;
+    for (size_t i = 0; i < list.yearly.size(); ++i) {
+        if (tally.Add(1, list.yearly[i].from))
+            yearly.push_back(std::move(list.yearly[i]));
+        else
+            dropped.yearly.push_back(i);
+    }
+    std::vector<CycleHoliday> rules;
+    for (size_t i = 0; i < list.rules.size(); ++i) {
+        if (tally.Add(list.rules[i].cycles, list.rules[i].from))
+            rules.push_back(std::move(list.rules[i]));
+        else
+            dropped.rules.push_back(i);
+    }
+    list.yearly = std::move(yearly);
+    list.rules = std::move(rules);
+    return dropped;
+}
+
+bool RuleHolds(const CycleHoliday& rule, int64_t jdn) {
+    if (jdn < rule.from || rule.cycles < 1) return false;
+    const int64_t period = PeriodDays(rule.cycles);
+    const int64_t n = jdn - cyc::kStartJdn;
+    const int64_t offset = n - cyc::FloorDiv(n, period) * period;
+    return std::binary_search(rule.days.begin(), rule.days.end(), offset);
 }
 
 bool IsDefaultDaysOff(const DaysOff& daysOff) {
@@ -86,12 +188,10 @@ std::string HolidayName(const DaysOff& daysOff, int32_t jdn) {
     d.Calendar = LetterGregorian;
     JdnToEuroDate(d);
     for (const YearlyHoliday& y : h.yearly)
-        if (y.month == d.Month && y.day == d.Day && !y.name.empty()) return y.name;
+        if (y.month == d.Month && y.day == d.Day && jdn >= y.from && !y.name.empty()) return y.name;
 
-    const int32_t offset = workdays_cycle::DayOfCycle(jdn);
     for (const CycleHoliday& rule : h.rules)
-        if (!rule.name.empty() && std::binary_search(rule.days.begin(), rule.days.end(), offset))
-            return rule.name;
+        if (!rule.name.empty() && RuleHolds(rule, jdn)) return rule.name;
     return {};
 }
 

@@ -18,8 +18,6 @@ namespace {
 using workdays_cycle::FloorDiv;
 namespace cyc = workdays_cycle;
 
-constexpr int64_t kWeeksPerCycle = cyc::kDays / 7;  // 20,871
-
 int32_t WeekIndex(int64_t jdn) { return int32_t(jdn - 7 * FloorDiv(jdn, 7)); }  // 0 Monday
 
 bool WeekendDay(const WorkingDays& w, int64_t jdn) {
@@ -60,40 +58,87 @@ int64_t WeekSelect(const WorkingDays& w, int64_t t) {
     return 7 * q + w.weekSelect[size_t(t - q * w.perWeek)];
 }
 
-bool YearlyBit(const WorkingDays& w, int64_t jdn) {
-    if (w.yearlyBits.empty()) return false;
-    const uint32_t o = uint32_t(cyc::DayOfCycle(jdn));
-    return (w.yearlyBits[o >> 6] >> (o & 63)) & 1;
+// The period of a day, and the day's offset in it.
+int64_t PeriodOfDay(const WorkingDays& w, int64_t jdn) {
+    const int64_t cycle = cyc::FloorDiv(jdn - cyc::kStartJdn, cyc::kDays);
+    return w.periodCycles == 1 ? cycle : FloorDiv(cycle, w.periodCycles);
 }
 
-// Days that are neither weekend days nor yearly holidays: the pattern that
-// repeats every 400 years. A yearly holiday on a working weekday lies before
-// day y exactly when fewer working weekdays lie before it than before y, so
-// the pattern days before y are the working weekdays before y less the
-// rank of that count in the cycle's holidays.
+const WorkingDays::Period& PeriodEntry(const WorkingDays& w, int64_t period) {
+    // Without first days both entries are the same: no need to wait for the period.
+    if (w.periods.size() == 2) return w.periods[1];
+    const int64_t last = int64_t(w.periods.size()) - 1;
+    return w.periods[size_t(std::clamp<int64_t>(period - w.firstPeriod + 1, 0, last))];
+}
+
+// A yearly holiday or a rule on this day (any weekday)?
+bool YearlyBit(const WorkingDays& w, int64_t jdn) {
+    if (w.periods.empty()) return false;
+    const int64_t period = PeriodOfDay(w, jdn);
+    const uint64_t o = uint64_t(jdn - cyc::kStartJdn - period * w.periodDays);
+    const std::vector<uint64_t>& bits = PeriodEntry(w, period).layer->bits;
+    return (bits[size_t(o >> 6)] >> (o & 63)) & 1;
+}
+
+// Days that are neither weekend days nor yearly holidays nor days of a
+// rule: the pattern. A holiday of the period on a working weekday lies
+// before day y exactly when fewer working weekdays lie before it than
+// before y, so the pattern days before y are the working weekdays before y
+// less the holidays of the periods before and the rank of that count in
+// the period's holidays.
 int64_t PatternBefore(const WorkingDays& w, int64_t y) {
     const int64_t weekdays = WeekBefore(w, y);
-    if (w.yearlyRank.ones == 0) return weekdays;
-    // The cycle of the day before y: y itself may start the next one.
-    const int64_t cycle = cyc::SplitDay(y - 1).cycle;
-    const int64_t u = weekdays - WeekBefore(w, cyc::kStartJdn) - cycle * w.perWeek * kWeeksPerCycle;
-    return weekdays - cycle * w.yearlyRank.ones - RankBelow(w.yearlyRank, u);
+    if (!w.countsHolidays) return weekdays;
+    // The period of the day before y: y itself may start the next one.
+    const int64_t period = PeriodOfDay(w, y - 1);
+    const int64_t u = weekdays - w.weekdaysBeforeOrigin - period * w.weekdaysPerPeriod;
+    const WorkingDays::Period& p = PeriodEntry(w, period);
+    return weekdays - p.holidaysBefore - p.holidaysPer * period - RankBelow(p.layer->rank, u);
 }
 
-// The pattern day with t pattern days before it: in its cycle, the working
-// weekday whose count less its rank is what remains of t.
+// a / per rounded down from a multiplication by the reciprocal, made
+// exact: it is off by at most one for these magnitudes.
+int64_t DivideByPeriod(int64_t a, int64_t per, double reciprocal) {
+    int64_t q = int64_t(std::floor(double(a) * reciprocal));
+    if (a - q * per < 0) --q;
+    if (a - q * per >= per) ++q;
+    return q;
+}
+
+// Beyond every 32-bit JDN, for a working day that does not exist.
+constexpr int64_t kFarBelow = -(int64_t(1) << 40), kFarAbove = int64_t(1) << 40;
+
+// The pattern day with t pattern days before it: its period, then in it the
+// working weekday whose count less its rank is what remains of t.
 int64_t PatternSelect(const WorkingDays& w, int64_t t) {
-    if (w.yearlyRank.ones == 0) return WeekSelect(w, t);
-    const int64_t weekdaysPerCycle = w.perWeek * kWeeksPerCycle;
-    const int64_t perCycle = weekdaysPerCycle - w.yearlyRank.ones;  // > 0 with working days
-    const int64_t start = WeekBefore(w, cyc::kStartJdn);
-    // The quotient from a multiplication by the reciprocal, made exact: it
-    // is off by at most one for these magnitudes.
-    int64_t cycle = int64_t(std::floor(double(t - start) * w.perCycleReciprocal));
-    if (t - start - cycle * perCycle < 0) --cycle;
-    if (t - start - cycle * perCycle >= perCycle) ++cycle;
-    const int64_t u = SelectGap(w.yearlyRank, t - start - cycle * perCycle);
-    return WeekSelect(w, start + cycle * weekdaysPerCycle + u);
+    if (!w.countsHolidays) return WeekSelect(w, t);
+    const WorkingDays::Period* p = &w.periods.back();
+    int64_t period = 0, rest = 0;  // rest: pattern days of the period before the day
+    if (t >= w.lastPatternBefore) {
+        // From the last entry on (the one period of a list without first days).
+        if (w.patternPerAbove == 0) return kFarAbove;
+        const int64_t a = t - w.lastPatternBefore;
+        const int64_t q = DivideByPeriod(a, w.patternPerAbove, w.reciprocalAbove);
+        period = w.lastPeriod + q;
+        rest = a - q * w.patternPerAbove;
+        if (period > w.farPeriods) return kFarAbove;  // keep the products small
+    } else if (t < w.periods[1].patternBefore) {
+        if (w.patternPerBelow == 0) return kFarBelow;
+        const int64_t a = t - w.periods[1].patternBefore;
+        const int64_t q = DivideByPeriod(a, w.patternPerBelow, w.reciprocalBelow);
+        period = w.firstPeriod + q;
+        rest = a - q * w.patternPerBelow;
+        if (period < -w.farPeriods) return kFarBelow;
+        p = &w.periods[0];
+    } else {
+        // The last period of the table whose count does not exceed t.
+        const auto it = std::upper_bound(w.periods.begin() + 1, w.periods.end() - 1, t,
+                                         [](int64_t v, const WorkingDays::Period& e) { return v < e.patternBefore; });
+        p = &*(it - 1);
+        period = w.firstPeriod + (it - w.periods.begin()) - 2;
+        rest = t - p->patternBefore;
+    }
+    return WeekSelect(w, w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod + SelectGap(p->layer->rank, rest));
 }
 
 // Working days before y, and the pattern days before y. A holiday e lies
@@ -151,32 +196,142 @@ void LayOutWeek(WorkingDays& w) {
     w.weekBefore[7] = int8_t(w.perWeek);
 }
 
-void SetBit(std::vector<uint64_t>& bits, int32_t offset) {
+void SetBit(std::vector<uint64_t>& bits, int64_t offset) {
     bits[size_t(offset) >> 6] |= uint64_t(1) << (offset & 63);
 }
 
-void LayOutCycle(WorkingDays& w, const HolidayList& h) {
-    if (h.yearly.empty() && h.rules.empty()) return;
-    w.yearlyBits.assign(size_t(cyc::kDays + 63) / 64, 0);
-    for (const YearlyHoliday& y : h.yearly)
-        for (int32_t year = 0; year < 400; ++year) {
-            const int32_t day = cyc::DayOfYear(year, y.month, y.day);
-            if (day >= 0) SetBit(w.yearlyBits, cyc::kYearStart[size_t(year)] + day);
-        }
-    for (const CycleHoliday& rule : h.rules)
-        for (int32_t offset : rule.days)
-            if (offset >= 0 && offset < cyc::kDays) SetBit(w.yearlyBits, offset);
+// The entries of the lists as offsets of one joint period, each from its
+// first day on: its days repeated over the period, added to a layer's bits
+// from an offset on. Yearly dates come once each, from their earliest
+// first day (the days of the others are among its days).
+struct Entry {
+    int32_t from;
+    const YearlyHoliday* yearly;
+    const CycleHoliday* rule;
+};
 
-    // The holidays on working weekdays, by the working weekdays before them
-    // from the start of the cycle (ascending, as the bits are visited).
+void AddEntry(const WorkingDays& w, const Entry& e, int64_t fromOffset, std::vector<uint64_t>& bits) {
+    if (e.yearly != nullptr) {
+        for (int64_t c = 0; c < w.periodCycles; ++c)
+            for (int32_t year = 0; year < 400; ++year) {
+                const int32_t day = cyc::DayOfYear(year, e.yearly->month, e.yearly->day);
+                const int64_t offset = c * cyc::kDays + cyc::kYearStart[size_t(year)] + day;
+                if (day >= 0 && offset >= fromOffset) SetBit(bits, offset);
+            }
+        return;
+    }
+    const CycleHoliday& rule = *e.rule;
+    const int64_t own = int64_t{rule.cycles} * cyc::kDays;
+    for (int64_t base = 0; base < w.periodDays; base += own)
+        for (int32_t offset : rule.days)
+            if (offset >= 0 && offset < own && base + offset >= fromOffset) SetBit(bits, base + offset);
+}
+
+// The rank of a layer's bits: the holidays on working weekdays, by the
+// working weekdays before them from the start of the period (ascending, as
+// the bits are visited).
+void RankLayer(const WorkingDays& w, WorkingDays::Layer& layer) {
     std::vector<int32_t> onWeekdays;
-    const int64_t start = WeekBefore(w, cyc::kStartJdn);
-    for (size_t k = 0; k < w.yearlyBits.size(); ++k)
-        for (uint64_t bits = w.yearlyBits[k]; bits != 0; bits &= bits - 1) {
+    for (size_t k = 0; k < layer.bits.size(); ++k)
+        for (uint64_t bits = layer.bits[k]; bits != 0; bits &= bits - 1) {
             const int64_t jdn = cyc::kStartJdn + int64_t(64 * k) + __builtin_ctzll(bits);
-            if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - start));
+            if (!WeekendDay(w, jdn)) onWeekdays.push_back(int32_t(WeekBefore(w, jdn) - w.weekdaysBeforeOrigin));
         }
-    BuildRankBits(onWeekdays, w.yearlyRank);  // at most 146,097 wide
+    BuildRankBits(onWeekdays, layer.rank);  // the plan keeps the period within MaxRankBits
+}
+
+// The layers: one for the periods before every level (the entries that
+// always hold), then each level's from the one before it: the entries that
+// began in the level before now whole, those that begin in this one from
+// their first day on.
+std::vector<WorkingDays::Layer> LayOutLayers(const WorkingDays& w, const HolidayList& h,
+                                             const std::vector<int64_t>& levels) {
+    std::vector<Entry> entries;
+    std::vector<const YearlyHoliday*> byDate(13 * 32, nullptr);
+    for (const YearlyHoliday& y : h.yearly) {
+        if (y.month < 1 || y.month > 12 || y.day < 1 || y.day > 31) continue;
+        const YearlyHoliday*& first = byDate[size_t(y.month * 32 + y.day)];
+        if (first == nullptr || y.from < first->from) first = &y;
+    }
+    for (const YearlyHoliday* y : byDate)
+        if (y != nullptr) entries.push_back({y->from, y, nullptr});
+    for (const CycleHoliday& r : h.rules)
+        if (r.cycles >= 1 && int64_t{r.cycles} <= w.periodCycles) entries.push_back({r.from, nullptr, &r});
+    auto periodOf = [&](int32_t from) { return FloorDiv(int64_t{from} - cyc::kStartJdn, w.periodDays); };
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.from < b.from; });
+
+    std::vector<WorkingDays::Layer> layers(levels.size() + 1);
+    layers[0].bits.assign(size_t(w.periodDays + 63) / 64, 0);
+    size_t next = 0;  // entries before it are in force in the layer before
+    for (; next < entries.size() && entries[next].from == AlwaysHeld; ++next)
+        AddEntry(w, entries[next], 0, layers[0].bits);
+    size_t partial = next;  // the entries added from their first day in the layer before
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::vector<uint64_t> bits = layers[i].bits;
+        for (; partial < next; ++partial) AddEntry(w, entries[partial], 0, bits);
+        const int64_t start = cyc::kStartJdn + levels[i] * w.periodDays;
+        for (; next < entries.size() && periodOf(entries[next].from) <= levels[i]; ++next)
+            AddEntry(w, entries[next], std::max<int64_t>(0, int64_t{entries[next].from} - start), bits);
+        layers[i + 1].bits = std::move(bits);
+    }
+    for (WorkingDays::Layer& layer : layers) RankLayer(w, layer);
+    return layers;
+}
+
+void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
+    HolidayLayoutPlan plan = PlanHolidayLayout(list);
+    HolidayList bounded;
+    const HolidayList* h = &list;
+    if (plan.cycles > MaxHolidayCycles || plan.days > MaxHolidayLayoutDays) {
+        bounded = list;
+        KeepHolidayLayoutInBounds(bounded);
+        plan = PlanHolidayLayout(bounded);
+        h = &bounded;
+    }
+    w.periodCycles = plan.cycles;
+    w.periodDays = plan.cycles * cyc::kDays;
+    w.weekdaysPerPeriod = w.perWeek * (w.periodDays / 7);
+    w.weekdaysBeforeOrigin = WeekBefore(w, cyc::kStartJdn);
+    w.farPeriods = (int64_t(1) << 36) / w.periodDays + 2;
+    if (h->yearly.empty() && h->rules.empty()) return;
+
+    // Layer 0 before every level, then one a level; the table runs from the
+    // first level to the last (one entry a period), with an entry for
+    // before it.
+    const std::vector<int64_t>& levels = plan.levels;
+    auto layers = std::make_shared<std::vector<WorkingDays::Layer>>(LayOutLayers(w, *h, levels));
+    w.layers = layers;
+    w.firstPeriod = levels.empty() ? 0 : levels.front();
+    const int64_t lastPeriod = levels.empty() ? 0 : levels.back();
+    w.periods.resize(size_t(lastPeriod - w.firstPeriod + 2));
+    const int64_t onesBelow = (*layers)[0].rank.ones;
+    w.periods[0] = {-onesBelow * w.firstPeriod, onesBelow, 0, &(*layers)[0]};
+    int64_t holidays = 0;  // before the current period, from firstPeriod on
+    size_t level = 0;      // levels in force
+    for (int64_t period = w.firstPeriod; period <= lastPeriod; ++period) {
+        while (level < levels.size() && levels[level] <= period) ++level;
+        WorkingDays::Period& p = w.periods[size_t(period - w.firstPeriod + 1)];
+        p.layer = &(*layers)[level];
+        p.holidaysBefore = holidays;
+        holidays += p.layer->rank.ones;
+    }
+    WorkingDays::Period& top = w.periods.back();
+    top.holidaysPer = top.layer->rank.ones;
+    top.holidaysBefore -= top.holidaysPer * lastPeriod;
+    for (size_t i = 1; i < w.periods.size(); ++i) {
+        const int64_t period = w.firstPeriod + int64_t(i) - 1;
+        WorkingDays::Period& p = w.periods[i];
+        p.patternBefore = w.weekdaysBeforeOrigin + period * w.weekdaysPerPeriod - p.holidaysBefore -
+                          p.holidaysPer * period;
+    }
+    w.periods[0].patternBefore = w.periods[1].patternBefore;
+    w.lastPeriod = lastPeriod;
+    w.lastPatternBefore = top.patternBefore;
+    w.patternPerBelow = w.weekdaysPerPeriod - onesBelow;
+    w.patternPerAbove = w.weekdaysPerPeriod - top.holidaysPer;
+    if (w.patternPerBelow > 0) w.reciprocalBelow = 1.0 / double(w.patternPerBelow);
+    if (w.patternPerAbove > 0) w.reciprocalAbove = 1.0 / double(w.patternPerAbove);
+    for (const WorkingDays::Layer& layer : *layers) w.countsHolidays |= layer.rank.ones > 0;
 }
 
 }  // namespace
@@ -185,10 +340,14 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     WorkingDays w;
     w.weekend = daysOff.weekend & AllWeekdayBits;
     LayOutWeek(w);
-    LayOutCycle(w, daysOff.holidays);
-    const int64_t perCycle = w.perWeek * kWeeksPerCycle - w.yearlyRank.ones;
-    w.hasWorkingDays = perCycle > 0;
-    if (w.hasWorkingDays) w.perCycleReciprocal = 1.0 / double(perCycle);
+    LayOutPeriods(w, daysOff.holidays);
+    w.hasWorkingDays = w.perWeek > 0;
+    if (w.countsHolidays) {
+        // Some period with a working day of the pattern.
+        w.hasWorkingDays = w.patternPerBelow > 0 || w.patternPerAbove > 0;
+        for (size_t i = 1; i + 1 < w.periods.size(); ++i)
+            w.hasWorkingDays |= w.periods[i + 1].patternBefore > w.periods[i].patternBefore;
+    }
 
     w.holidays.reserve(daysOff.holidays.days.size());
     for (const Holiday& h : daysOff.holidays.days) w.holidays.push_back(h.jdn);

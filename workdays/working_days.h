@@ -18,18 +18,23 @@
 // and counting again gives n back, with and without the first date.
 //
 // Counting takes constant time, never a walk over the span: the weekend
-// repeats every week, the yearly holidays and rules every 400 years
-// (146,097 days, a whole number of weeks), so the working days before a day
-// follow from whole weeks, whole cycles and a rank in a bit set of the
-// cycle's holidays; the one-off holidays are another bit set (or, when they
-// lie too far apart for one, a sorted list with a bucket index, where the
-// search stays within one bucket). Stepping inverts each layer in turn: the
-// one-off holidays, the cycle, the week. All in 64-bit integers, exact for
-// every 32-bit JDN.
+// repeats every week, the yearly holidays and rules every period of a whole
+// number of 400-year cycles (146,097 days, a whole number of weeks), so the
+// working days before a day follow from whole weeks, whole periods and a
+// rank in a bit set of the period's holidays. Holidays that begin on a
+// given day (a rule from its first day on) change that bit set: each period
+// in which one begins, and the one after it, has a layout of its own, and
+// the holidays before a period are a table over those periods, linear
+// before and after them. The one-off holidays are another bit set (or,
+// when they lie too far apart for one, a sorted list with a bucket index,
+// where the search stays within one bucket). Stepping inverts each layer in
+// turn: the one-off holidays, the periods, the week. All in 64-bit
+// integers, exact for every 32-bit JDN.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "workdays/bucket_index.h"
@@ -53,11 +58,40 @@ struct WorkingDays {
     std::array<int8_t, 8> weekBefore{};  // working weekdays among the first i of the week
     std::array<int8_t, 7> weekSelect{};  // the i-th working weekday of the week (from 0)
 
-    // Yearly holidays and rules, over the 400-year cycle; empty without any.
-    std::vector<uint64_t> yearlyBits;  // a bit per day of the cycle: a holiday (any weekday)
-    RankBits yearlyRank;               // those on working weekdays, by working weekdays before
-                                       // them from the start of the cycle
-    double perCycleReciprocal = 0;     // 1 / working days a cycle
+    // Yearly holidays and rules, over periods of periodCycles 400-year
+    // cycles from 0000-01-01 CE; no layers without any.
+    struct Layer {
+        std::vector<uint64_t> bits;  // a bit per day of the period: a holiday (any weekday)
+        RankBits rank;               // those on working weekdays, by working weekdays before
+                                     // them from the start of the period
+    };
+    // The periods from firstPeriod on, one entry each up to the last one
+    // whose layout differs; entry 0 stands for every period before
+    // firstPeriod, the last entry for every period from its own on. Period
+    // c has holidaysBefore + holidaysPer * c holidays on working weekdays
+    // before it (from an arbitrary origin).
+    struct Period {
+        int64_t holidaysBefore = 0;
+        int64_t holidaysPer = 0;
+        int64_t patternBefore = 0;  // working days of the pattern before the period
+        const Layer* layer = nullptr;
+    };
+    int64_t periodCycles = 1;
+    int64_t periodDays = DaysPer400Years;
+    int64_t weekdaysPerPeriod = 0;
+    int64_t weekdaysBeforeOrigin = 0;  // working weekdays before 0000-01-01 CE
+    int64_t firstPeriod = 0;
+    int64_t lastPeriod = 0;  // the period of the last entry, and its working days of the pattern before
+    int64_t lastPatternBefore = 0;
+    int64_t farPeriods = 0;       // periods this far from the origin lie beyond every 32-bit JDN
+    bool countsHolidays = false;  // a yearly holiday or a rule falls on a working weekday
+    // Shared by copies, so that the periods' pointers stay valid.
+    std::shared_ptr<const std::vector<Layer>> layers;
+    std::vector<Period> periods;
+    // Working days of the pattern (neither weekend days nor yearly holidays
+    // or rules) a period before and after the table, with their reciprocals.
+    int64_t patternPerBelow = 0, patternPerAbove = 0;
+    double reciprocalBelow = 0, reciprocalAbove = 0;
 
     // One-off holidays on days that would be working days otherwise, as
     // the pattern days before each (as bits when they lie close enough
@@ -71,9 +105,12 @@ struct WorkingDays {
     std::vector<int32_t> holidays;
 };
 
-// Lays out the days off. hasWorkingDays is false when no day of the 400-year
-// cycle is a working day (a weekend of all seven days, or the rest covered
-// by yearly holidays); counting then gives 0 and stepping NoWorkingDays.
+// Lays out the days off. hasWorkingDays is false when no day is a working
+// day apart from one-off holidays (a weekend of all seven days, or the rest
+// covered by yearly holidays and rules); counting then gives 0 and stepping
+// NoWorkingDays. A step that runs into a stretch without working days to the
+// end of the range (a rule on every day from its first day on) lies beyond
+// the range.
 WorkingDays PrepareWorkingDays(const DaysOff& daysOff);
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn);

@@ -18,6 +18,24 @@
 #include "compute/compute_window.h"
 #include "mainwindow/frm_main.h"
 
+// While it lives, the reads of holiday files whose name holds "slow" wait
+// until the test opens the gate (the others are read at once): a file
+// that takes as long as the test wants, with no clock involved.
+class SlowReads {
+public:
+    SlowReads();
+    ~SlowReads();  // opens the gate
+    SlowReads(const SlowReads&) = delete;
+    SlowReads& operator=(const SlowReads&) = delete;
+    void Open();
+    // Reads of slow files that have begun to wait.
+    int Waiting() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 struct RecordedMessage {
     std::string title;
     std::string text;

@@ -3,7 +3,10 @@
 // with the default days off through the same functions (_NoDaysOff), and
 // with compute's weekend-free counting of today (_Today). The goal is
 // _Ours within 1.2 x _NoDaysOff. The _Yearly group adds 20 yearly dates
-// and a 400-year rule to the 10,000 one-offs.
+// and a 400-year rule to the 10,000 one-offs. The _Ics group reads the
+// days off from an iCalendar text: yearly rules from first days between
+// 1960 and 2010 (so the 1900s and 2000s have layouts of their own), and
+// _IcsTwoWeeks adds a rule of every other week (a period of 800 years).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include "calendar/date_record.h"
 #include "compute/compute.h"
 #include "workdays/cycle.h"
+#include "workdays/holiday_ics.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -61,11 +65,50 @@ DaysOff TenThousandHolidays(bool yearly) {
     return off;
 }
 
+DaysOff FromCalendar(bool twoWeeks) {
+    std::string events;
+    auto event = [&](const std::string& lines) {
+        events += "BEGIN:VEVENT\r\nUID:x@bench\r\nDTSTAMP:20240101T000000Z\r\n" + lines + "END:VEVENT\r\n";
+    };
+    const char* rules[] = {
+        "DTSTART;VALUE=DATE:19600101\r\nRRULE:FREQ=YEARLY\r\n",
+        "DTSTART;VALUE=DATE:19710531\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO\r\n",
+        "DTSTART;VALUE=DATE:19700704\r\nRRULE:FREQ=YEARLY\r\n",
+        "DTSTART;VALUE=DATE:19710906\r\nRRULE:FREQ=YEARLY;BYMONTH=9;BYDAY=1MO\r\n",
+        "DTSTART;VALUE=DATE:19701126\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=4TH\r\n",
+        "DTSTART;VALUE=DATE:19601225\r\nRRULE:FREQ=YEARLY\r\n",
+        "DTSTART;VALUE=DATE:19860120\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYDAY=3MO\r\n",
+        "DTSTART;VALUE=DATE:19710215\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYDAY=3MO\r\n",
+        "DTSTART;VALUE=DATE:19711011\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=2MO\r\n",
+        "DTSTART;VALUE=DATE:19541111\r\nRRULE:FREQ=YEARLY\r\n",
+        "DTSTART;VALUE=DATE:20210619\r\nRRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20220619\r\n",
+        "DTSTART;VALUE=DATE:20101224\r\nDTEND;VALUE=DATE:20101227\r\nRRULE:FREQ=YEARLY\r\n",
+    };
+    for (const char* r : rules) event(r);
+    if (twoWeeks) event("DTSTART;VALUE=DATE:20050107\r\nRRULE:FREQ=WEEKLY;INTERVAL=2\r\n");
+    HolidayReadResult read = ReadHolidayCalendar(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n" + events + "END:VCALENDAR\r\n");
+    DaysOff off = TenThousandHolidays(false);
+    off.holidays.yearly = std::move(read.holidays.yearly);
+    off.holidays.rules = std::move(read.holidays.rules);
+    for (Holiday& h : read.holidays.days) off.holidays.days.push_back(std::move(h));
+    NormalizeHolidays(off.holidays);
+    return off;
+}
+
 const WorkingDays& Prepared(int which) {
     static const WorkingDays none = PrepareWorkingDays(DaysOff{});
     static const WorkingDays tenThousand = PrepareWorkingDays(TenThousandHolidays(false));
     static const WorkingDays withYearly = PrepareWorkingDays(TenThousandHolidays(true));
-    return which == 0 ? none : which == 1 ? tenThousand : withYearly;
+    static const WorkingDays ics = PrepareWorkingDays(FromCalendar(false));
+    static const WorkingDays twoWeeks = PrepareWorkingDays(FromCalendar(true));
+    switch (which) {
+        case 0: return none;
+        case 1: return tenThousand;
+        case 2: return withYearly;
+        case 3: return ics;
+        default: return twoWeeks;
+    }
 }
 
 void Count(benchmark::State& state, int which) {
@@ -148,6 +191,12 @@ void BM_CountYearly_Ours(benchmark::State& s) { Count(s, 2); }
 void BM_CountYearly_NoDaysOff(benchmark::State& s) { Count(s, 0); }
 void BM_AddYearly_Ours(benchmark::State& s) { Add(s, 2); }
 void BM_AddYearly_NoDaysOff(benchmark::State& s) { Add(s, 0); }
+void BM_CountIcs_Ours(benchmark::State& s) { Count(s, 3); }
+void BM_AddIcs_Ours(benchmark::State& s) { Add(s, 3); }
+void BM_SubtractIcs_Ours(benchmark::State& s) { Subtract(s, 3); }
+void BM_CountIcsTwoWeeks_Ours(benchmark::State& s) { Count(s, 4); }
+void BM_AddIcsTwoWeeks_Ours(benchmark::State& s) { Add(s, 4); }
+void BM_SubtractIcsTwoWeeks_Ours(benchmark::State& s) { Subtract(s, 4); }
 
 // What a batch line around the count does besides counting: read two CE
 // date texts and write the count with digit grouping (or read one date and
@@ -225,6 +274,12 @@ BENCHMARK(BM_CountYearly_Ours);
 BENCHMARK(BM_CountYearly_NoDaysOff);
 BENCHMARK(BM_AddYearly_Ours);
 BENCHMARK(BM_AddYearly_NoDaysOff);
+BENCHMARK(BM_CountIcs_Ours);
+BENCHMARK(BM_AddIcs_Ours);
+BENCHMARK(BM_SubtractIcs_Ours);
+BENCHMARK(BM_CountIcsTwoWeeks_Ours);
+BENCHMARK(BM_AddIcsTwoWeeks_Ours);
+BENCHMARK(BM_SubtractIcsTwoWeeks_Ours);
 BENCHMARK(BM_CountLine_Ours);
 BENCHMARK(BM_CountLine_NoDaysOff);
 BENCHMARK(BM_AddLine_Ours);

@@ -22,12 +22,14 @@ inline bool BruteDayOff(const DaysOff& off, int64_t jdn) {
     d.Calendar = LetterGregorian;
     JdnToEuroDate(d);
     for (const YearlyHoliday& y : off.holidays.yearly)
-        if (y.month == d.Month && y.day == d.Day) return true;
-    // 0000-01-01 CE starts a 400-year cycle.
-    int64_t offset = (jdn - 1'721'060) % 146'097;
-    if (offset < 0) offset += 146'097;
-    for (const CycleHoliday& r : off.holidays.rules)
-        if (std::find(r.days.begin(), r.days.end(), offset) != r.days.end()) return true;
+        if (y.month == d.Month && y.day == d.Day && jdn >= y.from) return true;
+    // 0000-01-01 CE starts a period of every length.
+    for (const CycleHoliday& r : off.holidays.rules) {
+        const int64_t period = int64_t{r.cycles} * 146'097;
+        int64_t offset = (jdn - 1'721'060) % period;
+        if (offset < 0) offset += period;
+        if (jdn >= r.from && std::find(r.days.begin(), r.days.end(), offset) != r.days.end()) return true;
+    }
     return false;
 }
 
@@ -35,6 +37,9 @@ inline bool BruteDayOff(const DaysOff& off, int64_t jdn) {
 struct BruteWindow {
     int64_t lo = 0;
     std::vector<char> off;
+    // Every day from the window's end on is a day off: a walk that gets
+    // there finds no working day.
+    bool offBeyondTop = false;
     BruteWindow(const DaysOff& d, int64_t first, int64_t last) : lo(first) {
         for (int64_t j = first; j <= last; ++j) off.push_back(BruteDayOff(d, j) ? 1 : 0);
     }
@@ -63,8 +68,10 @@ inline int64_t BruteCount(const BruteWindow& w, int64_t j1, int64_t j2, bool inc
 
 // Steps as counting without weekend days did, with "weekday" read as
 // "working day": j1 plus n, and j2 minus n (forward false).
+// INT64_MAX when the walk runs into the days off beyond the window's end.
 inline int64_t BruteStep(const BruteWindow& w, int64_t start, int64_t n, bool includeFirst, bool forward) {
     if (n == 0) return start;
+    const int64_t top = w.lo + int64_t(w.off.size()) - 1;
     if (!forward && n > 0) {
         int64_t j = start;
         while (!w.Working(j)) --j;
@@ -79,7 +86,9 @@ inline int64_t BruteStep(const BruteWindow& w, int64_t start, int64_t n, bool in
     const int64_t step = (forward ? n : -n) > 0 ? 1 : -1;
     if (w.Working(start) && includeFirst) --count;
     int64_t j = start;
-    while (count > 0)
+    while (count > 0) {
+        if (w.offBeyondTop && j + step > top) return INT64_MAX;
         if (w.Working(j += step)) --count;
+    }
     return j;
 }

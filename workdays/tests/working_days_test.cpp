@@ -33,6 +33,10 @@ struct DaysOffSetup {
     bool leapDay;  // 29 February yearly
     bool farAway;  // one-offs a billion days away too
     int run = 0;   // days in a row off, from the 400th day of the window
+    int32_t cycles = 1;         // the rules repeat every this many 400-year cycles
+    bool starts = false;        // rules and some yearly dates hold from a day in the window on
+    bool farStarts = false;     // and rules from days near both ends of the range
+    bool everyDayFrom = false;  // a rule on every day from the 900th day of the window on
 };
 
 const DaysOffSetup kSetups[] = {
@@ -47,6 +51,12 @@ const DaysOffSetup kSetups[] = {
     {"one working day a week", AllWeekdayBits & ~WeekdayBit(3), 30, 5, 5, false, false},
     {"one-offs spread over the range", Sat | Sun, 60, 0, 0, false, true},
     {"Friday and Saturday, all kinds, spread", Fri | Sat, 60, 6, 8, true, true, 200},
+    {"rules from their first days", Sat | Sun, 40, 6, 12, true, false, 0, 1, true},
+    {"rules every 800 years from their first days", Sat | Sun, 40, 6, 12, true, false, 0, 2, true},
+    {"rules every 1,200 years, first days across the range", Fri | Sat, 30, 4, 12, true, true, 0, 3, true,
+     true},
+    {"first days across the range, no weekend", 0, 30, 4, 12, false, false, 0, 1, true, true},
+    {"every day off from a day on", Sat | Sun, 30, 4, 6, false, false, 0, 1, true, false, true},
 };
 
 // Where the window of holidays lies: its first day. The walks reach
@@ -97,13 +107,41 @@ DaysOff MakeDaysOff(const DaysOffSetup& s, int32_t base, std::mt19937& random) {
         h.yearly.push_back({int16_t(d.Month), int16_t(d.Day), "also a one-off"});
     }
     if (s.leapDay) h.yearly.push_back({2, 29, "leap day"});
+    const int64_t period = int64_t{s.cycles} * DaysPer400Years;
+    auto offsetOf = [period](int64_t jdn) {
+        const int64_t n = jdn - workdays_cycle::kStartJdn;
+        return int32_t(n - workdays_cycle::FloorDiv(n, period) * period);
+    };
+    std::uniform_int_distribution<int32_t> firstDay(base + 100, base + 1'000);
     if (s.ruleDays > 0) {
-        CycleHoliday rule{{}, "rule"};
-        for (int i = 0; i < s.ruleDays; ++i)
-            rule.days.push_back(workdays_cycle::DayOfCycle(inWindow(random)));
-        std::uniform_int_distribution<int32_t> anywhere(0, DaysPer400Years - 1);
-        for (int i = 0; i < 50; ++i) rule.days.push_back(anywhere(random));
-        h.rules.push_back(rule);
+        // Several rules when they have first days: each from its own on.
+        for (int k = 0; k < (s.starts ? 3 : 1); ++k) {
+            CycleHoliday rule{{}, "rule " + std::to_string(k), AlwaysHeld, s.cycles};
+            for (int i = 0; i < s.ruleDays; ++i) rule.days.push_back(offsetOf(inWindow(random)));
+            std::uniform_int_distribution<int32_t> anywhere(0, int32_t(period - 1));
+            for (int i = 0; i < 50; ++i) rule.days.push_back(anywhere(random));
+            if (s.starts && k > 0) rule.from = firstDay(random);
+            h.rules.push_back(rule);
+        }
+    }
+    if (s.starts) {
+        for (size_t i = 0; i < h.yearly.size(); i += 2) h.yearly[i].from = firstDay(random);
+        // The same date again from another day.
+        if (!h.yearly.empty()) h.yearly.push_back({h.yearly[1 % h.yearly.size()].month,
+                                                   h.yearly[1 % h.yearly.size()].day, "again", firstDay(random)});
+    }
+    if (s.farStarts) {
+        std::uniform_int_distribution<int32_t> anywhere(0, int32_t(period - 1));
+        for (int32_t from : {MinJdn + 10, MaxJdn - 10, INT32_MIN + 1}) {
+            CycleHoliday rule{{}, "far", from, s.cycles};
+            for (int i = 0; i < 40; ++i) rule.days.push_back(anywhere(random));
+            h.rules.push_back(rule);
+        }
+    }
+    if (s.everyDayFrom) {
+        CycleHoliday all{{}, "every day", base + 900, 1};
+        for (int32_t d = 0; d < DaysPer400Years; ++d) all.days.push_back(d);
+        h.rules.push_back(all);
     }
     NormalizeHolidays(h);
     return off;
@@ -128,7 +166,8 @@ TEST(WorkingDays, CountsAndStepsMatchWalkingDayByDay) {
             const WorkingDays w = PrepareWorkingDays(off);
             ASSERT_TRUE(w.hasWorkingDays);
             EXPECT_EQ(w.offRanked, !s.farAway);
-            const BruteWindow brute(off, int64_t{place.base} - 1'600, int64_t{place.base} + 2'800);
+            BruteWindow brute(off, int64_t{place.base} - 1'600, int64_t{place.base} + 2'800);
+            brute.offBeyondTop = s.everyDayFrom;
 
             for (int64_t j = brute.lo; j < brute.lo + int64_t(brute.off.size()); ++j) {
                 ASSERT_EQ(IsWorkingDay(w, int32_t(j)), brute.Working(j)) << j;
@@ -171,8 +210,9 @@ TEST(WorkingDays, CountsAndStepsMatchWalkingDayByDay) {
                     }
             }
         }
-    EXPECT_EQ(counts, 4 * 11 * 600 * 2);
-    EXPECT_GT(steps, 4 * 11 * 600 * 4 * 9 / 10);
+    const int64_t runs = int64_t(std::size(kPlaces) * std::size(kSetups)) * 600;
+    EXPECT_EQ(counts, runs * 2);
+    EXPECT_GT(steps, runs * 4 * 9 / 10);
 }
 
 TEST(WorkingDays, DefaultDaysOffCountAndStepAsWithoutWeekends) {
@@ -220,6 +260,7 @@ TEST(WorkingDays, DefaultDaysOffCountAndStepAsWithoutWeekends) {
 // off anyway.
 TEST(WorkingDays, SpansOfTheWholeRangeMatchWholeCycles) {
     for (const DaysOffSetup& s : kSetups) {
+        if (s.starts) continue;  // not the same in every cycle
         SCOPED_TRACE(s.name);
         std::mt19937 random(s.weekend + 5);
         const DaysOff off = MakeDaysOff(s, Jdn(2022, 3, 1), random);
@@ -338,6 +379,18 @@ TEST(WorkingDays, NamedCases) {
     leapDay.holidays.yearly = {{2, 29, "leap day"}};
     DaysOff none;
     none.weekend = 0;
+    // Holidays right after the end of a 400-year cycle.
+    DaysOff newYear;
+    newYear.holidays.yearly = {{1, 1, ""}, {1, 2, ""}, {1, 3, ""}};
+    // Every other Wednesday from 2024-12-04 on (a period of 800 years).
+    DaysOff otherWednesdays;
+    {
+        CycleHoliday rule{{}, "every other Wednesday", Jdn(2024, 12, 4), 2};
+        for (int32_t j = Jdn(2024, 12, 4); j < Jdn(2024, 12, 4) + 2 * DaysPer400Years; j += 14)
+            rule.days.push_back(int32_t((j - workdays_cycle::kStartJdn) % (2 * DaysPer400Years)));
+        otherWednesdays.holidays.rules = {rule};
+        NormalizeHolidays(otherWednesdays.holidays);
+    }
     const struct {
         const char* name;
         const DaysOff& off;
@@ -368,6 +421,21 @@ TEST(WorkingDays, NamedCases) {
         {"no weekend: Saturday plus 1 is Sunday", none, Jdn(2024, 5, 18), 1, false, true, Jdn(2024, 5, 19)},
         {"no weekend: plus 1 with the first date is the start", none, Jdn(2024, 5, 18), 1, true, true,
          Jdn(2024, 5, 18)},
+        {"399-12-31 plus 1 over the first days of 400", newYear, Jdn(399, 12, 31), 1, false, true,
+         Jdn(400, 1, 4)},
+        {"799-12-31 plus 1 over the first days of 800", newYear, Jdn(799, 12, 31), 1, false, true,
+         Jdn(800, 1, 4)},
+        {"1599-12-31 plus 1 over the first days of 1600", newYear, Jdn(1599, 12, 31), 1, false, true,
+         Jdn(1600, 1, 4)},
+        {"400-01-04 minus 1 back over them", newYear, Jdn(400, 1, 4), 1, false, false, Jdn(399, 12, 31)},
+        {"Tuesday 2024-12-03 plus 1: the rule's first Wednesday", otherWednesdays, Jdn(2024, 12, 3), 1, false,
+         true, Jdn(2024, 12, 5)},
+        {"Tuesday 2024-11-26 plus 1: before the rule's first day", otherWednesdays, Jdn(2024, 11, 26), 1,
+         false, true, Jdn(2024, 11, 27)},
+        {"Tuesday 2824-12-03 plus 1: 800 years on, a Wednesday off again", otherWednesdays,
+         Jdn(2824, 12, 3), 1, false, true, Jdn(2824, 12, 5)},
+        {"Tuesday 2424-12-03 plus 1: 400 years on, the other Wednesdays", otherWednesdays, Jdn(2424, 12, 3),
+         1, false, true, Jdn(2424, 12, 4)},
     };
     for (const auto& c : steps) {
         SCOPED_TRACE(c.name);
@@ -395,6 +463,9 @@ TEST(WorkingDays, NamedCases) {
         {"leap day on a Thursday", leapDay, Jdn(2024, 2, 28), Jdn(2024, 3, 1), false, 1},
         {"no 29 February in 2100", leapDay, Jdn(2100, 2, 26), Jdn(2100, 3, 1), false, 1},
         {"no weekend: a week", none, Jdn(2024, 5, 13), Jdn(2024, 5, 20), false, 7},
+        {"every other Wednesday of December 2024", otherWednesdays, Jdn(2024, 11, 30), Jdn(2024, 12, 31),
+         false, 22 - 2},  // 4 and 18 December
+        {"no Wednesday off in 2019", otherWednesdays, Jdn(2018, 12, 31), Jdn(2019, 12, 31), false, 261},
     };
     for (const auto& c : counts) {
         SCOPED_TRACE(c.name);

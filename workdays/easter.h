@@ -1,0 +1,16 @@
+// Easter Sunday by the two computuses, as a JDN. Exact for every 32-bit
+// year: the arithmetic runs in 64 bits with floor division, so a negative
+// year follows the same cycles (5,700,000 years for the Gregorian computus,
+// 532 for the Julian one) as a positive one.
+#pragma once
+
+#include <cstdint>
+
+// The Western Easter Sunday of CE year `year` (the Gregorian computus).
+int64_t WesternEasterJdn(int32_t year);
+
+// Easter Sunday by the Julian computus for year `year` of the Julian
+// calendar, as a JDN, so that it can be written as a CE date (2024 gives
+// 2024-05-05 CE). The Julian and the CE year of that day are the same for
+// every year from -10662 to 33807.
+int64_t OrthodoxEasterJdn(int32_t year);
