@@ -11,7 +11,7 @@
 #include "calendar/date_record.h"
 
 // The entry in language; the English text when the table has none for
-// that language (an empty slot, a language outside the table).
+// that language (an entry not yet translated, a language outside the table).
 std::string CaptionEntry(std::string_view english, int16_t language);
 // The entry followed by ":".
 std::string ColonCaption(std::string_view english, int16_t language);

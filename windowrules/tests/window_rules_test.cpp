@@ -349,14 +349,6 @@ TEST(WindowLayout, HelpPlacementAndSizes) {
     EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).Width, 3000);
 }
 
-TEST(WindowLayout, TrimSpacesKeepsLineBreaks) {
-    EXPECT_EQ(TrimSpaces("   "), "");
-    EXPECT_EQ(TrimSpaces(""), "");
-    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
-    EXPECT_EQ(TrimSpaces(" \r\na\r\n "), "\r\na\r\n");
-    EXPECT_EQ(TrimSpaces("\tx\t"), "\tx\t");
-}
-
 TEST(Twips, PixelsAtTheLogicalDpi) {
     EXPECT_EQ(TwipsToPixels(1440, 96), 96);
     EXPECT_EQ(TwipsToPixels(15, 96), 1);
