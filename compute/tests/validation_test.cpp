@@ -65,9 +65,8 @@ TEST_F(ComputeTest, ValidationBoxTitleAndButtons) {
                  "El resultado est\xc3\xa1 fuera de rango."},
                 {7, "!", ""}};
     for (const auto& r : rows) {
-        intLanguage = r.language;
         MemoryWindow w;
-        ShowValidationMessage(w, 9);
+        ShowValidationMessage(w, 9, r.language);
         ASSERT_EQ(w.messages.size(), 1u);
         EXPECT_EQ(w.messages[0].title, r.title);
         EXPECT_EQ(w.messages[0].text, r.text);
