@@ -125,7 +125,19 @@ void InputArea::AddDateDifferenceColumn(QGridLayout* grid) {
     constexpr int dateDiffLength = 13;
     txbDateDiff->SetUserMaxLength(dateDiffLength);
     txbDateDiff->SetWidestTexts(DateDiffWidestTexts(dateDiffLength));
-    // The unit (Frame5) beside the field.
+    MakeUnitBox();
+    auto* diffRow = new QHBoxLayout;
+    diffRow->addWidget(txbDateDiff, 1, Qt::AlignTop);
+    diffRow->addWidget(Frame5, 0, Qt::AlignTop);
+    cmdClearDateDiff = MakeButton(QStringLiteral("cmdClearDateDiff"), this);
+    cmdMoveSecondDateToFirst = MakeButton(QStringLiteral("cmdMoveSecondDateToFirst"), this);
+    grid->addWidget(lblDateDifference, 0, 1);
+    grid->addLayout(diffRow, 1, 1, Qt::AlignTop);
+    grid->addLayout(LeftAligned(cmdClearDateDiff), 2, 1);
+    grid->addLayout(LeftAligned(cmdMoveSecondDateToFirst), 3, 1, Qt::AlignTop);
+}
+
+void InputArea::MakeUnitBox() {
     Frame5 = new QWidget(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto* unit = new QVBoxLayout(Frame5);
@@ -140,15 +152,6 @@ void InputArea::AddDateDifferenceColumn(QGridLayout* grid) {
     unitGroup->addButton(optMonths);
     unit->addWidget(optDays);
     unit->addWidget(optMonths);
-    auto* diffRow = new QHBoxLayout;
-    diffRow->addWidget(txbDateDiff, 1, Qt::AlignTop);
-    diffRow->addWidget(Frame5, 0, Qt::AlignTop);
-    cmdClearDateDiff = MakeButton(QStringLiteral("cmdClearDateDiff"), this);
-    cmdMoveSecondDateToFirst = MakeButton(QStringLiteral("cmdMoveSecondDateToFirst"), this);
-    grid->addWidget(lblDateDifference, 0, 1);
-    grid->addLayout(diffRow, 1, 1, Qt::AlignTop);
-    grid->addLayout(LeftAligned(cmdClearDateDiff), 2, 1);
-    grid->addLayout(LeftAligned(cmdMoveSecondDateToFirst), 3, 1, Qt::AlignTop);
 }
 
 void InputArea::ConnectButtons() {

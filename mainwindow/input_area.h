@@ -76,5 +76,7 @@ private:
     // The middle column: the date difference with its unit, Clear and
     // Second -> First.
     void AddDateDifferenceColumn(QGridLayout* grid);
+    // Frame5, the unit beside the date difference: optDays over optMonths.
+    void MakeUnitBox();
     void ConnectButtons();
 };
