@@ -31,7 +31,7 @@ TEST_F(ComputeTest, ValidationNumbersOutsideTheTableGiveNoText) {
     const struct {
         int16_t language;
         int16_t number;
-    } outside[] = {{ValidationLanguageCount, 0}, {0, ValidationMessageCount}, {-1, 1}, {0, -1}};
+    } outside[] = {{LanguageCount, 0}, {0, ValidationMessageCount}, {-1, 1}, {0, -1}};
     for (const auto& o : outside)
         EXPECT_EQ(ValidationMessage(o.language, o.number), "")
             << "language " << o.language << " message " << o.number;
@@ -51,7 +51,7 @@ TEST_F(ComputeTest, ValidationTextsHaveOneShapeInEveryLanguage) {
     const char* const fixed[] = {"\r\n", "ISO 8601", "%"};
     for (int16_t number = 0; number < ValidationMessageCount; ++number) {
         const std::string& english = ValidationMessage(0, number);
-        for (int16_t language = 0; language < ValidationLanguageCount; ++language) {
+        for (int16_t language = 0; language < LanguageCount; ++language) {
             const std::string& text = ValidationMessage(language, number);
             SCOPED_TRACE(testing::Message() << "language " << language << " message " << number);
             ASSERT_FALSE(text.empty());
