@@ -197,14 +197,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(outLines.size() == inLines.size());
     // qvx's own message, in the interface language the options chose.
     const std::string_view tooLongMessage =
-        TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.", intLanguage);
+        TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.", o.compute.language);
     std::string TooLong = "error: " + std::string(tooLongMessage);
     if (o.output != OutputFormat::Text) {
         TextBuffer line;
         AppendErrorLine(line, o.output, tooLongMessage);
         TooLong = line.view().substr(0, line.size() - 1);
     }
-    const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", intLanguage);
+    const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", o.compute.language);
     // The same input as text, for the lines for scripts to tell the same.
     std::string textOutput;
     if (o.output != OutputFormat::Text) {

@@ -7,16 +7,23 @@
 #include <functional>
 #include <map>
 
+#include "calendar/world_date_text.h"
+#include "text/languages.h"
 #include "text/program_text.h"
+#include "text/utf8_text.h"
+
+// The world calendars' month tables and long-date patterns have a column
+// for each language of the table.
+static_assert(LongFormLanguageCount == LanguageCount);
 
 int16_t intLanguage = 0;
 
 namespace {
 
+// One item: its text in each language, in the order of the language table
+// (a slot left out is empty).
 struct Item {
-    const char* english;
-    const char* german;
-    const char* spanish;
+    std::array<const char*, LanguageCount> text;
 };
 
 // Some English texts carry their historic spelling ("days-beween-dates");
@@ -64,6 +71,12 @@ constexpr Item kItems[] = {
     {"Julian Calendar", "Julianischer Kalender", "Calendario juliano"},
     {"Julian Calendar date", "Julianisches Kalenderdatum", "Fecha del calendario juliano"},
     {"Julian day number", "Julianische Tageszahl", "Número de día juliano"},
+    {"Hebrew calendar date", "Hebraeisches Kalenderdatum", "Fecha del calendario hebreo"},
+    {"Islamic calendar date", "Islamisches Kalenderdatum", "Fecha del calendario islámico"},
+    {"Persian calendar date", "Persisches Kalenderdatum", "Fecha del calendario persa"},
+    {"Coptic calendar date", "Koptisches Kalenderdatum", "Fecha del calendario copto"},
+    {"Ethiopian calendar date", "Aethiopisches Kalenderdatum", "Fecha del calendario etíope"},
+    {"Maya Long Count", "Lange Zaehlung der Maya", "Cuenta larga maya"},
     {"Velmora Leap Week month date", "Velmora Leap Week Monatdatum", "Fecha de mes Velmora Leap Week"},
     {"Velmora Leap Week week date", "Velmora Leap Week Wochendatum", "Fecha de semana Velmora Leap Week"},
     {"minus", "minus", "menos"},
@@ -96,6 +109,20 @@ constexpr Item kItems[] = {
     {"Years", "Jahre", "Años"},
     {"yyyy-ddd", "JJJJ-TTT", "aaaa-ddd"},
     {"yyyyddd", "JJJJTTT", "aaaaddd"},
+
+    // The window of the first date in every form.
+    {"Other calendars...", "Andere Kalender...", "Otros calendarios..."},
+    {"Other calendars", "Andere Kalender", "Otros calendarios"},
+    {"The first date in every form:", "Das erste Datum in jeder Form:", "La primera fecha en cada forma:"},
+    {"The first date field is empty.", "Das Feld des ersten Datums ist leer.",
+     "El campo de la primera fecha está vacío."},
+    {"The first date is not a date of its form.", "Das erste Datum ist kein Datum seiner Form.",
+     "La primera fecha no es una fecha de su forma."},
+    {"No date of this form", "Kein Datum dieser Form", "Sin fecha en esta forma"},
+    {"Use as first date", "Als erstes Datum", "Usar como primera fecha"},
+    {"Copy", "Kopieren", "Copiar"},
+    {"Copy all", "Alle kopieren", "Copiar todo"},
+    {"Long form", "Lange Form", "Forma larga"},
 
     // The user's days off: the dialog, the counting notes with the weekday
     // abbreviations, the line on the holidays loaded, and the holiday file's
@@ -238,39 +265,36 @@ constexpr Item kItems[] = {
     {"The file ends inside this calendar; its events were left out.",
      "Die Datei endet innerhalb dieses Kalenders; seine Termine wurden ausgelassen.",
      "El archivo termina dentro de este calendario; sus eventos se omitieron."},
+    {"The iCalendar library cannot be loaded; no holidays are used.",
+     "Die iCalendar-Bibliothek kann nicht geladen werden; es werden keine Feiertage verwendet.",
+     "No se puede cargar la biblioteca de iCalendar; no se usa ningún festivo."},
 };
 
-constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
-                                            "May",       "June",     "July",     "August",
-                                            "September", "October",  "November", "December"};
-constexpr const char* kGermanMonths[12] = {"Januar",    "Februar", "Maerz",    "April",
-                                           "Mai",       "Juni",    "Juli",     "August",
-                                           "September", "Oktober", "November", "Dezember"};
-// Spanish writes month and weekday names in lower case.
-constexpr const char* kSpanishMonths[12] = {"enero",      "febrero", "marzo",     "abril",
-                                            "mayo",       "junio",   "julio",     "agosto",
-                                            "septiembre", "octubre", "noviembre", "diciembre"};
-constexpr const char* kEnglishDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-constexpr const char* kGermanDays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-constexpr const char* kSpanishDays[7] = {"domingo", "lunes",   "martes", "miércoles",
-                                         "jueves",  "viernes", "sábado"};
-
-constexpr int kItemLanguages = 3;
-constexpr int kMonthLanguages = 6;
-constexpr int kDayLanguages = 3;
+constexpr const char* kMonths[LanguageCount][12] = {
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+     "November", "December"},
+    {"Januar", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+     "November", "Dezember"},
+    // Spanish writes month and weekday names in lower case.
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+     "noviembre", "diciembre"},
+};
+constexpr const char* kDays[LanguageCount][7] = {
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
+};
 
 const std::string kEmpty;
 
 std::map<std::string, TranslatedText, std::less<>> table;
 std::vector<std::string> itemOrder;
 // [language][month], month 0 unused.
-std::array<std::array<std::string, 13>, kMonthLanguages> monthNames;
+std::array<std::array<std::string, 13>, LanguageCount> monthNames;
 // [language][day], day 7 never filled.
-std::array<std::array<std::string, 8>, kDayLanguages> dayNames;
+std::array<std::array<std::string, 8>, LanguageCount> dayNames;
 // [language][day], from the items "Sun" .. "Sat".
-std::array<std::array<std::string, 7>, kItemLanguages> dayAbbreviations;
+std::array<std::array<std::string, 7>, LanguageCount> dayAbbreviations;
 constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
@@ -280,25 +304,22 @@ void FillTranslationTable() {
     table.clear();
     itemOrder.clear();
     for (const Item& item : kItems) {
-        table[item.english].text = {item.english, item.german, item.spanish};
-        itemOrder.emplace_back(item.english);
+        TranslatedText& texts = table[item.text[LanguageEnglish]];
+        for (int16_t l = 0; l < LanguageCount; ++l)
+            texts.text[size_t(l)] = item.text[size_t(l)] ? item.text[size_t(l)] : "";
+        itemOrder.emplace_back(item.text[LanguageEnglish]);
     }
-    for (int m = 0; m < 12; ++m) {
-        monthNames[0][m + 1] = kEnglishMonths[m];
-        monthNames[1][m + 1] = kGermanMonths[m];
-        monthNames[2][m + 1] = kSpanishMonths[m];
-    }
-    for (int d = 0; d < 7; ++d) {
-        dayNames[0][d] = kEnglishDays[d];
-        dayNames[1][d] = kGermanDays[d];
-        dayNames[2][d] = kSpanishDays[d];
-        for (int l = 0; l < kItemLanguages; ++l)
-            dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
+    for (int16_t l = 0; l < LanguageCount; ++l) {
+        for (int m = 0; m < 12; ++m) monthNames[size_t(l)][size_t(m) + 1] = kMonths[l][m];
+        for (int d = 0; d < 7; ++d) {
+            dayNames[size_t(l)][size_t(d)] = kDays[l][d];
+            dayAbbreviations[size_t(l)][size_t(d)] = table[kEnglishDayAbbreviations[d]].text[size_t(l)];
+        }
     }
 }
 
 const std::string& Translate(std::string_view english, int16_t language) {
-    if (language < 0 || language >= kItemLanguages) return kEmpty;
+    if (!IsLanguage(language)) return kEmpty;
     const auto found = table.find(english);
     return found == table.end() ? kEmpty : found->second.text[language];
 }
@@ -309,18 +330,22 @@ std::string_view TranslateOrEnglish(std::string_view english, int16_t language) 
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {
-    if (language < 0 || language >= kMonthLanguages || month < 1 || month > 12) return kEmpty;
+    if (!IsLanguage(language) || month < 1 || month > 12) return kEmpty;
     return monthNames[language][month];
 }
 
 const std::string& DayNames(int16_t language, int16_t day) {
-    if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 7) return kEmpty;
     return dayNames[language][day];
 }
 
 const std::string& DayAbbreviations(int16_t language, int16_t day) {
-    if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 6) return kEmpty;
     return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }
+
+void InSentenceCase(std::string& word, int16_t language) {
+    if (!CapitalNouns(language)) LowerCaseInPlace(word);
+}

@@ -299,7 +299,7 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
         o.intVerbose = 1;
         o.daysOff = bit(random) ? daysOff.get() : nullptr;
         const bool months = bit(random) && bit(random);
-        intLanguage = int16_t(i % 3);
+        o.language = int16_t(i % 3);
         for (int k = 0; k < 2; ++k) {
             MemoryWindow* w = k == 0 ? &plain : &lent;
             // The dates are written in CE; in another form they are texts it
@@ -329,24 +329,25 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
             EXPECT_NE(line.find(" = " + grouped + " "), std::string::npos);
         } else if (line.find(" = ") == std::string::npos) {
             // A single date in the same form: the date and its weekday.
-            EXPECT_EQ(line, std::string(r.result) + ", " + DayNames(intLanguage, r.weekday) + "\r\n");
+            EXPECT_EQ(line, std::string(r.result) + ", " + DayNames(o.language, r.weekday) + "\r\n");
         } else {
             const std::string result =
-                " = " + std::string(r.result) + ", " + DayNames(intLanguage, r.weekday);
+                " = " + std::string(r.result) + ", " + DayNames(o.language, r.weekday);
             EXPECT_NE(line.find(result), std::string::npos);
         }
         if (r.kind != RecordKind::Conversion && r.kind != RecordKind::DaysBetween) {
             std::string count;
             AppendGroupedNumber(count, int32_t(r.count));
             const bool plus = r.kind == RecordKind::PlusDays || r.kind == RecordKind::PlusMonths;
-            EXPECT_NE(line.find(" " + Translate(plus ? "plus" : "minus", intLanguage) + " " + count + " "),
+            EXPECT_NE(line.find(" " + Translate(plus ? "plus" : "minus", o.language) + " " + count + " "),
                       std::string::npos);
         }
         // The holidays the note names.
         if (o.daysOff != nullptr && r.weekendLeftOut != 0 && r.count != 0 &&
             (r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
              r.kind == RecordKind::MinusDays)) {
-            const std::string note = DaysOffCountingNote(*o.daysOff, r.holidaysLeftOut, intLanguage);
+            std::string note;
+            AppendDaysOffCountingNote(note, *o.daysOff, r.holidaysLeftOut, o.language);
             EXPECT_NE(line.find(note), std::string::npos) << note;
         }
     }
