@@ -7,6 +7,7 @@
 #include "calendar/date_record.h"
 #include "cli/field_check.h"
 #include "cli/visible_text.h"
+#include "workdays/roll.h"
 
 const char* const QvxUsage =
     "usage: qvx [options]\n"
@@ -22,6 +23,9 @@ const char* const QvxUsage =
     "                                             English day names, e.g. fri,sat, or none (sat,sun)\n"
     "  --holidays FILE                            holidays that --no-weekends leaves out too: an\n"
     "                                             iCalendar file or one date a line (none)\n"
+    "  --roll RULE                                where a result of plus or minus days that falls\n"
+    "                                             on a day off moves: following, preceding,\n"
+    "                                             modified-following or modified-preceding (none)\n"
     "  --no-verbose                               no counting notes\n"
     "  --no-hyphen                                ordinal and ISO dates without hyphens\n"
     "  --lang en|de|es                            interface language (en)\n"
@@ -77,6 +81,17 @@ constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
                                            {"diff", ClearChoice::DateDiff},
                                            {"second", ClearChoice::SecondDate},
                                            {"cancel", ClearChoice::Cancel}};
+
+// A roll rule of the table but none (no --roll is none), matched without
+// regard to case as the other names.
+bool ParseRoll(std::string_view text, RollRule& rule) {
+    for (const RollRuleRow& row : RollRules)
+        if (row.rule != RollRule::None && EqualsIgnoringCase(text, row.name)) {
+            rule = row.rule;
+            return true;
+        }
+    return false;
+}
 
 // 1 to MaxQvxJobs, decimal digits only.
 bool ParseJobs(std::string_view text, int32_t& jobs) {
@@ -157,6 +172,8 @@ constexpr OptionRow kOptions[] = {
          o.holidayFile.assign(v);
          return true;
      }},
+    {"--roll", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return ParseRoll(v, o.compute.roll); }},
     {"--no-verbose", false, Use::Compute,
      [](QvxOptions& o, std::string_view) {
          o.compute.intVerbose = 0;

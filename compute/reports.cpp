@@ -9,6 +9,7 @@
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "compute/days_off_texts.h"
+#include "compute/roll_note.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 #include "compute/validation_messages.h"
@@ -97,6 +98,13 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);
     AppendWeekday(w, record);
+    if (s.rollNote.move != RollMove::Stayed) {
+        std::string& note = s.scratchText;
+        note.clear();
+        AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind, s.options.dateFormat,
+                       s.options.intHyphen, intLanguage);
+        w.WriteOutput(note);
+    }
     if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) {
         // A first date computed back from the second (or forward, for a
         // negative difference) is counted from where the computation began.

@@ -81,6 +81,10 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
         } else if (key == kEscapedHolidaysKey) {
             std::string name;
             if (Unescape(value, name)) settings.holidayFile = std::move(name);
+        } else if (key == "region") {
+            settings.region = IsRegionCode(value) ? std::string(value) : std::string();
+        } else if (key == "roll") {
+            settings.roll = RollRuleNamed(value).value_or(RollRule::None);
         }
     }
     return settings;
@@ -93,6 +97,8 @@ std::string FormatDaysOffSettings(const DaysOffSettings& settings) {
     } else {
         text += "holidays=" + settings.holidayFile + "\n";
     }
+    if (!settings.region.empty()) text += "region=" + settings.region + "\n";
+    if (settings.roll != RollRule::None) text += "roll=" + std::string(RollRuleOf(settings.roll).name) + "\n";
     return text;
 }
 

@@ -187,6 +187,43 @@ constexpr Item kItems[] = {
      "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
 
+    // The roll rules: the days-off dialog's choice (workdays/roll.h) and
+    // the note of a result line whose date moved off a day off; %1 is the
+    // day off.
+    {"When the result is a day off", "Wenn das Ergebnis ein freier Tag ist",
+     "Cuando el resultado es un día libre"},
+    {"Keep the date", "Datum beibehalten", "Mantener la fecha"},
+    {"The next working day", "Der naechste Arbeitstag", "El siguiente día laborable"},
+    {"The previous working day", "Der vorige Arbeitstag", "El día laborable anterior"},
+    {"The next working day in the same month, else the previous",
+     "Der naechste Arbeitstag im selben Monat, sonst der vorige",
+     "El siguiente día laborable del mismo mes; si no, el anterior"},
+    {"The previous working day in the same month, else the next",
+     "Der vorige Arbeitstag im selben Monat, sonst der naechste",
+     "El día laborable anterior del mismo mes; si no, el siguiente"},
+    {"%1 is a day off: the next working day", "%1 ist ein freier Tag: der naechste Arbeitstag",
+     "%1 es un día libre: el siguiente día laborable"},
+    {"%1 is a day off: the previous working day", "%1 ist ein freier Tag: der vorige Arbeitstag",
+     "%1 es un día libre: el día laborable anterior"},
+    {"%1 is a day off: the previous working day, as the next is in another month",
+     "%1 ist ein freier Tag: der vorige Arbeitstag, da der naechste in einem anderen Monat liegt",
+     "%1 es un día libre: el día laborable anterior, ya que el siguiente cae en otro mes"},
+    {"%1 is a day off: the next working day, as the previous is in another month",
+     "%1 ist ein freier Tag: der naechste Arbeitstag, da der vorige in einem anderen Monat liegt",
+     "%1 es un día libre: el siguiente día laborable, ya que el anterior cae en otro mes"},
+    {"%1 is a day off: counted from the next working day",
+     "%1 ist ein freier Tag: vom naechsten Arbeitstag an gezaehlt",
+     "%1 es un día libre: contado desde el siguiente día laborable"},
+    {"%1 is a day off: counted from the previous working day",
+     "%1 ist ein freier Tag: vom vorigen Arbeitstag an gezaehlt",
+     "%1 es un día libre: contado desde el día laborable anterior"},
+    {"%1 is a day off: counted from the previous working day, as the next is in another month",
+     "%1 ist ein freier Tag: vom vorigen Arbeitstag an gezaehlt, da der naechste in einem anderen Monat liegt",
+     "%1 es un día libre: contado desde el día laborable anterior, ya que el siguiente cae en otro mes"},
+    {"%1 is a day off: counted from the next working day, as the previous is in another month",
+     "%1 ist ein freier Tag: vom naechsten Arbeitstag an gezaehlt, da der vorige in einem anderen Monat liegt",
+     "%1 es un día libre: contado desde el siguiente día laborable, ya que el anterior cae en otro mes"},
+
     // qvx's own messages on standard error and in the lines of a batch
     // (its usage errors stay English, like its usage text).
     {"nothing was computed: the holidays asked for cannot be read",

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     frmDaysOff* dialog = window.DaysOffDialog();
     dialog->SetCaptions(language, window.UsersDateFormat());
     const DaysOffLoad load = LoadDaysOff(DefaultWeekend, QFile::encodeName(holidays).toStdString());
-    dialog->Fill(DaysOffSettings{DefaultWeekend, "/home/user/holidays.txt"}, load);
+    DaysOffSettings settings;
+    settings.holidayFile = "/home/user/holidays.txt";
+    dialog->Fill(settings, load);
     dialog->show();
     dialog->chkWeekendDay[1]->setFocus();
     QTimer::singleShot(500, &app, [&] {

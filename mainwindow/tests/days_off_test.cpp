@@ -30,6 +30,14 @@
 
 namespace {
 
+// The weekend and holiday file of the settings, the rest of them the defaults.
+struct Off : DaysOffSettings {
+    Off(uint8_t weekendDays = DefaultWeekend, std::string file = {}) {
+        weekend = weekendDays;
+        holidayFile = std::move(file);
+    }
+};
+
 constexpr uint8_t kFridaySaturday = WeekdayBit(5) | WeekdayBit(6);
 // How long a test waits for a read that should end (it ends at once).
 constexpr int kPatience = 60000;
@@ -258,7 +266,7 @@ TEST_F(DaysOffTest, OkWritesTheFileAndComputeAndTheMonthDisplayUseTheDaysOff) {
     EXPECT_EQ(inForce->daysOff.holidays.yearly.size(), 1u);
     EXPECT_EQ(inForce->prepared.weekend, kFridaySaturday);
     EXPECT_EQ(MonthDisplayDaysOff().get(), inForce);
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
 
     // Opened again, the dialog shows the choice in force and what it holds.
     WithDialog([&file](frmDaysOff* d) {
@@ -542,7 +550,7 @@ TEST_F(DaysOffTest, StartUpShowsTheWindowAndAnswersWhileTheHolidayFileIsRead) {
     EXPECT_EQ(inForce->daysOff.weekend, kFridaySaturday);
     EXPECT_EQ(inForce->daysOff.holidays.days.size(), 2u);
     EXPECT_EQ(MonthDisplayDaysOff().get(), inForce);
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
     Click("cmdCompute");
     EXPECT_EQ(messages.size(), 1u) << "no more waiting";
     EXPECT_NE(Output(), before);
@@ -620,7 +628,7 @@ TEST_F(DaysOffTest, CancelOrAChangedChoiceWhileOkWaitsTakesNothing) {
             Press(d, d->cmdOK);
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
         }));
-        EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{uint8_t(DefaultWeekend | WeekdayBit(5)), slowFile}));
+        EXPECT_EQ(window->DaysOffChoice(), (Off(uint8_t(DefaultWeekend | WeekdayBit(5)), slowFile)));
     }
 }
 
@@ -680,7 +688,7 @@ TEST_F(DaysOffTest, AReadThatRunsOutOfMemoryIsAFileThatCannotBeRead) {
         EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
     }));
     SetDaysOffLoader({});
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
     ASSERT_NE(window->Options().daysOff, nullptr);
     EXPECT_EQ(window->Options().daysOff->daysOff.weekend, kFridaySaturday);
     EXPECT_TRUE(window->Options().daysOff->daysOff.holidays.days.empty());
