@@ -217,3 +217,54 @@ TEST(DeleteDaysOffFile, ALinkStaysAndWhatItLeadsToGetsTheDefaults) {
 }
 
 }  // namespace
+
+// The region and the roll rule are written only when set, so that the file
+// of the defaults stays as it was; an older file reads as none of them, and
+// values of no region or rule read as none.
+TEST(DaysOffFile, KeepsTheRegionAndTheRollRule) {
+    DaysOffSettings both;
+    both.weekend = Fri | Sat;
+    both.holidayFile = "/h.txt";
+    both.region = "DE-BY";
+    both.roll = RollRule::ModifiedFollowing;
+    EXPECT_EQ(FormatDaysOffSettings(both),
+              "weekend=fri,sat\nholidays=/h.txt\nregion=DE-BY\nroll=modified-following\n");
+    EXPECT_EQ(ParseDaysOffSettings(FormatDaysOffSettings(both)), both);
+    for (const RollRuleRow& row : RollRules) {
+        SCOPED_TRACE(row.name);
+        DaysOffSettings s;
+        s.roll = row.rule;
+        EXPECT_EQ(ParseDaysOffSettings(FormatDaysOffSettings(s)), s);
+        EXPECT_EQ(FormatDaysOffSettings(s), "weekend=sat,sun\nholidays=\n" +
+                                                 (row.rule == RollRule::None
+                                                      ? std::string()
+                                                      : "roll=" + std::string(row.name) + "\n"));
+    }
+    EXPECT_EQ(FormatDaysOffSettings(DaysOffSettings{}), "weekend=sat,sun\nholidays=\n");
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* region;
+        RollRule roll;
+    } rows[] = {
+        {"an older file", "weekend=sat,sun\nholidays=\n", "", RollRule::None},
+        {"a country", "region=US\n", "US", RollRule::None},
+        {"CR LF", "region=GB-SCT\r\nroll=preceding\r\n", "GB-SCT", RollRule::Preceding},
+        {"a region in lower case is none", "region=de-by\n", "", RollRule::None},
+        {"a path is no region", "region=../../etc/passwd\n", "", RollRule::None},
+        {"an empty region", "region=DE\nregion=\n", "", RollRule::None},
+        {"a rule of another spelling is none", "roll=Following\n", "", RollRule::None},
+        {"a rule of a later version is none", "roll=nearest\n", "", RollRule::None},
+        {"the later line holds", "roll=following\nroll=preceding\nregion=AT\nregion=CH\n", "CH",
+         RollRule::Preceding},
+        {"an unknown rule after a known one", "roll=following\nroll=x\n", "", RollRule::None},
+        {"none itself", "roll=none\n", "", RollRule::None},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DaysOffSettings s = ParseDaysOffSettings(row.text);
+        EXPECT_EQ(s.region, row.region);
+        EXPECT_EQ(s.roll, row.roll);
+    }
+}
