@@ -254,6 +254,7 @@ ComputeOptions frmMain::Options() const {
         GetCal(1),      GetCal(2),    UsersDateFormat(), IncludeFirstDateValue(), IncludeWeekendsValue(),
         VerboseValue(), HyphenValue()};
     options.daysOff = daysOffLoad_.inForce.get();
+    options.roll = daysOffSettings_.roll;
     return options;
 }
 

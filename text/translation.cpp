@@ -187,9 +187,17 @@ constexpr Item kItems[] = {
      "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
 
-    // The roll rules: the days-off dialog's choice (workdays/roll.h) and
-    // the note of a result line whose date moved off a day off; %1 is the
-    // day off.
+    // The built-in regions in the days-off dialog; the roll rules: the
+    // dialog's choice (workdays/roll.h) and the note of a result line whose
+    // date moved off a day off, %1 the day off.
+    {"Region", "Region", "Región"},
+    {"(none)", "(keine)", "(ninguna)"},
+    {"Whole country", "Ganzes Land", "Todo el país"},
+    {"Reading the region's holidays...", "Die Feiertage der Region werden gelesen...",
+     "Leyendo los festivos de la región..."},
+    {"The region's holidays cannot be read; they are not used.",
+     "Die Feiertage der Region koennen nicht gelesen werden; sie werden nicht verwendet.",
+     "No se pueden leer los festivos de la región; no se usan."},
     {"When the result is a day off", "Wenn das Ergebnis ein freier Tag ist",
      "Cuando el resultado es un día libre"},
     {"Keep the date", "Datum beibehalten", "Mantener la fecha"},
