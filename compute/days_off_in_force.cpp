@@ -16,8 +16,9 @@ bool AddRegionHolidays(HolidayList& list, const std::string& code, const std::st
     const Region* region = FindRegion(regions, code);
     if (region == nullptr || region->file.empty()) return false;
     HolidayReadResult read = ReadHolidayFile(folder + "/" + region->file);
+    // A region without holidays is a region file gone wrong.
     for (const HolidayMessage& m : read.messages)
-        if (m.line <= 0 && HolidayFileNotUsed(m.kind)) return false;
+        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return false;
     HolidayList& add = read.holidays;
     list.days.insert(list.days.end(), std::make_move_iterator(add.days.begin()),
                      std::make_move_iterator(add.days.end()));

@@ -1,10 +1,11 @@
 // The options both Compute fuzz targets take from their first bytes: byte 0
 // the two fields' forms, byte 1 the date format, the separators and the
-// language, byte 2 the check boxes, days or months (bit 4, read by each
+// language (and with byte 0's high values the roll rule), byte 2 the check boxes, days or months (bit 4, read by each
 // target) and the answer to the which-field-to-clear dialog.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
@@ -21,6 +22,8 @@ inline ComputeOptions FuzzedOptions(const uint8_t* data) {
     o.intIncludeWeekends = int16_t((data[2] >> 1) & 1);
     o.intVerbose = int16_t((data[2] >> 2) & 1);
     o.intHyphen = int16_t((data[2] >> 3) & 1);
+    // The values of bytes 0 and 1 the rest leaves unused pick the roll rule.
+    o.roll = RollRules[(data[0] / 49 + data[1] / 81) % std::size(RollRules)].rule;
     return o;
 }
 

@@ -1,7 +1,9 @@
 // The holiday text reader on any bytes: what it gives back is a normalised
 // list of days that exist within the limits, every message names a line of
 // the text (or the whole file), the holidays written out again read back the
-// same, and counting and stepping with them stay exact inverses.
+// same, and counting and stepping with them stay exact inverses. The same
+// bytes as the list of built-in regions: every region read has a code, two
+// names and a file of the folder, and is found by its code.
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "calendar/date_record.h"
 #include "workdays/holiday_text.h"
+#include "workdays/region_index.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -37,10 +40,24 @@ std::string Write(const HolidayList& h) {
     return text;
 }
 
+void CheckRegionIndex(std::string_view text) {
+    const std::vector<Region> regions = ParseRegionIndex(text);
+    FUZZ_CHECK(regions.size() <= MaxRegions);
+    for (const Region& r : regions) {
+        FUZZ_CHECK(IsRegionCode(r.code));
+        FUZZ_CHECK(r.parent.empty() || IsRegionCode(r.parent));
+        FUZZ_CHECK(!r.english.empty() && !r.local.empty());
+        FUZZ_CHECK(r.file.find('/') == std::string::npos && r.file != "." && r.file != "..");
+        FUZZ_CHECK(FindRegion(regions, r.code) == &r);
+        for (const Region* state : StatesOf(regions, r.code)) FUZZ_CHECK(state->parent == r.code);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = AsText(data, size);
+    CheckRegionIndex(text);
     const HolidayReadResult r = ReadHolidayText(text);
     const HolidayList& h = r.holidays;
 
