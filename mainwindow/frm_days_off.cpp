@@ -74,17 +74,9 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     days->addStretch();
 
     lblRegion = named(new QLabel(this), "lblRegion");
-    fraRegion = named(new QWidget(this), "fraRegion");
-    cboCountry = named(new QComboBox(fraRegion), "cboCountry");
-    cboState = named(new QComboBox(fraRegion), "cboState");
+    cboCountry = named(new QComboBox(this), "cboCountry");
+    cboState = named(new QComboBox(this), "cboState");
     for (QComboBox* box : {cboCountry, cboState}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // The state under the country: the names are long, and the dialog fits
-    // on a small screen.
-    auto* region = new QGridLayout(fraRegion);
-    region->setContentsMargins(0, 0, 0, 0);
-    region->addWidget(cboCountry, 0, 0);
-    region->addWidget(cboState, 1, 0);
-    region->setColumnStretch(1, 1);
 
     lblHolidayFile = named(new QLabel(this), "lblHolidayFile");
     txbHolidayFile = named(new QLineEdit(this), "txbHolidayFile");
@@ -125,16 +117,19 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->addWidget(lblWeekendDays, 0, 0);
     grid->addWidget(fraWeekendDays, 0, 1);
+    // The state under the country: the names are long, and the dialog fits
+    // on a small screen.
     grid->addWidget(lblRegion, 1, 0);
-    grid->addWidget(fraRegion, 1, 1);
-    grid->addWidget(lblHolidayFile, 2, 0);
-    grid->addLayout(file, 2, 1);
-    grid->addWidget(lblHolidaySummary, 3, 1);
-    grid->addWidget(txbHolidayMessages, 4, 1);
+    grid->addWidget(cboCountry, 1, 1, Qt::AlignLeft);
+    grid->addWidget(cboState, 2, 1, Qt::AlignLeft);
+    grid->addWidget(lblHolidayFile, 3, 0);
+    grid->addLayout(file, 3, 1);
+    grid->addWidget(lblHolidaySummary, 4, 1);
+    grid->addWidget(txbHolidayMessages, 5, 1);
     // The roll rule's label is long: on a row of its own, so that the
     // column of labels stays narrow.
-    grid->addWidget(lblRoll, 5, 0, 1, 2);
-    grid->addLayout(roll, 6, 1);
+    grid->addWidget(lblRoll, 6, 0, 1, 2);
+    grid->addLayout(roll, 7, 1);
     grid->setColumnStretch(1, 1);
     auto* layout = ScrollingLayout(this);
     layout->addLayout(grid);
@@ -241,7 +236,6 @@ void frmDaysOff::SetCaptions(int16_t language, DateFormat format) {
     cmdCancel->setText(caption("Cancel"));
     NameByLabel(fraWeekendDays, lblWeekendDays);
     NameByLabel(txbHolidayFile, lblHolidayFile);
-    NameByLabel(fraRegion, lblRegion);
     NameByLabel(cboCountry, lblRegion);
     NameByLabel(cboRoll, lblRoll);
     cboState->setAccessibleName(caption("Region"));

@@ -46,7 +46,6 @@ public:
     // Monday first.
     QCheckBox* chkWeekendDay[7];
     QLabel* lblRegion;
-    QWidget* fraRegion;
     QComboBox* cboCountry;  // "(none)", then the countries of the list
     QComboBox* cboState;    // the country's states, shown when it has some
     QLabel* lblHolidayFile;
