@@ -10,7 +10,7 @@
 // A message after which a result would not be the one asked for: one of
 // the whole file whose kind means that none of its holidays is used (the
 // file is missing, cannot be read, is too large, or is no calendar it can
-// read: HolidayFileNotUsed). Other messages (a bad line, an event left
+// read, or is a calendar beyond its bounds: HolidayFileNotUsed). Other messages (a bad line, an event left
 // out) are warnings: the rest of the file is used.
 bool IsHolidayFileFailure(const HolidayMessage& message);
 

@@ -191,15 +191,14 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         ShowProgramTexts(w, s, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
         return;
     }
-    if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
-        s.options.intFirstCal == ORD) {
+    if (FormOf(s.options.intFirstCal).months == MonthArithmetic::Refused) {
         ShowProgramTexts(w, s, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
         return;
     }
-    int16_t status = 0;
+    ReadStatus status = ReadStatus::NotValid;
     const int32_t months = ParseLongText(diff, status);
-    if (status < 1) {
-        ShowValidationMessage(w, status == 0 ? 4 : 5);
+    if (status != ReadStatus::Read) {
+        ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5);
         return;
     }
     TextBuffer& canonical = s.fieldTexts[1];

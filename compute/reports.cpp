@@ -44,16 +44,18 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeWeekends != 1 || n <= 0) return;
     const CalendarKind kind = s.options.intFirstCal;
     if (kind != s.options.intSecondCal) return;
-    if (kind != CE && kind != JC && kind != ISO && kind != ORD) return;
+    const DateForm* form = FindForm(kind);
+    const DayCountBreakdown breakdown = form != nullptr ? form->breakdown : DayCountBreakdown::None;
+    if (breakdown == DayCountBreakdown::None) return;
 
     int32_t years = 0;
     int16_t months = 0;
     int16_t weeks = 0;
     int16_t days = 0;
     int32_t status = 1;
-    if (kind == ORD && n >= 365) {
+    if (breakdown == DayCountBreakdown::YearsDays && n >= 365) {
         YearsDaysBetween(s.recFirstDate, s.recSecondDate, years, days, status);
-    } else if (kind == ISO && n >= 7) {
+    } else if (breakdown == DayCountBreakdown::YearsWeeksDays && n >= 7) {
         IsoWeekDate first;
         IsoWeekDate second;
         first.Jdn = s.recFirstDate.Jdn;
@@ -61,7 +63,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
         JdnToIsoWeekDate(first);
         JdnToIsoWeekDate(second);
         YearsWeeksDaysBetween(first, second, years, weeks, days, status);
-    } else if (kind != ISO && n >= 31) {
+    } else if (breakdown != DayCountBreakdown::YearsWeeksDays && n >= 31) {
         YearsMonthsDaysBetween(s.recFirstDate, s.recSecondDate, years, months, days, status);
     }
     int32_t shownDays = days;
@@ -87,13 +89,14 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     w.WriteOutput(" = ");
-    if (kind == ORD && !OrdinalInRange(record.Jdn)) {
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.clear();
+    // A day its form has no date for (an ordinal date outside years 1 to
+    // 9999) is not written.
+    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
         ReportResultOutOfRange(w);
         return;
     }
-    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
-    withCal.clear();
-    AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);

@@ -8,15 +8,16 @@
 #include <iterator>
 
 #include "calendar/date_record.h"
+#include "calendar/form_table.h"
 #include "compute/compute_options.h"
 #include "compute/compute_window.h"
 #include "text/translation.h"
 
 inline ComputeOptions FuzzedOptions(const uint8_t* data) {
-    static const CalendarKind kinds[7] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
+    constexpr size_t n = kDateFormCount;  // every form of the table
     ComputeOptions o;
-    o.intFirstCal = kinds[data[0] % 7];
-    o.intSecondCal = kinds[(data[0] / 7) % 7];
+    o.intFirstCal = kDateForms[data[0] % n].kind;
+    o.intSecondCal = kDateForms[(data[0] / n) % n].kind;
     o.dateFormat = DateFormat(data[1] % 3);
     o.intIncludeFirstDate = int16_t(data[2] & 1);
     o.intIncludeWeekends = int16_t((data[2] >> 1) & 1);

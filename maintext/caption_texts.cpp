@@ -1,5 +1,6 @@
 #include "maintext/caption_texts.h"
 
+#include "calendar/form_table.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 
@@ -49,47 +50,15 @@ std::string DateOrderCaption(DateFormat format, int16_t language) {
     return language == German ? text : LowerCaseText(text);
 }
 
-std::string OrdinalCaption(int16_t language, int16_t hyphen) {
-    return CaptionEntry("Ordinal date", language) + " (" +
-           CaptionEntry(hyphen == 1 ? "yyyy-ddd" : "yyyyddd", language) + ")";
-}
-
 std::string CalendarOptionName(CalendarKind kind, int16_t language) {
-    switch (kind) {
-        case JC:
-            return CaptionEntry("Julian Calendar date", language);
-        case JDN:
-            return CaptionEntry("Julian day number", language);
-        case ORD:
-            return CaptionEntry("Ordinal date", language);
-        case ISO:
-            return CaptionEntry("ISO Week date", language);
-        case LPW:
-            return CaptionEntry("Velmora Leap Week week date", language);
-        case LPM:
-            return CaptionEntry("Velmora Leap Week month date", language);
-        default:
-            return CaptionEntry("Common Era date", language);
-    }
+    return CaptionEntry(FormOf(kind).name, language);
 }
 
 std::string FirstDateOptionCaption(CalendarKind kind, int16_t language, int16_t hyphen) {
-    switch (kind) {
-        case ORD:
-            return OrdinalCaption(language, hyphen);
-        case JC:
-            return CalendarOptionName(kind, language) + " (JC)";
-        case JDN:
-            return CalendarOptionName(kind, language) + " (JDN)";
-        case ISO:
-            return CalendarOptionName(kind, language) + " (ISO)";
-        case LPW:
-            return CalendarOptionName(kind, language) + " (LPW)";
-        case LPM:
-            return CalendarOptionName(kind, language) + " (LPM)";
-        default:
-            return CalendarOptionName(CE, language) + " (CE)";
-    }
+    const DateForm& form = FormOf(kind);
+    const std::string_view shape = form.shape[hyphen == 1 ? 1 : 0];
+    return CalendarOptionName(kind, language) + " (" +
+           (shape.empty() ? std::string(form.Abbreviation()) : CaptionEntry(shape, language)) + ")";
 }
 
 std::string SeparatorSample(DateFormat format, std::string_view separator) {

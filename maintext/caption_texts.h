@@ -23,11 +23,12 @@ std::string LowerCaption(std::string_view english, int16_t language);
 // "Year", "Month" and "Day" in the order of format, one blank apart, lower
 // case unless German.
 std::string DateOrderCaption(DateFormat format, int16_t language);
-// "Ordinal date (yyyy-ddd)" or "(yyyyddd)" from the hyphen option.
-std::string OrdinalCaption(int16_t language, int16_t hyphen);
-// The name of a date form as the second-date options show it.
+// The name of a date form as the second-date options show it (a kind
+// outside the table of date forms as CE).
 std::string CalendarOptionName(CalendarKind kind, int16_t language);
-// The first-date options: the name with " (CE)" etc.; ORD as above.
+// The first-date options: the name with " (CE)" etc.; a form whose shape
+// follows the hyphen option shows that shape in the parentheses: "Ordinal
+// date (yyyy-ddd)" or "(yyyyddd)".
 std::string FirstDateOptionCaption(CalendarKind kind, int16_t language, int16_t hyphen);
 // 31 December 2012 in the order of format with separator between the
 // numbers: the captions of the date separator options.

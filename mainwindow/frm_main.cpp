@@ -134,11 +134,11 @@ void frmMain::ConnectHandlers() {
 void frmMain::InstallKeyFilters() {
     inputArea->txbFirstDate->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateKeyAllowed(key, length, intMaxInputLen, strDateSep,
-                              inputArea->firstDateOptions->IsSelected(ISO));
+                              FormOf(inputArea->firstDateOptions->SelectedKind()).admitsW);
     });
     inputArea->txbSecondDate->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateKeyAllowed(key, length, intMaxInputLen, strDateSep,
-                              inputArea->secondDateOptions->IsSelected(ISO));
+                              FormOf(inputArea->secondDateOptions->SelectedKind()).admitsW);
     });
     inputArea->txbDateDiff->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateDiffKeyAllowed(key, length, intMaxInputLen, strThousSep);
@@ -155,13 +155,13 @@ void frmMain::SetTabOrder() {
         optionsArea->chkIncludeFirstDate, optionsArea->chkIncludeWeekends, optionsArea->cmdDaysOff,
         inputArea->cmdToday[0],           inputArea->txbFirstDate,         inputArea->VScroll[0],
         inputArea->cmdClearFirstDate};
-    for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
+    for (CalendarKind kind : kButtonForms) {
         order.append(inputArea->firstDateOptions->Option(kind));
     }
     order.append({inputArea->txbDateDiff, inputArea->optDays, inputArea->optMonths,
                   inputArea->cmdClearDateDiff, inputArea->cmdMoveSecondDateToFirst, inputArea->cmdToday[1],
                   inputArea->txbSecondDate, inputArea->VScroll[1], inputArea->cmdClearSecondDate});
-    for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
+    for (CalendarKind kind : kButtonForms) {
         order.append(inputArea->secondDateOptions->Option(kind));
     }
     order.append({rightColumn->chkHyphen, rightColumn->chkVerbose, rightColumn->todayPanel->lblTodaysDate[1],

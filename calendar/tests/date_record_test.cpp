@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/form_table.h"
 #include "calendar/tests/record.h"
 
 #include <cstddef>

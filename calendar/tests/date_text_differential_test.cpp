@@ -216,7 +216,8 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
             const int16_t kind = i < 9 ? kinds[(i + n) % 3] : Pick(rng, kinds);
             const int16_t format = i < 9 ? int16_t(i % 3) : Pick(rng, formats);
             EuroDate now = Sentinel(), then = Sentinel();
-            const int16_t s = ParseDate(text, sep, kind, format, now);
+            // The former readers gave the status as its number.
+            const int16_t s = int16_t(ParseDate(text, sep, kind, format, now));
             const int16_t f = former::ParseDate(text, sep, kind, format, then);
             ++calls;
             if (s != f || !Same(now, then)) {
@@ -227,8 +228,10 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
             }
             if (kind == CE || kind == JC) ++statuses[f + 1];
         }
-        int16_t s = 7, f = 7;
-        const int32_t v = ParseLongText(text, s);
+        ReadStatus status = ReadStatus(7);
+        int16_t f = 7;
+        const int32_t v = ParseLongText(text, status);
+        const int16_t s = int16_t(status);
         const int32_t w = former::ParseLongText(text, f);
         if (s != f || v != w) {
             ADD_FAILURE() << "ParseLongText(\"" << Show(text) << "\"): " << v << " (" << s << ") against "

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -702,6 +704,23 @@ TEST(QvxCli, DaysOff) {
         std::ofstream f(onlyBegin, std::ios::binary);
         f << "BEGIN:VCALENDAR\r\n";
     }
+    // iCalendar files: components nested 300,000 deep, and a stray END line.
+    const std::string deep = TempPath(".deep.ics");
+    {
+        std::ofstream f(deep, std::ios::binary);
+        f << "BEGIN:VCALENDAR\r\n";
+        for (int i = 0; i < 300'000; ++i) f << "BEGIN:X\r\n";
+        for (int i = 0; i < 300'000; ++i) f << "END:X\r\n";
+        f << "END:VCALENDAR\r\n";
+    }
+    const std::string stray = TempPath(".stray.ics");
+    {
+        std::ofstream f(stray, std::ios::binary);
+        f << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+             "DTSTART;VALUE=DATE:20241224\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"@bad", badLine}, {"@cal", onlyBegin}, {"@deep", deep}, {"@stray", stray}};
     const char* const between = "2024-12-20 CE to 2025-01-03 CE = ";
     const struct {
         const char* name;
@@ -775,6 +794,20 @@ TEST(QvxCli, DaysOff) {
          std::string(between) +
              "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
          "qvx: @bad: Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"},
+        {"an iCalendar file nested too deep: nothing computed",
+         {"--no-weekends", "--holidays", "@deep"},
+         "",
+         1,
+         "",
+         "qvx: @deep: The file nests components more than 32 deep; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a stray END is a warning, the event after it counts",
+         {"--no-weekends", "--holidays", "@stray"},
+         "",
+         0,
+         std::string(between) +
+             "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
+         "qvx: @stray: Line 3: This END line has no BEGIN before it and was left out.\n"},
         {"a missing file: nothing computed",
          {"--no-weekends", "--holidays", "/nonexistent/holidays.txt"},
          "",
@@ -832,8 +865,8 @@ TEST(QvxCli, DaysOff) {
         std::vector<std::string> args = row.args;
         for (std::string& a : args) {
             if (a == "@") a = holidays;
-            if (a == "@bad") a = badLine;
-            if (a == "@cal") a = onlyBegin;
+            for (const auto& [tag, path] : files)
+                if (a == tag) a = path;
         }
         if (row.input.empty()) {
             args.insert(args.end(), {"--first", "2024-12-20", "--second", "2025-01-03"});
@@ -842,13 +875,15 @@ TEST(QvxCli, DaysOff) {
         EXPECT_EQ(r.status, row.status) << r.err;
         EXPECT_EQ(r.out, row.out);
         std::string err = row.err;
-        if (const size_t at = err.find("@bad"); at != std::string::npos) err.replace(at, 4, badLine);
-        if (const size_t at = err.find("@cal"); at != std::string::npos) err.replace(at, 4, onlyBegin);
+        for (const auto& [tag, path] : files)
+            if (const size_t at = err.find(tag); at != std::string::npos) err.replace(at, strlen(tag), path);
         EXPECT_EQ(r.err, err);
     }
     std::remove(holidays.c_str());
     std::remove(badLine.c_str());
     std::remove(onlyBegin.c_str());
+    std::remove(deep.c_str());
+    std::remove(stray.c_str());
 }
 
 TEST(QvxCli, DaysOffUsageErrors) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const CalendarKind AllKinds[] = {CE, JC, JDN, ORD, ISO, LPW, LPM};
+using enum ReadStatus;
 
 TEST_F(ComputeTest, WritesTheFridayInEveryForm) {
     const struct {
@@ -47,40 +47,41 @@ TEST_F(ComputeTest, EveryFormReadsBackWhatItWrites) {
     std::uniform_int_distribution<int32_t> ordinal(JdnOfYear1, JdnOfYear9999End);
     int checked = 0;
     for (int i = 0; i < 3000; ++i)
-        for (const CalendarKind kind : AllKinds)
+        for (const DateForm& form : kDateForms)
             for (int16_t hyphen = 0; hyphen <= 1; ++hyphen)
                 for (const DateFormat format : {MDY, DMY, YMD}) {
+                    const CalendarKind kind = form.kind;
                     const int32_t j = kind == ORD ? ordinal(random) : jdn(random);
                     const auto text = FormatJdnInKind(j, kind, format, hyphen, false);
                     ASSERT_TRUE(text.has_value());
                     for (const bool forCompute : {true, false}) {
                         int32_t back = 0;
-                        ASSERT_EQ(ReadKindText(*text, kind, format, hyphen, forCompute, back), 1)
+                        ASSERT_EQ(ReadKindText(*text, kind, format, hyphen, forCompute, back), Read)
                             << *text << " kind " << kind;
                         ASSERT_EQ(back, j) << *text << " kind " << kind;
                     }
                     ++checked;
                 }
-    EXPECT_EQ(checked, 3000 * 7 * 2 * 3);
+    EXPECT_EQ(checked, 3000 * int(kDateFormCount) * 2 * 3);
 }
 
 TEST_F(ComputeTest, DayNumberReadersDifferAsTheFieldsNeed) {
     int32_t j = 0;
     // Compute reads signs and commas strictly.
-    EXPECT_EQ(ReadKindText("+2,460,000", JDN, YMD, 1, true, j), 1);
+    EXPECT_EQ(ReadKindText("+2,460,000", JDN, YMD, 1, true, j), Read);
     EXPECT_EQ(j, 2460000);
-    EXPECT_EQ(ReadKindText("5-", JDN, YMD, 1, true, j), 0);
-    EXPECT_EQ(ReadKindText("2100000000", JDN, YMD, 1, true, j), -1);
+    EXPECT_EQ(ReadKindText("5-", JDN, YMD, 1, true, j), NotValid);
+    EXPECT_EQ(ReadKindText("2100000000", JDN, YMD, 1, true, j), OutOfRange);
     // A converted field takes the separators of the date options.
     strDateSep = ".";
-    EXPECT_EQ(ReadKindText("2.460.000", JDN, YMD, 1, false, j), 1);
+    EXPECT_EQ(ReadKindText("2.460.000", JDN, YMD, 1, false, j), Read);
     EXPECT_EQ(j, 2460000);
-    EXPECT_EQ(ReadKindText("2.46.0000", JDN, YMD, 1, false, j), 0);
+    EXPECT_EQ(ReadKindText("2.46.0000", JDN, YMD, 1, false, j), NotValid);
 }
 
 TEST_F(ComputeTest, ReadingKeepsTheMonthDateOfLpm) {
     EuroDate record;
-    ASSERT_EQ(ReadKindText("2020-12-35 LPM", LPM, YMD, 1, true, record), 1);
+    ASSERT_EQ(ReadKindText("2020-12-35 LPM", LPM, YMD, 1, true, record), Read);
     EXPECT_EQ(record.Year, 2020);
     EXPECT_EQ(record.Month, 12);
     EXPECT_EQ(record.Day, 35);
@@ -96,10 +97,11 @@ TEST_F(ComputeTest, AnyTextIsReadWithoutHarm) {
         for (char& c : text)
             c = static_cast<char>(byte(random) % 4 == 0 ? "0123456789-W/.,"[byte(random) % 15]
                                                         : byte(random));
-        for (const CalendarKind kind : AllKinds) {
+        for (const DateForm& form : kDateForms) {
             int32_t j = 0;
-            const int16_t status = ReadKindText(text, kind, YMD, static_cast<int16_t>(i & 1), i & 2, j);
-            EXPECT_TRUE(status == 1 || status == 0 || status == -1);
+            const ReadStatus status =
+                ReadKindText(text, form.kind, YMD, static_cast<int16_t>(i & 1), i & 2, j);
+            EXPECT_TRUE(status == Read || status == NotValid || status == OutOfRange);
         }
     }
 }

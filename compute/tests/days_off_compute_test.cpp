@@ -477,7 +477,7 @@ TEST_F(ComputeTest, WeekendDaysAbbreviatedMondayFirst) {
 }
 
 TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
-    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::TooMuchWork); ++k) {
+    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::CalendarCutOff); ++k) {
         const auto kind = HolidayMessageKind(k);
         SCOPED_TRACE(EnglishHolidayMessage(kind));
         const HolidayMessage whole{0, kind};

@@ -682,7 +682,8 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
             const FieldTextOptions options{DMY, hyphen};
             for (const CalendarKind from : kKinds) {
                 int32_t jdn = 0;
-                const bool readable = ReadKindText(text, from, options.format, hyphen, false, jdn) == 1;
+                const bool readable =
+                    ReadKindText(text, from, options.format, hyphen, false, jdn) == ReadStatus::Read;
                 for (const CalendarKind to : kKinds) {
                     const ConversionResult r = ConvertFieldText(text, from, to, options);
                     if (!r.ok) continue;
@@ -690,7 +691,8 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
                     ++converted;
                     if (jdn < MinJdn || jdn > MaxJdn) continue;  // beyond the day numbers
                     int32_t back = 0;
-                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back), 1)
+                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back),
+                              ReadStatus::Read)
                         << r.strConverted;
                     EXPECT_EQ(back, jdn) << r.strConverted;
                 }
