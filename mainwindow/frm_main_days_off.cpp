@@ -65,9 +65,11 @@ void frmMain::OnDaysOffRead(const DaysOffLoad& load) {
 }
 
 bool frmMain::DaysOffStillBeingRead() {
-    // Only a count of working days and a roll rule use them.
+    // Only a count of working days uses them, and a roll rule where a
+    // difference of days is given.
     if (!DaysOffBeingRead() || !DaysSelected()) return false;
-    if (IncludeWeekendsValue() != 0 && daysOffSettings_.roll == RollRule::None) return false;
+    const bool rolls = daysOffSettings_.roll != RollRule::None && !FieldView(InputField::DateDiff).empty();
+    if (IncludeWeekendsValue() != 0 && !rolls) return false;
     ShowMessage(ComputeCaption(),
                 DaysOffCaption("The holiday file is still being read. Compute again once it has been read.",
                                intLanguage),

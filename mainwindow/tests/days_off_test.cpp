@@ -859,3 +859,31 @@ TEST_F(DaysOffTest, TheRegionAndRollCaptionsInThreeLanguages) {
         });
     }
 }
+
+// With weekend days counted, a roll rule uses the holidays too: while they
+// are read, a date plus days waits for them; a conversion does not.
+TEST_F(DaysOffTest, ARollWaitsForTheHolidaysBeingRead) {
+    const std::string file = WriteFile("slow holidays.txt", "2024-05-27 Holiday\n");
+    WriteDaysOff("weekend=sat,sun\nholidays=" + file + "\nroll=following\n");
+    SlowReads slow;
+    ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+    Type("txbFirstDate", QStringLiteral("2024-05-26"));
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("2024-05-26 CE"), std::string::npos) << "a conversion goes ahead";
+    EXPECT_TRUE(messages.empty());
+    const std::string before = Output();
+    window->SetFieldText(InputField::SecondDate, "");
+    Type("txbDateDiff", QStringLiteral("1"));
+    Click("cmdCompute");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The holiday file is still being read. Compute again once it has been read.");
+    EXPECT_EQ(Output(), before);
+    slow.Open();
+    ASSERT_TRUE(WaitForDaysOff());
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("2024-05-26 CE plus 1 day = 2024-05-28 CE, Tuesday (2024-05-27 is a day off: the next "
+                            "working day)"),
+              std::string::npos)
+        << Output();
+}
