@@ -11,8 +11,6 @@ namespace {
 // allocating: the blanks " " that the day-number checks leave out and the
 // characters that the cleaning of a CE/JC text drops are skipped in place.
 
-bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
-
 // A JDN text with "." as date separator: the dots may only stand where
 // thousands separators stand (4th, 8th and 12th character from the end,
 // blanks not counted).
@@ -77,8 +75,8 @@ constexpr CharClasses kClassesDot = MakeClasses('.');
 
 // Status of the engine's result, and the day number of a date read.
 ReadStatus Finish(int32_t result, EuroDate& d) {
-    if (result == -5) return ReadStatus::OutOfRange;
-    if (result != 0) return ReadStatus::NotValid;
+    if (result == DateTextYearOutOfRange) return ReadStatus::OutOfRange;
+    if (result != DateTextParsed) return ReadStatus::NotValid;
     if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return ReadStatus::OutOfRange;
     EuroDateToJdn(d);
     return ReadStatus::Read;

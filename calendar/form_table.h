@@ -22,9 +22,15 @@
 #include "calendar/date_format.h"
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
+#include "calendar/coptic_calendar.h"
+#include "calendar/ethiopian_calendar.h"
 #include "calendar/form_text.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/islamic_calendar.h"
 #include "calendar/iso_ordinal.h"
 #include "calendar/leap_week.h"
+#include "calendar/maya_calendar.h"
+#include "calendar/persian_calendar.h"
 
 // What month arithmetic (a difference in months) does with a form's dates.
 enum class MonthArithmetic : int16_t {
@@ -84,6 +90,11 @@ struct DateForm {
     // null-pointer sanitizer makes function addresses unfit for comparison
     // at compile time, so no default can stand for "as write".
     FormWriter rewrite = nullptr;
+    // The long form that follows a date of the form in a verbose result
+    // line ("1 Tishri 5785"); nullptr: none.
+    FormLongWriter longForm = nullptr;
+    // Its reader takes month names, so that a text of it may hold letters.
+    bool readsNames = false;
 
     constexpr std::string_view Abbreviation() const { return suffix.substr(1); }
     constexpr bool HasButton() const { return button != kNoButton; }
@@ -118,6 +129,18 @@ inline constexpr DateForm kDateForms[] = {
     {.kind = LPM, .suffix = " LPM", .button = 4, .name = "Velmora Leap Week month date",
      .months = MonthArithmetic::LeapWeekMonths,
      .read = ReadLpmForm, .write = WriteLpmForm, .rewrite = WriteLpmForm},
+    {.kind = HEB, .suffix = " HEB", .name = "Hebrew calendar date", .read = ReadHebForm,
+     .write = WriteHebForm, .rewrite = WriteHebForm, .longForm = HebLongForm, .readsNames = true},
+    {.kind = ISL, .suffix = " ISL", .name = "Islamic calendar date", .read = ReadIslForm,
+     .write = WriteIslForm, .rewrite = WriteIslForm, .longForm = IslLongForm, .readsNames = true},
+    {.kind = PER, .suffix = " PER", .name = "Persian calendar date", .read = ReadPerForm,
+     .write = WritePerForm, .rewrite = WritePerForm, .longForm = PerLongForm, .readsNames = true},
+    {.kind = COP, .suffix = " COP", .name = "Coptic calendar date", .read = ReadCopForm,
+     .write = WriteCopForm, .rewrite = WriteCopForm, .longForm = CopLongForm, .readsNames = true},
+    {.kind = ETH, .suffix = " ETH", .name = "Ethiopian calendar date", .read = ReadEthForm,
+     .write = WriteEthForm, .rewrite = WriteEthForm, .longForm = EthLongForm, .readsNames = true},
+    {.kind = MAYA, .suffix = " MAYA", .name = "Maya Long Count", .read = ReadMayaForm,
+     .write = WriteMayaForm, .rewrite = WriteMayaForm, .longForm = MayaLongForm},
 };
 // clang-format on
 
@@ -205,7 +228,7 @@ inline constexpr std::array<std::string_view, CalendarKindCount> ResultSuffix = 
 }();
 
 // Abbreviation of each kind ("CE", "JC", "JDN", "", "ORD", "", "ISO",
-// "LPW", "LPM", ""), indexed by kind; "" for a kind outside the table.
+// "LPW", "LPM", "", "HEB" ...), indexed by kind; "" for a kind outside the table.
 // Filled before main and again by InitCalendarTables.
 extern std::string CalendarAbbreviation[CalendarKindCount];
 void FillCalendarAbbreviations();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "calendar/date_record.h"
@@ -37,6 +38,10 @@ using FormReader = ReadStatus (*)(std::string_view text, const FormTextOptions& 
 // when that is more than capacity, what out holds is not the text. A form
 // that is a year, month and day of a calendar leaves that date in record.
 using FormWriter = size_t (*)(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+
+// The long form of a day, for a form that has one ("1 Tishri 5785"), in a
+// language (0 English, 1 German, 2 Spanish).
+using FormLongWriter = std::string (*)(int32_t jdn, int16_t language);
 
 // FormWriter's contract for a text made elsewhere.
 inline size_t CopyFormText(std::string_view text, char* out, size_t capacity) {

@@ -58,6 +58,7 @@ bool HoldsOnlyFormLetters(std::string_view text, CalendarKind kind) {
     // The abbreviation the output pane and the today line write after a
     // date of this form (none for a kind outside the table).
     const DateForm* form = FindForm(kind);
+    if (form != nullptr && form->readsNames) return true;  // its reader judges the month's name
     if (form != nullptr) {
         const std::string_view abbreviation = form->Abbreviation();
         if (EndsWithIgnoringCase(text, abbreviation)) {

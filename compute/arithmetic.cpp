@@ -246,9 +246,9 @@ bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDat
         return true;
     }
 
-    int32_t status = 0;
+    int32_t status = DaysCounted;
     const int16_t last = DaysInMonth(dest, status);
-    if (status != 0) {
+    if (status != DaysCounted) {
         ReportResultOutOfRange(w);
         return false;
     }

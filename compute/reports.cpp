@@ -100,6 +100,12 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);
+    const FormLongWriter longForm = FormOf(kind).longForm;
+    if (longForm != nullptr && s.options.intVerbose == 1) {
+        w.WriteOutput(" (");
+        w.WriteOutput(longForm(record.Jdn, intLanguage));
+        w.WriteOutput(")");
+    }
     AppendWeekday(w, record);
     if (s.rollNote.move != RollMove::Stayed) {
         std::string& note = s.scratchText;

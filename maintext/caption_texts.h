@@ -11,7 +11,7 @@
 #include "calendar/date_record.h"
 
 // The entry in language; the English text when the table has none for
-// that language (Spanish and unknown languages have no captions).
+// that language (an entry not yet translated, or an unknown language).
 std::string CaptionEntry(std::string_view english, int16_t language);
 // The entry followed by ":".
 std::string ColonCaption(std::string_view english, int16_t language);

@@ -20,7 +20,7 @@
 
 #include "mainwindow/accessibility.h"
 #include "mainwindow/days_off_reader.h"
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 #include "qtsupport/file_dialog.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/screen_fit.h"

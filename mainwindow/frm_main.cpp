@@ -115,6 +115,8 @@ void frmMain::ConnectHandlers() {
     };
     connect(rightColumn->cmdDisplayMonth, &QPushButton::clicked, this,
             [this, run] { run(auxiliary.displayMonth); });
+    connect(rightColumn->cmdOtherCalendars, &QPushButton::clicked, this,
+            [this, run] { run(auxiliary.otherCalendars); });
     connect(rightColumn->cmdHelp, &QPushButton::clicked, this, [this, run] { run(auxiliary.help); });
     connect(outputArea->cmdEnlarge, &QPushButton::clicked, this, [this, run] { run(auxiliary.enlarge); });
     connect(outputArea->cmdCopyToClipboard, &QPushButton::clicked, this,
@@ -165,8 +167,8 @@ void frmMain::SetTabOrder() {
         order.append(inputArea->secondDateOptions->Option(kind));
     }
     order.append({rightColumn->chkHyphen, rightColumn->chkVerbose, rightColumn->todayPanel->lblTodaysDate[1],
-                  rightColumn->cmdCompute, rightColumn->cmdDisplayMonth, rightColumn->cmdReset,
-                  rightColumn->cmdHelp, rightColumn->cmdQuit, outputArea->txbOutput,
+                  rightColumn->cmdCompute, rightColumn->cmdDisplayMonth, rightColumn->cmdOtherCalendars,
+                  rightColumn->cmdReset, rightColumn->cmdHelp, rightColumn->cmdQuit, outputArea->txbOutput,
                   outputArea->cmdClearOutputWindow, outputArea->cmdEnlarge, outputArea->cmdCopyToClipboard,
                   outputArea->chkSaveOutput, lblVelmoraSystems, lblOnlineDocumentation});
     for (qsizetype i = 1; i < order.size(); ++i) {

@@ -43,6 +43,7 @@ struct UserSettings;
 // these in. An empty function does nothing.
 struct AuxiliaryActions {
     std::function<void()> displayMonth;             // cmdDisplayMonth
+    std::function<void()> otherCalendars;           // cmdOtherCalendars
     std::function<void()> enlarge;                  // cmdEnlarge
     std::function<void()> copyToClipboard;          // cmdCopyToClipboard
     std::function<void()> help;                     // cmdHelp

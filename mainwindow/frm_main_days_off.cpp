@@ -3,7 +3,7 @@
 // Compute through Options() and to the month display, which marks them.
 #include <QPushButton>
 
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 #include "mainwindow/days_off_reader.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/frm_main.h"

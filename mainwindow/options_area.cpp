@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 #include "maintext/caption_texts.h"
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 
 namespace {
 

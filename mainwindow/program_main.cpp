@@ -33,6 +33,7 @@ int RunWindows(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)
 
 int RunQuorvex(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)) {
     IgnoreFileSizeSignal();  // an over-limit write fails like any other
+    StartFontSetUp();        // while the application connects to the display
     const int status = RunWindows(argc, argv, beforeStartUp);
     // The settings are written and the windows gone. A holiday file still
     // being read holds nothing worth waiting for, and its thread must not

@@ -226,8 +226,8 @@ bool frmDisplayMonth::event(QEvent* event) {
 
 void frmDisplayMonth::SetPaneFonts() {
     // A pane loads its font as soon as it has one (to lay out its empty
-    // text). The window is loaded hidden at the main window's start-up and
-    // often never shown, so that load waits for the first showing.
+    // text); a window loaded and never shown need not pay for that, so the
+    // load waits for the first showing.
     if (paneFontsSet_) return;
     paneFontsSet_ = true;
     for (QPlainTextEdit* pane : {txbMonth, txbISODates}) pane->setFont(CourierNewFont(9.75));

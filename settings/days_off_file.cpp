@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "calendar/text_utils.h"
+
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
     if (slash == std::string::npos) return DaysOffFileName;
@@ -64,10 +66,7 @@ bool Unescape(std::string_view text, std::string& out) {
 DaysOffSettings ParseDaysOffSettings(std::string_view text) {
     DaysOffSettings settings;
     while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = TakeLine(text);
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);

@@ -194,10 +194,7 @@ int32_t ParseFile(std::string_view contents, TextTable& table) {
     int32_t lineNumber = 0;
     while (!contents.empty()) {
         if (++lineNumber > kMaxLines) return kTooMuchText;
-        const size_t end = contents.find('\n');
-        std::string_view line = contents.substr(0, end);
-        contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = TakeLine(contents);
         if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
     }
     return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());

@@ -64,6 +64,12 @@ constexpr Item kItems[] = {
     {"Julian Calendar", "Julianischer Kalender", "Calendario juliano"},
     {"Julian Calendar date", "Julianisches Kalenderdatum", "Fecha del calendario juliano"},
     {"Julian day number", "Julianische Tageszahl", "Número de día juliano"},
+    {"Hebrew calendar date", "Hebraeisches Kalenderdatum", "Fecha del calendario hebreo"},
+    {"Islamic calendar date", "Islamisches Kalenderdatum", "Fecha del calendario islámico"},
+    {"Persian calendar date", "Persisches Kalenderdatum", "Fecha del calendario persa"},
+    {"Coptic calendar date", "Koptisches Kalenderdatum", "Fecha del calendario copto"},
+    {"Ethiopian calendar date", "Aethiopisches Kalenderdatum", "Fecha del calendario etíope"},
+    {"Maya Long Count", "Lange Zaehlung der Maya", "Cuenta larga maya"},
     {"Velmora Leap Week month date", "Velmora Leap Week Monatdatum", "Fecha de mes Velmora Leap Week"},
     {"Velmora Leap Week week date", "Velmora Leap Week Wochendatum", "Fecha de semana Velmora Leap Week"},
     {"minus", "minus", "menos"},
@@ -96,6 +102,20 @@ constexpr Item kItems[] = {
     {"Years", "Jahre", "Años"},
     {"yyyy-ddd", "JJJJ-TTT", "aaaa-ddd"},
     {"yyyyddd", "JJJJTTT", "aaaaddd"},
+
+    // The window of the first date in every form.
+    {"Other calendars...", "Andere Kalender...", "Otros calendarios..."},
+    {"Other calendars", "Andere Kalender", "Otros calendarios"},
+    {"The first date in every form:", "Das erste Datum in jeder Form:", "La primera fecha en cada forma:"},
+    {"The first date field is empty.", "Das Feld des ersten Datums ist leer.",
+     "El campo de la primera fecha está vacío."},
+    {"The first date is not a date of its form.", "Das erste Datum ist kein Datum seiner Form.",
+     "La primera fecha no es una fecha de su forma."},
+    {"No date of this form", "Kein Datum dieser Form", "Sin fecha en esta forma"},
+    {"Use as first date", "Als erstes Datum", "Usar como primera fecha"},
+    {"Copy", "Kopieren", "Copiar"},
+    {"Copy all", "Alle kopieren", "Copiar todo"},
+    {"Long form", "Lange Form", "Forma larga"},
 
     // The user's days off: the dialog, the counting notes with the weekday
     // abbreviations, the line on the holidays loaded, and the holiday file's

@@ -167,10 +167,10 @@ struct Checker {
             Fail(j, "ISO", "28 December not in the last week");
         for (const EuroDate* d : {&t.ce, &t.jc}) {
             if (d->Day != 1) continue;
-            int32_t status = 0;
+            int32_t status = DaysCounted;
             const int16_t n = DaysInMonth(*d, status);
             const bool julian = d == &t.jc;
-            if (status != 0 || n != NaiveMonthLength(d->Year, d->Month, julian))
+            if (status != DaysCounted || n != NaiveMonthLength(d->Year, d->Month, julian))
                 Fail(j, julian ? "JC" : "CE", "DaysInMonth " + std::to_string(n));
         }
         return t;

@@ -64,10 +64,3 @@ HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool re
     l.CloseLeft = (l.Text.Width - closeWidth) / 2 + 200;
     return l;
 }
-
-std::string TrimSpaces(std::string_view text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) return "";
-    const size_t end = text.find_last_not_of(' ');
-    return std::string(text.substr(begin, end - begin + 1));
-}

@@ -164,6 +164,57 @@ TEST(QvxCli, SingleComputations) {
     }
 }
 
+// The world's calendars as either date's form: their anchor days, the long
+// form after a result date (read back in any language), counts and moves
+// across forms, and what does not exist or is refused.
+TEST(QvxCli, WorldCalendarForms) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    } rows[] = {
+        {{"--first", "2024-03-20", "--second-cal", "HEB"}, 0,
+         "2024-03-20 CE = 5784-13-10 HEB (10 Adar II 5784), Wednesday\n"},
+        {{"--first", "2024-07-08", "--second-cal", "ISL"}, 0,
+         "2024-07-08 CE = 1446-01-01 ISL (1 Muharram 1446), Monday\n"},
+        {{"--first", "2025-03-21", "--second-cal", "PER"}, 0,
+         "2025-03-21 CE = 1404-01-01 PER (1 Farvardin 1404), Friday\n"},
+        {{"--first", "2024-09-11", "--second-cal", "COP"}, 0,
+         "2024-09-11 CE = 1741-01-01 COP (1 Thout 1741), Wednesday\n"},
+        {{"--first", "2024-09-11", "--second-cal", "ETH", "--lang", "es"}, 0,
+         "2024-09-11 CE = 2017-01-01 ETH (1 de meskerem de 2017), mi\xc3\xa9rcoles\n"},
+        {{"--first", "2012-12-21", "--second-cal", "MAYA", "--no-verbose"}, 0, "2012-12-21 CE = 13.0.0.0.0 MAYA, Friday\n"},
+        {{"--first", "1. Tischri 5785", "--first-cal", "heb", "--second-cal", "JDN"}, 0,
+         "5785-07-01 HEB = 2,460,587 JDN, Thursday\n"},
+        {{"--first", "-3760-07-01 HEB", "--first-cal", "HEB"}, 0, "-3760-07-01 HEB = -7521-08-12 CE, Saturday\n"},
+        {{"--first", "-1.19.19.17.19", "--first-cal", "MAYA", "--second-cal", "JDN"}, 0,
+         "-1.19.19.17.19 MAYA = 584,282 JDN, Sunday\n"},
+        {{"--first", "5784-07-01 HEB", "--first-cal", "HEB", "--second", "1 Muharram 1446", "--second-cal", "ISL"}, 0,
+         "5784-07-01 HEB to 1446-01-01 ISL = 296 days, excluding 1st date\n"},
+        {{"--first", "13.0.0.0.0", "--first-cal", "MAYA", "--diff", "-1", "--second-cal", "MAYA"}, 0,
+         "13.0.0.0.0 MAYA minus 1 day = 12.19.19.17.19 MAYA (3 Kawak 2 K'ank'in), Thursday, excluding 1st date\n"},
+        {{"--first", "5785-07-01", "--first-cal", "HEB", "--diff", "10", "--second-cal", "HEB", "--no-weekends"}, 0,
+         "5785-07-01 HEB plus 10 days = 5785-07-15 HEB (15 Tishri 5785), Thursday, excluding 1st date, not "
+         "counting weekend days\n"},
+        {{"--first", "1403-12-30", "--first-cal", "PER"}, 0, "1403-12-30 PER = 2025-03-20 CE, Thursday\n"},
+        // 5785 is a common year: no Adar II; 1404 is no leap year: no 30 Esfand.
+        {{"--first", "5785-13-01", "--first-cal", "HEB"}, 1, ""},
+        {{"--first", "1404-12-30 PER", "--first-cal", "PER"}, 1, ""},
+        {{"--first", "1 Tishri 5785", "--first-cal", "HEB", "--diff", "1", "--second-cal", "HEB", "--months"}, 1, ""},
+    };
+    for (const auto& r : rows) {
+        std::string name;
+        for (const std::string& a : r.args) name += a + " ";
+        SCOPED_TRACE(name);
+        const Result result = RunQvx(r.args);
+        EXPECT_EQ(result.status, r.status);
+        EXPECT_EQ(result.out, r.out);
+        if (r.status != 0) {
+            EXPECT_NE(result.err, "");
+        }
+    }
+}
+
 // A field that Compute's reader would turn into a wrong answer: a usage
 // error naming the field on the command line, the field's "not valid"
 // message in a batch line. Every text the program writes still reads.

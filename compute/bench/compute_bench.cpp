@@ -8,6 +8,7 @@
 
 #include "calendar/date_format.h"
 #include "calendar/date_parse.h"
+#include "calendar/hebrew_calendar.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/days_off_in_force.h"
@@ -46,7 +47,8 @@ void BM_ComputeConversion(benchmark::State& state) {
         benchmark::DoNotOptimize(w.output.data());
     }
 }
-BENCHMARK(BM_ComputeConversion)->Arg(ISO)->Arg(JDN)->Arg(JC)->Arg(LPM)->Arg(ORD);
+// HEB: a world calendar's line, with its long form (verbose).
+BENCHMARK(BM_ComputeConversion)->Arg(ISO)->Arg(JDN)->Arg(JC)->Arg(LPM)->Arg(ORD)->Arg(HEB);
 
 void BM_ComputeDaysBetween(benchmark::State& state) {
     EnsureSetup();

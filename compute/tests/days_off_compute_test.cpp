@@ -228,8 +228,11 @@ TEST_F(ComputeTest, DaysOffChangeNothingButTheirNote) {
         std::string expected = weekends.w.output;
         const std::string& note = Translate("not counting weekend days", intLanguage);
         const size_t at = expected.find(note);
-        if (at != std::string::npos)
-            expected.replace(at, note.size(), DaysOffCountingNote(*plain, 0, intLanguage));
+        if (at != std::string::npos) {
+            std::string counting;
+            AppendDaysOffCountingNote(counting, *plain, 0, intLanguage);
+            expected.replace(at, note.size(), counting);
+        }
         EXPECT_EQ(same.w.output, expected);
         EXPECT_EQ(same.w.field[0], weekends.w.field[0]);
         EXPECT_EQ(same.w.field[1], weekends.w.field[1]);

@@ -52,7 +52,9 @@ TEST_F(ComputeTest, ARegionsHolidaysCountWithTheFilesAndKeepTheirNames) {
     // Tuesday and Wednesday off.
     EXPECT_EQ(WorkingDaysBetween(both.inForce->prepared, Jdn(2026, 1, 4), Jdn(2026, 1, 9), false), 3);
     // And the counting note names holidays, as with a file.
-    EXPECT_EQ(DaysOffCountingNote(*region.inForce, 1, 0), "not counting weekend days (Sat, Sun) and 1 holiday");
+    std::string note;
+    AppendDaysOffCountingNote(note, *region.inForce, 1, 0);
+    EXPECT_EQ(note, "not counting weekend days (Sat, Sun) and 1 holiday");
 }
 
 TEST_F(ComputeTest, ARegionThatCannotBeHadIsSaidToBeSo) {

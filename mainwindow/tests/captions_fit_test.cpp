@@ -32,6 +32,7 @@
 #include "mainwindow/frm_clear_one_text_box.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/tests/auxiliary_fixture.h"
@@ -378,5 +379,23 @@ TEST_F(CaptionsFitTest, CopiedNoticeShowsItsTextInFull) {
         ASSERT_TRUE(*seen);
         EXPECT_FALSE(text.isEmpty());
         EXPECT_TRUE(faults.empty()) << "notice in language " << language << ":" << Joined(faults);
+    }
+}
+
+TEST_F(CaptionsFitTest, OtherCalendarsWindowShowsEveryCaptionInFull) {
+    // A date every form has, one only some have (no ordinal date), and an
+    // empty field, whose status line is another text.
+    for (int16_t language : kLanguages) {
+        for (const char* first : {"2024-10-03", "10000-01-01", ""}) {
+            SCOPED_TRACE(first);
+            UseLanguage(language);
+            window->SetFieldText(InputField::FirstDate, first);
+            window->auxiliary.otherCalendars();
+            frmOtherCalendars* other = OtherCalendarsWindow(*window);
+            ASSERT_NE(other, nullptr);
+            Settle();
+            ExpectNoFaults(other, "other calendars");
+            other->close();
+        }
     }
 }

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 #include "mainwindow/days_off_reader.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/options_area.h"

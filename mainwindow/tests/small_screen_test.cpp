@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "mainwindow/tests/auxiliary_fixture.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
 #include "qtsupport/screen_fit.h"
@@ -260,6 +261,11 @@ TEST_F(SmallScreenTest, TheAuxiliaryWindowsFitAndEveryControlIsReached) {
         window->auxiliary.enlarge();
         ExpectFitsAndReached(LargeDisplayWindow(), "enlarged output");
         LargeDisplayWindow()->cmdClose_Click();
+
+        window->SetFieldText(InputField::FirstDate, "2024-10-03");
+        window->auxiliary.otherCalendars();
+        ExpectFitsAndReached(OtherCalendarsWindow(*window), "other calendars");
+        OtherCalendarsWindow(*window)->close();
     }
 }
 

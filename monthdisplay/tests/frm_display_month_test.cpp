@@ -574,18 +574,22 @@ TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
 }
 
 TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
-    // Set before the window exists, then on a hidden window: no page, no message.
+    // Set before the window exists: it loads with them.
     SetMonthDisplayJulian(true);
     SetMonthDisplayMondayFirst(true);
-    SetMonthDisplayCaptions(0);  // loads the window, hidden
-    frmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = Open("2005-11-17");
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(Child<QRadioButton>(w, "optJulian")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(w, "optMonday")->isChecked());
+    const std::string julianPage = BuildMonthGrid(2005, 11, true, true, 0).Text;
+    EXPECT_EQ(Month(w), julianPage);
+
+    // Then on a hidden window: the option follows, no page is drawn.
+    QTest::mouseClick(Child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
+    ASSERT_FALSE(w->isVisible());
     SetMonthDisplayJulian(false);
     EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
-    EXPECT_EQ(Month(w), "");
+    EXPECT_EQ(Month(w), julianPage);
     EXPECT_TRUE(messages.empty());
 
     // A click is what the settings read back.
@@ -602,8 +606,10 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
 }
 
 TEST_F(MonthDisplayTest, CaptionsInGerman) {
+    // Asked for before the window exists, they wait for its loading.
     SetMonthDisplayCaptions(1);
-    frmDisplayMonth* w = MonthDisplayWindow();
+    EXPECT_EQ(MonthDisplayWindow(), nullptr) << "captions load no window";
+    frmDisplayMonth* w = Open("");
     ASSERT_NE(w, nullptr);
     struct Row {
         QString actual;
@@ -626,6 +632,15 @@ TEST_F(MonthDisplayTest, CaptionsInGerman) {
         {Child<QPushButton>(w, "cmdShowHideISO")->text(), "ISO-Woche-Daten zeigen"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, QString::fromLatin1(row.expected));
+
+    // Unloaded by its title bar and loaded again with no captions asked for
+    // since: the design captions.
+    w->close();
+    RunDeferredDeletes();
+    frmDisplayMonth* again = Open("");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Child<QLabel>(again, "lblYear")->text(), QStringLiteral("Year:"));
+    EXPECT_EQ(Child<QPushButton>(again, "cmdClose")->text(), QStringLiteral("Close"));
 }
 
 // The grid's marks as one character per character of the text: 'w' a
