@@ -11,13 +11,13 @@ bool LoadQvxDaysOff(QvxOptions& o, std::string& messages) {
     bool usable = true;
     const std::string file = VisibleText(o.holidayFile);
     for (const HolidayMessage& m : load.messages) {
-        messages += "qvx: " + file + ": " + HolidayMessageText(m, intLanguage) + "\n";
+        messages += "qvx: " + file + ": " + HolidayMessageText(m, o.compute.language) + "\n";
         if (IsHolidayFileFailure(m)) usable = false;
     }
     if (!usable) {
         messages += "qvx: ";
-        messages +=
-            TranslateOrEnglish("nothing was computed: the holidays asked for cannot be read", intLanguage);
+        messages += TranslateOrEnglish("nothing was computed: the holidays asked for cannot be read",
+                                       o.compute.language);
         messages += "\n";
         return false;
     }

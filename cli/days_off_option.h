@@ -16,7 +16,7 @@ bool IsHolidayFileFailure(const HolidayMessage& message);
 
 // Loads the days off into options.daysOff and points options.compute.daysOff
 // at them. Each message of the holiday file becomes a line of messages,
-// "qvx: FILE: Line 3: ..." in the interface language (intLanguage), the
+// "qvx: FILE: Line 3: ..." in the interface language (--lang), the
 // file name with its control characters escaped. false when the holiday
 // file cannot be used (IsHolidayFileFailure): then nothing is computed.
 bool LoadQvxDaysOff(QvxOptions& options, std::string& messages);

@@ -9,6 +9,7 @@
 #include "calendar/form_table.h"
 #include "cli/field_check.h"
 #include "cli/visible_text.h"
+#include "text/languages.h"
 #include "workdays/roll.h"
 
 namespace {
@@ -130,7 +131,6 @@ bool ChooseForm(std::string_view text, CalendarKind& kind) {
 constexpr Choice<DateFormat> kFormats[] = {{"YMD", YMD}, {"DMY", DMY}, {"MDY", MDY}};
 constexpr Choice<std::string_view> kDateSeps[] = {{"-", "-"}, {".", "."}, {"/", "/"}};
 constexpr Choice<std::string_view> kThousSeps[] = {{",", ","}, {".", "."}, {"none", ""}};
-constexpr Choice<int16_t> kLanguages[] = {{"en", 0}, {"de", 1}, {"es", 2}};
 constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
                                            {"diff", ClearChoice::DateDiff},
                                            {"second", ClearChoice::SecondDate},
@@ -142,6 +142,16 @@ bool ParseRoll(std::string_view text, RollRule& rule) {
     for (const RollRuleRow& row : RollRules)
         if (row.rule != RollRule::None && EqualsIgnoringCase(text, row.name)) {
             rule = row.rule;
+            return true;
+        }
+    return false;
+}
+
+// A language of the table by its code, in any case.
+bool ChooseLanguage(std::string_view text, int16_t& language) {
+    for (int16_t l = 0; l < LanguageCount; ++l)
+        if (EqualsIgnoringCase(text, Languages[size_t(l)].code)) {
+            language = l;
             return true;
         }
     return false;
@@ -239,7 +249,7 @@ constexpr OptionRow kOptions[] = {
          return true;
      }},
     {"--lang", true, Use::Both,
-     [](QvxOptions& o, std::string_view v) { return Choose(kLanguages, v, o.language); }},
+     [](QvxOptions& o, std::string_view v) { return ChooseLanguage(v, o.compute.language); }},
     {"--today", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) {
          if (!IsTodayText(v)) return false;

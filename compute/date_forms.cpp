@@ -2,9 +2,8 @@
 // number through its row of the table of date forms.
 #include "compute/date_forms.h"
 
-#include <charconv>
-
 #include "calendar/date_format.h"
+#include "calendar/digit_pairs.h"
 
 ReadStatus ReadKindText(std::string_view text, CalendarKind kind, DateFormat format, int16_t hyphen,
                         bool forCompute, int32_t& jdn) {
@@ -18,19 +17,35 @@ bool OrdinalInRange(int32_t jdn) { return FormOf(ORD).Holds(jdn); }
 
 template <class Text>
 void AppendGroupedNumber(Text& out, int32_t value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const std::string_view plain(digits, static_cast<size_t>(end - digits));
-    if (strThousSep.empty() || (value > -1000 && value < 1000)) {
-        out.append(plain);
-        return;
+    // Grouped as SeparateThousands groups a number: by the first byte of
+    // strThousSep, and not at all for an empty separator or a NUL. Written
+    // here right to left at once, as it is for every count of a result
+    // line: each group of three with the separator before it, then the
+    // leading digits and the sign.
+    const char separator = strThousSep.empty() ? '\0' : strThousSep[0];
+    uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
+    char text[16];  // ten digits, three separators and the sign
+    char* const end = text + sizeof text;
+    char* p = end;
+    for (; magnitude >= 1000; magnitude /= 1000) {
+        const uint32_t group = magnitude % 1000;
+        p -= 3;
+        p[0] = char('0' + group / 100);
+        digit_pairs::Put(p + 1, group % 100);
+        if (separator != '\0') *--p = separator;
     }
-    char grouped[64];
-    const size_t length = SeparateThousands(plain, strThousSep, grouped, sizeof grouped);
-    if (length <= sizeof grouped)
-        out.append(std::string_view(grouped, length));
-    else  // a thousands separator far longer than any the options give
-        out.append(SeparateThousands(std::string(plain), strThousSep));
+    if (magnitude >= 100) {
+        p -= 3;
+        p[0] = char('0' + magnitude / 100);
+        digit_pairs::Put(p + 1, magnitude % 100);
+    } else if (magnitude >= 10) {
+        p -= 2;
+        digit_pairs::Put(p, magnitude);
+    } else {
+        *--p = char('0' + magnitude);
+    }
+    if (value < 0) *--p = '-';
+    out.append(std::string_view(p, static_cast<size_t>(end - p)));
 }
 
 template <class Text>

@@ -22,7 +22,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         // years 1 to 9999, is read but not written, and its reader refuses
         // those already.)
         const bool notValid = status == ReadStatus::NotValid;
-        ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8));
+        ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
@@ -48,7 +48,7 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
     ReadStatus status = ReadStatus::NotValid;
     s.lngDateDiff = ParseLongText(text, status);
     if (status != ReadStatus::Read) {
-        ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5);
+        ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return false;
     }
     TextBuffer& canonical = s.fieldTexts[1];

@@ -121,11 +121,13 @@ SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step
 }
 
 void ShowFieldEditMessage(ComputeWindow& w, int16_t message, bool outOfRangeLine) {
+    // The language of the options the window shows.
+    const int16_t language = w.Options().language;
     if (outOfRangeLine) {
-        ReportResultOutOfRange(w);
+        ReportResultOutOfRange(w, language);
         return;
     }
-    if (message >= 0) ShowValidationMessage(w, message);
+    if (message >= 0) ShowValidationMessage(w, message, language);
 }
 
 MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind secondKind,

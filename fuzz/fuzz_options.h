@@ -1,7 +1,8 @@
 // The options both Compute fuzz targets take from their first bytes: byte 0
 // the two fields' forms, byte 1 the date format, the separators and the
-// language (and with byte 0's high values the roll rule), byte 2 the check boxes, days or months (bit 4, read by each
-// target) and the answer to the which-field-to-clear dialog.
+// language (the high values of both the roll rule), byte 2 the check boxes,
+// days or months (bit 4, read by each target) and the answer to the
+// which-field-to-clear dialog.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,9 @@
 #include "calendar/form_table.h"
 #include "compute/compute_options.h"
 #include "compute/compute_window.h"
+#include "text/languages.h"
 #include "text/translation.h"
+#include "workdays/roll.h"
 
 inline ComputeOptions FuzzedOptions(const uint8_t* data) {
     constexpr size_t n = kDateFormCount;  // every form of the table
@@ -23,18 +26,18 @@ inline ComputeOptions FuzzedOptions(const uint8_t* data) {
     o.intIncludeWeekends = int16_t((data[2] >> 1) & 1);
     o.intVerbose = int16_t((data[2] >> 2) & 1);
     o.intHyphen = int16_t((data[2] >> 3) & 1);
+    o.language = int16_t((data[1] / 27) % LanguageCount);
     // The values of bytes 0 and 1 the rest leaves unused pick the roll rule.
     o.roll = RollRules[(data[0] / 49 + data[1] / 81) % std::size(RollRules)].rule;
     return o;
 }
 
-// The separators and the language live in module state.
+// The separators live in module state.
 inline void SetFuzzedModuleOptions(const uint8_t* data) {
     static const char* const dateSeps[3] = {"-", "/", "."};
     static const char* const thousSeps[3] = {",", ".", ""};
     strDateSep = dateSeps[(data[1] / 3) % 3];
     strThousSep = thousSeps[(data[1] / 9) % 3];
-    intLanguage = int16_t((data[1] / 27) % 3);
 }
 
 inline ClearChoice FuzzedClearChoice(const uint8_t* data) {

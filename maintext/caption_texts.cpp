@@ -1,21 +1,16 @@
 #include "maintext/caption_texts.h"
 
 #include "calendar/form_table.h"
+#include "text/languages.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 
-namespace {
-
-constexpr int16_t German = 1;
-
-}  // namespace
-
 std::string CaptionEntry(std::string_view english, int16_t language) {
     const std::string& text = Translate(english, language);
-    if (!text.empty() || language == 0) {
+    if (!text.empty() || language == LanguageEnglish) {
         return text;
     }
-    return Translate(english, 0);
+    return Translate(english, LanguageEnglish);
 }
 
 std::string ColonCaption(std::string_view english, int16_t language) {
@@ -24,7 +19,8 @@ std::string ColonCaption(std::string_view english, int16_t language) {
 
 std::string LowerUnlessGerman(std::string_view english, int16_t language) {
     std::string text = CaptionEntry(english, language);
-    return language == German ? text : LowerCaseText(text);
+    InSentenceCase(text, language);
+    return text;
 }
 
 std::string LowerCaption(std::string_view english, int16_t language) {
@@ -47,7 +43,8 @@ std::string DateOrderCaption(DateFormat format, int16_t language) {
             text = year + " " + month + " " + day;
             break;
     }
-    return language == German ? text : LowerCaseText(text);
+    InSentenceCase(text, language);
+    return text;
 }
 
 std::string CalendarOptionName(CalendarKind kind, int16_t language) {

@@ -11,12 +11,13 @@
 #include "calendar/date_record.h"
 
 // The entry in language; the English text when the table has none for
-// that language (an entry not yet translated, or an unknown language).
+// that language (an entry not yet translated, a language outside the table).
 std::string CaptionEntry(std::string_view english, int16_t language);
 // The entry followed by ":".
 std::string ColonCaption(std::string_view english, int16_t language);
-// German keeps the entry as it is (nouns keep their capitals); every other
-// language gets it in lower case.
+// The entry as a sentence writes it (InSentenceCase): German keeps it as
+// it is (nouns keep their capitals); every other language gets it in lower
+// case.
 std::string LowerUnlessGerman(std::string_view english, int16_t language);
 // The entry in lower case, in every language.
 std::string LowerCaption(std::string_view english, int16_t language);

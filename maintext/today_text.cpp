@@ -2,6 +2,7 @@
 
 #include "calendar/form_table.h"
 #include "compute/date_forms.h"
+#include "text/languages.h"
 #include "text/translation.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::string TodayDisplayDateText(int32_t jdn, CalendarKind todayCal, DateFormat 
 TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format, int16_t hyphen) {
     const int32_t today = TodayJdn();
     const CalendarKind shown = Shown(todayCal);
-    const std::string der = (language == 1 && FormOf(shown).articleInToday) ? "der " : "";
+    const std::string der = (language == LanguageGerman && FormOf(shown).articleInToday) ? "der " : "";
 
     TodayLines lines;
     lines.todaysDate[0] = Translate("Today is", language) + " " + DayNames(language, DayOfWeek(today)) + ",";

@@ -25,6 +25,7 @@
 #include "mainwindow/today_panel.h"
 #include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
+#include "text/translation.h"
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -255,6 +256,7 @@ ComputeOptions frmMain::Options() const {
     ComputeOptions options{
         GetCal(1),      GetCal(2),    UsersDateFormat(), IncludeFirstDateValue(), IncludeWeekendsValue(),
         VerboseValue(), HyphenValue()};
+    options.language = intLanguage;
     options.daysOff = daysOffLoad_.inForce.get();
     options.roll = daysOffSettings_.roll;
     return options;

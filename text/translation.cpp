@@ -7,16 +7,23 @@
 #include <functional>
 #include <map>
 
+#include "calendar/world_date_text.h"
+#include "text/languages.h"
 #include "text/program_text.h"
+#include "text/utf8_text.h"
+
+// The world calendars' month tables and long-date patterns have a column
+// for each language of the table.
+static_assert(LongFormLanguageCount == LanguageCount);
 
 int16_t intLanguage = 0;
 
 namespace {
 
+// One item: its text in each language, in the order of the language table
+// (a slot left out is empty).
 struct Item {
-    const char* english;
-    const char* german;
-    const char* spanish;
+    std::array<const char*, LanguageCount> text;
 };
 
 // Some English texts carry their historic spelling ("days-beween-dates");
@@ -305,37 +312,31 @@ constexpr Item kItems[] = {
      "El archivo termina dentro de este calendario; sus eventos se omitieron."},
 };
 
-constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
-                                            "May",       "June",     "July",     "August",
-                                            "September", "October",  "November", "December"};
-constexpr const char* kGermanMonths[12] = {"Januar",    "Februar", "Maerz",    "April",
-                                           "Mai",       "Juni",    "Juli",     "August",
-                                           "September", "Oktober", "November", "Dezember"};
-// Spanish writes month and weekday names in lower case.
-constexpr const char* kSpanishMonths[12] = {"enero",      "febrero", "marzo",     "abril",
-                                            "mayo",       "junio",   "julio",     "agosto",
-                                            "septiembre", "octubre", "noviembre", "diciembre"};
-constexpr const char* kEnglishDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-constexpr const char* kGermanDays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-constexpr const char* kSpanishDays[7] = {"domingo", "lunes",   "martes", "miércoles",
-                                         "jueves",  "viernes", "sábado"};
-
-constexpr int kItemLanguages = 3;
-constexpr int kMonthLanguages = 6;
-constexpr int kDayLanguages = 3;
+constexpr const char* kMonths[LanguageCount][12] = {
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+     "November", "December"},
+    {"Januar", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+     "November", "Dezember"},
+    // Spanish writes month and weekday names in lower case.
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+     "noviembre", "diciembre"},
+};
+constexpr const char* kDays[LanguageCount][7] = {
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
+};
 
 const std::string kEmpty;
 
 std::map<std::string, TranslatedText, std::less<>> table;
 std::vector<std::string> itemOrder;
 // [language][month], month 0 unused.
-std::array<std::array<std::string, 13>, kMonthLanguages> monthNames;
+std::array<std::array<std::string, 13>, LanguageCount> monthNames;
 // [language][day], day 7 never filled.
-std::array<std::array<std::string, 8>, kDayLanguages> dayNames;
+std::array<std::array<std::string, 8>, LanguageCount> dayNames;
 // [language][day], from the items "Sun" .. "Sat".
-std::array<std::array<std::string, 7>, kItemLanguages> dayAbbreviations;
+std::array<std::array<std::string, 7>, LanguageCount> dayAbbreviations;
 constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
@@ -345,25 +346,22 @@ void FillTranslationTable() {
     table.clear();
     itemOrder.clear();
     for (const Item& item : kItems) {
-        table[item.english].text = {item.english, item.german, item.spanish};
-        itemOrder.emplace_back(item.english);
+        TranslatedText& texts = table[item.text[LanguageEnglish]];
+        for (int16_t l = 0; l < LanguageCount; ++l)
+            texts.text[size_t(l)] = item.text[size_t(l)] ? item.text[size_t(l)] : "";
+        itemOrder.emplace_back(item.text[LanguageEnglish]);
     }
-    for (int m = 0; m < 12; ++m) {
-        monthNames[0][m + 1] = kEnglishMonths[m];
-        monthNames[1][m + 1] = kGermanMonths[m];
-        monthNames[2][m + 1] = kSpanishMonths[m];
-    }
-    for (int d = 0; d < 7; ++d) {
-        dayNames[0][d] = kEnglishDays[d];
-        dayNames[1][d] = kGermanDays[d];
-        dayNames[2][d] = kSpanishDays[d];
-        for (int l = 0; l < kItemLanguages; ++l)
-            dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
+    for (int16_t l = 0; l < LanguageCount; ++l) {
+        for (int m = 0; m < 12; ++m) monthNames[size_t(l)][size_t(m) + 1] = kMonths[l][m];
+        for (int d = 0; d < 7; ++d) {
+            dayNames[size_t(l)][size_t(d)] = kDays[l][d];
+            dayAbbreviations[size_t(l)][size_t(d)] = table[kEnglishDayAbbreviations[d]].text[size_t(l)];
+        }
     }
 }
 
 const std::string& Translate(std::string_view english, int16_t language) {
-    if (language < 0 || language >= kItemLanguages) return kEmpty;
+    if (!IsLanguage(language)) return kEmpty;
     const auto found = table.find(english);
     return found == table.end() ? kEmpty : found->second.text[language];
 }
@@ -374,18 +372,22 @@ std::string_view TranslateOrEnglish(std::string_view english, int16_t language) 
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {
-    if (language < 0 || language >= kMonthLanguages || month < 1 || month > 12) return kEmpty;
+    if (!IsLanguage(language) || month < 1 || month > 12) return kEmpty;
     return monthNames[language][month];
 }
 
 const std::string& DayNames(int16_t language, int16_t day) {
-    if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 7) return kEmpty;
     return dayNames[language][day];
 }
 
 const std::string& DayAbbreviations(int16_t language, int16_t day) {
-    if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 6) return kEmpty;
     return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }
+
+void InSentenceCase(std::string& word, int16_t language) {
+    if (!CapitalNouns(language)) LowerCaseInPlace(word);
+}

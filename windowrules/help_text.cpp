@@ -213,6 +213,6 @@ void FillHelpTexts(HelpTexts& strHelpText) {
 
 const std::string& HelpTextFor(const HelpTexts& texts, int16_t language) {
     static const std::string empty;
-    if (language < 0 || language > 2) return empty;
+    if (!IsLanguage(language)) return empty;
     return texts[size_t(language)];
 }

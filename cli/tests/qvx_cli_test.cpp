@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "text/languages.h"
+#include "text/translation.h"
+
 namespace {
 
 struct Result {
@@ -498,6 +501,29 @@ TEST(QvxCli, TheManualPageListsEveryOptionOfTheUsageText) {
     const std::set<std::string> usage = OptionNames(help.out);
     EXPECT_GT(usage.size(), 20u);
     EXPECT_EQ(OptionNames(page.substr(from, to - from)), usage);
+}
+
+// --lang takes the code of every language of the table, in any case, and
+// the usage text and the manual page list exactly those codes.
+TEST(QvxCli, EveryLanguageOfTheTableIsALangValue) {
+    FillTranslationTable();
+    std::string usage = "--lang ", manual = "\\-\\-lang ";
+    for (int16_t l = 0; l < LanguageCount; ++l) {
+        const std::string code(Languages[size_t(l)].code);
+        SCOPED_TRACE(code);
+        usage += (l > 0 ? "|" : "") + code;
+        manual += (l > 0 ? "\\fR|\\fB" : "") + code;
+        std::string upper = code;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& given : {code, upper}) {
+            const Result r = RunQvx({"--first", "2024-05-17", "--lang", given});
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, "2024-05-17 CE, " + DayNames(l, 5) + "\n");
+        }
+    }
+    const Result help = RunQvx({"--help"});
+    EXPECT_NE(help.out.find(usage + " "), std::string::npos) << usage;
+    EXPECT_NE(ReadFile(QVX_MANUAL_PAGE).find(manual + "\n"), std::string::npos) << manual;
 }
 
 TEST(QvxCli, MonthHook) {

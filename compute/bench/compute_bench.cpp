@@ -13,6 +13,7 @@
 #include "compute/compute.h"
 #include "compute/days_off_in_force.h"
 #include "compute/memory_window.h"
+#include "compute/report_words.h"
 #include "compute/validation_messages.h"
 #include "text/translation.h"
 
@@ -23,6 +24,7 @@ struct Setup {
         FillTranslationTable();
         InitCalendarTables();
         BuildValidationMessages();
+        BuildReportWords();
     }
 };
 // Built on first use: the tables of the other layers are not ready while

@@ -1,6 +1,7 @@
 // Reading and writing a day number in every form.
 #include <random>
 
+#include "calendar/date_format.h"
 #include "compute/date_forms.h"
 #include "compute_test_support.h"
 
@@ -104,6 +105,37 @@ TEST_F(ComputeTest, AnyTextIsReadWithoutHarm) {
             EXPECT_TRUE(status == Read || status == NotValid || status == OutOfRange);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The day counts of the result lines are grouped as SeparateThousands
+// groups them, for every separator the options give and for odd ones.
+TEST_F(ComputeTest, GroupedNumbersAreThoseOfSeparateThousands) {
+    std::vector<int32_t> values = {
+        0,      1,      -1,      999,      -999,      1000,       -1000,     9999,      10000,        99999,
+        100000, 999999, 1000000, -1000000, 123456789, 1234567890, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 2000; ++i) values.push_back(any(random) >> (i % 31));
+    for (const char* separator : {",", ".", "", " ", "'", "ab", "\xC2\xA0"}) {
+        strThousSep = separator;
+        for (const int32_t v : values) {
+            SCOPED_TRACE(testing::Message() << "'" << separator << "' " << v);
+            std::string text = "x";
+            AppendGroupedNumber(text, v);
+            EXPECT_EQ(text, "x" + SeparateThousands(std::to_string(v), separator));
+            TextBuffer buffer;
+            AppendGroupedNumber(buffer, v);
+            EXPECT_EQ(std::string(buffer.view()), text.substr(1));
+        }
+    }
+    strThousSep = std::string(1, '\0');
+    std::string text;
+    AppendGroupedNumber(text, 1234567);
+    EXPECT_EQ(text, SeparateThousands("1234567", strThousSep));
 }
 
 }  // namespace

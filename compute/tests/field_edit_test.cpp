@@ -33,12 +33,10 @@ protected:
     }
     void SetUp() override {
         Use({"-", ","});
-        intLanguage = 0;
         intTextLanguage = 0;
     }
     void TearDown() override {
         Use({"-", ","});
-        intLanguage = 0;
         intTextLanguage = 0;
     }
     static void Use(Separators s) {
@@ -485,8 +483,8 @@ TEST_F(FieldEditTest, MessagesOfAStepOrMove) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        intLanguage = row.language;
         MemoryWindow w;
+        w.options.language = row.language;
         w.output = "earlier line\r\n";
         ShowFieldEditMessage(w, row.message, row.line);
         EXPECT_EQ(w.output, std::string("earlier line\r\n") + row.output);

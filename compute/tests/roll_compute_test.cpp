@@ -110,8 +110,8 @@ TEST_F(ComputeTest, ARolledResultSaysWhichDayOffAndWhy) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        intLanguage = row.language;
         ComputeOptions o = WithRoll(row.rule);
+        o.language = row.language;
         o.intSecondCal = row.second;
         o.intFirstCal = *row.first == '\0' ? row.second : CE;
         if (*row.first == '\0') {

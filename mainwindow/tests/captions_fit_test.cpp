@@ -199,8 +199,6 @@ std::string Joined(const std::vector<std::string>& faults) {
     return all;
 }
 
-constexpr int16_t kLanguages[] = {0, 1, 2};
-
 class CaptionsFitTest : public AuxiliaryWiringTest {
 protected:
     void SetUp() override {
@@ -247,7 +245,7 @@ TEST_F(CaptionsFitTest, MainWindowShowsEveryCaptionInFull) {
         {"hyphens, days, dragged as small as it goes", true, true, true},
     };
     const QSize opened = window->size();
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         for (const auto& row : rows) {
             UseLanguage(language);
             window->rightColumn->chkHyphen->setChecked(row.hyphen);
@@ -261,7 +259,7 @@ TEST_F(CaptionsFitTest, MainWindowShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, ClearOneFieldDialogShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         frmClearOneTextBox* box = window->ClearOneTextBox();
         box->show();
@@ -274,7 +272,7 @@ TEST_F(CaptionsFitTest, ClearOneFieldDialogShowsEveryCaptionInFull) {
 // The days-off dialog as it opens, with a region and its states shown, and
 // each roll rule chosen.
 TEST_F(CaptionsFitTest, DaysOffDialogShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         frmDaysOff* dialog = window->DaysOffDialog();
         dialog->SetCaptions(language, YMD);
@@ -296,7 +294,7 @@ TEST_F(CaptionsFitTest, DaysOffDialogShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, MonthDisplayShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.displayMonth();
         frmDisplayMonth* month = MonthDisplayWindow();
@@ -317,7 +315,7 @@ TEST_F(CaptionsFitTest, EnlargedOutputShowsEveryCaptionInFull) {
     // The copy button's widths follow the language of the program texts,
     // which is the interface language only once the month display has been
     // active: both, each at the window's own and at its smallest width.
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         for (int16_t textLanguage : {int16_t{0}, language}) {
             UseLanguage(language);
             intTextLanguage = textLanguage;
@@ -351,7 +349,7 @@ TEST_F(CaptionsFitTest, EnlargedOutputShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, HelpWindowShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.help();
         frmHelp* help = HelpWindow();
@@ -367,7 +365,7 @@ TEST_F(CaptionsFitTest, HelpWindowShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, CopiedNoticeShowsItsTextInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         std::vector<std::string> faults;
         QString text;
@@ -385,7 +383,7 @@ TEST_F(CaptionsFitTest, CopiedNoticeShowsItsTextInFull) {
 TEST_F(CaptionsFitTest, OtherCalendarsWindowShowsEveryCaptionInFull) {
     // A date every form has, one only some have (no ordinal date), and an
     // empty field, whose status line is another text.
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         for (const char* first : {"2024-10-03", "10000-01-01", ""}) {
             SCOPED_TRACE(first);
             UseLanguage(language);

@@ -137,7 +137,7 @@ TEST_F(DaysOffTest, TheButtonStandsBesideTheWeekendBoxInEveryLanguage) {
     QWidget* box = Find<QWidget>("chkIncludeWeekends");
     auto* button = Find<QPushButton>("cmdDaysOff");
     QWidget* frame = Find<QWidget>("Frame4");
-    for (int16_t language : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(testing::Message() << "language " << language);
         intLanguage = language;
         window->SetLanguageDependentText();

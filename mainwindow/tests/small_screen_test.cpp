@@ -212,8 +212,6 @@ private:
     }
 };
 
-constexpr int16_t kLanguages[] = {0, 1, 2};
-
 }  // namespace
 
 TEST_F(SmallScreenTest, TheScreenOfTheEnvironmentIsInForce) {
@@ -231,7 +229,7 @@ TEST_F(SmallScreenTest, TheScreenOfTheEnvironmentIsInForce) {
 
 TEST_F(SmallScreenTest, TheMainWindowFitsAndEveryControlIsReached) {
     const QSize opened = window->size();
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->resize(opened);
         Settle();
@@ -243,7 +241,7 @@ TEST_F(SmallScreenTest, TheMainWindowFitsAndEveryControlIsReached) {
 }
 
 TEST_F(SmallScreenTest, TheAuxiliaryWindowsFitAndEveryControlIsReached) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.help();
         ExpectFitsAndReached(HelpWindow(), "help window");
@@ -270,7 +268,7 @@ TEST_F(SmallScreenTest, TheAuxiliaryWindowsFitAndEveryControlIsReached) {
 }
 
 TEST_F(SmallScreenTest, TheDialogsFitAndEveryControlIsReached) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         WithModalDialog([this] { window->cmdDaysOff_Click(); },
                         [this](QWidget* dialog) { ExpectFitsAndReached(dialog, "days-off dialog"); });

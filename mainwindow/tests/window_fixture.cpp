@@ -142,11 +142,7 @@ std::string MainWindowTest::FocusName() const {
 
 std::string MainWindowTest::Output() const { return window->outputArea->OutputText(); }
 
-void MainWindowTest::Click(const char* name) {
-    QAbstractButton* b = Find<QAbstractButton>(name);
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
-}
+void MainWindowTest::Click(const char* name) { LeftClick(Find<QAbstractButton>(name)); }
 
 void MainWindowTest::Type(const char* field, const QString& keys) {
     QTest::keyClicks(Find<QLineEdit>(field), keys);

@@ -274,12 +274,12 @@ TEST_F(HelpTextTest, EveryWorldCalendarHasItsRuleInEachLanguage) {
 }
 
 TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
-    for (int16_t language = 0; language <= 2; ++language) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(language);
         EXPECT_FALSE(HelpTextFor(texts, language).empty());
         EXPECT_EQ(HelpTextFor(texts, language), texts[size_t(language)]);
     }
-    EXPECT_EQ(HelpTextFor(texts, 3), "");
+    EXPECT_EQ(HelpTextFor(texts, LanguageCount), "");
     EXPECT_EQ(HelpTextFor(texts, -1), "");
     // Filling again gives the same texts.
     HelpTexts again;
