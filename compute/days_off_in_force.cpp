@@ -4,21 +4,27 @@
 
 #include "text/program_text.h"
 #include "workdays/holiday_file.h"
-#include "workdays/region_index.h"
+#include "workdays/regions.h"
 
-std::string RegionsFolder() { return ExecutableFolder() + "/regions"; }
+std::string RegionsFolder() {
+    const std::string folder = ExecutableFolder();
+    return folder.empty() ? std::string() : folder + "/regions";
+}
 
 namespace {
 
-// The region's holidays appended to list; false when they cannot be had.
-bool AddRegionHolidays(HolidayList& list, const std::string& code, const std::string& folder) {
-    const std::vector<Region> regions = ReadRegionIndex(folder);
-    const Region* region = FindRegion(regions, code);
-    if (region == nullptr || region->file.empty()) return false;
-    HolidayReadResult read = ReadHolidayFile(folder + "/" + region->file);
-    // A region without holidays is a region file gone wrong.
-    for (const HolidayMessage& m : read.messages)
-        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return false;
+// The region's holidays appended to list, its file and messages in load.
+void AddRegionHolidays(HolidayList& list, const std::string& code, const std::string& folder, DaysOffLoad& load) {
+    const RegionIndex index = ReadRegionIndex(folder);
+    const Region* region = FindRegion(index, code);
+    load.regionFile = region != nullptr ? RegionFilePath(folder, *region) : folder + "/" + code + ".txt";
+    if (region == nullptr || !region->HasFile()) {
+        load.regionMessages.push_back(
+            {0, region == nullptr ? HolidayMessageKind::FileMissing : HolidayMessageKind::NoHolidays});
+        return;
+    }
+    HolidayReadResult read = ReadHolidayFile(load.regionFile);
+    load.regionMessages = std::move(read.messages);
     HolidayList& add = read.holidays;
     list.days.insert(list.days.end(), std::make_move_iterator(add.days.begin()),
                      std::make_move_iterator(add.days.end()));
@@ -26,10 +32,15 @@ bool AddRegionHolidays(HolidayList& list, const std::string& code, const std::st
                        std::make_move_iterator(add.yearly.end()));
     list.rules.insert(list.rules.end(), std::make_move_iterator(add.rules.begin()),
                       std::make_move_iterator(add.rules.end()));
-    return true;
 }
 
 }  // namespace
+
+bool RegionHolidaysUnusable(const DaysOffLoad& load) {
+    for (const HolidayMessage& m : load.regionMessages)
+        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return true;
+    return false;
+}
 
 DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region,
                         const std::string& regionsFolder) {
@@ -52,8 +63,7 @@ DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const s
     }
     if (!region.empty()) {
         // The file's entries come first, so their names stay.
-        load.regionUnavailable =
-            !AddRegionHolidays(daysOff.holidays, region, regionsFolder.empty() ? RegionsFolder() : regionsFolder);
+        AddRegionHolidays(daysOff.holidays, region, regionsFolder, load);
         NormalizeHolidays(daysOff.holidays);
     }
     if (weekend == DefaultWeekend && holidayFile.empty() && region.empty()) return load;

@@ -29,21 +29,27 @@ struct DaysOffLoad {
     std::vector<HolidayMessage> messages;  // of the holiday file
     size_t oneOffCount = 0;  // holidays on one day each
     size_t yearlyCount = 0;  // dates that are holidays every year
-    size_t ruleCount = 0;    // rules, each repeating after its period of 400-year cycles
+    size_t ruleCount = 0;    // rules repeating every 400 years
     int32_t firstJdn = 0;    // the first and last one-off holiday, when there is one
     int32_t lastJdn = 0;
-    // A region was asked for whose holidays cannot be had: it is not in the
-    // list, has no file of its own, or its file cannot be used.
-    bool regionUnavailable = false;
+    // The region's file and what reading it found (the messages above are
+    // the holiday file's).
+    std::string regionFile;
+    std::vector<HolidayMessage> regionMessages;
 };
 
-// The folder of the built-in regions: "regions" beside the running program.
+// The folder of the built-in regions: regions/ beside the program.
 std::string RegionsFolder();
 
-// Reads holidayFile (none when empty) and the holidays of region (none when
-// empty; from the list and files of regionsFolder, RegionsFolder() when
-// empty) and lays out weekend and holidays together. Of a holiday on the
-// same day in both, the file's name stays. A weekend of all seven days is
-// the caller's to refuse (IsUsableWeekend).
-DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region = {},
-                        const std::string& regionsFolder = {});
+// Reads holidayFile (none when empty) and the holidays of the built-in
+// region with the code `region` (none when empty), and lays out weekend and
+// holidays; both count. The holiday file's names come first where both
+// name a day. A weekend of all seven days is the caller's to refuse
+// (IsUsableWeekend); a code that no region has gives a FileMissing for its
+// file, a country whose parts have their own a NoHolidays.
+DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region = "",
+                        const std::string& regionsFolder = RegionsFolder());
+
+// Whether the region's holidays cannot be used: its file is missing, cannot
+// be read, or gives none.
+bool RegionHolidaysUnusable(const DaysOffLoad& load);

@@ -12,7 +12,7 @@
 
 #include "calendar/date_record.h"
 #include "workdays/holiday_text.h"
-#include "workdays/region_index.h"
+#include "workdays/regions.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -41,15 +41,13 @@ std::string Write(const HolidayList& h) {
 }
 
 void CheckRegionIndex(std::string_view text) {
-    const std::vector<Region> regions = ParseRegionIndex(text);
-    FUZZ_CHECK(regions.size() <= MaxRegions);
-    for (const Region& r : regions) {
-        FUZZ_CHECK(IsRegionCode(r.code));
-        FUZZ_CHECK(r.parent.empty() || IsRegionCode(r.parent));
-        FUZZ_CHECK(!r.english.empty() && !r.local.empty());
-        FUZZ_CHECK(r.file.find('/') == std::string::npos && r.file != "." && r.file != "..");
-        FUZZ_CHECK(FindRegion(regions, r.code) == &r);
-        for (const Region* state : StatesOf(regions, r.code)) FUZZ_CHECK(state->parent == r.code);
+    const RegionIndex index = ParseRegionIndex(text);
+    for (const Region& r : index.regions) {
+        FUZZ_CHECK(!r.code.empty() && r.code.size() <= 16 && r.code.find('/') == std::string::npos);
+        FUZZ_CHECK(!r.english.empty());
+        FUZZ_CHECK(!r.HasFile() || r.file == r.code + ".txt");
+        FUZZ_CHECK(FindRegion(index, r.code) == &r);
+        for (const Region* part : RegionParts(index, r.code)) FUZZ_CHECK(FindRegion(index, part->parent) == &r);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 void CheckDaysOffFile(std::string_view text) {
     const DaysOffSettings read = ParseDaysOffSettings(text);
     FUZZ_CHECK(IsUsableWeekend(read.weekend));
-    FUZZ_CHECK(read.region.empty() || IsRegionCode(read.region));
+    FUZZ_CHECK(read.region.empty() || IsDaysOffRegionCode(read.region));
     const std::string written = FormatDaysOffSettings(read);
     FUZZ_CHECK(ParseDaysOffSettings(written) == read);
     // A name without a line end is written as it always was.

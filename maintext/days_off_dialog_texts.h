@@ -10,7 +10,7 @@
 #include "calendar/date_record.h"
 #include "compute/days_off_in_force.h"
 #include "workdays/holiday_messages.h"
-#include "workdays/region_index.h"
+#include "workdays/regions.h"
 
 // The item in language; else its English text; else the English key
 // itself, so that no control of the dialog is left without a caption.

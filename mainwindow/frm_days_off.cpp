@@ -162,7 +162,7 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     Fill(DaysOffSettings{}, DaysOffLoad{});
 }
 
-void frmDaysOff::SetRegions(std::vector<Region> regions) {
+void frmDaysOff::SetRegions(RegionIndex regions) {
     const std::string chosen = Choice().region;
     regions_ = std::move(regions);
     FillCountries();
@@ -173,7 +173,7 @@ void frmDaysOff::FillCountries() {
     const QSignalBlocker blocker(cboCountry);
     cboCountry->clear();
     cboCountry->addItem(Q(DaysOffCaption("(none)", language_)), QString());
-    for (const Region& r : regions_)
+    for (const Region& r : regions_.regions)
         if (r.parent.empty()) cboCountry->addItem(Q(RegionChoiceText(r)), Q(r.code));
     FitToItems(cboCountry);
 }
@@ -182,9 +182,9 @@ void frmDaysOff::FillStates() {
     const QSignalBlocker blocker(cboState);
     cboState->clear();
     const std::string country = cboCountry->currentData().toString().toStdString();
-    const std::vector<const Region*> states = StatesOf(regions_, country);
+    const std::vector<const Region*> states = RegionParts(regions_, country);
     const Region* whole = FindRegion(regions_, country);
-    if (!states.empty() && whole != nullptr && !whole->file.empty())
+    if (!states.empty() && whole != nullptr && whole->HasFile())
         cboState->addItem(Q(DaysOffCaption("Whole country", language_)), Q(country));
     for (const Region* r : states) cboState->addItem(Q(RegionChoiceText(*r)), Q(r->code));
     cboState->setVisible(!states.empty());
@@ -349,9 +349,9 @@ void frmDaysOff::OnRead(const DaysOffLoad& load) {
     reading_ = Source{};
     // What is wrong with a file is seen before it is used: messages not
     // shown yet keep the dialog open, and OK again confirms.
-    const bool unseen = (!load.messages.empty() || load.regionUnavailable) &&
+    const bool unseen = (!load.messages.empty() || RegionHolidaysUnusable(load)) &&
                         (!(source == shown_) || load.messages != shownLoad_.messages ||
-                         load.regionUnavailable != shownLoad_.regionUnavailable);
+                         RegionHolidaysUnusable(load) != RegionHolidaysUnusable(shownLoad_));
     ShowLoad(source, load);
     if (!okChoice_) return;
     const DaysOffSettings choice = *okChoice_;
@@ -383,7 +383,7 @@ void frmDaysOff::UpdateStatus() {
                                    language_));
     } else if (source == shown_) {
         summary = Q(DaysOffSummaryLine(shownLoad_, !file.empty(), language_, format_));
-        if (shownLoad_.regionUnavailable)
+        if (RegionHolidaysUnusable(shownLoad_))
             summary += QLatin1Char(' ') +
                        Q(DaysOffCaption("The region's holidays cannot be read; they are not used.", language_));
         for (const HolidayMessage& message : shownLoad_.messages)

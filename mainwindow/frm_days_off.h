@@ -25,7 +25,7 @@
 #include "calendar/date_record.h"
 #include "compute/days_off_in_force.h"
 #include "settings/days_off_file.h"
-#include "workdays/region_index.h"
+#include "workdays/regions.h"
 
 class DaysOffReader;
 class QCheckBox;
@@ -63,7 +63,7 @@ public:
     void SetCaptions(int16_t language, DateFormat format);
     // The regions the chooser lists (the list of RegionsFolder() unless
     // given): a region chosen that is not among them is kept by its code.
-    void SetRegions(std::vector<Region> regions);
+    void SetRegions(RegionIndex regions);
     // The controls show this choice and what loading it gave.
     void Fill(const DaysOffSettings& settings, const DaysOffLoad& load);
     // Fill, then modal; true on OK, with the choice in Choice() and its
@@ -108,7 +108,7 @@ private:
 
     int16_t language_ = 0;
     DateFormat format_ = YMD;
-    std::vector<Region> regions_;
+    RegionIndex regions_;
     // The last load read, and what it read.
     Source shown_;
     DaysOffLoad shownLoad_;

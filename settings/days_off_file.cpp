@@ -8,6 +8,13 @@
 
 #include "calendar/text_utils.h"
 
+bool IsDaysOffRegionCode(std::string_view text) {
+    if (text.empty() || text.size() > 16) return false;
+    for (const char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
     if (slash == std::string::npos) return DaysOffFileName;
@@ -81,7 +88,7 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
             std::string name;
             if (Unescape(value, name)) settings.holidayFile = std::move(name);
         } else if (key == "region") {
-            settings.region = IsRegionCode(value) ? std::string(value) : std::string();
+            settings.region = IsDaysOffRegionCode(value) ? std::string(value) : std::string();
         } else if (key == "roll") {
             settings.roll = RollRuleNamed(value).value_or(RollRule::None);
         }

@@ -30,8 +30,9 @@ TEST_F(ComputeTest, ARegionsHolidaysCountWithTheFilesAndKeepTheirNames) {
     const std::string file = WriteFile("region_days_off_own.txt", "2026-01-07 Own day\n--01-06 My Epiphany\n");
     const DaysOffLoad region = LoadDaysOff(DefaultWeekend, "", "DE-BY", QUORVEX_REGIONS_DIR);
     ASSERT_NE(region.inForce, nullptr) << "a region alone puts days off in force";
-    EXPECT_FALSE(region.regionUnavailable);
+    EXPECT_FALSE(RegionHolidaysUnusable(region));
     EXPECT_TRUE(region.messages.empty());
+    EXPECT_EQ(region.regionFile, std::string(QUORVEX_REGIONS_DIR) + "/DE-BY.txt");
     EXPECT_EQ(region.inForce->region, "DE-BY");
     const DaysOff& off = region.inForce->daysOff;
     EXPECT_EQ(HolidayName(off, Jdn(2026, 1, 6)), "Heilige Drei Könige / Epiphany");
@@ -81,12 +82,17 @@ TEST_F(ComputeTest, ARegionThatCannotBeHadIsSaidToBeSo) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const DaysOffLoad load = LoadDaysOff(DefaultWeekend, "", row.code, folder);
-        EXPECT_EQ(load.regionUnavailable, row.unavailable);
+        EXPECT_EQ(RegionHolidaysUnusable(load), row.unavailable);
+        EXPECT_EQ(load.regionMessages.empty(), !row.unavailable);
         ASSERT_NE(load.inForce, nullptr);
         EXPECT_EQ(load.inForce->daysOff.holidays.yearly.size(), row.unavailable ? 0u : 1u);
-        EXPECT_TRUE(load.messages.empty()) << "the file's messages only";
+        EXPECT_TRUE(load.messages.empty()) << "the holiday file's messages only";
     }
-    EXPECT_TRUE(LoadDaysOff(DefaultWeekend, "", "DE", folder + "/nowhere").regionUnavailable);
+    EXPECT_TRUE(RegionHolidaysUnusable(LoadDaysOff(DefaultWeekend, "", "DE", folder + "/nowhere")));
+    EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "ZZ", folder).regionMessages,
+              (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
+    EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "CC", folder).regionMessages,
+              (std::vector<HolidayMessage>{{0, HolidayMessageKind::NoHolidays}}));
     EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "").inForce, nullptr) << "no region, no file: as always";
     for (const char* name : {"index.tsv", "BB.txt", "CC-X.txt"}) std::remove((folder + "/" + name).c_str());
     ::rmdir(folder.c_str());
