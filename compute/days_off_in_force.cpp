@@ -36,12 +36,6 @@ void AddRegionHolidays(HolidayList& list, const std::string& code, const std::st
 
 }  // namespace
 
-bool RegionHolidaysUnusable(const DaysOffLoad& load) {
-    for (const HolidayMessage& m : load.regionMessages)
-        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return true;
-    return false;
-}
-
 DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region,
                         const std::string& regionsFolder) {
     DaysOffLoad load;

@@ -49,7 +49,3 @@ std::string RegionsFolder();
 // file, a country whose parts have their own a NoHolidays.
 DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region = "",
                         const std::string& regionsFolder = RegionsFolder());
-
-// Whether the region's holidays cannot be used: its file is missing, cannot
-// be read, or gives none.
-bool RegionHolidaysUnusable(const DaysOffLoad& load);

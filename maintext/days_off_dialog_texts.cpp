@@ -24,3 +24,9 @@ std::string RegionChoiceText(const Region& region) {
     if (region.local.find(region.english) != std::string::npos) return text + region.local;
     return text + region.english + " (" + region.local + ")";
 }
+
+bool RegionHolidaysUnusable(const DaysOffLoad& load) {
+    for (const HolidayMessage& m : load.regionMessages)
+        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return true;
+    return false;
+}

@@ -29,3 +29,7 @@ std::string HolidayMessageLine(const HolidayMessage& message, int16_t language);
 // finds it: "DE - Germany (Deutschland)"; the local name alone when it
 // holds the English one ("ZA - South Africa / Suid-Afrika / ...") or is it.
 std::string RegionChoiceText(const Region& region);
+
+// Whether the region's holidays of a load cannot be used: its file is
+// missing, cannot be read, or gives none; the dialog says so.
+bool RegionHolidaysUnusable(const DaysOffLoad& load);

@@ -30,7 +30,7 @@ TEST_F(ComputeTest, ARegionsHolidaysCountWithTheFilesAndKeepTheirNames) {
     const std::string file = WriteFile("region_days_off_own.txt", "2026-01-07 Own day\n--01-06 My Epiphany\n");
     const DaysOffLoad region = LoadDaysOff(DefaultWeekend, "", "DE-BY", QUORVEX_REGIONS_DIR);
     ASSERT_NE(region.inForce, nullptr) << "a region alone puts days off in force";
-    EXPECT_FALSE(RegionHolidaysUnusable(region));
+    for (const HolidayMessage& m : region.regionMessages) EXPECT_GT(m.line, 0) << "the file as a whole is read";
     EXPECT_TRUE(region.messages.empty());
     EXPECT_EQ(region.regionFile, std::string(QUORVEX_REGIONS_DIR) + "/DE-BY.txt");
     EXPECT_EQ(region.inForce->region, "DE-BY");
@@ -82,13 +82,13 @@ TEST_F(ComputeTest, ARegionThatCannotBeHadIsSaidToBeSo) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const DaysOffLoad load = LoadDaysOff(DefaultWeekend, "", row.code, folder);
-        EXPECT_EQ(RegionHolidaysUnusable(load), row.unavailable);
         EXPECT_EQ(load.regionMessages.empty(), !row.unavailable);
         ASSERT_NE(load.inForce, nullptr);
         EXPECT_EQ(load.inForce->daysOff.holidays.yearly.size(), row.unavailable ? 0u : 1u);
         EXPECT_TRUE(load.messages.empty()) << "the holiday file's messages only";
     }
-    EXPECT_TRUE(RegionHolidaysUnusable(LoadDaysOff(DefaultWeekend, "", "DE", folder + "/nowhere")));
+    EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "DE", folder + "/nowhere").regionMessages,
+              (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
     EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "ZZ", folder).regionMessages,
               (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
     EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "CC", folder).regionMessages,
