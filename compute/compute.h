@@ -97,9 +97,13 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
 // days counted, the result of J1 plus N (J2 minus N) moves. Without them
 // every result is a working day already, and the rule moves the start (J1,
 // or J2 for J2 minus N) when it is a day off, before the working days are
-// counted from it; this is what a business-day offset with a roll does:
-// the start is rolled to a working day, then N working days are stepped.
-// Either way s.rollNote says what moved.
+// counted from it. That is numpy's busday_offset(start, N, roll=...): it
+// rolls the start to a working day first, then steps N working days; our
+// stepping from a working day is the same stepping, so the two agree
+// (without a rule, a start on a day off takes the first working day after
+// it, or before it, as its first step). With weekend days counted the
+// result is busday_offset(J1 + N, 0, roll=...). Either way s.rollNote says
+// what moved.
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s, bool roll = false);
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s, bool roll = false);
