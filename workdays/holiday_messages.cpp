@@ -45,6 +45,7 @@ constexpr HolidayMessageRow kRows[] = {
     {K::StrayEnd, false, "This END line has no BEGIN before it and was left out."},
     {K::MissingEnd, false, "This component has no END line; it ends with the component around it."},
     {K::CalendarCutOff, false, "The file ends inside this calendar; its events were left out."},
+    {K::CalendarLibraryMissing, true, "The iCalendar library cannot be loaded; no holidays are used."},
 };
 
 // Each kind once.
