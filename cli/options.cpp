@@ -10,6 +10,7 @@
 #include "cli/field_check.h"
 #include "cli/visible_text.h"
 #include "text/languages.h"
+#include "workdays/roll.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr std::string_view kUsageAfterForms =
     "                                             English day names, e.g. fri,sat, or none (sat,sun)\n"
     "  --holidays FILE                            holidays that --no-weekends leaves out too: an\n"
     "                                             iCalendar file or one date a line (none)\n"
+    "  --roll RULE                                where a result of plus or minus days that falls\n"
+    "                                             on a day off moves: following, preceding,\n"
+    "                                             modified-following or modified-preceding (none)\n"
     "  --no-verbose                               no counting notes\n"
     "  --no-hyphen                                ordinal and ISO dates without hyphens\n"
     "  --lang en|de|es                            interface language (en)\n"
@@ -136,6 +140,17 @@ constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
 constexpr Choice<OutputFormat> kOutputs[] = {
     {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"json", OutputFormat::Json}};
 
+// A roll rule of the table but none (no --roll is none), matched without
+// regard to case as the other names.
+bool ParseRoll(std::string_view text, RollRule& rule) {
+    for (const RollRuleRow& row : RollRules)
+        if (row.rule != RollRule::None && EqualsIgnoringCase(text, row.name)) {
+            rule = row.rule;
+            return true;
+        }
+    return false;
+}
+
 // A language of the table by its code, in any case.
 bool ChooseLanguage(std::string_view text, int16_t& language) {
     for (int16_t l = 0; l < LanguageCount; ++l)
@@ -225,6 +240,8 @@ constexpr OptionRow kOptions[] = {
          o.holidayFile.assign(v);
          return true;
      }},
+    {"--roll", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) { return ParseRoll(v, o.compute.roll); }},
     {"--no-verbose", false, Use::Compute,
      [](QvxOptions& o, std::string_view) {
          o.compute.intVerbose = 0;

@@ -137,6 +137,41 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
     return options.daysOff != nullptr ? &options.daysOff->prepared : nullptr;
 }
 
+// The days off a roll steps over: those of the options, Saturday and
+// Sunday without holidays when they give none (laid out once, shared by
+// every thread).
+const WorkingDays& RollDaysOf(const ComputeOptions& options) {
+    if (options.daysOff != nullptr) return options.daysOff->prepared;
+    static const WorkingDays saturdayAndSunday = PrepareWorkingDays(DaysOff{});
+    return saturdayAndSunday;
+}
+
+// Moves jdn by the options' roll rule, noting what moved; false when there
+// is no working day to move to within the limits.
+bool RollDate(ComputeState& s, int32_t& jdn, bool start) {
+    const Rolled rolled = RollToWorkingDay(RollDaysOf(s.options), jdn, s.options.roll);
+    if (rolled.status != WorkdayStatus::Ok) return false;
+    if (rolled.move != RollMove::Stayed) s.rollNote = {rolled.move, start, jdn};
+    jdn = rolled.jdn;
+    return true;
+}
+
+// A computation from start by N days, with the roll rule when roll is
+// set: the start rolled first without weekend days, the result after with
+// them.
+template <class Step>
+bool StepRolled(ComputeState& s, bool roll, int32_t start, int32_t& result, Step step) {
+    s.rollNote = {};
+    roll = roll && s.options.roll != RollRule::None;
+    const bool weekendsCounted = s.options.intIncludeWeekends == 1;
+    if (roll && !weekendsCounted && !RollDate(s, start, true)) return false;
+    int32_t out = 0;
+    if (!step(start, out)) return false;
+    if (roll && weekendsCounted && !RollDate(s, out, false)) return false;
+    result = out;
+    return true;
+}
+
 }  // namespace
 
 void ReportResultOutOfRange(ComputeWindow& w, int16_t language) {
@@ -156,19 +191,21 @@ bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
     return ok;
 }
 
-bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
-    const bool ok =
-        DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                      s.options.intIncludeWeekends, s.recSecondDate.Jdn, WorkingDaysOf(s.options));
+bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s, bool roll) {
+    const bool ok = StepRolled(s, roll, s.recFirstDate.Jdn, s.recSecondDate.Jdn, [&s](int32_t from, int32_t& to) {
+        return DateAfterDays(from, s.lngDateDiff, s.options.intIncludeFirstDate, s.options.intIncludeWeekends,
+                             to, WorkingDaysOf(s.options));
+    });
     if (!ok) ReportResultOutOfRange(w, s.options.language);
     w.SetTheFocus();
     return ok;
 }
 
-bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
-    const bool ok =
-        DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
-                       s.options.intIncludeWeekends, s.recFirstDate.Jdn, WorkingDaysOf(s.options));
+bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s, bool roll) {
+    const bool ok = StepRolled(s, roll, s.recSecondDate.Jdn, s.recFirstDate.Jdn, [&s](int32_t from, int32_t& to) {
+        return DateBeforeDays(from, s.lngDateDiff, s.options.intIncludeFirstDate, s.options.intIncludeWeekends,
+                              to, WorkingDaysOf(s.options));
+    });
     if (!ok) ReportResultOutOfRange(w, s.options.language);
     w.SetTheFocus();
     return ok;

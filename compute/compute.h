@@ -25,6 +25,13 @@ struct ComputeState {
 
     ComputeOptions options;
     bool blnNoDateDiffandSameCal = false;
+    // What the roll rule did in the last computation: the day off it moved
+    // from, where to and why; the result line names it when it moved.
+    struct RollNote {
+        RollMove move = RollMove::Stayed;
+        bool start = false;  // the start moved (weekend days not counted), not the result
+        int32_t dayOff = 0;
+    } rollNote;
 
     // The texts Compute writes back into the three fields (first date,
     // difference, second date): a text trimmed of its blanks, the canonical
@@ -93,9 +100,24 @@ void RecordDifference(ComputeRecord& r, bool plus, bool months, int32_t differen
 
 // Day and month arithmetic on s.recFirstDate.Jdn (J1), s.recSecondDate.Jdn
 // (J2) and s.lngDateDiff (N). false after ReportResultOutOfRange.
+//
+// With roll (a difference was given) and a roll rule in the options, a
+// date that falls on a day off moves by the rule (workdays/roll.h) over the
+// days off in force: the user's weekend and holidays, Saturday and Sunday
+// without a choice, whether or not weekend days are counted. With weekend
+// days counted, the result of J1 plus N (J2 minus N) moves. Without them
+// every result is a working day already, and the rule moves the start (J1,
+// or J2 for J2 minus N) when it is a day off, before the working days are
+// counted from it. That is numpy's busday_offset(start, N, roll=...): it
+// rolls the start to a working day first, then steps N working days; our
+// stepping from a working day is the same stepping, so the two agree
+// (without a rule, a start on a day off takes the first working day after
+// it, or before it, as its first step). With weekend days counted the
+// result is busday_offset(J1 + N, 0, roll=...). Either way s.rollNote says
+// what moved.
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);
-bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s);
-bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s);
+bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s, bool roll = false);
+bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s, bool roll = false);
 // dest becomes source moved by months; a year beyond MaxAbsYear or a day
 // number beyond the limits is reported out of range (false), in the
 // language of the window's options.

@@ -140,6 +140,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
 // read from the state.
 void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
                    std::string_view second) {
+    s.rollNote = {};
     if (!second.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (diff.empty()) {
@@ -156,7 +157,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // A first date as well never comes from the Compute button, which
             // has one field cleared first; the second date and the
             // difference decide.
-            if (FirstDateFromSecond(w, s)) {
+            if (FirstDateFromSecond(w, s, true)) {
                 w.WriteOutput(s.strSecondDateWithCal);
                 AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
                                        DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
@@ -176,7 +177,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
     } else {
         if (!EvaluateDateDiff(w, s, diff)) return;
         if (!EvaluateFirstDate(w, s, first)) return;
-        if (SecondDateFromFirst(w, s)) {
+        if (SecondDateFromFirst(w, s, true)) {
             w.WriteOutput(s.strFirstDateWithCal);
             AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
                                    DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
@@ -188,6 +189,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
 
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
                      std::string_view second) {
+    s.rollNote = {};
     if (!first.empty() && !second.empty()) {
         ShowProgramTexts(w, s, {TextMonthsTakeOneDate, TextMonthsDaysNowSelected});
         w.SelectDays();

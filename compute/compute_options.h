@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "calendar/date_record.h"
+#include "workdays/roll.h"
 
 struct DaysOffInForce;
 
@@ -27,6 +28,10 @@ struct ComputeOptions {
     // Not owned: whoever sets it (the window, qvx) keeps the days off alive
     // while computations use them, so copying the options stays cheap.
     const DaysOffInForce* daysOff = nullptr;
+    // Where a date plus or minus days that falls on a day off moves to
+    // (workdays/roll.h): with weekend days counted the result moves, without
+    // them the start does (compute.h). None: every line as it always was.
+    RollRule roll = RollRule::None;
 
     bool operator==(const ComputeOptions&) const = default;
 };

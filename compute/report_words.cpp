@@ -36,6 +36,18 @@ constexpr WordRow kWords[] = {
     {ReportWord::IncludingFirstDate, "including 1st date", Casing::AsTable},
     {ReportWord::ExcludingFirstDate, "excluding 1st date", Casing::AsTable},
     {ReportWord::NotCountingWeekendDays, "not counting weekend days", Casing::AsTable},
+    {ReportWord::RolledToNext, "%1 is a day off: the next working day", Casing::AsTable},
+    {ReportWord::RolledToPrevious, "%1 is a day off: the previous working day", Casing::AsTable},
+    {ReportWord::RolledToPreviousForMonth,
+     "%1 is a day off: the previous working day, as the next is in another month", Casing::AsTable},
+    {ReportWord::RolledToNextForMonth,
+     "%1 is a day off: the next working day, as the previous is in another month", Casing::AsTable},
+    {ReportWord::CountedFromNext, "%1 is a day off: counted from the next working day", Casing::AsTable},
+    {ReportWord::CountedFromPrevious, "%1 is a day off: counted from the previous working day", Casing::AsTable},
+    {ReportWord::CountedFromPreviousForMonth,
+     "%1 is a day off: counted from the previous working day, as the next is in another month", Casing::AsTable},
+    {ReportWord::CountedFromNextForMonth,
+     "%1 is a day off: counted from the next working day, as the previous is in another month", Casing::AsTable},
 };
 static_assert(std::size(kWords) == ReportWordCount);
 

@@ -29,8 +29,18 @@ enum class ReportWord : uint8_t {
     IncludingFirstDate,
     ExcludingFirstDate,
     NotCountingWeekendDays,
+    // The note of a date a roll rule moved off a day off (%1 the day off):
+    // the result moved, or the start of a count of working days.
+    RolledToNext,
+    RolledToPrevious,
+    RolledToPreviousForMonth,
+    RolledToNextForMonth,
+    CountedFromNext,
+    CountedFromPrevious,
+    CountedFromPreviousForMonth,
+    CountedFromNextForMonth,
 };
-inline constexpr int ReportWordCount = int(ReportWord::NotCountingWeekendDays) + 1;
+inline constexpr int ReportWordCount = int(ReportWord::CountedFromNextForMonth) + 1;
 
 // Fills the words of every language from the translation table, which must
 // be filled first (LoadProgramTextsAndTables does both in this order).

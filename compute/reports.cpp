@@ -9,6 +9,7 @@
 #include "compute/date_forms.h"
 #include "compute/days_off_texts.h"
 #include "compute/report_words.h"
+#include "compute/roll_note.h"
 #include "text/translation.h"
 #include "compute/validation_messages.h"
 
@@ -102,6 +103,13 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         w.WriteOutput(")");
     }
     AppendWeekday(w, record, s.options.language);
+    if (s.rollNote.move != RollMove::Stayed) {
+        std::string& note = s.scratchText;
+        note.clear();
+        AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind, s.options.dateFormat,
+                       s.options.intHyphen, s.options.language);
+        w.WriteOutput(note);
+    }
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;

@@ -1,10 +1,12 @@
 // The options both Compute fuzz targets take from their first bytes: byte 0
 // the two fields' forms, byte 1 the date format, the separators and the
-// language, byte 2 the check boxes, days or months (bit 4, read by each
-// target) and the answer to the which-field-to-clear dialog.
+// language (the high values of both the roll rule), byte 2 the check boxes,
+// days or months (bit 4, read by each target) and the answer to the
+// which-field-to-clear dialog.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/date_record.h"
 #include "calendar/form_table.h"
@@ -12,6 +14,7 @@
 #include "compute/compute_window.h"
 #include "text/languages.h"
 #include "text/translation.h"
+#include "workdays/roll.h"
 
 inline ComputeOptions FuzzedOptions(const uint8_t* data) {
     constexpr size_t n = kDateFormCount;  // every form of the table
@@ -24,6 +27,8 @@ inline ComputeOptions FuzzedOptions(const uint8_t* data) {
     o.intVerbose = int16_t((data[2] >> 2) & 1);
     o.intHyphen = int16_t((data[2] >> 3) & 1);
     o.language = int16_t((data[1] / 27) % LanguageCount);
+    // The values of bytes 0 and 1 the rest leaves unused pick the roll rule.
+    o.roll = RollRules[(data[0] / 49 + data[1] / 81) % std::size(RollRules)].rule;
     return o;
 }
 

@@ -1,7 +1,9 @@
 // The holiday text reader on any bytes: what it gives back is a normalised
 // list of days that exist within the limits, every message names a line of
 // the text (or the whole file), the holidays written out again read back the
-// same, and counting and stepping with them stay exact inverses.
+// same, and counting and stepping with them stay exact inverses. The same
+// bytes as the list of built-in regions: every region read has a code, two
+// names and a file of the folder, and is found by its code.
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "calendar/date_record.h"
 #include "workdays/holiday_text.h"
+#include "workdays/regions.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -37,10 +40,22 @@ std::string Write(const HolidayList& h) {
     return text;
 }
 
+void CheckRegionIndex(std::string_view text) {
+    const RegionIndex index = ParseRegionIndex(text);
+    for (const Region& r : index.regions) {
+        FUZZ_CHECK(!r.code.empty() && r.code.size() <= 16 && r.code.find('/') == std::string::npos);
+        FUZZ_CHECK(!r.english.empty());
+        FUZZ_CHECK(!r.HasFile() || r.file == r.code + ".txt");
+        FUZZ_CHECK(FindRegion(index, r.code) == &r);
+        for (const Region* part : RegionParts(index, r.code)) FUZZ_CHECK(FindRegion(index, part->parent) == &r);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = AsText(data, size);
+    CheckRegionIndex(text);
     const HolidayReadResult r = ReadHolidayText(text);
     const HolidayList& h = r.holidays;
 

@@ -3,8 +3,8 @@
 // settings that the writer writes and the reader reads back unchanged (the
 // next start sees what this one saved), with the writer's bytes a fixed
 // point. The same bytes as a days-off file (qvx.off): whatever it reads, the
-// writer writes and the reader reads back unchanged, any holiday file name
-// included.
+// writer writes and the reader reads back unchanged, any holiday file name,
+// region and roll rule included.
 #include "fuzz/fuzz_check.h"
 #include "settings/days_off_file.h"
 #include "settings/settings_file_format.h"
@@ -17,6 +17,7 @@ namespace {
 void CheckDaysOffFile(std::string_view text) {
     const DaysOffSettings read = ParseDaysOffSettings(text);
     FUZZ_CHECK(IsUsableWeekend(read.weekend));
+    FUZZ_CHECK(read.region.empty() || IsDaysOffRegionCode(read.region));
     const std::string written = FormatDaysOffSettings(read);
     FUZZ_CHECK(ParseDaysOffSettings(written) == read);
     // A name without a line end is written as it always was.

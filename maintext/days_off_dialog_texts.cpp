@@ -18,3 +18,15 @@ std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t l
 std::string HolidayMessageLine(const HolidayMessage& message, int16_t language) {
     return HolidayMessageText(message, language);
 }
+
+std::string RegionChoiceText(const Region& region) {
+    std::string text = region.code + " - ";
+    if (region.local.find(region.english) != std::string::npos) return text + region.local;
+    return text + region.english + " (" + region.local + ")";
+}
+
+bool RegionHolidaysUnusable(const DaysOffLoad& load) {
+    for (const HolidayMessage& m : load.regionMessages)
+        if (m.line <= 0 && (HolidayFileNotUsed(m.kind) || m.kind == HolidayMessageKind::NoHolidays)) return true;
+    return false;
+}

@@ -10,6 +10,7 @@
 #include "calendar/date_record.h"
 #include "compute/days_off_in_force.h"
 #include "workdays/holiday_messages.h"
+#include "workdays/regions.h"
 
 // The item in language; else its English text; else the English key
 // itself, so that no control of the dialog is left without a caption.
@@ -23,3 +24,12 @@ std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t l
 // One of the reader's messages, "Line 12: " and its text for a line of the
 // file, the text alone for the file as a whole.
 std::string HolidayMessageLine(const HolidayMessage& message, int16_t language);
+
+// A region as the chooser lists it, its code first so that typing the code
+// finds it: "DE - Germany (Deutschland)"; the local name alone when it
+// holds the English one ("ZA - South Africa / Suid-Afrika / ...") or is it.
+std::string RegionChoiceText(const Region& region);
+
+// Whether the region's holidays of a load cannot be used: its file is
+// missing, cannot be read, or gives none; the dialog says so.
+bool RegionHolidaysUnusable(const DaysOffLoad& load);

@@ -29,9 +29,10 @@ struct RunningRead {
 
 // What a read gives; a read that runs out of memory is a file that cannot
 // be read, not the end of the program.
-DaysOffLoad RunRead(const DaysOffLoader& loader, uint8_t weekend, const std::string& file) {
+DaysOffLoad RunRead(const DaysOffLoader& loader, uint8_t weekend, const std::string& file,
+                    const std::string& region) {
     try {
-        return loader ? loader(weekend, file) : LoadDaysOffOneAtATime(weekend, file);
+        return loader ? loader(weekend, file, region) : LoadDaysOffOneAtATime(weekend, file, region);
     } catch (const std::exception&) {
         try {
             DaysOffLoad load = LoadDaysOff(weekend, std::string());
@@ -45,10 +46,10 @@ DaysOffLoad RunRead(const DaysOffLoader& loader, uint8_t weekend, const std::str
 
 }  // namespace
 
-DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile) {
+DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile, const std::string& region) {
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
-    return LoadDaysOff(weekend, holidayFile);
+    return LoadDaysOff(weekend, holidayFile, region);
 }
 
 void SetDaysOffLoader(DaysOffLoader loader) { Loader() = std::move(loader); }
@@ -72,17 +73,19 @@ DaysOffReader::~DaysOffReader() {
     link_->reader = nullptr;
 }
 
-void DaysOffReader::Start(uint8_t weekend, const std::string& holidayFile) {
+void DaysOffReader::Start(uint8_t weekend, const std::string& holidayFile, const std::string& region) {
     const uint64_t generation = ++generation_;
     reading_ = true;
     running.fetch_add(1);
-    auto read = [link = link_, generation, weekend, file = holidayFile, loader = Loader()]() mutable {
+    auto read = [link = link_, generation, weekend, file = holidayFile, code = region,
+                 loader = Loader()]() mutable {
         const RunningRead counted;
         // The captures are let go before the count drops.
         const std::shared_ptr<Link> to = std::move(link);
         const DaysOffLoader load = std::move(loader);
         const std::string name = std::move(file);
-        auto result = std::make_shared<DaysOffLoad>(RunRead(load, weekend, name));
+        const std::string regionCode = std::move(code);
+        auto result = std::make_shared<DaysOffLoad>(RunRead(load, weekend, name, regionCode));
         const std::lock_guard<std::mutex> lock(to->mutex);
         if (DaysOffReader* reader = to->reader) {
             QMetaObject::invokeMethod(

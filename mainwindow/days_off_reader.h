@@ -19,13 +19,14 @@
 
 #include "compute/days_off_in_force.h"
 
-using DaysOffLoader = std::function<DaysOffLoad(uint8_t weekend, const std::string& holidayFile)>;
+using DaysOffLoader =
+    std::function<DaysOffLoad(uint8_t weekend, const std::string& holidayFile, const std::string& region)>;
 
 // The plain reader (LoadDaysOff), one read at a time: the readers (libical
 // among them) promise nothing about running side by side, and one file in
 // memory at a time is enough. A read superseded while it runs holds up the
 // next one until it ends.
-DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile);
+DaysOffLoad LoadDaysOffOneAtATime(uint8_t weekend, const std::string& holidayFile, const std::string& region);
 
 // The function the reads started from now on run, in place of
 // LoadDaysOffOneAtATime (for tests: a reader that waits first); empty gives
@@ -44,9 +45,10 @@ public:
     DaysOffReader(const DaysOffReader&) = delete;
     DaysOffReader& operator=(const DaysOffReader&) = delete;
 
-    // Starts reading holidayFile and laying out the days off with weekend;
-    // the read under way, if any, will not arrive.
-    void Start(uint8_t weekend, const std::string& holidayFile);
+    // Starts reading holidayFile and the holidays of region (either may be
+    // empty) and laying out the days off with weekend; the read under way,
+    // if any, will not arrive.
+    void Start(uint8_t weekend, const std::string& holidayFile, const std::string& region);
     // The read under way, if any, will not arrive.
     void Cancel();
     // A read has been started and has not arrived or been cancelled.

@@ -1,6 +1,9 @@
 #include "mainwindow/frm_days_off.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "mainwindow/accessibility.h"
@@ -20,6 +25,7 @@
 #include "qtsupport/fonts.h"
 #include "qtsupport/screen_fit.h"
 #include "text/translation.h"
+#include "workdays/roll.h"
 
 namespace {
 
@@ -28,6 +34,19 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // The file names of the file system, as the readers open them.
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString ShownFileName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// Room for the longest item and the style's frame around it: the size hint
+// of a box that adjusts to its contents can fall a pixel short.
+void FitToItems(QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    const QSize room = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                      QSize(widest, metrics.height()), box);
+    box->setMinimumWidth(room.width() + 2);
+}
 
 }  // namespace
 
@@ -54,6 +73,11 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     }
     days->addStretch();
 
+    lblRegion = named(new QLabel(this), "lblRegion");
+    cboCountry = named(new QComboBox(this), "cboCountry");
+    cboState = named(new QComboBox(this), "cboState");
+    for (QComboBox* box : {cboCountry, cboState}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
     lblHolidayFile = named(new QLabel(this), "lblHolidayFile");
     txbHolidayFile = named(new QLineEdit(this), "txbHolidayFile");
     txbHolidayFile->setMinimumWidth(txbHolidayFile->fontMetrics().averageCharWidth() * 40);
@@ -74,6 +98,14 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     txbHolidayMessages->setFixedHeight(txbHolidayMessages->fontMetrics().lineSpacing() * 5 +
                                        2 * txbHolidayMessages->frameWidth() + 8);
 
+    lblRoll = named(new QLabel(this), "lblRoll");
+    cboRoll = named(new QComboBox(this), "cboRoll");
+    cboRoll->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const RollRuleRow& row : RollRules) cboRoll->addItem(QString(), int(row.rule));
+    auto* roll = new QHBoxLayout;
+    roll->addWidget(cboRoll);
+    roll->addStretch();
+
     cmdOK = named(new QPushButton(this), "cmdOK");
     cmdOK->setDefault(true);
     cmdCancel = named(new QPushButton(this), "cmdCancel");
@@ -85,21 +117,31 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->addWidget(lblWeekendDays, 0, 0);
     grid->addWidget(fraWeekendDays, 0, 1);
-    grid->addWidget(lblHolidayFile, 1, 0);
-    grid->addLayout(file, 1, 1);
-    grid->addWidget(lblHolidaySummary, 2, 1);
-    grid->addWidget(txbHolidayMessages, 3, 1);
+    // The state under the country: the names are long, and the dialog fits
+    // on a small screen.
+    grid->addWidget(lblRegion, 1, 0);
+    grid->addWidget(cboCountry, 1, 1, Qt::AlignLeft);
+    grid->addWidget(cboState, 2, 1, Qt::AlignLeft);
+    grid->addWidget(lblHolidayFile, 3, 0);
+    grid->addLayout(file, 3, 1);
+    grid->addWidget(lblHolidaySummary, 4, 1);
+    grid->addWidget(txbHolidayMessages, 5, 1);
+    // The roll rule's label is long: on a row of its own, so that the
+    // column of labels stays narrow.
+    grid->addWidget(lblRoll, 6, 0, 1, 2);
+    grid->addLayout(roll, 7, 1);
     grid->setColumnStretch(1, 1);
     auto* layout = ScrollingLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
-    // Reading order: the days left to right, the file and its buttons, the
-    // messages, then OK and Cancel.
+    // Reading order: the days left to right, the country and state, the
+    // file and its buttons, the messages, the roll rule, then OK and Cancel.
     QList<QWidget*> order;
     for (int16_t i = 1; i <= 7; ++i) order.append(chkWeekendDay[i % 7]);
-    order.append({txbHolidayFile, cmdBrowse, cmdReload, txbHolidayMessages, cmdOK, cmdCancel});
+    order.append({cboCountry, cboState, txbHolidayFile, cmdBrowse, cmdReload, txbHolidayMessages, cboRoll, cmdOK,
+                  cmdCancel});
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     connect(cmdBrowse, &QPushButton::clicked, this, &frmDaysOff::cmdBrowse_Click);
@@ -107,11 +149,66 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, &frmDaysOff::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(txbHolidayFile, &QLineEdit::textChanged, this, &frmDaysOff::UpdateStatus);
+    connect(cboCountry, &QComboBox::currentIndexChanged, this, [this] {
+        FillStates();
+        UpdateStatus();
+    });
+    connect(cboState, &QComboBox::currentIndexChanged, this, &frmDaysOff::UpdateStatus);
     reader_ = new DaysOffReader(this);
     connect(reader_, &DaysOffReader::Read, this, &frmDaysOff::OnRead);
 
+    SetRegions(ReadRegionIndex(RegionsFolder()));
     SetCaptions(0, YMD);
     Fill(DaysOffSettings{}, DaysOffLoad{});
+}
+
+void frmDaysOff::SetRegions(RegionIndex regions) {
+    const std::string chosen = Choice().region;
+    regions_ = std::move(regions);
+    FillCountries();
+    ShowRegion(chosen);
+}
+
+void frmDaysOff::FillCountries() {
+    const QSignalBlocker blocker(cboCountry);
+    cboCountry->clear();
+    cboCountry->addItem(Q(DaysOffCaption("(none)", language_)), QString());
+    for (const Region& r : regions_.regions)
+        if (r.parent.empty()) cboCountry->addItem(Q(RegionChoiceText(r)), Q(r.code));
+    FitToItems(cboCountry);
+}
+
+void frmDaysOff::FillStates() {
+    const QSignalBlocker blocker(cboState);
+    cboState->clear();
+    const std::string country = cboCountry->currentData().toString().toStdString();
+    const std::vector<const Region*> states = RegionParts(regions_, country);
+    const Region* whole = FindRegion(regions_, country);
+    if (!states.empty() && whole != nullptr && whole->HasFile())
+        cboState->addItem(Q(DaysOffCaption("Whole country", language_)), Q(country));
+    for (const Region* r : states) cboState->addItem(Q(RegionChoiceText(*r)), Q(r->code));
+    cboState->setVisible(!states.empty());
+    FitToItems(cboState);
+}
+
+void frmDaysOff::ShowRegion(const std::string& code) {
+    const Region* region = FindRegion(regions_, code);
+    const std::string country = region != nullptr && !region->parent.empty() ? region->parent : code;
+    int at = cboCountry->findData(Q(country));
+    if (at < 0 && !country.empty()) {
+        // Not in the list (the list cannot be read, or no longer has it):
+        // kept by its code, so that OK does not lose it.
+        cboCountry->addItem(Q(country), Q(country));
+        at = cboCountry->count() - 1;
+        FitToItems(cboCountry);
+    }
+    {
+        const QSignalBlocker blocker(cboCountry);
+        cboCountry->setCurrentIndex(at < 0 ? 0 : at);
+    }
+    FillStates();
+    const int state = cboState->findData(Q(code));
+    if (state >= 0) cboState->setCurrentIndex(state);
 }
 
 void frmDaysOff::SetCaptions(int16_t language, DateFormat format) {
@@ -124,13 +221,24 @@ void frmDaysOff::SetCaptions(int16_t language, DateFormat format) {
         const std::string& name = DayNames(language, day);
         chkWeekendDay[day]->setText(Q(name.empty() ? DayNames(0, day) : name));
     }
+    lblRegion->setText(caption("Region") + QLatin1Char(':'));
+    cboCountry->setItemText(0, caption("(none)"));
+    if (cboState->count() > 0 && cboState->itemData(0) == cboCountry->currentData())
+        cboState->setItemText(0, caption("Whole country"));
     lblHolidayFile->setText(caption("Holiday file") + QLatin1Char(':'));
     cmdBrowse->setText(caption("Browse..."));
     cmdReload->setText(caption("Reload"));
+    lblRoll->setText(caption("When the result is a day off") + QLatin1Char(':'));
+    for (int i = 0; i < cboRoll->count(); ++i)
+        cboRoll->setItemText(i, caption(RollRuleOf(RollRule(cboRoll->itemData(i).toInt())).caption));
+    for (QComboBox* box : {cboCountry, cboState, cboRoll}) FitToItems(box);
     cmdOK->setText(caption("OK"));
     cmdCancel->setText(caption("Cancel"));
     NameByLabel(fraWeekendDays, lblWeekendDays);
     NameByLabel(txbHolidayFile, lblHolidayFile);
+    NameByLabel(cboCountry, lblRegion);
+    NameByLabel(cboRoll, lblRoll);
+    cboState->setAccessibleName(caption("Region"));
     UpdateStatus();
 }
 
@@ -138,19 +246,21 @@ void frmDaysOff::Fill(const DaysOffSettings& settings, const DaysOffLoad& load) 
     for (int16_t day = 0; day < 7; ++day) {
         chkWeekendDay[day]->setChecked((settings.weekend & WeekdayBit(day)) != 0);
     }
+    ShowRegion(settings.region);
     txbHolidayFile->setText(ShownFileName(settings.holidayFile));
-    ShowLoad(settings.holidayFile, load);
+    cboRoll->setCurrentIndex(std::max(0, cboRoll->findData(int(settings.roll))));
+    ShowLoad(SourceOf(settings), load);
     UpdateOK();
 }
 
 bool frmDaysOff::Ask(const DaysOffSettings& settings, const DaysOffLoad& load, bool beingRead) {
     Fill(settings, load);
-    if (beingRead && !settings.holidayFile.empty()) {
+    if (beingRead && !SourceOf(settings).empty()) {
         // Nothing is known of the file yet; its messages are unseen.
-        shownFile_.clear();
+        shown_ = Source{};
         shownLoad_ = DaysOffLoad{};
         awaitingInForce_ = true;
-        readingFile_ = settings.holidayFile;
+        reading_ = SourceOf(settings);
         UpdateStatus();
     }
     accepted_ = DaysOffLoad{};
@@ -160,15 +270,16 @@ bool frmDaysOff::Ask(const DaysOffSettings& settings, const DaysOffLoad& load, b
     reader_->Cancel();
     okChoice_.reset();
     awaitingInForce_ = false;
-    readingFile_.clear();
+    reading_ = Source{};
     return ok;
 }
 
-void frmDaysOff::InForceRead(const std::string& file, const DaysOffLoad& load) {
-    if (!awaitingInForce_ || file != readingFile_) return;
+void frmDaysOff::InForceRead(const std::string& file, const std::string& region, const DaysOffLoad& load) {
+    const Source source{file, region};
+    if (!awaitingInForce_ || !(source == reading_)) return;
     awaitingInForce_ = false;
-    readingFile_.clear();
-    ShowLoad(file, load);
+    reading_ = Source{};
+    ShowLoad(source, load);
 }
 
 bool frmDaysOff::Reading() const { return reader_->Reading(); }
@@ -179,6 +290,9 @@ DaysOffSettings frmDaysOff::Choice() const {
     for (int16_t day = 0; day < 7; ++day) {
         if (chkWeekendDay[day]->isChecked()) choice.weekend |= WeekdayBit(day);
     }
+    choice.roll = RollRule(cboRoll->currentData().toInt());
+    const QComboBox* region = cboState->count() > 0 ? cboState : cboCountry;
+    choice.region = region->currentData().toString().toStdString();
     QString file = txbHolidayFile->text();
     if (file.trimmed().isEmpty()) return choice;
     if (file.startsWith(QLatin1String("~/"))) file = QDir::homePath() + file.mid(1);
@@ -206,8 +320,8 @@ void frmDaysOff::cmdReload_Click() {
 void frmDaysOff::cmdOK_Click() {
     const DaysOffSettings choice = Choice();
     if (!IsUsableWeekend(choice.weekend)) return;
-    if (choice.holidayFile.empty()) {
-        accepted_ = LoadDaysOff(choice.weekend, choice.holidayFile);  // no file: nothing to wait for
+    if (SourceOf(choice).empty()) {
+        accepted_ = LoadDaysOff(choice.weekend, std::string());  // no file, no region: nothing to wait for
         accept();
         return;
     }
@@ -219,25 +333,26 @@ void frmDaysOff::cmdOK_Click() {
 
 void frmDaysOff::StartRead(const DaysOffSettings& choice) {
     awaitingInForce_ = false;
-    if (choice.holidayFile.empty()) {
+    if (SourceOf(choice).empty()) {
         reader_->Cancel();
-        readingFile_.clear();
-        ShowLoad(choice.holidayFile, LoadDaysOff(choice.weekend, choice.holidayFile));
+        reading_ = Source{};
+        ShowLoad(Source{}, LoadDaysOff(choice.weekend, std::string()));
         return;
     }
-    readingFile_ = choice.holidayFile;
-    reader_->Start(choice.weekend, choice.holidayFile);
+    reading_ = SourceOf(choice);
+    reader_->Start(choice.weekend, choice.holidayFile, choice.region);
     UpdateStatus();
 }
 
 void frmDaysOff::OnRead(const DaysOffLoad& load) {
-    const std::string file = std::move(readingFile_);
-    readingFile_.clear();
+    const Source source = std::move(reading_);
+    reading_ = Source{};
     // What is wrong with a file is seen before it is used: messages not
     // shown yet keep the dialog open, and OK again confirms.
-    const bool unseen =
-        !load.messages.empty() && (file != shownFile_ || load.messages != shownLoad_.messages);
-    ShowLoad(file, load);
+    const bool unseen = (!load.messages.empty() || RegionHolidaysUnusable(load)) &&
+                        (!(source == shown_) || load.messages != shownLoad_.messages ||
+                         RegionHolidaysUnusable(load) != RegionHolidaysUnusable(shownLoad_));
+    ShowLoad(source, load);
     if (!okChoice_) return;
     const DaysOffSettings choice = *okChoice_;
     okChoice_.reset();
@@ -251,25 +366,31 @@ void frmDaysOff::OnRead(const DaysOffLoad& load) {
     accept();
 }
 
-void frmDaysOff::ShowLoad(const std::string& file, const DaysOffLoad& load) {
-    shownFile_ = file;
+void frmDaysOff::ShowLoad(const Source& source, const DaysOffLoad& load) {
+    shown_ = source;
     shownLoad_ = load;
     shownLoad_.inForce.reset();  // only what it says is kept
     UpdateStatus();
 }
 
 void frmDaysOff::UpdateStatus() {
-    const std::string file = Choice().holidayFile;
+    const Source source = SourceOf(Choice());
+    const std::string& file = source.file;
     QString summary;
     QStringList lines;
-    if (file.empty()) {
-        summary = Q(DaysOffSummaryLine(DaysOffLoad{}, false, language_, format_));
-    } else if ((Reading() || awaitingInForce_) && file == readingFile_) {
-        summary = Q(DaysOffCaption("Reading the holiday file...", language_));
-    } else if (file == shownFile_) {
-        summary = Q(DaysOffSummaryLine(shownLoad_, true, language_, format_));
+    if ((Reading() || awaitingInForce_) && !source.empty() && source == reading_) {
+        summary = Q(DaysOffCaption(file.empty() ? "Reading the region's holidays..." : "Reading the holiday file...",
+                                   language_));
+    } else if (source == shown_) {
+        summary = Q(DaysOffSummaryLine(shownLoad_, !file.empty(), language_, format_));
+        if (RegionHolidaysUnusable(shownLoad_))
+            summary += QLatin1Char(' ') +
+                       Q(DaysOffCaption("The region's holidays cannot be read; they are not used.", language_));
         for (const HolidayMessage& message : shownLoad_.messages)
             lines.append(Q(HolidayMessageLine(message, language_)));
+    } else if (file.empty()) {
+        // The region alone: OK reads its holidays.
+        summary = Q(DaysOffSummaryLine(DaysOffLoad{}, false, language_, format_));
     } else {
         summary = Q(DaysOffCaption("Not read yet: OK or Reload reads the file.", language_));
     }

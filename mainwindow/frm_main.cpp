@@ -258,6 +258,7 @@ ComputeOptions frmMain::Options() const {
         VerboseValue(), HyphenValue()};
     options.language = intLanguage;
     options.daysOff = daysOffLoad_.inForce.get();
+    options.roll = daysOffSettings_.roll;
     return options;
 }
 

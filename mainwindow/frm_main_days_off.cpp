@@ -43,27 +43,33 @@ DaysOffReader* frmMain::ReaderOfDaysOff() {
 bool frmMain::DaysOffBeingRead() const { return daysOffReader_ != nullptr && daysOffReader_->Reading(); }
 
 void frmMain::ReadDaysOff() {
-    // qvx.off is small and read at once; its holiday file may be neither.
-    // The weekend is in force at once, the holidays when they have been
-    // read. A missing holiday file leaves no holidays; its message waits in
-    // the dialog rather than in a box at start-up.
+    // qvx.off is small and read at once; its holiday file may be neither,
+    // and the region's holidays are read the same way. The weekend is in
+    // force at once, the holidays when they have been read. A missing
+    // holiday file leaves no holidays; its message waits in the dialog
+    // rather than in a box at start-up.
     ReaderOfDaysOff()->Cancel();
     DaysOffSettings settings = ReadDaysOffFile(DaysOffPath());
     const uint8_t weekend = settings.weekend;
     const std::string file = settings.holidayFile;
+    const std::string region = settings.region;
     UseDaysOff(std::move(settings), LoadDaysOff(weekend, std::string()));
-    if (!file.empty()) ReaderOfDaysOff()->Start(weekend, file);
+    if (!file.empty() || !region.empty()) ReaderOfDaysOff()->Start(weekend, file, region);
     daysOffUnsaved_ = false;
 }
 
 void frmMain::OnDaysOffRead(const DaysOffLoad& load) {
     UseDaysOff(daysOffSettings_, load);
-    if (daysOff_ != nullptr) daysOff_->InForceRead(daysOffSettings_.holidayFile, daysOffLoad_);
+    if (daysOff_ != nullptr)
+        daysOff_->InForceRead(daysOffSettings_.holidayFile, daysOffSettings_.region, daysOffLoad_);
 }
 
 bool frmMain::DaysOffStillBeingRead() {
-    // Only a count of working days uses them.
-    if (!DaysOffBeingRead() || !DaysSelected() || IncludeWeekendsValue() != 0) return false;
+    // Only a count of working days uses them, and a roll rule where a
+    // difference of days is given.
+    if (!DaysOffBeingRead() || !DaysSelected()) return false;
+    const bool rolls = daysOffSettings_.roll != RollRule::None && !FieldView(InputField::DateDiff).empty();
+    if (IncludeWeekendsValue() != 0 && !rolls) return false;
     ShowMessage(ComputeCaption(),
                 DaysOffCaption("The holiday file is still being read. Compute again once it has been read.",
                                intLanguage),

@@ -8,6 +8,13 @@
 
 #include "calendar/text_utils.h"
 
+bool IsDaysOffRegionCode(std::string_view text) {
+    if (text.empty() || text.size() > 16) return false;
+    for (const char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
     if (slash == std::string::npos) return DaysOffFileName;
@@ -80,6 +87,10 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
         } else if (key == kEscapedHolidaysKey) {
             std::string name;
             if (Unescape(value, name)) settings.holidayFile = std::move(name);
+        } else if (key == "region") {
+            settings.region = IsDaysOffRegionCode(value) ? std::string(value) : std::string();
+        } else if (key == "roll") {
+            settings.roll = RollRuleNamed(value).value_or(RollRule::None);
         }
     }
     return settings;
@@ -92,6 +103,8 @@ std::string FormatDaysOffSettings(const DaysOffSettings& settings) {
     } else {
         text += "holidays=" + settings.holidayFile + "\n";
     }
+    if (!settings.region.empty()) text += "region=" + settings.region + "\n";
+    if (settings.roll != RollRule::None) text += "roll=" + std::string(RollRuleOf(settings.roll).name) + "\n";
     return text;
 }
 

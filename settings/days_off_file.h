@@ -11,11 +11,20 @@
 //
 //   holidays-escaped=/home/me/two%0Alines.ics
 //
+// Two more keys are written only when they are set, so that the file of
+// the defaults stays as it was: the built-in region whose public holidays
+// count with the file's, by its code, and the roll rule for a result on a
+// day off, by its name (workdays/roll.h):
+//
+//   region=DE-BY
+//   roll=modified-following
+//
 // Lines of other keys are ignored (a later version may add some; an older
-// one ignores holidays-escaped and uses no holidays); of the two holiday
-// keys the later line holds. A weekend that cannot be read, or one of all
-// seven days, reads as Saturday and Sunday; an escaped name that cannot be
-// read is left out.
+// one ignores holidays-escaped and uses no holidays, and ignores region and
+// roll); of the two holiday keys the later line holds. A weekend that
+// cannot be read, or one of all seven days, reads as Saturday and Sunday;
+// an escaped name that cannot be read is left out; a roll rule of another
+// name reads as none, a region that is no code (IsDaysOffRegionCode) as none.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +33,7 @@
 
 #include "settings/settings_file_io.h"
 #include "workdays/days_off.h"
+#include "workdays/roll.h"
 
 inline constexpr const char* DaysOffFileName = "qvx.off";
 inline constexpr size_t MaxDaysOffFileBytes = 64 * 1024;
@@ -31,8 +41,14 @@ inline constexpr size_t MaxDaysOffFileBytes = 64 * 1024;
 struct DaysOffSettings {
     uint8_t weekend = DefaultWeekend;
     std::string holidayFile;  // "" for none
+    std::string region;       // "" for none
+    RollRule roll = RollRule::None;
     bool operator==(const DaysOffSettings&) const = default;
 };
+
+// A region's code as the file keeps it: capital letters, digits and "-",
+// at most 16 (a code of the region list, such as DE-BY).
+bool IsDaysOffRegionCode(std::string_view text);
 
 // The days-off file in the folder of the settings file userSettingsFile.
 std::string DaysOffFilePath(const std::string& userSettingsFile);

@@ -992,4 +992,69 @@ TEST(QvxCli, DaysOffUsageErrors) {
     EXPECT_NE(help.out.find("--holidays FILE"), std::string::npos);
 }
 
+// --roll: the four rules, in single and batch mode, over the weekend and
+// holidays given whether or not weekend days count; any other value a usage
+// error.
+TEST(QvxCli, RollMovesAResultOffADayOff) {
+    const std::string holidays = ::testing::TempDir() + "qvx_roll_holidays.txt";
+    {
+        std::ofstream f(holidays);
+        f << "2026-05-18 Whit Monday\n";
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } rows[] = {
+        {{"--roll", "following"},
+         "2026-05-14 CE plus 3 days = 2026-05-18 CE, Monday (2026-05-17 is a day off: the next working day), "
+         "excluding 1st date\n"},
+        {{"--roll", "FOLLOWING"},
+         "2026-05-14 CE plus 3 days = 2026-05-18 CE, Monday (2026-05-17 is a day off: the next working day), "
+         "excluding 1st date\n"},
+        {{"--roll=preceding", "--lang", "de"},
+         "2026-05-14 CE plus 3 Tage = 2026-05-15 CE, Freitag (2026-05-17 ist ein freier Tag: der vorige "
+         "Arbeitstag), ausschliesslich 1. Datum\n"},
+        {{"--roll", "following", "--holidays", holidays},
+         "2026-05-14 CE plus 3 days = 2026-05-19 CE, Tuesday (2026-05-17 is a day off: the next working day), "
+         "excluding 1st date\n"},
+        {{"--roll", "following", "--weekend", "fri,sat"},
+         "2026-05-14 CE plus 3 days = 2026-05-17 CE, Sunday, excluding 1st date\n"},
+        {{"--roll", "modified-preceding", "--no-weekends"},
+         "2026-05-14 CE plus 3 days = 2026-05-19 CE, Tuesday, excluding 1st date, not counting weekend days\n"},
+        {{}, "2026-05-14 CE plus 3 days = 2026-05-17 CE, Sunday, excluding 1st date\n"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> args = {"--first", "2026-05-14", "--diff", "3"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        SCOPED_TRACE(args.size() > 4 ? args[4] : "no rule");
+        const Result r = RunQvx(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, row.out);
+    }
+    // A batch: the note on the lines that moved, none on the others.
+    const Result batch =
+        RunQvx({"--batch", "--roll", "modified-following"}, "2026-05-30\t1\t\n2026-05-14\t4\t\n\t3\t2026-05-20\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out,
+              "2026-05-30 CE plus 1 day = 2026-05-29 CE, Friday (2026-05-31 is a day off: the previous working day, "
+              "as the next is in another month), excluding 1st date\n"
+              "2026-05-14 CE plus 4 days = 2026-05-18 CE, Monday, excluding 1st date\n"
+              "2026-05-20 CE minus 3 days = 2026-05-18 CE, Monday (2026-05-17 is a day off: the next working day), "
+              "excluding 1st date\n");
+    std::remove(holidays.c_str());
+
+    for (const char* bad : {"none", "", "follow", "modified_following", "modifiedfollowing", "next"}) {
+        SCOPED_TRACE(bad);
+        const Result r = RunQvx({"--first", "2026-05-14", "--diff", "3", "--roll", bad});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(std::string("qvx: bad value for --roll: \"") + bad + "\"\nusage: qvx", 0), 0u) << r.err;
+    }
+    const Result month = RunQvx({"--month", "2026", "5", "--roll", "following"});
+    EXPECT_EQ(month.status, 2);
+    EXPECT_EQ(month.err.rfind("qvx: option --roll does not go with --month\n", 0), 0u) << month.err;
+    const Result help = RunQvx({"--help"});
+    EXPECT_NE(help.out.find("--roll RULE"), std::string::npos);
+}
+
 }  // namespace

@@ -85,3 +85,40 @@ TEST_F(DaysOffTextsTest, CaptionsFallBackToEnglishAndToTheirKey) {
 }
 
 }  // namespace
+
+TEST_F(DaysOffTextsTest, RegionsAsTheChooserListsThem) {
+    const struct {
+        Region region;
+        const char* text;
+    } rows[] = {
+        {{"DE", "Germany", "Deutschland", "", "DE.txt"}, "DE - Germany (Deutschland)"},
+        {{"DE-BY", "Bavaria", "Bayern", "DE", "DE-BY.txt"}, "DE-BY - Bavaria (Bayern)"},
+        {{"US", "United States", "United States", "", "US.txt"}, "US - United States"},
+        {{"ZA", "South Africa", "South Africa / Suid-Afrika", "", "ZA.txt"}, "ZA - South Africa / Suid-Afrika"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(RegionChoiceText(row.region), row.text);
+}
+
+TEST_F(DaysOffTextsTest, ARegionIsUnusableWhenItsFileGivesNoHolidays) {
+    const struct {
+        const char* name;
+        std::vector<HolidayMessage> messages;
+        bool unusable;
+    } rows[] = {
+        {"read clean", {}, false},
+        {"a line it cannot read", {{12, HolidayMessageKind::NotADate}}, false},
+        {"missing", {{0, HolidayMessageKind::FileMissing}}, true},
+        {"unreadable", {{0, HolidayMessageKind::FileUnreadable}}, true},
+        {"no holidays", {{0, HolidayMessageKind::NoHolidays}}, true},
+        {"too many, the rest used", {{400, HolidayMessageKind::TooManyHolidays}}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DaysOffLoad load;
+        load.regionMessages = row.messages;
+        EXPECT_EQ(RegionHolidaysUnusable(load), row.unusable);
+        load.regionMessages.clear();
+        load.messages = row.messages;
+        EXPECT_FALSE(RegionHolidaysUnusable(load)) << "the holiday file's messages are its own";
+    }
+}

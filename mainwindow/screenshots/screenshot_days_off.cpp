@@ -1,8 +1,9 @@
 // Writes a picture of the days-off dialog for the documentation:
 // quorvex_days_off_screenshot <file.png> <language 0 English, 1 German,
-// 2 Spanish>. The dialog shows Saturday and Sunday and a small holiday file
-// with one line it cannot read, as if it were ~/holidays.txt of a user
-// "user", so that the picture is the same on every machine.
+// 2 Spanish>. The dialog shows Saturday and Sunday, Bavaria as the region,
+// a small holiday file with one line it cannot read, as if it were
+// ~/holidays.txt of a user "user", so that the picture is the same on every
+// machine, and a result on a day off moved within its month.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -63,8 +64,12 @@ int main(int argc, char** argv) {
 
     frmDaysOff* dialog = window.DaysOffDialog();
     dialog->SetCaptions(language, window.UsersDateFormat());
-    const DaysOffLoad load = LoadDaysOff(DefaultWeekend, QFile::encodeName(holidays).toStdString());
-    dialog->Fill(DaysOffSettings{DefaultWeekend, "/home/user/holidays.txt"}, load);
+    const DaysOffLoad load = LoadDaysOff(DefaultWeekend, QFile::encodeName(holidays).toStdString(), "DE-BY");
+    DaysOffSettings settings;
+    settings.holidayFile = "/home/user/holidays.txt";
+    settings.region = "DE-BY";
+    settings.roll = RollRule::ModifiedFollowing;
+    dialog->Fill(settings, load);
     dialog->show();
     dialog->chkWeekendDay[1]->setFocus();
     QTimer::singleShot(500, &app, [&] {

@@ -1,8 +1,8 @@
 // Every caption shows in full, in every interface language, at the scale
 // factor of the environment: CTest runs this program with QT_SCALE_FACTOR
 // 1, 1.5 and 2. A table of the windows as the program opens them (the main
-// window, the clear-one-field dialog, the month display with and without
-// its ISO panel, the enlarged output, the help window and the "Copied"
+// window, the clear-one-field dialog, the days-off dialog, the month
+// display with and without its ISO panel, the enlarged output, the help window and the "Copied"
 // notice) is walked in English, German and Spanish: each visible button,
 // check box, option button and label has room for its caption and the
 // style's margins around it, a combo box for its longest item, and no
@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "mainwindow/frm_clear_one_text_box.h"
+#include "mainwindow/frm_days_off.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/frm_other_calendars.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
@@ -264,6 +266,30 @@ TEST_F(CaptionsFitTest, ClearOneFieldDialogShowsEveryCaptionInFull) {
         Settle();
         ExpectNoFaults(box, "clear-one-field dialog");
         box->hide();
+    }
+}
+
+// The days-off dialog as it opens, with a region and its states shown, and
+// each roll rule chosen.
+TEST_F(CaptionsFitTest, DaysOffDialogShowsEveryCaptionInFull) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
+        UseLanguage(language);
+        frmDaysOff* dialog = window->DaysOffDialog();
+        dialog->SetCaptions(language, YMD);
+        DaysOffSettings settings;
+        dialog->Fill(settings, DaysOffLoad{});
+        dialog->show();
+        Settle();
+        ExpectNoFaults(dialog, "days-off dialog");
+        settings.region = "DE-MV";
+        for (const RollRuleRow& row : RollRules) {
+            settings.roll = row.rule;
+            dialog->Fill(settings, DaysOffLoad{});
+            Settle();
+            ExpectNoFaults(dialog, row.name.data());
+        }
+        ASSERT_TRUE(dialog->cboState->isVisible());
+        dialog->hide();
     }
 }
 

@@ -3,6 +3,7 @@
 // days, the holiday file's messages, Browse), qvx.off at start-up and Reset.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,14 @@
 #include "text/translation.h"
 
 namespace {
+
+// The weekend and holiday file of the settings, the rest of them the defaults.
+struct Off : DaysOffSettings {
+    Off(uint8_t weekendDays = DefaultWeekend, std::string file = {}) {
+        weekend = weekendDays;
+        holidayFile = std::move(file);
+    }
+};
 
 constexpr uint8_t kFridaySaturday = WeekdayBit(5) | WeekdayBit(6);
 // How long a test waits for a read that should end (it ends at once).
@@ -208,7 +217,7 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
     const std::string file = WriteFile("holidays.txt", kHolidays);
     std::vector<std::string> round;
     WithDialog([&round](frmDaysOff* d) {
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 16; ++i) {
             round.push_back(Name(d->focusWidget()));
             Key(d, Qt::Key_Tab);
         }
@@ -216,11 +225,12 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
         Key(d, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
+    // The state's box is hidden without a country.
     const std::vector<std::string> expected = {
-        "chkWeekendDay(1)", "chkWeekendDay(2)", "chkWeekendDay(3)",   "chkWeekendDay(4)",
-        "chkWeekendDay(5)", "chkWeekendDay(6)", "chkWeekendDay(0)",   "txbHolidayFile",
-        "cmdBrowse",        "cmdReload",        "txbHolidayMessages", "cmdOK",
-        "cmdCancel",        "chkWeekendDay(1)",
+        "chkWeekendDay(1)", "chkWeekendDay(2)",   "chkWeekendDay(3)", "chkWeekendDay(4)",
+        "chkWeekendDay(5)", "chkWeekendDay(6)",   "chkWeekendDay(0)", "cboCountry",
+        "txbHolidayFile",   "cmdBrowse",          "cmdReload",        "txbHolidayMessages",
+        "cboRoll",          "cmdOK",              "cmdCancel",        "chkWeekendDay(1)",
     };
     EXPECT_EQ(round, expected);
 
@@ -232,6 +242,7 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
         Key(d, Qt::Key_Tab);
         Key(d, Qt::Key_Tab);
         Key(d, Qt::Key_Space);  // Sunday off
+        Key(d, Qt::Key_Tab);
         Key(d, Qt::Key_Tab);
         ASSERT_EQ(Name(d->focusWidget()), "txbHolidayFile");
         QTest::keyClicks(d->focusWidget(), QString::fromStdString(file));
@@ -258,7 +269,7 @@ TEST_F(DaysOffTest, OkWritesTheFileAndComputeAndTheMonthDisplayUseTheDaysOff) {
     EXPECT_EQ(inForce->daysOff.holidays.yearly.size(), 1u);
     EXPECT_EQ(inForce->prepared.weekend, kFridaySaturday);
     EXPECT_EQ(MonthDisplayDaysOff().get(), inForce);
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
 
     // Opened again, the dialog shows the choice in force and what it holds.
     WithDialog([&file](frmDaysOff* d) {
@@ -542,7 +553,7 @@ TEST_F(DaysOffTest, StartUpShowsTheWindowAndAnswersWhileTheHolidayFileIsRead) {
     EXPECT_EQ(inForce->daysOff.weekend, kFridaySaturday);
     EXPECT_EQ(inForce->daysOff.holidays.days.size(), 2u);
     EXPECT_EQ(MonthDisplayDaysOff().get(), inForce);
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
     Click("cmdCompute");
     EXPECT_EQ(messages.size(), 1u) << "no more waiting";
     EXPECT_NE(Output(), before);
@@ -620,7 +631,7 @@ TEST_F(DaysOffTest, CancelOrAChangedChoiceWhileOkWaitsTakesNothing) {
             Press(d, d->cmdOK);
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
         }));
-        EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{uint8_t(DefaultWeekend | WeekdayBit(5)), slowFile}));
+        EXPECT_EQ(window->DaysOffChoice(), (Off(uint8_t(DefaultWeekend | WeekdayBit(5)), slowFile)));
     }
 }
 
@@ -670,7 +681,7 @@ TEST_F(DaysOffTest, TheStatusLineAlwaysDescribesTheFileTheFieldNames) {
 // is one that cannot be read.
 TEST_F(DaysOffTest, AReadThatRunsOutOfMemoryIsAFileThatCannotBeRead) {
     const std::string file = WriteFile("huge.ics", "BEGIN:VCALENDAR\r\n");
-    SetDaysOffLoader([](uint8_t, const std::string&) -> DaysOffLoad { throw std::bad_alloc(); });
+    SetDaysOffLoader([](uint8_t, const std::string&, const std::string&) -> DaysOffLoad { throw std::bad_alloc(); });
     EXPECT_FALSE(WithDialog([&file](frmDaysOff* d) {
         Choose(d, kFridaySaturday, file);
         Press(d, d->cmdReload);
@@ -680,7 +691,7 @@ TEST_F(DaysOffTest, AReadThatRunsOutOfMemoryIsAFileThatCannotBeRead) {
         EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
     }));
     SetDaysOffLoader({});
-    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    EXPECT_EQ(window->DaysOffChoice(), (Off(kFridaySaturday, file)));
     ASSERT_NE(window->Options().daysOff, nullptr);
     EXPECT_EQ(window->Options().daysOff->daysOff.weekend, kFridaySaturday);
     EXPECT_TRUE(window->Options().daysOff->daysOff.holidays.days.empty());
@@ -711,3 +722,168 @@ TEST_F(DaysOffTest, AHolidayFileWithALineEndInItsNameIsKeptForTheNextStart) {
 }
 
 }  // namespace
+
+// The region and the roll rule: chosen with the keyboard alone, kept in
+// qvx.off, in force for Compute and the month display, read again at the
+// next start off the event loop.
+TEST_F(DaysOffTest, ARegionAndARollRuleByTheKeyboard) {
+    const std::string holidays = WriteFile("holidays.txt", "2026-01-07 Own day\n");
+    WithDialog([&holidays](frmDaysOff* d) {
+        EXPECT_FALSE(d->cboState->isVisible()) << "no country, no states";
+        for (int i = 0; i < 7; ++i) Key(d, Qt::Key_Tab);
+        ASSERT_EQ(Name(d->focusWidget()), "cboCountry");
+        QTest::keyClicks(d->focusWidget(), QStringLiteral("DE"));
+        EXPECT_EQ(d->cboCountry->currentData().toString(), "DE");
+        EXPECT_TRUE(d->cboState->isVisible()) << "Germany has states";
+        EXPECT_EQ(d->cboState->currentData().toString(), "DE") << "the whole country first";
+        Key(d, Qt::Key_Tab);
+        ASSERT_EQ(Name(d->focusWidget()), "cboState");
+        QTest::keyClicks(d->focusWidget(), QStringLiteral("DE-BY"));
+        EXPECT_EQ(d->cboState->currentData().toString(), "DE-BY");
+        Key(d, Qt::Key_Tab);
+        QTest::keyClicks(d->focusWidget(), QString::fromStdString(holidays));
+        for (int i = 0; i < 4; ++i) Key(d, Qt::Key_Tab);
+        ASSERT_EQ(Name(d->focusWidget()), "cboRoll");
+        Key(d, Qt::Key_Down);
+        EXPECT_EQ(d->Choice().roll, RollRule::Following);
+        Key(d, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    });
+    EXPECT_EQ(DaysOffFile(), "weekend=sat,sun\nholidays=" + holidays + "\nregion=DE-BY\nroll=following\n");
+    const ComputeOptions options = window->Options();
+    EXPECT_EQ(options.roll, RollRule::Following);
+    ASSERT_NE(options.daysOff, nullptr);
+    EXPECT_EQ(options.daysOff->region, "DE-BY");
+    // The region's holidays and the file's count together, with their names.
+    const auto jdn = [](int32_t y, int32_t m, int32_t d) {
+        EuroDate e{y, m, d, LetterGregorian, 0, 0};
+        return EuroDateToJdn(e);
+    };
+    ASSERT_NE(MonthDisplayDaysOff(), nullptr);
+    EXPECT_EQ(HolidayName(MonthDisplayDaysOff()->daysOff, jdn(2026, 1, 6)), "Heilige Drei Könige / Epiphany");
+    EXPECT_EQ(HolidayName(MonthDisplayDaysOff()->daysOff, jdn(2026, 1, 7)), "Own day");
+    // Saturday 3 January plus 3 days is Epiphany, then the file's day: the
+    // next working day is Thursday.
+    Type("txbFirstDate", QStringLiteral("2026-01-03"));
+    Type("txbDateDiff", QStringLiteral("3"));
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("= 2026-01-08 CE, Thursday (2026-01-06 is a day off: the next working day)"),
+              std::string::npos)
+        << Output();
+
+    // The next start reads them again, the region's holidays off the event
+    // loop; the dialog shows the choice.
+    ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(WaitForDaysOff());
+    ASSERT_NE(window->Options().daysOff, nullptr);
+    EXPECT_EQ(window->Options().roll, RollRule::Following);
+    EXPECT_EQ(HolidayName(window->Options().daysOff->daysOff, jdn(2026, 1, 6)), "Heilige Drei Könige / Epiphany");
+    WithDialog([](frmDaysOff* d) {
+        EXPECT_EQ(d->cboCountry->currentData().toString(), "DE");
+        EXPECT_EQ(d->cboState->currentData().toString(), "DE-BY");
+        EXPECT_EQ(d->cboRoll->currentIndex(), 1);
+        EXPECT_EQ(Summary(d), "1 holiday on 2026-01-07") << "the file's holidays";
+        // Back to none: the state's box goes, and the file keeps what it
+        // always held.
+        d->cboCountry->setCurrentIndex(0);
+        EXPECT_FALSE(d->cboState->isVisible());
+        d->cboRoll->setCurrentIndex(0);
+        d->txbHolidayFile->clear();
+        Press(d, d->cmdOK);
+    });
+    EXPECT_EQ(DaysOffFile(), "weekend=sat,sun\nholidays=\n");
+    EXPECT_EQ(window->Options().daysOff, nullptr);
+    EXPECT_EQ(window->Options().roll, RollRule::None);
+}
+
+// A country without a file of its own lists its parts only; a region the
+// list does not have is kept by its code and said to be unusable.
+TEST_F(DaysOffTest, TheStatesOfACountryAndARegionNotInTheList) {
+    WithDialog([](frmDaysOff* d) {
+        d->cboCountry->setCurrentIndex(d->cboCountry->findData(QStringLiteral("GB")));
+        ASSERT_TRUE(d->cboState->isVisible());
+        EXPECT_EQ(d->cboState->itemData(0).toString(), "GB-ENG") << "no whole country to choose";
+        EXPECT_EQ(d->Choice().region, "GB-ENG");
+        d->cboCountry->setCurrentIndex(d->cboCountry->findData(QStringLiteral("US")));
+        EXPECT_FALSE(d->cboState->isVisible());
+        EXPECT_EQ(d->Choice().region, "US");
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    WriteDaysOff("weekend=sat,sun\nholidays=\nregion=XX-YY\n");
+    ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(WaitForDaysOff());
+    EXPECT_TRUE(messages.empty());
+    WithDialog([](frmDaysOff* d) {
+        EXPECT_EQ(d->Choice().region, "XX-YY");
+        EXPECT_EQ(Summary(d), "No holiday file. The region's holidays cannot be read; they are not used.");
+        // Seen already: OK keeps it.
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    });
+    EXPECT_EQ(window->DaysOffChoice().region, "XX-YY");
+}
+
+TEST_F(DaysOffTest, TheRegionAndRollCaptionsInThreeLanguages) {
+    const struct {
+        int16_t language;
+        const char* region;
+        const char* roll;
+        const char* none;
+        const char* following;
+    } rows[] = {
+        {0, "Region:", "When the result is a day off:", "(none)", "The next working day"},
+        {1, "Region:", "Wenn das Ergebnis ein freier Tag ist:", "(keine)", "Der naechste Arbeitstag"},
+        {2, "Región:", "Cuando el resultado es un día libre:", "(ninguna)", "El siguiente día laborable"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        intLanguage = row.language;
+        window->SetLanguageDependentText();
+        WithDialog([&row](frmDaysOff* d) {
+            EXPECT_EQ(d->lblRegion->text(), QString::fromUtf8(row.region));
+            EXPECT_EQ(d->lblRoll->text(), QString::fromUtf8(row.roll));
+            EXPECT_EQ(d->cboCountry->itemText(0), QString::fromUtf8(row.none));
+            EXPECT_EQ(d->cboRoll->itemText(1), QString::fromUtf8(row.following));
+            ASSERT_EQ(d->cboRoll->count(), int(std::size(RollRules)));
+            for (int i = 0; i < d->cboRoll->count(); ++i)
+                EXPECT_EQ(d->cboRoll->itemText(i).toStdString(), DaysOffCaption(RollRules[i].caption, row.language));
+            // Named for assistive technology by their labels.
+            QString roll = QString::fromUtf8(row.roll);
+            roll.chop(1);
+            EXPECT_EQ(d->cboRoll->accessibleName(), roll);
+            QString region = QString::fromUtf8(row.region);
+            region.chop(1);
+            EXPECT_EQ(d->cboCountry->accessibleName(), region);
+            EXPECT_FALSE(d->cboState->accessibleName().isEmpty());
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+    }
+}
+
+// With weekend days counted, a roll rule uses the holidays too: while they
+// are read, a date plus days waits for them; a conversion does not.
+TEST_F(DaysOffTest, ARollWaitsForTheHolidaysBeingRead) {
+    const std::string file = WriteFile("slow holidays.txt", "2024-05-27 Holiday\n");
+    WriteDaysOff("weekend=sat,sun\nholidays=" + file + "\nroll=following\n");
+    SlowReads slow;
+    ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+    Type("txbFirstDate", QStringLiteral("2024-05-26"));
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("2024-05-26 CE"), std::string::npos) << "a conversion goes ahead";
+    EXPECT_TRUE(messages.empty());
+    const std::string before = Output();
+    window->SetFieldText(InputField::SecondDate, "");
+    Type("txbDateDiff", QStringLiteral("1"));
+    Click("cmdCompute");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The holiday file is still being read. Compute again once it has been read.");
+    EXPECT_EQ(Output(), before);
+    slow.Open();
+    ASSERT_TRUE(WaitForDaysOff());
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("2024-05-26 CE plus 1 day = 2024-05-28 CE, Tuesday (2024-05-27 is a day off: the next "
+                            "working day)"),
+              std::string::npos)
+        << Output();
+}

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     return RunQuorvex(argc, argv, [](QWidget&) {
-        SetDaysOffLoader([](uint8_t, const std::string&) -> DaysOffLoad {
+        SetDaysOffLoader([](uint8_t, const std::string&, const std::string&) -> DaysOffLoad {
             for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
         });
     });

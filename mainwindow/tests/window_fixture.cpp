@@ -23,13 +23,13 @@ struct SlowReads::State {
 };
 
 SlowReads::SlowReads() : state_(std::make_shared<State>()) {
-    SetDaysOffLoader([state = state_](uint8_t weekend, const std::string& file) {
+    SetDaysOffLoader([state = state_](uint8_t weekend, const std::string& file, const std::string& region) {
         if (file.find("slow") != std::string::npos) {
             std::unique_lock<std::mutex> lock(state->mutex);
             ++state->waiting;
             state->opened.wait(lock, [&state] { return state->open; });
         }
-        return LoadDaysOffOneAtATime(weekend, file);
+        return LoadDaysOffOneAtATime(weekend, file, region);
     });
 }
 

@@ -15,6 +15,14 @@
 
 namespace {
 
+// The weekend and holiday file of the settings, the rest of them the defaults.
+struct Off : DaysOffSettings {
+    Off(uint8_t weekendDays = DefaultWeekend, std::string file = {}) {
+        weekend = weekendDays;
+        holidayFile = std::move(file);
+    }
+};
+
 constexpr uint8_t Sun = WeekdayBit(0), Mon = WeekdayBit(1), Fri = WeekdayBit(5), Sat = WeekdayBit(6);
 
 TEST(DaysOffFile, BesideTheSettingsFile) {
@@ -26,7 +34,7 @@ TEST(DaysOffFile, BesideTheSettingsFile) {
 TEST(DaysOffFile, FormatAndParseRoundTrip) {
     const struct {
         const char* name;
-        DaysOffSettings settings;
+        Off settings;
         const char* text;
     } rows[] = {
         {"defaults", {}, "weekend=sat,sun\nholidays=\n"},
@@ -51,7 +59,7 @@ TEST(DaysOffFile, ReadsWhatItCanAndDefaultsTheRest) {
     const struct {
         const char* name;
         std::string text;
-        DaysOffSettings expected;
+        Off expected;
     } rows[] = {
         {"empty", "", {}},
         {"CR LF line ends", "weekend=fri,sat\r\nholidays=/h.ics\r\n", {Fri | Sat, "/h.ics"}},
@@ -91,19 +99,19 @@ TEST(DaysOffFile, APathWithALineEndIsKeptEscaped) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const DaysOffSettings settings{Fri | Sat, row.path};
+        const Off settings(Fri | Sat, row.path);
         EXPECT_EQ(FormatDaysOffSettings(settings), row.text);
         EXPECT_EQ(ParseDaysOffSettings(row.text), settings);
         EXPECT_EQ(ParseDaysOffSettings(row.text + "\r\n"), settings);
     }
     // A percent sign in a name without a line end is written, and read, as
     // it always was.
-    EXPECT_EQ(FormatDaysOffSettings({Sat | Sun, "/tmp/100%25.ics"}), "weekend=sat,sun\nholidays=/tmp/100%25.ics\n");
+    EXPECT_EQ(FormatDaysOffSettings(Off(Sat | Sun, "/tmp/100%25.ics")), "weekend=sat,sun\nholidays=/tmp/100%25.ics\n");
     EXPECT_EQ(ParseDaysOffSettings("holidays=/tmp/100%25.ics\n").holidayFile, "/tmp/100%25.ics");
 
     ScratchFolder dir;
     const std::string path = dir / DaysOffFileName;
-    const DaysOffSettings settings{Fri, dir / "two\nlines.ics"};
+    const Off settings(Fri, dir / "two\nlines.ics");
     ASSERT_TRUE(WriteDaysOffFile(path, settings).ok);
     EXPECT_EQ(ReadDaysOffFile(path), settings);
 }
@@ -112,7 +120,7 @@ TEST(DaysOffFile, AnEscapedNameThatCannotBeReadIsLeftOut) {
     const struct {
         const char* name;
         const char* text;
-        DaysOffSettings expected;
+        Off expected;
     } rows[] = {
         {"lower-case hex digits", "holidays-escaped=/a%0ab%0d\n", {DefaultWeekend, "/a\nb\r"}},
         {"a lone percent sign", "weekend=fri\nholidays-escaped=/a%\n", {Fri, ""}},
@@ -132,7 +140,7 @@ TEST(DaysOffFile, AnEscapedNameThatCannotBeReadIsLeftOut) {
 TEST(DaysOffFile, WrittenThroughTheSettingsWriterAndReadBack) {
     ScratchFolder dir;
     const std::string path = dir / DaysOffFileName;
-    const DaysOffSettings settings{Fri | Sat, dir / "holidays.ics"};
+    const Off settings(Fri | Sat, dir / "holidays.ics");
     const SettingsWriteResult w = WriteDaysOffFile(path, settings);
     ASSERT_TRUE(w.ok) << int(w.failedStep) << " " << w.error;
     EXPECT_EQ(ReadAll(path), FormatDaysOffSettings(settings));
@@ -148,7 +156,7 @@ TEST(DaysOffFile, WrittenThroughTheSettingsWriterAndReadBack) {
         errno = EXDEV;
         return -1;
     };
-    const SettingsWriteResult failed = WriteDaysOffFile(path, DaysOffSettings{Sun, "other"}, ops);
+    const SettingsWriteResult failed = WriteDaysOffFile(path, Off(Sun, "other"), ops);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.failedStep, SettingsWriteStep::Rename);
     EXPECT_EQ(ReadDaysOffFile(path), settings);
@@ -163,7 +171,7 @@ TEST(DaysOffFile, AnythingButAGoodFileGivesTheDefaults) {
     WriteAll(dir / "at the limit",
              "weekend=fri,sat\n" + std::string(MaxDaysOffFileBytes - 16 - 12, '#') + "\nholidays=x\n");
     ASSERT_EQ(ReadAll(dir / "at the limit").size(), MaxDaysOffFileBytes);
-    EXPECT_EQ(ReadDaysOffFile(dir / "at the limit"), (DaysOffSettings{Fri | Sat, "x"}));
+    EXPECT_EQ(ReadDaysOffFile(dir / "at the limit"), (Off(Fri | Sat, "x")));
     for (const char* name : {"missing", "folder", "fifo", "too large"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadDaysOffFile(dir / name), DaysOffSettings{});
@@ -178,7 +186,7 @@ TEST(DaysOffFile, LivesBesideTheSettingsFileAndReadsBackWhatWasWritten) {
     ScratchFolder dir;
     const std::string path = dir / "qvx.off";
     EXPECT_EQ(ReadDaysOffFile(path), DaysOffSettings{}) << "missing: the defaults";
-    const DaysOffSettings chosen{uint8_t(WeekdayBit(5) | WeekdayBit(6)), dir / "holidays, 2024.ics"};
+    const Off chosen(uint8_t(WeekdayBit(5) | WeekdayBit(6)), dir / "holidays, 2024.ics");
     ASSERT_TRUE(WriteDaysOffFile(path, chosen).ok);
     EXPECT_EQ(ReadAll(path), "weekend=fri,sat\nholidays=" + (dir / "holidays, 2024.ics") + "\n");
     EXPECT_EQ(ReadDaysOffFile(path), chosen);
@@ -209,3 +217,54 @@ TEST(DeleteDaysOffFile, ALinkStaysAndWhatItLeadsToGetsTheDefaults) {
 }
 
 }  // namespace
+
+// The region and the roll rule are written only when set, so that the file
+// of the defaults stays as it was; an older file reads as none of them, and
+// values of no region or rule read as none.
+TEST(DaysOffFile, KeepsTheRegionAndTheRollRule) {
+    DaysOffSettings both;
+    both.weekend = Fri | Sat;
+    both.holidayFile = "/h.txt";
+    both.region = "DE-BY";
+    both.roll = RollRule::ModifiedFollowing;
+    EXPECT_EQ(FormatDaysOffSettings(both),
+              "weekend=fri,sat\nholidays=/h.txt\nregion=DE-BY\nroll=modified-following\n");
+    EXPECT_EQ(ParseDaysOffSettings(FormatDaysOffSettings(both)), both);
+    for (const RollRuleRow& row : RollRules) {
+        SCOPED_TRACE(row.name);
+        DaysOffSettings s;
+        s.roll = row.rule;
+        EXPECT_EQ(ParseDaysOffSettings(FormatDaysOffSettings(s)), s);
+        EXPECT_EQ(FormatDaysOffSettings(s), "weekend=sat,sun\nholidays=\n" +
+                                                 (row.rule == RollRule::None
+                                                      ? std::string()
+                                                      : "roll=" + std::string(row.name) + "\n"));
+    }
+    EXPECT_EQ(FormatDaysOffSettings(DaysOffSettings{}), "weekend=sat,sun\nholidays=\n");
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* region;
+        RollRule roll;
+    } rows[] = {
+        {"an older file", "weekend=sat,sun\nholidays=\n", "", RollRule::None},
+        {"a country", "region=US\n", "US", RollRule::None},
+        {"CR LF", "region=GB-SCT\r\nroll=preceding\r\n", "GB-SCT", RollRule::Preceding},
+        {"a region in lower case is none", "region=de-by\n", "", RollRule::None},
+        {"a path is no region", "region=../../etc/passwd\n", "", RollRule::None},
+        {"an empty region", "region=DE\nregion=\n", "", RollRule::None},
+        {"a rule of another spelling is none", "roll=Following\n", "", RollRule::None},
+        {"a rule of a later version is none", "roll=nearest\n", "", RollRule::None},
+        {"the later line holds", "roll=following\nroll=preceding\nregion=AT\nregion=CH\n", "CH",
+         RollRule::Preceding},
+        {"an unknown rule after a known one", "roll=following\nroll=x\n", "", RollRule::None},
+        {"none itself", "roll=none\n", "", RollRule::None},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DaysOffSettings s = ParseDaysOffSettings(row.text);
+        EXPECT_EQ(s.region, row.region);
+        EXPECT_EQ(s.roll, row.roll);
+    }
+}
