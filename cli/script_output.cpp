@@ -65,10 +65,17 @@ bool IsLineEnd(std::string_view text, size_t i) {
     return text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
 }
 
-std::string_view WeekendText(uint8_t weekend, std::string& scratch) {
+// The weekend days as --weekend writes them. A batch has one weekend: its
+// text is made once a thread, again only for another weekend.
+std::string_view WeekendText(uint8_t weekend) {
     if (weekend == 0) return "none";
-    scratch = FormatWeekendDays(weekend);
-    return scratch;
+    thread_local uint8_t made = 0;
+    thread_local std::string text;
+    if (made != weekend) {
+        text = FormatWeekendDays(weekend);
+        made = weekend;
+    }
+    return text;
 }
 
 std::string_view WeekdayName(int16_t weekday) { return DayNames(English, weekday); }
@@ -105,8 +112,7 @@ void WriteFields(Writer& w, const ComputeRecord& r) {
     if (r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
         r.kind == RecordKind::MinusDays) {
         w.Flag("include_first", r.includeFirst);
-        std::string scratch;
-        w.Name("weekend", WeekendText(r.weekendLeftOut, scratch));
+        w.Name("weekend", WeekendText(r.weekendLeftOut));
         w.Number("holidays", r.holidaysLeftOut);
     }
 }
