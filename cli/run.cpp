@@ -412,7 +412,11 @@ private:
         std::unique_lock<std::mutex> lock(outputMutex_);
         if (inputWaited_ && blocksWritten_ == sequence) ringStart_ = sequence;
         inputWaited_ = false;
-        const size_t i = size_t((sequence - ringStart_) % capacity_);
+        // As many chunks as the threads started need: a short file touches
+        // the memory of few. (Any chunk will do, as each waits for its block
+        // to be written.)
+        const size_t ring = std::min(capacity_, RingChunks(threadsStarted_.load(std::memory_order_relaxed)));
+        const size_t i = size_t((sequence - ringStart_) % ring);
         chunkFreed_.wait(lock, [&] { return !inUse_[i] || !outOk_.load(std::memory_order_relaxed); });
         if (!outOk_.load(std::memory_order_relaxed)) return nullptr;
         if (!chunks_[i]) chunks_[i] = std::make_unique<Chunk>();
@@ -504,6 +508,7 @@ private:
                 LineComputer computer(options_);
                 Work(computer);
             });
+            threadsStarted_.fetch_add(1, std::memory_order_relaxed);
         } catch (const std::system_error&) {
             // No more threads: the ones there are do the work.
         }
@@ -523,8 +528,9 @@ private:
 
     // What a thread more costs a batch as it runs: its start, the first
     // touch of its window and of the chunks it reads into, its end (70 to
-    // 150 microseconds on a virtual machine of 15 CPUs).
-    static constexpr double ThreadNs = 100'000;
+    // 150 microseconds on a virtual machine of 15 CPUs; the upper end gives
+    // the best times on 100,000 lines).
+    static constexpr double ThreadNs = 150'000;
     // The cost of an input byte in the cheapest lines, a conversion of
     // "2024-05-17<TAB><TAB>" (about 50 ns a line there).
     static constexpr double CheapestNsPerByte = 4;
@@ -562,6 +568,7 @@ private:
     LineComputer own_;  // the calling thread's
     std::mutex threadsMutex_;
     std::vector<std::thread> threads_;
+    std::atomic<int> threadsStarted_{1};  // the calling thread and threads_
     bool joining_ = false;
 };
 
