@@ -2,23 +2,24 @@
 # The default --jobs of qvx --batch against every N from 1 to the CPUs qvx
 # may use, on ten million and on a hundred thousand lines of random CE dates
 # converted into ISO week dates (the input of cli/bench/run): the best of
-# the rounds for each, all taken by turns, the default's time over the best
-# N's, the involuntary context switches of the default and of the best N,
-# and whether every N gives the same output; each round waits up to ten
-# seconds for a moment when no other process runs. Then the round trip of
-# one line through qvx --batch run as a coprocess (a line written into its
-# pipe, its answer read back before the next is written), with --jobs 1 and
-# with the default: the median and the tenth percentile over many lines.
+# the rounds for each (and the median), all taken by turns, the default's
+# time over the best N's, the involuntary context switches of the default
+# and of the best N, and whether every N gives the same output; each round
+# waits up to ten seconds for a moment when no other process runs. Then
+# the round trip of one line through qvx --batch run as a coprocess (a line
+# written into its pipe, its answer read back before the next is written),
+# with --jobs 1 and with the default: the median and the tenth percentile
+# over many lines.
 #
 #   bash cli/bench/jobs.sh          builds qvx (Release) into build-qvx-bench/
 #   QVX=/path/to/qvx bash cli/bench/jobs.sh
-#   BIG_ROUNDS=3 SMALL_ROUNDS=30 TRIPS=2000   (the defaults)
+#   BIG_ROUNDS=5 SMALL_ROUNDS=100 TRIPS=2000   (the defaults)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-big_rounds=${BIG_ROUNDS:-3}
-small_rounds=${SMALL_ROUNDS:-30}
+big_rounds=${BIG_ROUNDS:-5}
+small_rounds=${SMALL_ROUNDS:-100}
 trips=${TRIPS:-2000}
 
 need=()
@@ -103,7 +104,7 @@ def involuntary(case, path):
 
 for name, rounds in (("in10m.txt", big_rounds), ("in100k.txt", small_rounds)):
     path = os.path.join(work, name)
-    best = {c: float("inf") for c in cases}
+    times = {c: [] for c in cases}
     quiet_rounds = 0
     for _ in range(rounds):
         quiet_rounds += wait_for_quiet()
@@ -111,16 +112,21 @@ for name, rounds in (("in10m.txt", big_rounds), ("in100k.txt", small_rounds)):
             with open(path, "rb") as f:
                 t0 = time.perf_counter()
                 subprocess.run(args(c), stdin=f, stdout=subprocess.DEVNULL, check=True)
-                best[c] = min(best[c], time.perf_counter() - t0)
+                times[c].append(time.perf_counter() - t0)
+    best = {c: min(v) for c, v in times.items()}
+    middle = {c: statistics.median(v) for c, v in times.items()}
     top = min((c for c in cases if c != "default"), key=lambda c: best[c])
     ratio = best["default"] / best[top]
+    top_middle = min((c for c in cases if c != "default"), key=lambda c: middle[c])
     ok &= ratio <= 1.05
     lines = 10_000_000 if name == "in10m.txt" else 100_000
     print(f"{lines} lines, best of {rounds} rounds by turns, {quiet_rounds} of them begun on a quiet "
           f"machine ({cpus} CPUs):")
     print("  " + "  ".join(f"{c}: {best[c] * 1000:.1f}" for c in cases) + " ms")
     print(f"  default {best['default'] * 1000:.2f} ms, best --jobs {top} {best[top] * 1000:.2f} ms: "
-          f"{ratio:.3f} x best (goal <= 1.05); involuntary context switches: default "
+          f"{ratio:.3f} x best (goal <= 1.05); medians: default {middle['default'] * 1000:.2f} ms, "
+          f"best --jobs {top_middle} {middle[top_middle] * 1000:.2f} ms, "
+          f"{middle['default'] / middle[top_middle]:.3f} x; involuntary context switches: default "
           f"{involuntary('default', path)}, --jobs {top} {involuntary(top, path)}")
     if name == "in100k.txt":
         sums = set()
