@@ -176,3 +176,24 @@ struct RuleDay {
 // of the year before. Empty for a year beyond +-MaxAbsYear. The days may
 // lie outside MinJdn..MaxJdn at the ends of the year range.
 std::vector<RuleDay> HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year);
+
+// What the expansion of a year keeps between calls, so that year after
+// year takes no new memory.
+struct RuleYearScratch {
+    struct Found {
+        int64_t jdn;
+        int16_t rank;  // 0 a working day, 1 a holiday, 2 a substitute
+        int32_t line;
+        const HolidayRule* rule;
+    };
+    std::vector<Found> found;
+    struct Easter {
+        int32_t year = 0;
+        int64_t jdn = 0;
+        bool known = false;
+    };
+    Easter easter[2][8];  // Western and Julian, by the year's last three bits
+};
+// The same into `days`.
+void HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year, RuleYearScratch& scratch,
+                           std::vector<RuleDay>& days);
