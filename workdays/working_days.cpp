@@ -5,6 +5,7 @@
 
 #include "calendar/date_record.h"
 #include "workdays/cycle.h"
+#include "workdays/rule_layer.h"
 
 // Counts are kept as "working days before day y" for a day number y: the
 // count from j1 to j2 is Before(j2 + 1) - Before(j1 + 1), and the working
@@ -371,6 +372,10 @@ void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
 
 WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     WorkingDays w;
+    if (!daysOff.holidays.ruleLines.rules.empty() || !daysOff.holidays.ruleLines.dates.empty()) {
+        LayOutRuleLines(daysOff, w);
+        return w;
+    }
     w.weekend = daysOff.weekend & AllWeekdayBits;
     LayOutWeek(w);
     LayOutPeriods(w, daysOff.holidays);
@@ -402,17 +407,28 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
 }
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn) {
-    if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
-    return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
+    if (w.ruled) return RuledIsWorkingDay(w, jdn);
+    return LayoutIsWorkingDay(w, jdn);
 }
 
 DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
+    if (w.ruled) {
+        const int kind = RuledDayKind(w, jdn);
+        if (kind != 0) return kind > 0 ? DayOffKind::Working : DayOffKind::Holiday;
+        return KindOfDay(*w.ruled->plain, jdn);
+    }
     if (YearlyBit(w, jdn) || std::binary_search(w.holidays.begin(), w.holidays.end(), jdn))
         return DayOffKind::Holiday;
     return WeekendDay(w, jdn) ? DayOffKind::Weekend : DayOffKind::Working;
 }
 
 int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate) {
+    if (w.ruled) {
+        const int64_t a = int64_t{j1} + 1, b = int64_t{j2} + 1;
+        int64_t count = b >= a ? RuledCountRange(w, a, b).working : -RuledCountRange(w, b, a).working;
+        if (includeFirstDate && RuledIsWorkingDay(w, j1)) count += count < 0 ? -1 : 1;
+        return count;
+    }
     const Counts c1 = CountBefore(w, int64_t{j1} + 1);
     int64_t count = Before(w, int64_t{j2} + 1) - c1.working;
     // A pattern day j1 has one pattern day fewer before it than j1 + 1.
@@ -424,8 +440,31 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
 int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo) {
     if (upTo <= after) return 0;
     const int64_t y1 = int64_t{after} + 1, y2 = int64_t{upTo} + 1;
+    if (w.ruled) {
+        // Weekdays that are not working days: a make-up day on a weekend
+        // day is a working day that is no weekday.
+        const RuleCounts c = RuledCountRange(w, y1, y2);
+        return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (c.working - c.makeUps);
+    }
     return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (Before(w, y2) - Before(w, y1));
 }
+
+namespace {
+
+// With the rule lines: the working day with t working days from `origin`
+// before it (rule_layer.h).
+WorkdayStatus RuledFinish(const WorkingDays& w, int64_t origin, int64_t t, int32_t& out) {
+    return Finish(RuledSelect(w, origin, t), out);
+}
+
+WorkdayStatus RuledStepFrom(const WorkingDays& w, int64_t j1, int64_t n, bool includeFirstDate, int32_t& result) {
+    const bool working = RuledIsWorkingDay(w, j1);
+    const int64_t count = (n < 0 ? -n : n) - (includeFirstDate && working ? 1 : 0);
+    const int64_t t = n > 0 ? count - 1 : -(working ? 1 : 0) - count;
+    return RuledFinish(w, j1 + 1, t, result);
+}
+
+}  // namespace
 
 WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
                                int32_t& j2) {
@@ -434,6 +473,7 @@ WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
+    if (w.ruled) return RuledStepFrom(w, j1, n, includeFirstDate, j2);
     return StepFrom(w, j1, n, includeFirstDate, j2);
 }
 
@@ -444,6 +484,10 @@ WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, boo
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
+    if (w.ruled) {
+        if (n < 0) return RuledStepFrom(w, j2, -int64_t{n}, includeFirstDate, j1);
+        return RuledFinish(w, int64_t{j2} + 1, -int64_t{n} - (includeFirstDate ? 0 : 1), j1);
+    }
     // "j2 minus -n" is the same day as "j2 plus n".
     if (n < 0) return StepFrom(w, j2, -int64_t{n}, includeFirstDate, j1);
     // The n-th working day before the last working day up to j2 (the
@@ -451,4 +495,14 @@ WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, boo
     // before it.
     const int64_t t = Before(w, int64_t{j2} + 1) - n - (includeFirstDate ? 0 : 1);
     return Finish(Select(w, t), j1);
+}
+
+int64_t LayoutBefore(const WorkingDays& w, int64_t y) { return Before(w, y); }
+int64_t LayoutSelect(const WorkingDays& w, int64_t t) { return Select(w, t); }
+bool LayoutIsWorkingDay(const WorkingDays& w, int64_t jdn) {
+    if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
+    return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
+}
+bool LayoutHasWorkingDays(const WorkingDays& w) {
+    return w.ruled ? w.ruled->layoutHasWorkingDays : w.hasWorkingDays;
 }
