@@ -40,6 +40,16 @@ enum class HolidayMessageKind : int16_t {
     RuleCut,               // no longer given: rules are followed to their end
     RuleTooLong,           // following the rule took too much work
     TooMuchWork,           // at this line; the rest was left out
+    // A rule line of a text file (holiday_rules.h).
+    EasterOffsetTooLarge,
+    UnknownKey,
+    BadValue,
+    RepeatedKey,
+    NoYears,
+    EveryWithoutFrom,
+    WorkingDayMoves,
+    NotARule,         // begins like a rule but is none
+    RuleTooMuchWork,  // counting with it would go beyond the bounds (rule_layer.h): left out
 };
 
 struct HolidayMessage {

@@ -301,6 +301,17 @@ void ReadQualifiers(std::string_view s, Reading& r) {
     r.ok = true;
 }
 
+// A token that begins as a rule does: Easter, or a month followed by a
+// weekday's letters (--05-mon-1, --05-24-mon).
+bool LooksLikeRule(std::string_view s) {
+    if (StartsIgnoringCase(s, "easter") || StartsIgnoringCase(s, "orthodox")) return true;
+    if (s.size() < 6 || s[0] != '-' || s[1] != '-' || TwoDigits(s, 2) < 0 || s[4] != '-') return false;
+    const char c = Lower(s[5]);
+    if (c >= 'a' && c <= 'z') return true;
+    return s.size() >= 9 && TwoDigits(s, 5) >= 0 && (s[7] == '+' || s[7] == '-') && Lower(s[8]) >= 'a' &&
+           Lower(s[8]) <= 'z';
+}
+
 Reading ReadLine(std::string_view t) {
     Reading r;
     size_t blank = 0;
@@ -308,7 +319,10 @@ Reading ReadLine(std::string_view t) {
     const std::string_view token = t.substr(0, blank);
     const size_t semicolon = std::min(token.find(';'), token.size());
     ReadDateRule(token.substr(0, semicolon), r);
-    if (!r.ok) return r;
+    if (!r.ok) {
+        if (r.problem == MK::NotADate && LooksLikeRule(token.substr(0, semicolon))) r.problem = MK::NotARule;
+        return r;
+    }
     r.ok = false;
     ReadQualifiers(token.substr(semicolon), r);
     if (!r.ok) return r;
@@ -378,39 +392,20 @@ HolidayRulesReadResult ReadHolidayRules(std::string_view text) {
     return result;
 }
 
+HolidayMessageKind HolidayMessageKindOf(HolidayRuleMessageKind kind) {
+    using K = HolidayMessageKind;
+    // By the order of HolidayRuleMessageKind.
+    constexpr K kKinds[] = {K::NoHolidays,      K::TooManyHolidays,      K::MoreMessages, K::LineTooLong,
+                            K::NotADate,        K::NoSuchDay,            K::DateOutOfRange,
+                            K::EasterOffsetTooLarge, K::UnknownKey,      K::BadValue,     K::RepeatedKey,
+                            K::NoYears,         K::EveryWithoutFrom,     K::WorkingDayMoves, K::NotARule};
+    static_assert(std::size(kKinds) == size_t(MK::NotARule) + 1);
+    const size_t i = size_t(kind);
+    return i < std::size(kKinds) ? kKinds[i] : K::NotADate;
+}
+
 const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind) {
-    switch (kind) {
-        case MK::NoHolidays:
-            return "The holiday file holds no holidays.";
-        case MK::TooManyHolidays:
-            return "Too many holidays: the rest of the file was left out.";
-        case MK::MoreMessages:
-            return "More lines could not be read from here on.";
-        case MK::LineTooLong:
-            return "The line is longer than 1000 characters and was left out.";
-        case MK::NotADate:
-            return "Not a date or a rule: write YYYY-MM-DD for one day, --MM-DD for every year, "
-                   "--MM-mon-1, --MM-mon-last, easter+1 or another rule, then the name.";
-        case MK::NoSuchDay:
-            return "There is no such day.";
-        case MK::DateOutOfRange:
-            return "The date is out of range.";
-        case MK::EasterOffsetTooLarge:
-            return "A rule may lie at most 999 days from Easter.";
-        case MK::UnknownKey:
-            return "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind.";
-        case MK::BadValue:
-            return "A qualifier has a value it does not take.";
-        case MK::RepeatedKey:
-            return "A qualifier is given twice.";
-        case MK::NoYears:
-            return "The first year of the rule is after its last year.";
-        case MK::EveryWithoutFrom:
-            return "every= counts the years from the first year: give from= too.";
-        case MK::WorkingDayMoves:
-            return "A working day does not move: observed= and kind=working do not go together.";
-    }
-    return "";
+    return EnglishHolidayMessage(HolidayMessageKindOf(kind));
 }
 
 namespace {

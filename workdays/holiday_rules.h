@@ -134,6 +134,7 @@ enum class HolidayRuleMessageKind : int16_t {
     NoYears,  // from= after until=
     EveryWithoutFrom,
     WorkingDayMoves,  // observed= with kind=working
+    NotARule,         // begins like a rule (easter, --MM-DAY) but is none
 };
 
 struct HolidayRuleMessage {
@@ -149,7 +150,10 @@ struct HolidayRulesReadResult {
 
 HolidayRulesReadResult ReadHolidayRules(std::string_view text);
 
-// The English text of a kind, a sentence ending with a full stop.
+// The kind of the program's holiday messages (holiday_messages.h) that
+// says the same, and its English text, a sentence ending with a full stop.
+enum class HolidayMessageKind : int16_t;
+HolidayMessageKind HolidayMessageKindOf(HolidayRuleMessageKind kind);
 const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind);
 
 // The day a rule gives in rule year `year` (see from= above), before any
