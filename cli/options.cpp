@@ -22,6 +22,8 @@ const char* const QvxUsage =
     "                                             English day names, e.g. fri,sat, or none (sat,sun)\n"
     "  --holidays FILE                            holidays that --no-weekends leaves out too: an\n"
     "                                             iCalendar file or one date a line (none)\n"
+    "  --region CODE                              a region's public holidays count too (ISO 3166:\n"
+    "                                             DE-BY, GB-SCT, US ...); --region list shows them\n"
     "  --no-verbose                               no counting notes\n"
     "  --no-hyphen                                ordinal and ISO dates without hyphens\n"
     "  --lang en|de|es                            interface language (en)\n"
@@ -155,6 +157,13 @@ constexpr OptionRow kOptions[] = {
     {"--holidays", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) {
          o.holidayFile.assign(v);
+         return true;
+     }},
+    {"--region", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         if (v.empty()) return false;
+         o.regionList = v == "list";
+         o.region.assign(o.regionList ? std::string_view() : v);
          return true;
      }},
     {"--no-verbose", false, Use::Compute,

@@ -17,6 +17,7 @@ struct DaysOffInForce {
     DaysOff daysOff;
     WorkingDays prepared;
     std::string holidayFile;  // where the holidays came from, "" for none
+    std::string region;       // the built-in region whose holidays count too, "" for none
 };
 
 // What loading the user's choice gives: the days off for ComputeOptions
@@ -31,8 +32,20 @@ struct DaysOffLoad {
     size_t ruleCount = 0;    // rules repeating every 400 years
     int32_t firstJdn = 0;    // the first and last one-off holiday, when there is one
     int32_t lastJdn = 0;
+    // The region's file and what reading it found (the messages above are
+    // the holiday file's).
+    std::string regionFile;
+    std::vector<HolidayMessage> regionMessages;
 };
 
-// Reads holidayFile (none when empty) and lays out weekend and holidays.
-// A weekend of all seven days is the caller's to refuse (IsUsableWeekend).
-DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile);
+// The folder of the built-in regions: regions/ beside the program.
+std::string RegionsFolder();
+
+// Reads holidayFile (none when empty) and the holidays of the built-in
+// region with the code `region` (none when empty), and lays out weekend and
+// holidays; both count. The holiday file's names come first where both
+// name a day. A weekend of all seven days is the caller's to refuse
+// (IsUsableWeekend); a code that no region has gives a FileMissing for its
+// file.
+DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region = "",
+                        const std::string& regionsFolder = RegionsFolder());

@@ -1,0 +1,94 @@
+#include "workdays/regions.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+bool SameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Upper(a[i]) != Upper(b[i])) return false;
+    return true;
+}
+
+// Letters, digits and '-' only: a code that is safe as a file name.
+bool IsCode(std::string_view code) {
+    if (code.empty() || code.size() > 16) return false;
+    for (char c : code)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
+bool ReadSmallFile(const std::string& path, size_t limit, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        return false;
+    }
+    out.assign(size_t(st.st_size) + 1, '\0');
+    size_t have = 0;
+    while (have < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        have += size_t(n);
+    }
+    ::close(fd);
+    if (have > limit) return false;
+    out.resize(have);
+    return true;
+}
+
+}  // namespace
+
+RegionIndex ParseRegionIndex(std::string_view text) {
+    RegionIndex index;
+    index.read = true;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        for (;;) {
+            const size_t tab = line.find('\t');
+            f.emplace_back(line.substr(0, tab));
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+        if (f.size() != 5 || !IsCode(f[0]) || f[1].empty() || (f[4] != "-" && f[4] != f[0] + ".txt")) continue;
+        if (FindRegion(index, f[0]) != nullptr) continue;
+        index.regions.push_back({f[0], f[1], f[2], f[3], f[4]});
+    }
+    return index;
+}
+
+RegionIndex ReadRegionIndex(const std::string& folder) {
+    std::string text;
+    if (folder.empty() || !ReadSmallFile(folder + "/index.tsv", MaxRegionIndexBytes, text)) return {};
+    return ParseRegionIndex(text);
+}
+
+const Region* FindRegion(const RegionIndex& index, std::string_view code) {
+    for (const Region& r : index.regions)
+        if (SameCode(r.code, code)) return &r;
+    return nullptr;
+}
+
+std::vector<const Region*> RegionParts(const RegionIndex& index, std::string_view code) {
+    std::vector<const Region*> parts;
+    for (const Region& r : index.regions)
+        if (!r.parent.empty() && SameCode(r.parent, code)) parts.push_back(&r);
+    return parts;
+}
+
+std::string RegionFilePath(const std::string& folder, const Region& region) { return folder + "/" + region.file; }
