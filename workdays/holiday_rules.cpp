@@ -504,6 +504,18 @@ using SpanBits = std::array<uint64_t, kSpanWords>;
 bool Has(const SpanBits& b, int64_t k) { return (b[size_t(k) >> 6] >> (k & 63)) & 1; }
 void Put(SpanBits& b, int64_t k) { b[size_t(k) >> 6] |= uint64_t(1) << (k & 63); }
 
+// The first year whose Easter Sunday (22 March .. 25 April of the year, in
+// its calendar) may be on or after day x, and the last whose may be on or
+// before day z.
+int32_t FirstEasterYearFrom(bool julian, int64_t x) {
+    const engine_core::Civil c = julian ? engine_core::JulianFromJdn(int32_t(x)) : engine_core::GregorianFromJdn(int32_t(x));
+    return c.month > 4 || (c.month == 4 && c.day > 25) ? c.year + 1 : c.year;
+}
+int32_t LastEasterYearUntil(bool julian, int64_t z) {
+    const engine_core::Civil c = julian ? engine_core::JulianFromJdn(int32_t(z)) : engine_core::GregorianFromJdn(int32_t(z));
+    return c.month < 3 || (c.month == 3 && c.day < 22) ? c.year - 1 : c.year;
+}
+
 }  // namespace
 
 void HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year, RuleYearScratch& scratch,
@@ -538,8 +550,8 @@ void HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year, RuleYearScra
             const size_t k = rule.kind == HolidayRuleKind::OrthodoxEaster;
             if (rule.offset != lastOffset[k]) {
                 lastOffset[k] = rule.offset;
-                easterLo[k] = (k ? JulianYearOf(from - rule.offset) : CeYearOf(from - rule.offset)) - 1;
-                easterHi[k] = k ? JulianYearOf(until - rule.offset) : CeYearOf(until - rule.offset);
+                easterLo[k] = FirstEasterYearFrom(k != 0, from - rule.offset);
+                easterHi[k] = LastEasterYearUntil(k != 0, until - rule.offset);
             }
             lo = std::max(easterLo[k], rule.fromYear);
             hi = std::min(easterHi[k], rule.untilYear);

@@ -217,11 +217,15 @@ TEST(RuledWorkingDays, LongSpans) {
             EXPECT_EQ(WorkingDaysBetween(w, r, jb, false), 0);
             EXPECT_TRUE(IsWorkingDay(w, r));
         }
-        std::uniform_int_distribution<int32_t> anywhere(MinJdn, MaxJdn);
-        std::uniform_int_distribution<int32_t> steps(INT32_MIN, INT32_MAX);
+        // Across the whole range once (the walked years' sums are worked
+        // out then), else within 100,000 years.
+        const bool whole = std::string(code) == "DE-BY" || std::string(code) == "GB-ENG";
+        std::uniform_int_distribution<int32_t> anywhere(whole ? MinJdn : Jdn(-48'000, 1, 1),
+                                                        whole ? MaxJdn : Jdn(52'000, 1, 1));
+        std::uniform_int_distribution<int32_t> steps(whole ? INT32_MIN : -30'000'000, whole ? INT32_MAX : 30'000'000);
         for (int i = 0; i < 40; ++i) {
             int32_t a = anywhere(random), b = anywhere(random), c = anywhere(random);
-            if (i == 0) a = MinJdn, c = MaxJdn;
+            if (i == 0 && whole) a = MinJdn, c = MaxJdn;
             EXPECT_EQ(WorkingDaysBetween(w, a, c, false), WorkingDaysBetween(w, a, b, false) + WorkingDaysBetween(w, b, c, false));
             const int32_t n = steps(random);
             for (bool first : {false, true}) {
