@@ -347,7 +347,6 @@ constexpr bool IsSaturdayOrSunday(int64_t jdn) {
 }
 
 int32_t CeYearOf(int64_t jdn) { return engine_core::GregorianFromJdn(int32_t(jdn)).year; }
-int32_t JulianYearOf(int64_t jdn) { return engine_core::JulianFromJdn(int32_t(jdn)).year; }
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
-constexpr int64_t FloorDivide(int64_t a, int64_t b) { return (a - FloorMod(a, b)) / b; }
 
 int32_t Clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 int32_t CeYearOf(int64_t jdn) { return engine_core::GregorianFromJdn(Clamp32(jdn)).year; }
