@@ -61,11 +61,55 @@ void CountedDaysOfYear(const RuleLayer& layer, int32_t year, std::vector<RuleDay
 // The walked rules' days of a year as what they change: each day's working
 // day (1 for a make-up day, 0 for a day off, less what the layout gives it)
 // and whether it is a make-up day on a weekend day.
+// The first year whose Easter Sunday (22 March .. 25 April of its year, in
+// its calendar) may be on or after day x, and the last whose may be before
+// day z.
+int32_t FirstEasterYearFrom(bool julian, int64_t x) {
+    const engine_core::Civil c = julian ? engine_core::JulianFromJdn(Clamp32(x)) : engine_core::GregorianFromJdn(Clamp32(x));
+    return c.month > 4 || (c.month == 4 && c.day > 25) ? c.year + 1 : c.year;
+}
+int32_t LastEasterYearBefore(bool julian, int64_t z) {
+    const engine_core::Civil c =
+        julian ? engine_core::JulianFromJdn(Clamp32(z - 1)) : engine_core::GregorianFromJdn(Clamp32(z - 1));
+    return c.month < 3 || (c.month == 3 && c.day < 22) ? c.year - 1 : c.year;
+}
+
+// The walked days of a year when every walked rule is an Easter rule that
+// gives one day off and moves nothing: each rule's days in the year.
+void SimpleWalkedDays(const RuleLayer& layer, int32_t year, std::vector<RuleDay>& days) {
+    days.clear();
+    const int64_t first = YearStart(year), next = YearStart(int64_t{year} + 1);
+    int32_t cachedYear[2] = {INT32_MIN, INT32_MIN};
+    int64_t cachedEaster[2] = {0, 0};
+    for (const HolidayRule& r : layer.walked.rules) {
+        const bool julian = r.kind == HolidayRuleKind::OrthodoxEaster;
+        const int32_t lo = std::max(FirstEasterYearFrom(julian, first - r.offset), r.fromYear);
+        const int32_t hi = std::min(LastEasterYearBefore(julian, next - r.offset), r.untilYear);
+        for (int32_t y = lo; y <= hi; ++y) {
+            if (r.every > 1 && (int64_t{y} - r.fromYear) % r.every != 0) continue;
+            if (cachedYear[julian] != y) {
+                cachedYear[julian] = y;
+                cachedEaster[julian] = julian ? OrthodoxEasterJdn(y) : WesternEasterJdn(y);
+            }
+            const int64_t day = cachedEaster[julian] + r.offset;
+            if (day < first || day >= next || !((r.weekdays >> FloorMod(day + 1, 7)) & 1)) continue;
+            days.push_back({int32_t(day), false, false, {}});
+        }
+    }
+    std::sort(days.begin(), days.end(), [](const RuleDay& a, const RuleDay& b) { return a.jdn < b.jdn; });
+    days.erase(std::unique(days.begin(), days.end(), [](const RuleDay& a, const RuleDay& b) { return a.jdn == b.jdn; }),
+               days.end());
+}
+
 void WalkedDaysOfYear(const WorkingDays& w, const RuleLayer& layer, int32_t year, RuleYearScratch& scratch,
                       std::vector<RuleDay>& days, std::vector<RuleDayDelta>& out) {
     out.clear();
     if (year < layer.walkFirstYear || year > layer.walkLastYear) return;
-    HolidayRuleDaysOfYear(layer.walked, year, scratch, days);
+    if (layer.simpleWalk) {
+        SimpleWalkedDays(layer, year, days);
+    } else {
+        HolidayRuleDaysOfYear(layer.walked, year, scratch, days);
+    }
     for (const RuleDay& d : days) {
         const int16_t working = int16_t((d.working ? 1 : 0) - (LayoutIsWorkingDay(w, d.jdn) ? 1 : 0));
         const int16_t makeUps = int16_t(d.working && WeekendDay(w, d.jdn) ? 1 : 0);
@@ -295,18 +339,22 @@ int64_t RuledSelect(const WorkingDays& w, int64_t origin, int64_t t) {
     // The least y whose count from origin reaches t + 1: the day before it
     // is the working day asked for.
     const Point o = PointOf(w, origin);
-    auto reaches = [&](int64_t y) { return Between(w, o, PointOf(w, y)).working >= t + 1; };
     const int64_t lo = int64_t{MinJdn}, hi = int64_t{MaxJdn} + 1;
     // A first guess from the layout alone, then with the rules' part of the
     // count to it.
     int64_t guess = origin;
     if (LayoutHasWorkingDays(w)) {
         const int64_t base = LayoutBefore(w, origin);
-        guess = std::clamp<int64_t>(LayoutSelect(w, base + t), lo, hi);
+        guess = std::clamp<int64_t>(LayoutSelect(w, base + t) + 1, lo, hi);
         const int64_t rules = Between(w, o, PointOf(w, guess)).working - (LayoutBefore(w, guess) - base);
         guess = std::clamp<int64_t>(LayoutSelect(w, base + t - rules), lo - 1, hi - 1) + 1;
     }
     guess = std::clamp<int64_t>(guess, lo, hi);
+    // The count to days near the guess from the count to the guess: the
+    // years between them are few.
+    const Point pivot = PointOf(w, guess);
+    const int64_t toPivot = Between(w, o, pivot).working;
+    auto reaches = [&](int64_t y) { return toPivot + Between(w, pivot, PointOf(w, y)).working >= t + 1; };
     // Gallop to a bracket below < y* <= above, then halve it.
     int64_t below, above;
     if (reaches(guess)) {

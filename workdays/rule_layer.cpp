@@ -604,6 +604,8 @@ void LayOutRuleLines(const DaysOff& daysOff, WorkingDays& w) {
         layer->counted.push_back(c);
     }
     layer->walked = RulesOf(list.ruleLines, plan, Role::Walked);
+    layer->simpleWalk = std::all_of(layer->walked.rules.begin(), layer->walked.rules.end(),
+                                    [](const HolidayRule& r) { return IsEaster(r) && !r.working && !Shifts(r); });
     for (const HolidayRule& r : list.ruleLines.rules) layer->makeUps |= r.working;
     for (const HolidayRule& r : list.ruleLines.dates) layer->makeUps |= r.working;
     if (!layer->walked.rules.empty()) {

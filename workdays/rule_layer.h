@@ -98,6 +98,7 @@ struct RuleLayer {
     std::shared_ptr<const WorkingDays> plain;  // the weekend and the lists without the rule lines
     std::vector<CountedRule> counted;
     HolidayRules walked;             // the walked rules
+    bool simpleWalk = false;         // all Easter rules that give a day off each and move nothing
     int32_t walkFirstYear = 0, walkLastYear = -1;  // CE years in which they may have days
     std::vector<RuleDayDelta> corrections;         // the special years', by day
     std::vector<int64_t> correctionsBefore;        // working days, sums before each
