@@ -407,12 +407,12 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
 }
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn) {
-    if (w.ruled) return RuledIsWorkingDay(w, jdn);
+    if (w.ruled) [[unlikely]] return RuledIsWorkingDay(w, jdn);
     return LayoutIsWorkingDay(w, jdn);
 }
 
 DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
-    if (w.ruled) {
+    if (w.ruled) [[unlikely]] {
         const int kind = RuledDayKind(w, jdn);
         if (kind != 0) return kind > 0 ? DayOffKind::Working : DayOffKind::Holiday;
         return KindOfDay(*w.ruled->plain, jdn);
@@ -423,7 +423,7 @@ DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
 }
 
 int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate) {
-    if (w.ruled) {
+    if (w.ruled) [[unlikely]] {
         const int64_t a = int64_t{j1} + 1, b = int64_t{j2} + 1;
         int64_t count = b >= a ? RuledCountRange(w, a, b).working : -RuledCountRange(w, b, a).working;
         if (includeFirstDate && RuledIsWorkingDay(w, j1)) count += count < 0 ? -1 : 1;
@@ -440,7 +440,7 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
 int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo) {
     if (upTo <= after) return 0;
     const int64_t y1 = int64_t{after} + 1, y2 = int64_t{upTo} + 1;
-    if (w.ruled) {
+    if (w.ruled) [[unlikely]] {
         // Weekdays that are not working days: a make-up day on a weekend
         // day is a working day that is no weekday.
         const RuleCounts c = RuledCountRange(w, y1, y2);
@@ -473,7 +473,7 @@ WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
-    if (w.ruled) return RuledStepFrom(w, j1, n, includeFirstDate, j2);
+    if (w.ruled) [[unlikely]] return RuledStepFrom(w, j1, n, includeFirstDate, j2);
     return StepFrom(w, j1, n, includeFirstDate, j2);
 }
 
@@ -484,7 +484,7 @@ WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, boo
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
-    if (w.ruled) {
+    if (w.ruled) [[unlikely]] {
         if (n < 0) return RuledStepFrom(w, j2, -int64_t{n}, includeFirstDate, j1);
         return RuledFinish(w, int64_t{j2} + 1, -int64_t{n} - (includeFirstDate ? 0 : 1), j1);
     }

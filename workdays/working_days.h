@@ -60,6 +60,12 @@ struct WorkingDays {
     std::array<int8_t, 8> weekBefore{};  // working weekdays among the first i of the week
     std::array<int8_t, 7> weekSelect{};  // the i-th working weekday of the week (from 0)
 
+    // The rule lines of holiday text files, when there are any: the layout
+    // below then holds the days of the rules that repeat every 400 years,
+    // and this the rest (rule_layer.h). Beside the week, which every count
+    // reads, so that looking costs nothing.
+    std::shared_ptr<const RuleLayer> ruled;
+
     // Yearly holidays and rules, over periods of periodCycles 400-year
     // cycles from 0000-01-01 CE; no layers without any.
     struct Layer {
@@ -105,11 +111,6 @@ struct WorkingDays {
     BucketIndex offDaysIndex, offKeysIndex;
     // Every one-off holiday, for KindOfDay.
     std::vector<int32_t> holidays;
-
-    // The rule lines of holiday text files, when there are any: the layout
-    // above then holds the days of the rules that repeat every 400 years,
-    // and this the rest (rule_layer.h).
-    std::shared_ptr<const RuleLayer> ruled;
 };
 
 // Lays out the days off (with the rule lines, if any). hasWorkingDays is false when no day is a working
