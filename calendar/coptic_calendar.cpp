@@ -1,5 +1,7 @@
 #include "calendar/coptic_calendar.h"
 
+#include "calendar/world_form.h"
+
 namespace {
 
 // English, German and Spanish as each writes the months (Spanish in lower
@@ -52,4 +54,16 @@ int16_t ParseCopticDate(std::string_view text, WorldDate& d) {
     const int16_t status = ReadWorldDateFields(text, "COP", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
+}
+
+ReadStatus ReadCopForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    return ReadWorldForm<ParseCopticDate>(text, record);
+}
+
+size_t WriteCopForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    return WriteWorldForm<JdnToCopticDate, FormatCopticDate>(record, out, capacity);
+}
+
+std::string CopLongForm(int32_t jdn, int16_t language) {
+    return WorldLongForm<JdnToCopticDate, FormatCopticLongDate>(jdn, language);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calendar/alexandrian_years.h"
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -40,3 +41,11 @@ std::string FormatCopticLongDate(const WorldDate& d, int16_t language);
 int16_t ParseCopticDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> CopticMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the numeric form or the long form read, the numeric form written (no
+// suffix), the long form of a day.
+inline constexpr CalendarKind COP = 13;
+ReadStatus ReadCopForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WriteCopForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string CopLongForm(int32_t jdn, int16_t language);

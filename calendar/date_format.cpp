@@ -183,7 +183,7 @@ size_t SeparateThousands(std::string_view number, std::string_view separator, ch
         std::memcpy(text, number.data(), n);
         text[n] = '\0';
         std::memset(grouped, ' ', sizeof grouped);
-        ok = separate_thousands(text, static_cast<unsigned char>(separator[0]), grouped) == 0;
+        ok = separate_thousands(text, static_cast<unsigned char>(separator[0]), grouped) == Grouped;
     }
     // An empty separator, or a text the engine cannot group, is written as
     // it came rather than lost.

@@ -1,6 +1,7 @@
 // Writing CE and JC dates and grouping digits.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "calendar/date_record.h"
 #include "calendar/digit_pairs.h"
+#include "calendar/form_text.h"
 
 // Day and month with two digits, year plain (grouped by thousSep beyond
 // four digits, except when thousSep equals dateSep so the text reads back),
@@ -30,6 +32,16 @@ std::string SeparateThousands(const std::string& number, std::string_view separa
 // returned; nothing written when it is more than capacity).
 size_t SeparateThousands(std::string_view number, std::string_view separator, char* out, size_t capacity);
 void TruncateAtNul(std::string& text);
+
+// The writers of the CE, JC and JDN forms (FormWriter): a CE or JC date
+// leaves its date in the record. RewriteEuroForm writes a CE or JC record as
+// it stands (Year, Month, Day and Calendar set, as the reader leaves them),
+// without a conversion from its day number.
+inline size_t WriteCeForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
+inline size_t WriteJcForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
+inline size_t RewriteEuroForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
+// The day number grouped by o.thousSep.
+inline size_t WriteJdnForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
 
 // The writer of the usual dates inline, so that a date just converted is
 // written from registers; any other date, separator or buffer goes to
@@ -83,4 +95,29 @@ inline size_t FormatEuroDate(const EuroDate& d, int16_t format, std::string_view
         p += 3;
     }
     return size_t(p - out);
+}
+
+inline size_t RewriteEuroForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    return FormatEuroDate(record, o.format, o.dateSep, o.thousSep, 0, out, capacity);
+}
+
+inline size_t WriteCeForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    record.Calendar = LetterGregorian;
+    JdnToDate(record);
+    return RewriteEuroForm(record, o, out, capacity);
+}
+
+inline size_t WriteJcForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    record.Calendar = LetterJulian;
+    JdnToDate(record);
+    return RewriteEuroForm(record, o, out, capacity);
+}
+
+inline size_t WriteJdnForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, record.Jdn).ptr;
+    const std::string_view plain(digits, size_t(end - digits));
+    if (o.thousSep.empty() || (record.Jdn > -1000 && record.Jdn < 1000))
+        return CopyFormText(plain, out, capacity);
+    return SeparateThousands(plain, o.thousSep, out, capacity);
 }

@@ -1,5 +1,7 @@
 #include "calendar/date_parse.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "calendar/engine.h"
@@ -10,8 +12,6 @@ namespace {
 // The texts are read where they stand, without a copy and without
 // allocating: the blanks " " that the day-number checks leave out and the
 // characters that the cleaning of a CE/JC text drops are skipped in place.
-
-bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
 
 // A JDN text with "." as date separator: the dots may only stand where
 // thousands separators stand (4th, 8th and 12th character from the end,
@@ -35,20 +35,20 @@ bool DotsInThousandsPlaces(std::string_view text) {
     return true;
 }
 
-int16_t ParseJdnKind(std::string_view text, std::string_view dateSep, EuroDate& d) {
+ReadStatus ParseJdnKind(std::string_view text, std::string_view dateSep, EuroDate& d) {
     if (dateSep == "/") {
-        if (text.find('/') != std::string_view::npos) return 0;
+        if (text.find('/') != std::string_view::npos) return ReadStatus::NotValid;
     } else if (dateSep == "-") {
         // At most one "-", and only as the first character other than a blank.
         int32_t minus = 0;
         const size_t first = text.find_first_not_of(' ');
         for (const char c : text) minus += c == '-';
-        if (minus > 1 || (minus == 1 && text[first] != '-')) return 0;
+        if (minus > 1 || (minus == 1 && text[first] != '-')) return ReadStatus::NotValid;
     } else if (dateSep == ".") {
-        if (!DotsInThousandsPlaces(text)) return 0;
+        if (!DotsInThousandsPlaces(text)) return ReadStatus::NotValid;
     }
     // ParseLongText drops the blanks itself.
-    int16_t status = 0;
+    ReadStatus status = ReadStatus::NotValid;
     d.Jdn = ParseLongText(text, status);
     return status;
 }
@@ -76,17 +76,17 @@ constexpr CharClasses kClassesSlash = MakeClasses('/');
 constexpr CharClasses kClassesDot = MakeClasses('.');
 
 // Status of the engine's result, and the day number of a date read.
-int16_t Finish(int32_t result, EuroDate& d) {
-    if (result == -5) return -1;
-    if (result != 0) return 0;
-    if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return -1;
+ReadStatus Finish(int32_t result, EuroDate& d) {
+    if (result == DateTextYearOutOfRange) return ReadStatus::OutOfRange;
+    if (result != DateTextParsed) return ReadStatus::NotValid;
+    if (d.Year > MaxAbsYear || d.Year < -MaxAbsYear) return ReadStatus::OutOfRange;
     EuroDateToJdn(d);
-    return 1;
+    return ReadStatus::Read;
 }
 
 // The cleaning, its counts of "-" and of separators, and the engine's
 // reader, as written down.
-int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t format, EuroDate& d) {
+ReadStatus ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t format, EuroDate& d) {
     std::string cleaned(text);
     const char separator[1] = {sep};
     KeepDateCharacters(cleaned, std::string_view(separator, 1));
@@ -96,9 +96,9 @@ int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t fo
         seps += c == sep;
     }
     if (sep == '-') {
-        if (minus != 2 && minus != 3) return 0;
+        if (minus != 2 && minus != 3) return ReadStatus::NotValid;
     } else if (minus > 1 || seps != 2) {
-        return 0;
+        return ReadStatus::NotValid;
     }
     const int32_t letter = kind == JC ? LetterJulian : LetterGregorian;
     return Finish(str_to_date(cleaned.data(), format, &d, letter), d);
@@ -110,9 +110,13 @@ int16_t ReadByCleaning(std::string_view text, char sep, int16_t kind, int16_t fo
 // hold by themselves, and the separator is the engine's separator, the
 // first kept character that is neither a digit nor "-". The numbers are
 // exact in 64 bits up to 19 digits; a longer one (leading zeros, say) is
-// left to ReadByCleaning (kLongNumber).
-constexpr int16_t kLongNumber = 2;
+// left to ReadByCleaning (kLongNumber, a state of the one pass only).
+constexpr ReadStatus kLongNumber = ReadStatus(2);
 constexpr uint32_t kExactDigits = 19;
+
+// How the one pass ends: the three runs read, not three runs, or a run
+// longer than 64 bits hold exactly.
+enum class Runs : int16_t { Read, NotThree, LongNumber };
 
 // The three numbers of a date text and the sign of its year.
 struct DateRuns {
@@ -137,6 +141,43 @@ struct DateRuns {
     return true;
 }
 
+// The text of nearly every date, "2024-05-17" as the program writes it
+// (or "17.05.2024", "05/17/2024"): a year of four digits and two digits
+// each for month and day, at fixed places. Its digits are checked and read
+// without a loop; the runs are those the loop below reads from it. False
+// for any other ten characters.
+[[gnu::always_inline]] inline bool ReadTenCharacters(const char* p, char sep, bool yearFirst,
+                                                     DateRuns& runs) {
+    // Separators at 4 and 7 (year first) or at 2 and 5.
+    if (p[yearFirst ? 4 : 2] != sep || p[yearFirst ? 7 : 5] != sep) return false;
+    // The eight digits in one word, in text order: the year's four, then
+    // the other two numbers' two each.
+    uint32_t yearDigits, otherDigits;
+    std::memcpy(&yearDigits, p + (yearFirst ? 0 : 6), 4);
+    uint16_t b, c;
+    std::memcpy(&b, p + (yearFirst ? 5 : 0), 2);
+    std::memcpy(&c, p + (yearFirst ? 8 : 3), 2);
+    otherDigits = uint32_t(b) | uint32_t(c) << 16;
+    const uint64_t text = uint64_t(yearDigits) | uint64_t(otherDigits) << 32;
+    // Each byte '0'..'9': 0x3_, and still 0x3_ with 6 added (a byte that
+    // carries into the next fails the first test already).
+    if ((text & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
+        ((text + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
+        return false;
+    const uint64_t value = text - 0x3030303030303030u;
+    // Pairs of digits, then the year's two pairs (the first byte is the
+    // first digit: the machine is little-endian).
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t pairs = ((value * 10) + (value >> 8)) & 0x00FF00FF00FF00FFu;
+    const uint64_t year = (pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF);
+    const uint64_t first = (pairs >> 32) & 0xFF, second = (pairs >> 48) & 0xFF;
+    runs.value[0] = yearFirst ? year : first;
+    runs.value[1] = yearFirst ? first : second;
+    runs.value[2] = yearFirst ? second : year;
+    runs.negative = false;
+    return true;
+}
+
 // The usual text, as typed and as the program writes it: three runs of
 // digits joined by the separator, the year's run with an optional "-" in
 // front, and nothing else. Read in a tight pass; false for any other text,
@@ -144,6 +185,7 @@ struct DateRuns {
 bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& runs) {
     // A text with a form or other letters after it fails at its end: at once.
     if (text.empty() || !IsDigit(text.back())) return false;
+    if (text.size() == 10 && ReadTenCharacters(text.data(), sep, yearFirst, runs)) return true;
     const char* p = text.data();
     const char* const end = p + text.size();
     runs.negative = yearFirst && Skip(p, end, '-');
@@ -154,10 +196,9 @@ bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& ru
 }
 
 // Any text: characters the cleaning drops are skipped, and a "-" before
-// a run's digits is the year's sign. 1 read into runs, 0 not three runs,
-// kLongNumber for a run of more digits than 64 bits hold exactly.
-int16_t ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, int yearPos, bool yearFirst,
-                    DateRuns& runs) {
+// a run's digits is the year's sign.
+Runs ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, int yearPos, bool yearFirst,
+                 DateRuns& runs) {
     const bool minusSeparates = sep == '-';
     uint64_t* const value = runs.value;
     uint64_t current = 0;
@@ -179,8 +220,8 @@ int16_t ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep,
         if (cls == kDropped) continue;
         if (cls == kSeparator && digits != 0) {
             // "-" as separator after digits, or another separator.
-            if (number == 2) return 0;
-            if (digits > kExactDigits) return kLongNumber;
+            if (number == 2) return Runs::NotThree;
+            if (digits > kExactDigits) return Runs::LongNumber;
             value[number++] = current;
             current = 0;
             digits = 0;
@@ -189,70 +230,83 @@ int16_t ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep,
         }
         // A "-" before the digits of a run: only the year's, only once.
         const bool minus = cls == kMinus || minusSeparates;
-        if (!minus || digits != 0 || signed_ || number != yearPos) return 0;
+        if (!minus || digits != 0 || signed_ || number != yearPos) return Runs::NotThree;
         signed_ = negative = true;
     }
-    if (number != 2 || digits == 0) return 0;
-    if (digits > kExactDigits) return kLongNumber;
+    if (number != 2 || digits == 0) return Runs::NotThree;
+    if (digits > kExactDigits) return Runs::LongNumber;
     value[2] = current;
     runs.negative = negative;
-    return 1;
+    return Runs::Read;
 }
 
-int16_t ReadInOnePass(std::string_view text, const CharClasses& classes, char sep, int16_t kind,
-                      int16_t format, EuroDate& d) {
+// Read, NotValid, OutOfRange, or kLongNumber for a number too long for
+// one pass.
+[[gnu::always_inline]] inline ReadStatus ReadInOnePass(std::string_view text, const CharClasses& classes,
+                                                       char sep, int16_t kind, int16_t format, EuroDate& d) {
     const bool yearFirst = format == YMD;
     const int yearPos = yearFirst ? 0 : 2;
     const int monthPos = format == DMY ? 1 : (yearFirst ? 1 : 0);
     DateRuns runs;
     if (!ReadPlainRuns(text, sep, yearFirst, runs)) {
-        const int16_t status = ReadAnyRuns(text, classes, sep, yearPos, yearFirst, runs);
-        if (status != 1) return status;
+        const Runs read = ReadAnyRuns(text, classes, sep, yearPos, yearFirst, runs);
+        if (read == Runs::LongNumber) return kLongNumber;
+        if (read == Runs::NotThree) return ReadStatus::NotValid;
     }
 
     // The engine's checks, in its order.
     const uint64_t magnitude = runs.value[yearPos];
-    if (magnitude > uint64_t(MaxAbsYear)) return -1;
+    if (magnitude > uint64_t(MaxAbsYear)) return ReadStatus::OutOfRange;
     const int32_t year = runs.negative ? -int32_t(magnitude) : int32_t(magnitude);
     const uint64_t month = runs.value[monthPos];
     const uint64_t day = runs.value[3 - yearPos - monthPos];
-    if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
+    if (month < 1 || month > 12 || day < 1 || day > 31) return ReadStatus::NotValid;
     // Past the 28th the day must be in its month; the record is only
     // written for a date read.
     const bool julian = kind == JC;
-    if (day > 28 && day > uint64_t(engine_core::MonthLength(year, int32_t(month), julian))) return 0;
+    if (day > 28 && day > uint64_t(engine_core::MonthLength(year, int32_t(month), julian)))
+        return ReadStatus::NotValid;
     d.Year = year;
     d.Month = int32_t(month);
     d.Day = int32_t(day);
     d.Calendar = julian ? LetterJulian : LetterGregorian;
     d.Jdn = engine_core::JdnOfCivilSaturated(year, int32_t(month), int32_t(day), julian);
-    return 1;
+    return ReadStatus::Read;
 }
 
-int16_t ParseEuroKind(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
-                      EuroDate& d) {
-    if (dateSep.size() != 1) return 0;
+// Inline in ParseDate, with the one pass: the reader of every CE/JC field.
+[[gnu::always_inline]] inline ReadStatus ParseEuroKind(std::string_view text, std::string_view dateSep,
+                                                       int16_t kind, int16_t format, EuroDate& d) {
+    if (dateSep.size() != 1) return ReadStatus::NotValid;
     const char sep = dateSep[0];
     const CharClasses* classes = sep == '-'   ? &kClassesMinus
                                  : sep == '/' ? &kClassesSlash
                                  : sep == '.' ? &kClassesDot
                                               : nullptr;
-    if (classes == nullptr) return 0;
-    const int16_t status = ReadInOnePass(text, *classes, sep, kind, format, d);
+    if (classes == nullptr) return ReadStatus::NotValid;
+    const ReadStatus status = ReadInOnePass(text, *classes, sep, kind, format, d);
     if (status != kLongNumber) return status;
     return ReadByCleaning(text, sep, kind, format, d);
 }
 
 }  // namespace
 
-int16_t ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
-                  EuroDate& d) {
+ReadStatus ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
+                     EuroDate& d) {
     if (kind == JDN) return ParseJdnKind(text, dateSep, d);
     if (kind == CE || kind == JC) return ParseEuroKind(text, dateSep, kind, format, d);
-    return 0;
+    return ReadStatus::NotValid;
 }
 
-int32_t ParseLongText(std::string_view text, int16_t& status) {
+ReadStatus ReadJdnForm(std::string_view text, const FormTextOptions& o, EuroDate& record) {
+    if (!o.strictDayNumber) return ParseDate(text, o.dateSep, JDN, o.format, record);
+    int32_t jdn = 0;
+    const ReadStatus status = ParseJdnText(text, jdn);
+    if (status == ReadStatus::Read) record.Jdn = jdn;
+    return status;
+}
+
+int32_t ParseLongText(std::string_view text, ReadStatus& status) {
     // Of the digits, "-" and "+" of the text, a first "-" makes the value
     // negative; every other "-" and "+" and everything else drops out.
     bool negative = false;
@@ -270,33 +324,33 @@ int32_t ParseLongText(std::string_view text, int16_t& status) {
         first = false;
     }
     if (digits == 0) {
-        status = 0;
+        status = ReadStatus::NotValid;
         return 0;
     }
     // More than 10 digits (leading zeros count) or 10 beyond 2147483647.
     if (digits > 10 || v > uint64_t(INT32_MAX)) {
-        status = -1;
+        status = ReadStatus::OutOfRange;
         return 0;
     }
     const int64_t value = negative ? -int64_t(v) : int64_t(v);
-    status = (value > MaxJdn || value < MinJdn) ? -1 : 1;
+    status = (value > MaxJdn || value < MinJdn) ? ReadStatus::OutOfRange : ReadStatus::Read;
     return int32_t(value);
 }
 
-int16_t ParseJdnText(std::string_view text, int32_t& value) {
+ReadStatus ParseJdnText(std::string_view text, int32_t& value) {
     std::string t = Trim(text);
     // The program writes day numbers with the current thousands separator;
     // it is read back like a comma.
     if (!strThousSep.empty() && strThousSep != ",") t = RemoveCharacters(t, strThousSep, 1);
-    if (!IsNumberText(t, true, true)) return 0;
+    if (!IsNumberText(t, true, true)) return ReadStatus::NotValid;
     const bool negative = t[0] == '-';
     const std::string digits = RemoveCharacters(t, "+-,", 1);
-    if (digits.size() >= 11) return -1;
-    if (digits.size() == 10 && NumericValue(digits.substr(0, 2)) >= 21) return -1;
+    if (digits.size() >= 11) return ReadStatus::OutOfRange;
+    if (digits.size() == 10 && NumericValue(digits.substr(0, 2)) >= 21) return ReadStatus::OutOfRange;
     int64_t v = 0;
     for (char c : digits) v = v * 10 + (c - '0');
     value = int32_t(negative ? -v : v);
-    return 1;
+    return ReadStatus::Read;
 }
 
 void KeepDateCharacters(std::string& text, std::string_view separator) {

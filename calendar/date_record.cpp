@@ -5,18 +5,15 @@
 #include <utility>
 
 #include "calendar/engine.h"
+#include "calendar/form_table.h"
 
-std::string CalendarAbbreviation[CalendarKindCount] = {"CE", "JC",  "JDN", "",    "ORD",
-                                                       "",   "ISO", "LPW", "LPM", ""};
-static_assert(FormSuffix[CE] == " CE" && FormSuffix[ISO] == " ISO" && FormSuffix[LPM] == " LPM");
 std::string strDateSep = "-";
 std::string strThousSep = ",";
 
 void InitCalendarTables() {
+    FillCalendarAbbreviations();
     // Whole new strings moved in (assigning the literals trips a false
     // -Wrestrict of GCC 12 at -O3).
-    for (int16_t k = 0; k < CalendarKindCount; ++k)
-        CalendarAbbreviation[k] = std::string(FormSuffix[k].substr(1));
     strDateSep = std::string(1, '-');
     strThousSep = std::string(1, ',');
 }

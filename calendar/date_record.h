@@ -1,6 +1,6 @@
 // The date record shared with the day-number engine, the calendar letters,
-// the date forms, the limits and the small operations every other calendar
-// module leans on.
+// the numbers of the date forms, the limits and the small operations every
+// other calendar module leans on.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,8 @@ inline constexpr int32_t LetterAnnusNovus = 'A';  // 65, no control selects it
 inline constexpr int32_t LetterUnset = 0;         // counted as 'G' by the engine
 
 // The form a field, a result or the today labels are written in. The gaps
-// (3, 5, 9) keep their places so a stored kind keeps its meaning.
+// (3, 5, 9) keep their places so a stored kind keeps its meaning. What
+// each form is and allows: the table of date forms, calendar/form_table.h.
 using CalendarKind = int16_t;
 inline constexpr CalendarKind CE = 0;
 inline constexpr CalendarKind JC = 1;
@@ -38,7 +39,6 @@ inline constexpr CalendarKind ORD = 4;
 inline constexpr CalendarKind ISO = 6;
 inline constexpr CalendarKind LPW = 7;
 inline constexpr CalendarKind LPM = 8;
-inline constexpr int16_t CalendarKindCount = 10;
 
 // Order of the three numbers in a CE or JC date text.
 using DateFormat = int16_t;
@@ -54,21 +54,13 @@ inline constexpr const char* MaxLongText = "2147483647";
 inline constexpr int32_t JdnOfYear1 = 1'721'426;
 inline constexpr int32_t JdnOfYear9999End = 5'373'484;
 
-// " " and the abbreviation of each kind, as a date carries its form in
-// the output pane, indexed by kind: one append writes both.
-inline constexpr std::string_view FormSuffix[CalendarKindCount] = {
-    " CE", " JC", " JDN", " ", " ORD", " ", " ISO", " LPW", " LPM", " "};
-// Abbreviation of each kind ("CE", "JC", "JDN", "", "ORD", "", "ISO",
-// "LPW", "LPM", ""), indexed by kind: FormSuffix without its blank. Filled
-// by InitCalendarTables.
-extern std::string CalendarAbbreviation[CalendarKindCount];
-
 // Current CE/JC date separator ("-", "/" or ".") and thousands separator
 // ("," "." or empty). The main window's options change them.
 extern std::string strDateSep;
 extern std::string strThousSep;
 
-// Sets the abbreviation table and the two separator defaults ("-" and ",").
+// Sets the abbreviation table CalendarAbbreviation (calendar/form_table.h)
+// and the two separator defaults ("-" and ",").
 void InitCalendarTables();
 
 // Year, Month, Day and Calendar ('G', 'J' or 0) set; returns the JDN and
@@ -102,10 +94,6 @@ int32_t TodayJdn();
 // JDNs of the first and last day of the current CE month; returns the month.
 int16_t GetCurrentMonthBounds(int32_t& first, int32_t& last);
 
-// CE and ORD give 'G', JC 'J', ISO 'I' (true); JDN, LPW, LPM leave d alone
-// and give false.
-inline bool SetCalendarLetter(int16_t kind, EuroDate& d);
-
 // Leap-year rule by year number: only the first character of calendar,
 // upper-cased, counts; "J" is the Julian rule, anything else Gregorian.
 bool IsLeapYear(int32_t year, std::string_view calendar);
@@ -137,21 +125,4 @@ inline void JdnToDate(EuroDate& d) {
         return;
     }
     JdnToEuroDate(d);
-}
-
-inline bool SetCalendarLetter(int16_t kind, EuroDate& d) {
-    switch (kind) {
-        case CE:
-        case ORD:
-            d.Calendar = LetterGregorian;
-            return true;
-        case JC:
-            d.Calendar = LetterJulian;
-            return true;
-        case ISO:
-            d.Calendar = LetterIsoWeek;
-            return true;
-        default:
-            return false;
-    }
 }

@@ -14,7 +14,7 @@ int32_t DaysElapsed(EuroDate& later, EuroDate& earlier, int32_t& status) {
 
 int16_t DaysInYear(int32_t& year, int32_t& status) {
     if (year == INT32_MAX) {
-        status = -1;
+        status = DaysNotCounted;
         return 0;
     }
     EuroDate first;
@@ -35,7 +35,7 @@ int16_t DaysInMonth(const EuroDate& d, int32_t& status) {
     EuroDate next = first;
     if (d.Month == 12) {
         if (d.Year == INT32_MAX) {
-            status = -1;
+            status = DaysNotCounted;
             return 0;
         }
         next.Month = 1;
@@ -48,7 +48,7 @@ int16_t DaysInMonth(const EuroDate& d, int32_t& status) {
 
 void YearsMonthsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years, int16_t& months,
                             int16_t& days, int32_t& status) {
-    status = 0;
+    status = DaysCounted;
     const bool before = second.Month < first.Month || (second.Month == first.Month && second.Day < first.Day);
     const int64_t y = int64_t(second.Year) - first.Year - (before ? 1 : 0);
     int32_t m = second.Month - first.Month - (second.Day < first.Day ? 1 : 0);
@@ -60,24 +60,24 @@ void YearsMonthsDaysBetween(const EuroDate& first, const EuroDate& second, int32
         if (prior.Month <= 1) {
             prior.Month = 12;
             if (prior.Year == INT32_MIN) {
-                status = -1;
+                status = DaysNotCounted;
             } else {
                 prior.Year -= 1;
             }
         } else {
             prior.Month -= 1;
         }
-        if (status == 0) dd += DaysInMonth(prior, status);
+        if (status == DaysCounted) dd += DaysInMonth(prior, status);
     }
     years = FitsInt32(y) ? int32_t(y) : 0;
     months = int16_t(m);
     days = int16_t(dd);
-    if (status == 0 && (!FitsInt32(y) || y < 0 || m < 0 || m > 11 || dd < 0)) status = -1;
+    if (status == DaysCounted && (!FitsInt32(y) || y < 0 || m < 0 || m > 11 || dd < 0)) status = DaysNotCounted;
 }
 
 void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second, int32_t& years,
                            int16_t& weeks, int16_t& days, int32_t& status) {
-    status = 0;
+    status = DaysCounted;
     int64_t y = int64_t(second.Year) - first.Year;
     int32_t w = second.Week - first.Week;
     int32_t dd = second.Weekday - first.Weekday;
@@ -102,12 +102,12 @@ void YearsWeeksDaysBetween(const IsoWeekDate& first, const IsoWeekDate& second, 
     years = FitsInt32(y) ? int32_t(y) : 0;
     weeks = int16_t(w);
     days = int16_t(dd);
-    if (!FitsInt32(y) || y < 0 || w < 0 || dd < 0) status = -1;
+    if (!FitsInt32(y) || y < 0 || w < 0 || dd < 0) status = DaysNotCounted;
 }
 
 void YearsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& years, int16_t& days,
                       int32_t& status) {
-    status = 0;
+    status = DaysCounted;
     EuroDate a = first;
     EuroDate b = second;
     int64_t y = int64_t(b.Year) - a.Year;
@@ -115,7 +115,7 @@ void YearsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& ye
     if (dd < 0) {
         y -= 1;
         if (b.Year == INT32_MIN) {
-            status = -1;
+            status = DaysNotCounted;
         } else {
             int32_t prior = b.Year - 1;
             dd += DaysInYear(prior, status);
@@ -123,5 +123,5 @@ void YearsDaysBetween(const EuroDate& first, const EuroDate& second, int32_t& ye
     }
     years = FitsInt32(y) ? int32_t(y) : 0;
     days = int16_t(dd);
-    if (status == 0 && (!FitsInt32(y) || y < 0 || dd < 0)) status = -1;
+    if (status == DaysCounted && (!FitsInt32(y) || y < 0 || dd < 0)) status = DaysNotCounted;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "calendar/engine_core.h"
+#include "calendar/text_utils.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ bool IsValidRecord(const EuroDate& d) {
     return d.Day >= 1 && d.Day <= MonthLength(d.Year, d.Month, IsJulianLetter(d.Calendar));
 }
 
-bool IsDigit(unsigned char c) { return unsigned(c) - '0' < 10; }
-
-constexpr int32_t kRead = 0;
-constexpr int32_t kMalformed = -1;
-constexpr int32_t kBadMonth = -2;
-constexpr int32_t kBadDay = -3;
-constexpr int32_t kBadLetter = -4;
-constexpr int32_t kYearOutOfRange = -5;
-
 // Three runs of digits joined by the separator, in the order of format, a
 // "-" before the year's digits for a negative year, and the NUL. The
 // separator is the first character that is neither a digit nor "-" (or
@@ -57,14 +49,14 @@ int32_t ReadDate(const unsigned char* p, int32_t format, EuroDate* d, int32_t le
     for (int i = 0; i < 3; ++i) {
         if (i > 0) {
             if (i == 1) sep = c;
-            if (c != sep || c == '\0') return kMalformed;
+            if (c != sep || c == '\0') return DateTextMalformed;
             c = *p++;
         }
         if (i == year_pos && c == '-') {
             negative = true;
             c = *p++;
         }
-        if (!IsDigit(c)) return kMalformed;
+        if (!IsDigit(c)) return DateTextMalformed;
         uint32_t v = 0;
         do {
             v = v < kCap ? v * 10 + uint32_t(c - '0') : v;
@@ -72,19 +64,19 @@ int32_t ReadDate(const unsigned char* p, int32_t format, EuroDate* d, int32_t le
         } while (IsDigit(c));
         value[i] = v;
     }
-    if (c != '\0') return kMalformed;
+    if (c != '\0') return DateTextMalformed;
 
-    if (value[year_pos] > uint32_t(MaxAbsYear)) return kYearOutOfRange;
+    if (value[year_pos] > uint32_t(MaxAbsYear)) return DateTextYearOutOfRange;
     const int32_t year = negative ? -int32_t(value[year_pos]) : int32_t(value[year_pos]);
     const uint32_t month = value[month_pos];
     const uint32_t day = value[3 - year_pos - month_pos];
-    if (month < 1 || month > 12) return kBadMonth;
-    if (day < 1 || day > uint32_t(MonthLength(year, int32_t(month), IsJulianLetter(letter)))) return kBadDay;
+    if (month < 1 || month > 12) return DateTextBadMonth;
+    if (day < 1 || day > uint32_t(MonthLength(year, int32_t(month), IsJulianLetter(letter)))) return DateTextBadDay;
     d->Year = year;
     d->Month = int32_t(month);
     d->Day = int32_t(day);
     d->Calendar = letter;
-    return kRead;
+    return DateTextParsed;
 }
 
 }  // namespace
@@ -107,26 +99,26 @@ int32_t jdn_to_euro_date(EuroDate* d) {
 int32_t euro_day_of_week(int32_t jdn) { return engine_core::WeekdayOfJdn(jdn); }
 
 int32_t str_to_date(char* text, int32_t format, EuroDate* d, int32_t letter) {
-    if (text == nullptr || d == nullptr) return kMalformed;
-    if (!IsKnownLetter(letter)) return kBadLetter;
+    if (text == nullptr || d == nullptr) return DateTextMalformed;
+    if (!IsKnownLetter(letter)) return DateTextBadLetter;
     return ReadDate(reinterpret_cast<const unsigned char*>(text), format, d, letter);
 }
 
 int32_t separate_thousands(const char* number, int32_t separator, char* out) {
     constexpr size_t kOutSize = 20;
-    if (out == nullptr) return -1;
+    if (out == nullptr) return GroupingMalformed;
     out[0] = '\0';
-    if (number == nullptr || separator < 0 || separator > 255) return -1;
+    if (number == nullptr || separator < 0 || separator > 255) return GroupingMalformed;
     const bool negative = number[0] == '-';
     const char* digits = number + (negative ? 1 : 0);
     size_t count = 0;
     while (digits[count] >= '0' && digits[count] <= '9') {
-        if (++count >= kOutSize) return -2;  // cannot fit, however it is grouped
+        if (++count >= kOutSize) return GroupingTooLong;  // cannot fit, however it is grouped
     }
-    if (count == 0 || digits[count] != '\0') return -1;
+    if (count == 0 || digits[count] != '\0') return GroupingMalformed;
     const size_t groups = separator == 0 ? 0 : (count - 1) / 3;
     const size_t length = (negative ? 1 : 0) + count + groups;
-    if (length + 1 > kOutSize) return -2;
+    if (length + 1 > kOutSize) return GroupingTooLong;
     char* w = out;
     if (negative) *w++ = '-';
     for (size_t i = 0; i < count; ++i) {
@@ -134,23 +126,23 @@ int32_t separate_thousands(const char* number, int32_t separator, char* out) {
         *w++ = digits[i];
     }
     *w = '\0';
-    return 0;
+    return Grouped;
 }
 
 int32_t days_elapsed(EuroDate* later, EuroDate* earlier, int32_t* status) {
     if (later == nullptr || earlier == nullptr) {
-        if (status != nullptr) *status = -1;
+        if (status != nullptr) *status = DaysNotCounted;
         return 0;
     }
     if (!IsValidRecord(*later) || !IsValidRecord(*earlier)) {
-        if (status != nullptr) *status = -2;
+        if (status != nullptr) *status = DaysNotADate;
         return 0;
     }
     const int64_t diff =
         JdnOfCivil(later->Year, later->Month, later->Day, IsJulianLetter(later->Calendar)) -
         JdnOfCivil(earlier->Year, earlier->Month, earlier->Day, IsJulianLetter(earlier->Calendar));
     if (diff > INT32_MAX || diff < INT32_MIN) {
-        if (status != nullptr) *status = -3;
+        if (status != nullptr) *status = DaysBeyondLimits;
         return 0;
     }
     return int32_t(diff);

@@ -1,5 +1,7 @@
 #include "calendar/ethiopian_calendar.h"
 
+#include "calendar/world_form.h"
+
 namespace {
 
 // English, German and Spanish as each writes the months (Spanish in lower
@@ -46,4 +48,16 @@ int16_t ParseEthiopianDate(std::string_view text, WorldDate& d) {
     const int16_t status = ReadWorldDateFields(text, "ETH", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
+}
+
+ReadStatus ReadEthForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    return ReadWorldForm<ParseEthiopianDate>(text, record);
+}
+
+size_t WriteEthForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    return WriteWorldForm<JdnToEthiopianDate, FormatEthiopianDate>(record, out, capacity);
+}
+
+std::string EthLongForm(int32_t jdn, int16_t language) {
+    return WorldLongForm<JdnToEthiopianDate, FormatEthiopianLongDate>(jdn, language);
 }

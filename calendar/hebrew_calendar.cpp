@@ -1,5 +1,7 @@
 #include "calendar/hebrew_calendar.h"
 
+#include "calendar/world_form.h"
+
 #include <iterator>
 
 namespace {
@@ -63,4 +65,16 @@ int16_t ParseHebrewDate(std::string_view text, WorldDate& d) {
     const int16_t status = ReadWorldDateFields(text, "HEB", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
+}
+
+ReadStatus ReadHebForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    return ReadWorldForm<ParseHebrewDate>(text, record);
+}
+
+size_t WriteHebForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    return WriteWorldForm<JdnToHebrewDate, FormatHebrewDate>(record, out, capacity);
+}
+
+std::string HebLongForm(int32_t jdn, int16_t language) {
+    return WorldLongForm<JdnToHebrewDate, FormatHebrewLongDate>(jdn, language);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -64,6 +65,14 @@ int16_t ParseHebrewDate(std::string_view text, WorldDate& d);
 // The month names: the 13 months in order and, last, Adar I (month 12
 // of a leap year).
 std::span<const CalendarMonthName> HebrewMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the numeric form or the long form read, the numeric form written (no
+// suffix), the long form of a day.
+inline constexpr CalendarKind HEB = 10;
+ReadStatus ReadHebForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WriteHebForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string HebLongForm(int32_t jdn, int16_t language);
 
 // The conversions, inline.
 namespace hebrew_core {

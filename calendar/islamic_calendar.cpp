@@ -1,5 +1,7 @@
 #include "calendar/islamic_calendar.h"
 
+#include "calendar/world_form.h"
+
 namespace {
 
 // English, German and Spanish as each writes the months (Spanish in lower
@@ -69,4 +71,16 @@ int16_t ParseIslamicDate(std::string_view text, WorldDate& d) {
     const int16_t status = ReadWorldDateFields(text, "ISL", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
+}
+
+ReadStatus ReadIslForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    return ReadWorldForm<ParseIslamicDate>(text, record);
+}
+
+size_t WriteIslForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    return WriteWorldForm<JdnToIslamicDate, FormatIslamicDate>(record, out, capacity);
+}
+
+std::string IslLongForm(int32_t jdn, int16_t language) {
+    return WorldLongForm<JdnToIslamicDate, FormatIslamicLongDate>(jdn, language);
 }

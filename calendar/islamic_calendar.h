@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -42,6 +43,14 @@ std::string FormatIslamicLongDate(const WorldDate& d, int16_t language);
 int16_t ParseIslamicDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> IslamicMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the numeric form or the long form read, the numeric form written (no
+// suffix), the long form of a day.
+inline constexpr CalendarKind ISL = 11;
+ReadStatus ReadIslForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WriteIslForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string IslLongForm(int32_t jdn, int16_t language);
 
 namespace islamic_core {
 

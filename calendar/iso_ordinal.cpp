@@ -9,7 +9,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -96,53 +95,79 @@ std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen) {
     return std::string(buf, FormatIsoWeekDate(iso, hyphen, buf, sizeof buf));
 }
 
-int16_t ClassifyIsoWeekText(std::string_view text) {
+HyphenShape ClassifyIsoWeekText(std::string_view text) {
+    constexpr HyphenShape kNot = HyphenShape::NotThisForm;
     const size_t w = text.find('W');
-    if (w == std::string_view::npos) return 0;
+    if (w == std::string_view::npos) return kNot;
     // The first "-" after the first character; a leading "-" is the year's sign.
     const size_t h = text.size() > 1 ? text.find('-', 1) : std::string_view::npos;
     const bool hyphenated = h != std::string_view::npos;
     // A hyphenated text has its first hyphen right before "W"; after "W"
     // a hyphen may stand only between week and weekday.
-    if (hyphenated && h + 1 != w) return 0;
+    if (hyphenated && h + 1 != w) return kNot;
     std::string rest;
     for (size_t i = w + 1; i < text.size(); ++i) {
         if (text[i] == '-') {
-            if (i != w + 3) return 0;
+            if (i != w + 3) return kNot;
             continue;
         }
         rest += text[i];
     }
     const std::string_view year = text.substr(0, hyphenated ? w - 1 : w);
-    if (!IsIsoYearPart(year)) return 0;
-    if (rest.size() != 3 || !AllDigits(rest)) return 0;
+    if (!IsIsoYearPart(year)) return kNot;
+    if (rest.size() != 3 || !AllDigits(rest)) return kNot;
     const int week = (rest[0] - '0') * 10 + (rest[1] - '0');
     const int weekday = rest[2] - '0';
-    if (weekday < 1 || weekday > 7 || week < 1 || week > 53) return 0;
-    return hyphenated ? -1 : 1;
+    if (weekday < 1 || weekday > 7 || week < 1 || week > 53) return kNot;
+    return hyphenated ? HyphenShape::WithHyphens : HyphenShape::WithoutHyphens;
 }
 
-int16_t ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso) {
+ReadStatus ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso) {
     iso = IsoWeekDate{};
     const std::string t = RemoveSpaces(text);
-    const int16_t form = ClassifyIsoWeekText(t);
-    if (form == 0) return 0;
+    const HyphenShape shape = ClassifyIsoWeekText(t);
+    if (shape == HyphenShape::NotThisForm) return ReadStatus::NotValid;
     const size_t w = t.find('W');
-    const int64_t year = NumericValue(std::string_view(t).substr(0, form == -1 ? w - 1 : w));
-    if (year >= MaxAbsYear || year <= -MaxAbsYear) return -1;
+    const int64_t year =
+        NumericValue(std::string_view(t).substr(0, shape == HyphenShape::WithHyphens ? w - 1 : w));
+    if (year >= MaxAbsYear || year <= -MaxAbsYear) return ReadStatus::OutOfRange;
     std::string rest;
     for (size_t i = w + 1; i < t.size(); ++i)
         if (t[i] != '-') rest += t[i];
-    if (rest.size() != 3) return 0;  // the classifier has made sure of it
+    if (rest.size() != 3) return ReadStatus::NotValid;  // the classifier has made sure of it
     const int32_t week = (rest[0] - '0') * 10 + (rest[1] - '0');
     const int32_t weekday = rest[2] - '0';
-    if (week == 53 && !IsLongIsoYear(int32_t(year))) return 0;
+    if (week == 53 && !IsLongIsoYear(int32_t(year))) return ReadStatus::NotValid;
     iso.Year = int32_t(year);
     iso.Week = week;
     iso.Weekday = weekday;
     iso.Valid = 1;
     IsoWeekDateToJdn(iso);
-    return 1;
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadIsoForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    IsoWeekDate iso;
+    const ReadStatus status = ParseIsoWeekDate(text, iso);
+    if (status == ReadStatus::Read) record.Jdn = iso.Jdn;
+    return status;
+}
+
+void RehyphenateIsoWeekText(std::string& text, bool hyphen) {
+    const HyphenShape shape = ClassifyIsoWeekText(text);
+    if (shape == HyphenShape::WithoutHyphens && hyphen) {
+        std::string out;
+        out.reserve(text.size() + 2);
+        for (const char c : text) {
+            if (c == 'W') out.push_back('-');
+            out.push_back(c);
+        }
+        out.insert(out.size() - 1, 1, '-');  // 2024-W013 -> 2024-W01-3
+        text = std::move(out);
+    } else if (shape == HyphenShape::WithHyphens && !hyphen) {
+        // A "-" in first place is the sign of a negative year and stays.
+        text = RemoveCharacters(text, "-", !text.empty() && text[0] == '-' ? 2 : 1);
+    }
 }
 
 int32_t OrdinalToJdn(int32_t year, int16_t dayOfYear) {
@@ -162,40 +187,57 @@ std::string FormatOrdinalDate(int32_t year, int16_t dayOfYear, int16_t hyphen) {
     return buf;
 }
 
-int16_t ClassifyOrdinalText(std::string_view text) {
-    if (text.size() != 7 && text.size() != 8) return 0;
+HyphenShape ClassifyOrdinalText(std::string_view text) {
+    constexpr HyphenShape kNot = HyphenShape::NotThisForm;
+    if (text.size() != 7 && text.size() != 8) return kNot;
     std::string t(text);
     if (t.size() == 8) {
-        if (t[4] != '-') return 0;
+        if (t[4] != '-') return kNot;
         t.erase(4, 1);
     }
     const std::string_view year = std::string_view(t).substr(0, 4);
     const std::string_view day = std::string_view(t).substr(4, 3);
-    if (!AllDigits(year) || !AllDigits(day)) return 0;
+    if (!AllDigits(year) || !AllDigits(day)) return kNot;
     const int32_t y = int32_t(NumericValue(year));
     const int32_t n = int32_t(NumericValue(day));
-    if (n < 1 || n > 366) return 0;
-    if (n == 366 && !IsLeapYear(y, "G")) return 0;
-    return text.size() == 7 ? 1 : -1;
+    if (n < 1 || n > 366) return kNot;
+    if (n == 366 && !IsLeapYear(y, "G")) return kNot;
+    return text.size() == 7 ? HyphenShape::WithoutHyphens : HyphenShape::WithHyphens;
 }
 
-int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d) {
+ReadStatus ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d) {
+    constexpr ReadStatus kNot = ReadStatus::NotValid;
     std::string t = RemoveSpaces(text);
     if (hyphen == 1) {
-        if (t.size() < 5 || t[4] != '-') return 0;
+        if (t.size() < 5 || t[4] != '-') return kNot;
         t.erase(4, 1);
     }
-    if (t.size() != 7) return 0;
+    if (t.size() != 7) return kNot;
     const std::string_view year_text = std::string_view(t).substr(0, 4);
     const std::string_view day_text = std::string_view(t).substr(4, 3);
-    if (!AllDigits(year_text) || !AllDigits(day_text)) return 0;
+    if (!AllDigits(year_text) || !AllDigits(day_text)) return kNot;
     const int32_t year = int32_t(NumericValue(year_text));
     const int16_t day = int16_t(NumericValue(day_text));
-    if (day < 1 || day > 366) return 0;
-    if (year < 1 || year > 9999) return -1;
-    if (day == 366 && !IsLeapYear(year, "G")) return 0;
+    if (day < 1 || day > 366) return kNot;
+    if (year < 1 || year > 9999) return ReadStatus::OutOfRange;
+    if (day == 366 && !IsLeapYear(year, "G")) return kNot;
     d.Jdn = OrdinalToJdn(year, day);
     d.Calendar = LetterGregorian;
     JdnToEuroDate(d);
-    return 1;
+    return ReadStatus::Read;
+}
+
+size_t WriteOrdForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    record.Calendar = LetterGregorian;
+    JdnToDate(record);
+    return CopyFormText(FormatOrdinalDate(record.Year, DayOfYear(record), o.hyphen), out, capacity);
+}
+
+void RehyphenateOrdinalText(std::string& text, bool hyphen) {
+    const HyphenShape shape = ClassifyOrdinalText(text);
+    if (shape == HyphenShape::WithoutHyphens && hyphen) {
+        text.insert(4, 1, '-');  // 2024366 -> 2024-366
+    } else if (shape == HyphenShape::WithHyphens && !hyphen) {
+        text.erase(4, 1);  // 2024-366 -> 2024366
+    }
 }

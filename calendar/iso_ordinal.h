@@ -9,6 +9,11 @@
 
 #include "calendar/date_record.h"
 #include "calendar/digit_pairs.h"
+#include "calendar/form_text.h"
+
+// How a text is written as far as the hyphen option goes: not a date of
+// the form at all, or a valid one without or with its hyphens.
+enum class HyphenShape : int16_t { WithHyphens = -1, NotThisForm = 0, WithoutHyphens = 1 };
 
 struct IsoWeekDate {
     int32_t Year = 0;     // ISO year
@@ -29,20 +34,33 @@ std::string FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen);
 // every text.
 inline constexpr size_t IsoWeekDateTextCapacity = 48;
 inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* out, size_t capacity);
-// 0 not an ISO week date, 1 valid without hyphens, -1 valid with hyphens.
-int16_t ClassifyIsoWeekText(std::string_view text);
-// 1 read, 0 not a valid ISO week date, -1 year out of range.
-int16_t ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso);
+HyphenShape ClassifyIsoWeekText(std::string_view text);
+// Read, NotValid (not a valid ISO week date) or OutOfRange (the year).
+ReadStatus ParseIsoWeekDate(std::string_view text, IsoWeekDate& iso);
 
 int32_t OrdinalToJdn(int32_t year, int16_t dayOfYear);
 // The CE year of jdn and its day of the year: the same as JdnToEuroDate
 // with 'G' followed by DayOfYear, in one step.
 inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear);
 std::string FormatOrdinalDate(int32_t year, int16_t dayOfYear, int16_t hyphen);
-// 0 not an ordinal date, 1 valid without hyphen, -1 valid with hyphen.
-int16_t ClassifyOrdinalText(std::string_view text);
-// 1 read, 0 not a valid ordinal date, -1 year out of range.
-int16_t ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d);
+HyphenShape ClassifyOrdinalText(std::string_view text);
+// Read, NotValid (not a valid ordinal date) or OutOfRange (the year).
+ReadStatus ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d);
+
+// A text that is an ordinal (or an ISO week) date written the other way
+// than hyphen says gets its hyphens put in or taken out; any other text
+// stays as it is.
+void RehyphenateOrdinalText(std::string& text, bool hyphen);
+void RehyphenateIsoWeekText(std::string& text, bool hyphen);
+
+// The readers and writers of the ISO and ORD forms (FormReader, FormWriter).
+// The ordinal writer leaves the Common Era date in the record.
+ReadStatus ReadIsoForm(std::string_view text, const FormTextOptions& o, EuroDate& record);
+inline size_t WriteIsoForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
+inline ReadStatus ReadOrdForm(std::string_view text, const FormTextOptions& o, EuroDate& record) {
+    return ParseOrdinalDate(text, o.hyphen, record);
+}
+size_t WriteOrdForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity);
 
 // The conversions from a day number and the writer of the usual week
 // dates, inline so that they cost no call.
@@ -102,6 +120,13 @@ inline size_t FormatIsoWeekDate(const IsoWeekDate& iso, int16_t hyphen, char* ou
     out[7 + h] = '-';
     out[7 + 2 * h] = char('0' + weekday);
     return 8 + 2 * h;
+}
+
+inline size_t WriteIsoForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
+    IsoWeekDate iso;
+    iso.Jdn = record.Jdn;
+    JdnToIsoWeekDate(iso);
+    return FormatIsoWeekDate(iso, o.hyphen, out, capacity);
 }
 
 inline void JdnToOrdinalDate(int32_t jdn, int32_t& year, int16_t& dayOfYear) {

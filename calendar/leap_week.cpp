@@ -77,14 +77,14 @@ bool SplitThree(const std::string& t, int64_t (&value)[3]) {
 }
 
 // Steps 1 to 3 of both readers: the cleaned text, its three numbers and the
-// year check. Returns 1 when the numbers may be used.
-int16_t ReadThreeNumbers(std::string_view text, int64_t (&value)[3]) {
+// year check. Read when the numbers may be used.
+ReadStatus ReadThreeNumbers(std::string_view text, int64_t (&value)[3]) {
     const std::string t = KeepOnly(text, "0123456789-");
-    if (t.empty() || CountOccurrences(std::string_view(t).substr(1), "-") != 2) return 0;
-    if (!SplitThree(t, value)) return 0;
-    if (value[0] > MaxAbsYear || value[0] < -MaxAbsYear) return -1;
-    if (value[1] > INT16_MAX || value[2] > INT16_MAX) return 0;
-    return 1;
+    if (t.empty() || CountOccurrences(std::string_view(t).substr(1), "-") != 2) return ReadStatus::NotValid;
+    if (!SplitThree(t, value)) return ReadStatus::NotValid;
+    if (value[0] > MaxAbsYear || value[0] < -MaxAbsYear) return ReadStatus::OutOfRange;
+    if (value[1] > INT16_MAX || value[2] > INT16_MAX) return ReadStatus::NotValid;
+    return ReadStatus::Read;
 }
 
 }  // namespace
@@ -113,15 +113,15 @@ void JdnToLpw(LeapWeekDate& d) {
     d.Year = int32_t(int64_t(k) + 1 - 400 * int64_t(kJdnEras));
     d.Week = int16_t(week_of_year + 1);
     d.Weekday = int16_t(n - 7 * weeks + 1);
-    d.Status = 0;
+    d.Status = LeapWeekStatus::Valid;
 }
 
 bool LpwToJdn(LeapWeekDate& d) {
     d.Status = ValidateLeapWeekDate(d);
-    if (d.Status < 0) return false;
+    if (d.Status != LeapWeekStatus::Valid) return false;
     const int64_t jdn = YearStart(d.Year) + (int64_t(d.Week) - 1) * 7 + d.Weekday - 1;
     if (jdn > INT32_MAX || jdn < INT32_MIN) {
-        d.Status = -1;
+        d.Status = LeapWeekStatus::BeyondLimits;
         return false;
     }
     d.Jdn = int32_t(jdn);
@@ -130,11 +130,11 @@ bool LpwToJdn(LeapWeekDate& d) {
 
 bool LpwToLpm(LeapWeekDate& d) {
     d.Status = ValidateLeapWeekDate(d);
-    if (d.Status < 0) return false;
+    if (d.Status != LeapWeekStatus::Valid) return false;
     const bool leap = IsLeapWeekYear(d.Year);
     // A week outside its year has no month.
     if (d.Week < 1 || d.Week > WeeksInLeapWeekYear(d.Year)) {
-        d.Status = -3;
+        d.Status = LeapWeekStatus::DayOutOfRange;
         return false;
     }
     int16_t month = 1;
@@ -150,16 +150,16 @@ bool LpwToLpm(LeapWeekDate& d) {
 
 bool LpmToLpw(LeapWeekDate& d) {
     if (d.Month < 1 || d.Month > 12) {
-        d.Status = -2;
+        d.Status = LeapWeekStatus::MonthOutOfRange;
         return false;
     }
     const bool leap = IsLeapWeekYear(d.Year);
     const int16_t before = WeeksBeforeMonth(d.Month, leap);
     if (d.Day < 1 || d.Day > WeeksInLeapWeekMonth(d.Month, leap) * 7) {
-        d.Status = -3;
+        d.Status = LeapWeekStatus::DayOutOfRange;
         return false;
     }
-    d.Status = 0;
+    d.Status = LeapWeekStatus::Valid;
     d.Week = int16_t(before + (d.Day - 1) / 7 + 1);
     d.Weekday = int16_t((d.Day - 1) % 7 + 1);
     return true;
@@ -175,8 +175,8 @@ bool LpmToJdn(LeapWeekDate& d) {
     return LpwToJdn(d);
 }
 
-int16_t ValidateLeapWeekDate(LeapWeekDate& d) {
-    return (d.Weekday < 1 || d.Weekday > 7) ? int16_t(-3) : int16_t(0);
+LeapWeekStatus ValidateLeapWeekDate(LeapWeekDate& d) {
+    return (d.Weekday < 1 || d.Weekday > 7) ? LeapWeekStatus::DayOutOfRange : LeapWeekStatus::Valid;
 }
 
 std::string FormatLpw(const LeapWeekDate& d, int16_t suffix) {
@@ -195,25 +195,58 @@ std::string FormatLpm(const LeapWeekDate& d, int16_t suffix) {
     return out;
 }
 
-int16_t ParseLpw(std::string_view text, LeapWeekDate& d) {
+ReadStatus ParseLpw(std::string_view text, LeapWeekDate& d) {
     int64_t value[3];
-    const int16_t status = ReadThreeNumbers(text, value);
-    if (status != 1) return status;
+    const ReadStatus status = ReadThreeNumbers(text, value);
+    if (status != ReadStatus::Read) return status;
     const int32_t year = int32_t(value[0]);
     // A week beyond the year's last is not a date of that year.
-    if (value[1] < 1 || value[1] > WeeksInLeapWeekYear(year)) return 0;
+    if (value[1] < 1 || value[1] > WeeksInLeapWeekYear(year)) return ReadStatus::NotValid;
     d.Year = year;
     d.Week = int16_t(value[1]);
     d.Weekday = int16_t(value[2]);
-    return LpwToJdn(d) ? 1 : 0;
+    return LpwToJdn(d) ? ReadStatus::Read : ReadStatus::NotValid;
 }
 
-int16_t ParseLpm(std::string_view text, LeapWeekDate& d) {
+ReadStatus ParseLpm(std::string_view text, LeapWeekDate& d) {
     int64_t value[3];
-    const int16_t status = ReadThreeNumbers(text, value);
-    if (status != 1) return status;
+    const ReadStatus status = ReadThreeNumbers(text, value);
+    if (status != ReadStatus::Read) return status;
     d.Year = int32_t(value[0]);
     d.Month = int16_t(value[1]);
     d.Day = int16_t(value[2]);
-    return LpmToJdn(d) ? 1 : 0;
+    return LpmToJdn(d) ? ReadStatus::Read : ReadStatus::NotValid;
+}
+
+ReadStatus ReadLpwForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    LeapWeekDate lw;
+    const ReadStatus status = ParseLpw(text, lw);
+    if (status == ReadStatus::Read) record.Jdn = lw.Jdn;
+    return status;
+}
+
+size_t WriteLpwForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    LeapWeekDate lw;
+    lw.Jdn = record.Jdn;
+    JdnToLpw(lw);
+    return CopyFormText(FormatLpw(lw, 0), out, capacity);
+}
+
+ReadStatus ReadLpmForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    LeapWeekDate lw;
+    const ReadStatus status = ParseLpm(text, lw);
+    if (status == ReadStatus::Read) {
+        record.Year = lw.Year;
+        record.Month = lw.Month;
+        record.Day = lw.Day;
+        record.Jdn = lw.Jdn;
+    }
+    return status;
+}
+
+size_t WriteLpmForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    LeapWeekDate lw;
+    lw.Jdn = record.Jdn;
+    JdnToLpm(lw);
+    return CopyFormText(FormatLpm(lw, 0), out, capacity);
 }

@@ -1,5 +1,7 @@
 #include "calendar/maya_calendar.h"
 
+#include "calendar/world_form.h"
+
 #include <cstdio>
 
 namespace {
@@ -123,3 +125,19 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     d = r;
     return DateTextRead;
 }
+
+ReadStatus ReadMayaForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    MayaLongCount d;
+    const int16_t status = ParseMayaLongCount(text, d);
+    if (status == DateTextRead) record.Jdn = d.Jdn;
+    return WorldReadStatus(status);
+}
+
+size_t WriteMayaForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    MayaLongCount d;
+    d.Jdn = record.Jdn;
+    JdnToMayaLongCount(d);
+    return CopyFormText(FormatMayaLongCount(d, 0), out, capacity);
+}
+
+std::string MayaLongForm(int32_t jdn, int16_t language) { return FormatMayaLongDate(jdn, language); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -62,6 +63,14 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d);
 // 19 Wayeb').
 std::span<const CalendarMonthName> TzolkinDayNames();
 std::span<const CalendarMonthName> HaabMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the Long Count read and written (no suffix), and as the long form the
+// Tzolk'in and the Haab'.
+inline constexpr CalendarKind MAYA = 15;
+ReadStatus ReadMayaForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WriteMayaForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string MayaLongForm(int32_t jdn, int16_t language);
 
 namespace maya_core {
 

@@ -1,5 +1,7 @@
 #include "calendar/persian_calendar.h"
 
+#include "calendar/world_form.h"
+
 namespace {
 
 // English, German and Spanish as each writes the months (Spanish in lower
@@ -51,4 +53,16 @@ int16_t ParsePersianDate(std::string_view text, WorldDate& d) {
     const int16_t status = ReadWorldDateFields(text, "PER", Index(), fields);
     if (status != DateTextRead) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
+}
+
+ReadStatus ReadPerForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
+    return ReadWorldForm<ParsePersianDate>(text, record);
+}
+
+size_t WritePerForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
+    return WriteWorldForm<JdnToPersianDate, FormatPersianDate>(record, out, capacity);
+}
+
+std::string PerLongForm(int32_t jdn, int16_t language) {
+    return WorldLongForm<JdnToPersianDate, FormatPersianLongDate>(jdn, language);
 }

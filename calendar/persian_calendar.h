@@ -5,7 +5,9 @@
 // new years 1403 (20 March 2024) and 1404 (21 March 2025). The official
 // calendar is astronomical (the new year is the day of the March equinox
 // at Tehran, or the day after when it falls after noon); the rule agrees
-// with it for centuries around today, about 1100 to 1469 AP.
+// with it for centuries around today: over 1277 to 1502 AP with the
+// astronomical reckoning of python3-convertdate, with days apart in 1177
+// and 1243 to 1276 AP.
 //
 // Exact for every 32-bit day number and year: unsigned 64-bit counts
 // moved forward by whole 33-year cycles of 12,053 days.
@@ -16,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/form_text.h"
 #include "calendar/world_date.h"
 #include "calendar/world_date_text.h"
 
@@ -44,6 +47,14 @@ std::string FormatPersianLongDate(const WorldDate& d, int16_t language);
 int16_t ParsePersianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> PersianMonthNames();
+
+// The kind of its row in the table of date forms, and the row's functions:
+// the numeric form or the long form read, the numeric form written (no
+// suffix), the long form of a day.
+inline constexpr CalendarKind PER = 12;
+ReadStatus ReadPerForm(std::string_view text, const FormTextOptions& options, EuroDate& record);
+size_t WritePerForm(EuroDate& record, const FormTextOptions& options, char* out, size_t capacity);
+std::string PerLongForm(int32_t jdn, int16_t language);
 
 namespace persian_core {
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 bool IsBlankOrLineEnd(char c) { return IsBlank(c) || IsLineEnd(c); }
 
@@ -28,8 +27,35 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string_view TrimView(std::string_view text, TrimOf what) {
     while (!text.empty() && IsTrimmed(text.front(), what)) text.remove_prefix(1);
+    return TrimEndView(text, what);
+}
+
+std::string_view TrimEndView(std::string_view text, TrimOf what) {
     while (!text.empty() && IsTrimmed(text.back(), what)) text.remove_suffix(1);
     return text;
+}
+
+std::string_view TakeLine(std::string_view& rest) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+void AppendWithLineFeeds(std::string& out, std::string_view text) {
+    if (text.find('\r') == std::string_view::npos) {  // as a rule: copied at once
+        out.append(text);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
 }
 
 std::string RemoveSpaces(std::string_view text) {

@@ -19,6 +19,18 @@ std::string LeftN(std::string_view text, int32_t n);
 // end); a text typed or pasted into a field may hold line ends as well.
 bool IsBlank(char c);
 bool IsLineEnd(char c);
+// An ASCII digit; a byte of a UTF-8 sequence never is one.
+constexpr bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
+
+// Takes the first line off rest and returns it without its LF or CR LF; the
+// text after the last LF is a last line unless it is empty. A lone CR stays
+// in its line.
+std::string_view TakeLine(std::string_view& rest);
+
+// Appends text to out with each CR LF, and each lone CR, as one LF: the
+// program's texts end their lines with CR LF, a terminal and Qt's panes want
+// LF.
+void AppendWithLineFeeds(std::string& out, std::string_view text);
 
 // What a trim removes at both ends. Each caller keeps the set it always
 // had: Compute's three fields and a folder path lose spaces only (a tab
@@ -27,6 +39,8 @@ bool IsLineEnd(char c);
 // blanks and line ends.
 enum class TrimOf : int16_t { Spaces, Blanks, BlanksAndLineEnds };
 std::string_view TrimView(std::string_view text, TrimOf what);
+// The same set removed at the end only (a grid row keeps its leading cells).
+std::string_view TrimEndView(std::string_view text, TrimOf what);
 // TrimView(text, TrimOf::BlanksAndLineEnds) as a string.
 std::string Trim(std::string_view text);
 

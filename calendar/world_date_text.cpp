@@ -13,8 +13,6 @@ namespace {
 // far inside 64 bits, whatever the count of digits.
 constexpr int64_t kSaturation = int64_t(1) << 40;
 
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -75,16 +73,16 @@ size_t GroupSeparatorAt(std::string_view text, size_t i) {
 // digits. i ends after the number.
 bool ReadNumber(std::string_view text, size_t& i, bool grouped, int64_t& value) {
     value = 0;
-    if (i >= text.size() || !IsDigitChar(text[i])) return false;
+    if (i >= text.size() || !IsDigit(text[i])) return false;
     for (;;) {
-        while (i < text.size() && IsDigitChar(text[i])) {
+        while (i < text.size() && IsDigit(text[i])) {
             value = value >= kSaturation ? kSaturation : value * 10 + (text[i] - '0');
             ++i;
         }
         if (!grouped || i >= text.size()) return true;
         const size_t sep = GroupSeparatorAt(text, i);
         if (sep == 0) return true;
-        if (i + sep >= text.size() || !IsDigitChar(text[i + sep])) return false;
+        if (i + sep >= text.size() || !IsDigit(text[i + sep])) return false;
         i += sep;
     }
 }

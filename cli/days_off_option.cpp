@@ -72,7 +72,7 @@ bool LoadQvxDaysOff(QvxOptions& o, std::string& messages) {
     auto report = [&](const std::string& path, const std::vector<HolidayMessage>& list) {
         const std::string file = VisibleText(path);
         for (const HolidayMessage& m : list) {
-            messages += "qvx: " + file + ": " + HolidayMessageText(m, intLanguage) + "\n";
+            messages += "qvx: " + file + ": " + HolidayMessageText(m, o.compute.language) + "\n";
             if (IsHolidayFileFailure(m)) usable = false;
         }
     };
@@ -80,8 +80,8 @@ bool LoadQvxDaysOff(QvxOptions& o, std::string& messages) {
     report(load.regionFile, load.regionMessages);
     if (!usable) {
         messages += "qvx: ";
-        messages +=
-            TranslateOrEnglish("nothing was computed: the holidays asked for cannot be read", intLanguage);
+        messages += TranslateOrEnglish("nothing was computed: the holidays asked for cannot be read",
+                                       o.compute.language);
         messages += "\n";
         return false;
     }

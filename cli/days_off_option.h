@@ -10,14 +10,14 @@
 // A message after which a result would not be the one asked for: one of
 // the whole file whose kind means that none of its holidays is used (the
 // file is missing, cannot be read, is too large, or is no calendar it can
-// read: HolidayFileNotUsed). Other messages (a bad line, an event left
+// read, or is a calendar beyond its bounds: HolidayFileNotUsed). Other messages (a bad line, an event left
 // out) are warnings: the rest of the file is used.
 bool IsHolidayFileFailure(const HolidayMessage& message);
 
 // Loads the days off into options.daysOff and points options.compute.daysOff
 // at them. Each message of the holiday file (and of the region's file)
 // becomes a line of messages,
-// "qvx: FILE: Line 3: ..." in the interface language (intLanguage), the
+// "qvx: FILE: Line 3: ..." in the interface language (--lang), the
 // file name with its control characters escaped. false when the holiday
 // file cannot be used (IsHolidayFileFailure): then nothing is computed.
 bool LoadQvxDaysOff(QvxOptions& options, std::string& messages);

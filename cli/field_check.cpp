@@ -1,5 +1,7 @@
 #include "cli/field_check.h"
 
+#include "calendar/form_table.h"
+
 #include "calendar/text_utils.h"
 
 namespace {
@@ -55,15 +57,17 @@ bool HoldsOnlyFormLetters(std::string_view text, CalendarKind kind) {
     text = TrimView(text, TrimOf::Blanks);
     // The abbreviation the output pane and the today line write after a
     // date of this form (none for a kind outside the table).
-    if (kind >= 0 && kind < CalendarKindCount) {
-        const std::string_view abbreviation = FormSuffix[kind].substr(1);
+    const DateForm* form = FindForm(kind);
+    if (form != nullptr && form->readsNames) return true;  // its reader judges the month's name
+    if (form != nullptr) {
+        const std::string_view abbreviation = form->Abbreviation();
         if (EndsWithIgnoringCase(text, abbreviation)) {
             text.remove_suffix(abbreviation.size());
             text = TrimView(text, TrimOf::Blanks);
         }
     }
     // "der 2024-05-17 CE", as the German today line shows a CE or JC date.
-    if ((kind == CE || kind == JC) && text.size() > 3 && Upper(text[0]) == 'D' && Upper(text[1]) == 'E' &&
+    if (form != nullptr && form->articleInToday && text.size() > 3 && Upper(text[0]) == 'D' && Upper(text[1]) == 'E' &&
         Upper(text[2]) == 'R' && IsBlank(text[3])) {
         text.remove_prefix(3);
     }

@@ -24,8 +24,9 @@ bool IsWholeNumberText(std::string_view text);
 // Whether a date text written in kind holds no letter but those the
 // program writes in that form itself: the form's abbreviation at the end
 // ("2024-05-17 CE", in any case), the W of an ISO week date, and the "der "
-// that the German today line puts before a CE or JC date. Every other
-// character is left to the form's reader.
+// that the German today line puts before a CE or JC date; any letters for a
+// form whose reader takes month names. Every other character is left to
+// the form's reader.
 bool HoldsOnlyFormLetters(std::string_view text, CalendarKind kind);
 
 // The fields as Compute gets them, with what decides which of them it reads.

@@ -36,7 +36,7 @@ bool ReadMonth(std::string_view text, int16_t& month) {
 
 int RunMonthCommand(const QvxOptions& options) {
     const QvxMonthOptions& m = options.month;
-    const int16_t language = options.language;
+    const int16_t language = options.compute.language;
     if (m.iso && (m.julian || !m.monday)) {
         return Fail("--iso needs the Common Era calendar with Monday first (--monday, no --julian)", 2);
     }
@@ -48,7 +48,6 @@ int RunMonthCommand(const QvxOptions& options) {
             message.erase(at, 1);
         return Fail(message, 1);
     }
-    intLanguage = language;
     intTextLanguage = language;  // as the month display sets it when it is activated
 
     auto yearRefused = [&] {

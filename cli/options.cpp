@@ -1,17 +1,26 @@
 #include "cli/options.h"
 
+#include <array>
 #include <cctype>
 #include <string_view>
 
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
+#include "calendar/form_table.h"
 #include "cli/field_check.h"
 #include "cli/visible_text.h"
+#include "text/languages.h"
 
-const char* const QvxUsage =
+namespace {
+
+// The usage text around the list of forms, which the table of date forms
+// gives: every form's abbreviation, in the table's order.
+constexpr std::string_view kUsageBeforeForms =
     "usage: qvx [options]\n"
     "  --first TEXT, --diff TEXT, --second TEXT   the three fields (empty)\n"
-    "  --first-cal KIND, --second-cal KIND        CE JC JDN ORD ISO LPW LPM (CE)\n"
+    "  --first-cal KIND, --second-cal KIND        ";
+constexpr std::string_view kUsageAfterForms =
+    "\n"
     "  --months                                   the difference counts months\n"
     "  --format YMD|DMY|MDY                       order of CE/JC numbers (YMD)\n"
     "  --sep -|.|/                                CE/JC date separator (-)\n"
@@ -35,6 +44,47 @@ const char* const QvxUsage =
     "                                             may use); output in input order either way\n"
     "  --month YEAR MONTH [--julian --monday --iso --no-year-digit]   a month page\n"
     "  --help                                     this text\n";
+
+// Writes the usage text into out (when not null) and returns its length.
+// The list of forms wraps to the column of the descriptions before a line
+// grows past the longest of the other lines.
+constexpr size_t WriteUsage(char* out) {
+    constexpr size_t kDescriptionColumn = 45;
+    constexpr size_t kWidth = 95;
+    size_t length = 0;
+    auto put = [&](std::string_view text) {
+        for (const char c : text) {
+            if (out != nullptr) out[length] = c;
+            ++length;
+        }
+    };
+    put(kUsageBeforeForms);
+    size_t column = kDescriptionColumn;
+    auto word = [&](std::string_view text) {
+        if (column > kDescriptionColumn && column + 1 + text.size() > kWidth) {
+            put("\n");
+            for (size_t i = 0; i < kDescriptionColumn; ++i) put(" ");
+            column = kDescriptionColumn;
+        }
+        if (column > kDescriptionColumn) put(" ");
+        put(text);
+        column += (column > kDescriptionColumn ? 1 : 0) + text.size();
+    };
+    for (const DateForm& form : kDateForms) word(form.Abbreviation());
+    word("(CE)");
+    put(kUsageAfterForms);
+    return length;
+}
+
+constexpr std::array<char, WriteUsage(nullptr) + 1> kUsage = [] {
+    std::array<char, WriteUsage(nullptr) + 1> text{};
+    WriteUsage(text.data());
+    return text;
+}();
+
+}  // namespace
+
+const char* const QvxUsage = kUsage.data();
 
 const char* const QvxShortUsage =
     "usage: qvx [--first TEXT] [--diff TEXT] [--second TEXT] [options]\n"
@@ -69,16 +119,30 @@ bool Choose(const Choice<T> (&choices)[N], std::string_view text, T& value) {
     return false;
 }
 
-constexpr Choice<CalendarKind> kKinds[] = {{"CE", CE},   {"JC", JC},   {"JDN", JDN}, {"ORD", ORD},
-                                           {"ISO", ISO}, {"LPW", LPW}, {"LPM", LPM}};
+// A form by its abbreviation, in any case.
+bool ChooseForm(std::string_view text, CalendarKind& kind) {
+    const DateForm* form = FormNamed(text);
+    if (form != nullptr) kind = form->kind;
+    return form != nullptr;
+}
+
 constexpr Choice<DateFormat> kFormats[] = {{"YMD", YMD}, {"DMY", DMY}, {"MDY", MDY}};
 constexpr Choice<std::string_view> kDateSeps[] = {{"-", "-"}, {".", "."}, {"/", "/"}};
 constexpr Choice<std::string_view> kThousSeps[] = {{",", ","}, {".", "."}, {"none", ""}};
-constexpr Choice<int16_t> kLanguages[] = {{"en", 0}, {"de", 1}, {"es", 2}};
 constexpr Choice<ClearChoice> kClears[] = {{"first", ClearChoice::FirstDate},
                                            {"diff", ClearChoice::DateDiff},
                                            {"second", ClearChoice::SecondDate},
                                            {"cancel", ClearChoice::Cancel}};
+
+// A language of the table by its code, in any case.
+bool ChooseLanguage(std::string_view text, int16_t& language) {
+    for (int16_t l = 0; l < LanguageCount; ++l)
+        if (EqualsIgnoringCase(text, Languages[size_t(l)].code)) {
+            language = l;
+            return true;
+        }
+    return false;
+}
 
 // 1 to MaxQvxJobs, decimal digits only.
 bool ParseJobs(std::string_view text, int32_t& jobs) {
@@ -122,9 +186,9 @@ constexpr OptionRow kOptions[] = {
          return true;
      }},
     {"--first-cal", true, Use::Compute,
-     [](QvxOptions& o, std::string_view v) { return Choose(kKinds, v, o.compute.intFirstCal); }},
+     [](QvxOptions& o, std::string_view v) { return ChooseForm(v, o.compute.intFirstCal); }},
     {"--second-cal", true, Use::Compute,
-     [](QvxOptions& o, std::string_view v) { return Choose(kKinds, v, o.compute.intSecondCal); }},
+     [](QvxOptions& o, std::string_view v) { return ChooseForm(v, o.compute.intSecondCal); }},
     {"--months", false, Use::Compute, [](QvxOptions& o, std::string_view) { return o.months = true; }},
     {"--format", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) { return Choose(kFormats, v, o.compute.dateFormat); }},
@@ -177,7 +241,7 @@ constexpr OptionRow kOptions[] = {
          return true;
      }},
     {"--lang", true, Use::Both,
-     [](QvxOptions& o, std::string_view v) { return Choose(kLanguages, v, o.language); }},
+     [](QvxOptions& o, std::string_view v) { return ChooseLanguage(v, o.compute.language); }},
     {"--today", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) {
          if (!IsTodayText(v)) return false;
@@ -214,8 +278,8 @@ std::string RefusedFieldError(const QvxOptions& o, InputField field) {
         case InputField::SecondDate: {
             const bool first = field == InputField::FirstDate;
             const CalendarKind kind = first ? o.compute.intFirstCal : o.compute.intSecondCal;
-            const std::string_view form =
-                kind >= 0 && kind < CalendarKindCount ? FormSuffix[kind].substr(1) : "";
+            const DateForm* row = FindForm(kind);
+            const std::string_view form = row != nullptr ? row->Abbreviation() : "";
             return std::string("bad value for ") + (first ? "--first" : "--second") + ": \"" +
                    VisibleText(first ? o.first : o.second) + "\": a letter that no " + std::string(form) +
                    " date holds";
@@ -243,7 +307,7 @@ bool IsTodayText(std::string_view t) {
     if (t.substr(0, 4) == "0000") return false;
     // The day itself is checked by the calendar's own reader.
     EuroDate d;
-    return ParseDate(t, "-", CE, YMD, d) == 1;
+    return ParseDate(t, "-", CE, YMD, d) == ReadStatus::Read;
 }
 
 bool ParseQvxOptions(int argc, char** argv, QvxOptions& o, std::string& error) {

@@ -28,7 +28,6 @@ struct QvxOptions {
     bool months = false;
     std::string dateSep = "-";
     std::string thousSep = ",";
-    int16_t language = 0;
     std::string today;  // YYYY-MM-DD, empty for the local date
     ClearChoice clear = ClearChoice::DateDiff;
     bool batch = false;

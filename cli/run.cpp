@@ -64,7 +64,7 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.movesFocus = false;
     // The caption of Compute as the window shows it in the same language,
     // so that the message titles are the window's.
-    w.computeCaption = Translate("Compute", intLanguage);
+    w.computeCaption = Translate("Compute", o.compute.language);
     if (w.computeCaption.empty()) w.computeCaption = "Compute";
 }
 
@@ -138,9 +138,9 @@ constexpr std::string_view CannotWriteMessage = "cannot write standard output";
 constexpr std::string_view CannotReadMessage = "cannot read standard input";
 
 // "qvx: " and a message of qvx's own in the interface language, one line.
-std::string QvxMessageLine(std::string_view english) {
+std::string QvxMessageLine(std::string_view english, int16_t language) {
     std::string line = "qvx: ";
-    line.append(TranslateOrEnglish(english, intLanguage));
+    line.append(TranslateOrEnglish(english, language));
     line.push_back('\n');
     return line;
 }
@@ -156,8 +156,8 @@ public:
     explicit LineComputer(const QvxOptions& o)
         : daysSelected_(!o.months),
           fieldOptions_{{}, {}, {}, o.compute.intFirstCal, o.compute.intSecondCal, o.months, o.clear},
-          tooLong_(TranslateOrEnglish(TooLongMessage, intLanguage)),
-          tooManyFields_(TranslateOrEnglish(TooManyFieldsMessage, intLanguage)) {
+          tooLong_(TranslateOrEnglish(TooLongMessage, o.compute.language)),
+          tooManyFields_(TranslateOrEnglish(TooManyFieldsMessage, o.compute.language)) {
         ConfigureWindow(window_, o);
         window_.onMessage = [this](const ShownMessage& m) { PrintMessage(*err_, m); };
         // Room for the texts of a line at once: with several threads, which
@@ -247,7 +247,7 @@ private:
     [[gnu::noinline]] void RefuseMisreadField(const QvxFields& fields, size_t begin) {
         if (const std::optional<InputField> refused = RefusedField(fields)) {
             window_.output.erase(begin);
-            ShowValidationMessage(window_, NotValidMessage(*refused));
+            ShowValidationMessage(window_, NotValidMessage(*refused), window_.options.language);
         }
     }
 
@@ -333,8 +333,8 @@ public:
         }
         WriteAll();
         std::string end;
-        if (reader_.ReadFailed()) end.append(QvxMessageLine(CannotReadMessage));
-        if (!outOk_) end.append(QvxMessageLine(CannotWriteMessage));
+        if (reader_.ReadFailed()) end.append(QvxMessageLine(CannotReadMessage, options_.compute.language));
+        if (!outOk_) end.append(QvxMessageLine(CannotWriteMessage, options_.compute.language));
         ::WriteAll(errFd_, end);
         return (failures_ > 0 || reader_.ReadFailed() || !outOk_) ? 1 : 0;
     }
@@ -461,7 +461,6 @@ bool InitQvx(const QvxOptions& o, std::string& error) {
     }
     strDateSep = o.dateSep;
     strThousSep = o.thousSep;
-    intLanguage = o.language;
     if (!o.today.empty()) {
         const std::string today = o.today;
         SetLocalDateSource([today] { return today; });
@@ -482,7 +481,7 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
     std::string out;
     AppendWithLf(out, window.output);
     const bool outOk = WriteAll(outFd, out);
-    if (!outOk) err.append(QvxMessageLine(CannotWriteMessage));
+    if (!outOk) err.append(QvxMessageLine(CannotWriteMessage, o.compute.language));
     WriteAll(errFd, err);
     return (window.messages.empty() && outOk) ? 0 : 1;
 }

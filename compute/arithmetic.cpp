@@ -9,7 +9,7 @@
 #include "calendar/leap_week.h"
 #include "compute/compute.h"
 #include "compute/days_off_in_force.h"
-#include "text/translation.h"
+#include "compute/report_words.h"
 #include "compute/validation_messages.h"
 #include "workdays/working_days.h"
 
@@ -139,17 +139,17 @@ const WorkingDays* WorkingDaysOf(const ComputeOptions& options) {
 
 }  // namespace
 
-void ReportResultOutOfRange(ComputeWindow& w) {
-    w.WriteOutput(Translate("Out of Range", intLanguage));
+void ReportResultOutOfRange(ComputeWindow& w, int16_t language) {
+    w.WriteOutput(ReportWordText(language, ReportWord::OutOfRange));
     w.WriteOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
-    ShowValidationMessage(w, 9);
+    ShowValidationMessage(w, 9, language);
 }
 
 bool DaysBetweenDates(ComputeWindow& w, ComputeState& s) {
     const bool ok = CountDaysBetween(s.recFirstDate.Jdn, s.recSecondDate.Jdn, s.options.intIncludeFirstDate,
                                      s.options.intIncludeWeekends, s.lngDateDiff, WorkingDaysOf(s.options));
-    if (!ok) ReportResultOutOfRange(w);
+    if (!ok) ReportResultOutOfRange(w, s.options.language);
     w.SetTheFocus();
     return ok;
 }
@@ -158,7 +158,7 @@ bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s) {
     const bool ok =
         DateAfterDays(s.recFirstDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
                       s.options.intIncludeWeekends, s.recSecondDate.Jdn, WorkingDaysOf(s.options));
-    if (!ok) ReportResultOutOfRange(w);
+    if (!ok) ReportResultOutOfRange(w, s.options.language);
     w.SetTheFocus();
     return ok;
 }
@@ -167,13 +167,15 @@ bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s) {
     const bool ok =
         DateBeforeDays(s.recSecondDate.Jdn, s.lngDateDiff, s.options.intIncludeFirstDate,
                        s.options.intIncludeWeekends, s.recFirstDate.Jdn, WorkingDaysOf(s.options));
-    if (!ok) ReportResultOutOfRange(w);
+    if (!ok) ReportResultOutOfRange(w, s.options.language);
     w.SetTheFocus();
     return ok;
 }
 
 bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDate& dest,
                bool leapWeekMonthDates) {
+    // Out of range, in the language of the window's options.
+    const auto outOfRange = [&w] { ReportResultOutOfRange(w, w.Options().language); };
     dest = source;
     if (months == 0) return true;
 
@@ -187,7 +189,7 @@ bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDat
         --year;
     }
     if (year > MaxAbsYear || year < -int64_t{MaxAbsYear}) {
-        ReportResultOutOfRange(w);
+        outOfRange();
         return false;
     }
     dest.Year = static_cast<int32_t>(year);
@@ -202,23 +204,23 @@ bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDat
         lw.Month = static_cast<int16_t>(dest.Month);
         lw.Day = static_cast<int16_t>(dest.Day);
         if (!LpmToJdn(lw) || !InJdnRange(lw.Jdn)) {
-            ReportResultOutOfRange(w);
+            outOfRange();
             return false;
         }
         dest.Jdn = lw.Jdn;
         return true;
     }
 
-    int32_t status = 0;
+    int32_t status = DaysCounted;
     const int16_t last = DaysInMonth(dest, status);
-    if (status != 0) {
-        ReportResultOutOfRange(w);
+    if (status != DaysCounted) {
+        outOfRange();
         return false;
     }
     if (dest.Day > last) dest.Day = last;
     EuroDateToJdn(dest);
     if (!InJdnRange(dest.Jdn)) {
-        ReportResultOutOfRange(w);
+        outOfRange();
         return false;
     }
     return true;

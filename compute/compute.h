@@ -68,10 +68,10 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text);
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s);
 void DisplayFirstDate(ComputeWindow& w, ComputeState& s);
 void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
-// "day"/"days", "month"/"months" in intLanguage (German not lower-cased).
-std::string DayOrDays(int32_t lngNumDays);
-std::string MonthOrMonths(int32_t lngNumMonths);
-void AppendWeekday(ComputeWindow& w, const EuroDate& d);
+// "day"/"days", "month"/"months" in language (German not lower-cased).
+const std::string& DayOrDays(int32_t lngNumDays, int16_t language);
+const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language);
+void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language);
 // The notes of a count from the first date (days between, first date
 // plus days), or from start, the date the computation began with (the
 // second date for a first date computed back from it). With days off in
@@ -86,11 +86,12 @@ bool DaysBetweenDates(ComputeWindow& w, ComputeState& s);
 bool FirstDateFromSecond(ComputeWindow& w, ComputeState& s);
 bool SecondDateFromFirst(ComputeWindow& w, ComputeState& s);
 // dest becomes source moved by months; a year beyond MaxAbsYear or a day
-// number beyond the limits is reported out of range (false).
+// number beyond the limits is reported out of range (false), in the
+// language of the window's options.
 bool AddMonths(ComputeWindow& w, const EuroDate& source, int32_t months, EuroDate& dest,
                bool leapWeekMonthDates);
-// The "Out of Range" line and message 9.
-void ReportResultOutOfRange(ComputeWindow& w);
+// The "Out of Range" line and message 9 in language.
+void ReportResultOutOfRange(ComputeWindow& w, int16_t language);
 
 // The counting rules alone, on day numbers, for the arithmetic above and
 // its tests. false when an intermediate or the result leaves the limits.

@@ -4,11 +4,11 @@
 #include "calendar/text_utils.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
+#include "compute/report_words.h"
 #include "compute/today.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/program_text_numbers.h"
-#include "text/translation.h"
 
 namespace {
 
@@ -33,13 +33,14 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
 
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10.
-void AppendDifferencePhrase(ComputeWindow& w, bool plus, std::string_view diff, std::string_view unitWord) {
+void AppendDifferencePhrase(ComputeWindow& w, int16_t language, bool plus, std::string_view diff,
+                            std::string_view unitWord) {
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
     }
     w.WriteOutput(" ");
-    w.WriteOutput(Translate(plus ? "plus" : "minus", intLanguage));
+    w.WriteOutput(ReportWordText(language, plus ? ReportWord::Plus : ReportWord::Minus));
     w.WriteOutput(" ");
     w.WriteOutput(diff);
     w.WriteOutput(" ");
@@ -152,7 +153,8 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // difference decide.
             if (FirstDateFromSecond(w, s)) {
                 w.WriteOutput(s.strSecondDateWithCal);
-                AppendDifferencePhrase(w, false, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
+                AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
+                                       DayOrDays(s.lngDateDiff, s.options.language));
                 DisplayFirstDate(w, s);
             }
         }
@@ -171,7 +173,8 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
             w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, s.fieldTexts[1], DayOrDays(s.lngDateDiff));
+            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
+                                   DayOrDays(s.lngDateDiff, s.options.language));
             DisplaySecondDate(w, s);
         }
     }
@@ -189,15 +192,14 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         ShowProgramTexts(w, s, {TextMonthsNeedOneCalendar, TextMonthsSetTheEmptyField});
         return;
     }
-    if (s.options.intFirstCal == ISO || s.options.intFirstCal == JDN || s.options.intFirstCal == LPW ||
-        s.options.intFirstCal == ORD) {
+    if (FormOf(s.options.intFirstCal).months == MonthArithmetic::Refused) {
         ShowProgramTexts(w, s, {TextMonthsThreeFormsOnly, TextMonthsTheThreeForms, TextMonthsSelectDays});
         return;
     }
-    int16_t status = 0;
+    ReadStatus status = ReadStatus::NotValid;
     const int32_t months = ParseLongText(diff, status);
-    if (status < 1) {
-        ShowValidationMessage(w, status == 0 ? 4 : 5);
+    if (status != ReadStatus::Read) {
+        ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return;
     }
     TextBuffer& canonical = s.fieldTexts[1];
@@ -210,14 +212,16 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
             w.WriteOutput(s.strSecondDateWithCal);
-            AppendDifferencePhrase(w, false, s.fieldTexts[1], MonthOrMonths(months));
+            AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
+                                   MonthOrMonths(months, s.options.language));
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
             w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, true, s.fieldTexts[1], MonthOrMonths(months));
+            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
+                                   MonthOrMonths(months, s.options.language));
             DisplaySecondDate(w, s);
         }
     }

@@ -19,6 +19,9 @@ struct ComputeOptions {
     int16_t intIncludeWeekends = 1;   // chkIncludeWeekends
     int16_t intVerbose = 1;           // chkVerbose
     int16_t intHyphen = 1;            // chkHyphen
+    // The language of the result lines and messages, a row of
+    // text/languages.h: the window's intLanguage, qvx's --lang.
+    int16_t language = 0;
     // The weekend and holidays left out when intIncludeWeekends is 0; null
     // for Saturday and Sunday without holidays (compute/days_off_in_force.h).
     // Not owned: whoever sets it (the window, qvx) keeps the days off alive

@@ -29,7 +29,7 @@ struct DaysOffLoad {
     std::vector<HolidayMessage> messages;
     size_t oneOffCount = 0;  // holidays on one day each
     size_t yearlyCount = 0;  // dates that are holidays every year
-    size_t ruleCount = 0;    // rules repeating every 400 years
+    size_t ruleCount = 0;    // rules, each repeating after its period of 400-year cycles
     int32_t firstJdn = 0;    // the first and last one-off holiday, when there is one
     int32_t lastJdn = 0;
     // The region's file and what reading it found (the messages above are

@@ -187,12 +187,6 @@ void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, 
     }
 }
 
-std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays, int16_t language) {
-    std::string out;
-    AppendDaysOffCountingNote(out, daysOff, holidays, language);
-    return out;
-}
-
 std::string HolidayMessageText(const HolidayMessage& message, int16_t language) {
     const std::string_view text = Text(EnglishHolidayMessage(message.kind), language);
     if (message.line <= 0) return std::string(text);

@@ -29,8 +29,7 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
 // holiday" without a weekend, "no days off" with neither. Holidays are
 // named whenever a holiday file is in force, with their number in the span
 // (0 included), so that the line shows they were looked at.
-std::string DaysOffCountingNote(const DaysOffInForce& daysOff, int64_t holidays, int16_t language);
-// The same appended to out.
+// It is appended to out.
 void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
                                int16_t language);
 

@@ -11,25 +11,18 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     const DateFormat format = s.options.dateFormat;
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
-    // A CE or JC text straight to its reader, as it is the usual field.
-    const int16_t status = kind == CE || kind == JC
-                               ? ParseDate(text, strDateSep, kind, format, record)
-                               : ReadKindText(text, kind, format, s.options.intHyphen, true, record);
-    if (status < 1) {
-        ShowValidationMessage(w, first ? (status == 0 ? 1 : 3) : (status == 0 ? 6 : 8));
-        return false;
-    }
     // The canonical text is written once, into the text with its form: the
     // field gets it without the form.
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
-    if (kind == CE || kind == JC) {
-        // The reader left the date's own numbers in the record.
-        AppendEuroDate(withCal, record, format);
-    } else if (!AppendJdnInKind(withCal, record, kind, format, s.options.intHyphen, false)) {
-        // Only an ordinal date outside years 1 to 9999 cannot be written, and
-        // its reader refuses those already.
-        ShowValidationMessage(w, first ? 3 : 8);
+    const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
+    const ReadStatus status = ReadAndAppendDate(withCal, text, kind, options, record);
+    if (status != ReadStatus::Read) {
+        // (Only a day its form has no date for, an ordinal date outside
+        // years 1 to 9999, is read but not written, and its reader refuses
+        // those already.)
+        const bool notValid = status == ReadStatus::NotValid;
+        ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
@@ -52,10 +45,10 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
         s.lngDateDiff = 0;
         return true;
     }
-    int16_t status = 0;
+    ReadStatus status = ReadStatus::NotValid;
     s.lngDateDiff = ParseLongText(text, status);
-    if (status < 1) {
-        ShowValidationMessage(w, status == 0 ? 4 : 5);
+    if (status != ReadStatus::Read) {
+        ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return false;
     }
     TextBuffer& canonical = s.fieldTexts[1];

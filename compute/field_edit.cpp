@@ -19,8 +19,8 @@ namespace {
 // ParseDate, so a text Compute itself wrote (2,460,448) reads back.
 constexpr bool kNotForCompute = false;
 
-int16_t ReadField(std::string_view text, CalendarKind kind, const FieldTextOptions& options,
-                  EuroDate& record) {
+ReadStatus ReadField(std::string_view text, CalendarKind kind, const FieldTextOptions& options,
+                     EuroDate& record) {
     return ReadKindText(text, kind, options.format, options.hyphen, kNotForCompute, record);
 }
 
@@ -33,13 +33,13 @@ ConversionResult ConvertFieldText(std::string_view strToConvert, CalendarKind in
     ConversionResult result;
     if (strToConvert.empty() || intNewCal == intOldCal) return result;
     EuroDate record;
-    if (ReadField(strToConvert, intOldCal, options, record) < 1) {
+    if (ReadField(strToConvert, intOldCal, options, record) != ReadStatus::Read) {
         result.showMessage = true;
         return result;
     }
-    // AppendJdnInKind refuses an ordinal date outside years 1 to 9999; the
-    // option then goes back without a message.
-    if (intNewCal == ORD && !OrdinalInRange(record.Jdn)) return result;
+    // A day the new form has no date for (an ordinal date outside years 1
+    // to 9999): the option goes back without a message.
+    if (!FormOf(intNewCal).Holds(record.Jdn)) return result;
     EuroDate target;
     target.Jdn = record.Jdn;
     if (!AppendJdnInKind(result.strConverted, target, intNewCal, options.format, options.hyphen, false)) {
@@ -88,13 +88,14 @@ StepResult StepDate(int16_t field, std::string_view text, int32_t step, Calendar
     StepResult result;
     const bool first = field == 1;
     EuroDate record;
-    const int16_t status = ReadField(text, kind, options, record);
-    if (status < 1) {
-        result.message = status == 0 ? (first ? 1 : 6) : (first ? 3 : 8);
+    const ReadStatus status = ReadField(text, kind, options, record);
+    if (status != ReadStatus::Read) {
+        const bool notValid = status == ReadStatus::NotValid;
+        result.message = notValid ? (first ? 1 : 6) : (first ? 3 : 8);
         return result;
     }
     const int64_t moved = int64_t{record.Jdn} + step;
-    if (!InJdnRange(moved) || (kind == ORD && !OrdinalInRange(static_cast<int32_t>(moved)))) {
+    if (!InJdnRange(moved) || !FormOf(kind).Holds(moved)) {
         result.message = 9;
         result.outOfRangeLine = true;
         return result;
@@ -120,11 +121,13 @@ SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step
 }
 
 void ShowFieldEditMessage(ComputeWindow& w, int16_t message, bool outOfRangeLine) {
+    // The language of the options the window shows.
+    const int16_t language = w.Options().language;
     if (outOfRangeLine) {
-        ReportResultOutOfRange(w);
+        ReportResultOutOfRange(w, language);
         return;
     }
-    if (message >= 0) ShowValidationMessage(w, message);
+    if (message >= 0) ShowValidationMessage(w, message, language);
 }
 
 MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind secondKind,
@@ -133,15 +136,16 @@ MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind
     if (secondText.empty()) return result;
     result.action = MoveSecondAction::Refused;
     EuroDate record;
-    const int16_t status = ReadField(secondText, secondKind, options, record);
-    if (status < 1) {
-        result.message = status == 0 ? 6 : 8;
+    const ReadStatus status = ReadField(secondText, secondKind, options, record);
+    if (status != ReadStatus::Read) {
+        result.message = status == ReadStatus::NotValid ? 6 : 8;
         return result;
     }
     EuroDate target;
     target.Jdn = record.Jdn;
     if (!AppendJdnInKind(result.firstText, target, firstKind, options.format, options.hyphen, false)) {
-        // Only an ordinal date outside years 1 to 9999 cannot be written.
+        // Only a day the form has no date for (an ordinal date outside
+        // years 1 to 9999) cannot be written.
         result.firstText.clear();
         result.message = 9;
         return result;
@@ -152,29 +156,10 @@ MoveSecondResult MoveSecondDateToFirst(std::string_view secondText, CalendarKind
 
 std::string HyphenRewrite(std::string_view text, int16_t hyphen, CalendarKind kind) {
     std::string t = Trim(text);
-    if (kind == JDN) return t;
-    const bool checked = hyphen == 1;
-
-    const int16_t ordinal = ClassifyOrdinalText(t);
-    if (ordinal == 1 && checked) {
-        t.insert(4, 1, '-');  // 2024366 -> 2024-366
-    } else if (ordinal == -1 && !checked) {
-        t.erase(4, 1);  // 2024-366 -> 2024366
-    }
-
-    const int16_t iso = ClassifyIsoWeekText(t);
-    if (iso == 1 && checked) {
-        std::string out;
-        out.reserve(t.size() + 2);
-        for (const char c : t) {
-            if (c == 'W') out.push_back('-');
-            out.push_back(c);
-        }
-        out.insert(out.size() - 1, 1, '-');  // 2024-W013 -> 2024-W01-3
-        t = std::move(out);
-    } else if (iso == -1 && !checked) {
-        // A "-" in first place is the sign of a negative year and stays.
-        t = RemoveCharacters(t, "-", !t.empty() && t[0] == '-' ? 2 : 1);
-    }
+    if (FormOf(kind).keepsTextOnHyphen) return t;
+    // Every form the option concerns, in the table's order (ordinal dates,
+    // then ISO week dates), whatever form the field is set to.
+    for (const DateForm& form : kDateForms)
+        if (form.rehyphenate != nullptr) form.rehyphenate(t, hyphen == 1);
     return t;
 }

@@ -122,7 +122,8 @@ SpinResult OnStepRequest(int16_t field, std::string_view fieldText, int32_t step
 
 // Shows what a step or a move asks for: with outOfRangeLine the
 // "Out of Range" line, the caret at the output's end and message 9
-// (ReportResultOutOfRange); otherwise validation message `message`, if any.
+// (ReportResultOutOfRange); otherwise validation message `message`, if any;
+// in the language of the window's options.
 void ShowFieldEditMessage(ComputeWindow& w, int16_t message, bool outOfRangeLine);
 
 // ---- Second -> First --------------------------------------------------

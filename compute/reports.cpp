@@ -1,7 +1,6 @@
 // The result lines: the converted or computed date with its form and
 // weekday, the counting notes, and the count of days with its breakdown.
-// Words come from the translation table in intLanguage, lower-cased except
-// in German.
+// Words come from the report words of the options' language.
 #include <charconv>
 
 #include "calendar/day_count.h"
@@ -9,33 +8,24 @@
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "compute/days_off_texts.h"
+#include "compute/report_words.h"
 #include "text/translation.h"
-#include "text/utf8_text.h"
 #include "compute/validation_messages.h"
 
 namespace {
 
-constexpr int16_t German = 1;
-
-// The report word in intLanguage, lower-cased unless German; a new string
-// each time (short enough to need no heap), so that threads share nothing.
-std::string ReportWord(std::string_view english, bool lowerAlways) {
-    std::string word = Translate(english, intLanguage);
-    if (lowerAlways || intLanguage != German) LowerCaseInPlace(word);
-    return word;
+const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int16_t language) {
+    return ReportWordText(language, count == 1 || count == -1 ? one : many);
 }
 
-std::string CountWord(int64_t count, const char* one, const char* many) {
-    return ReportWord(count == 1 || count == -1 ? one : many, false);
-}
-
-void AppendPart(ComputeWindow& w, int64_t number, const char* one, const char* many, bool comma) {
+void AppendPart(ComputeWindow& w, int16_t language, int64_t number, ReportWord one, ReportWord many,
+                bool comma) {
     if (comma) w.WriteOutput(", ");
     char digits[24];
     const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     w.WriteOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
     w.WriteOutput(" ");
-    w.WriteOutput(CountWord(number, one, many));
+    w.WriteOutput(CountWord(number, one, many, language));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -43,16 +33,18 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeWeekends != 1 || n <= 0) return;
     const CalendarKind kind = s.options.intFirstCal;
     if (kind != s.options.intSecondCal) return;
-    if (kind != CE && kind != JC && kind != ISO && kind != ORD) return;
+    const DateForm* form = FindForm(kind);
+    const DayCountBreakdown breakdown = form != nullptr ? form->breakdown : DayCountBreakdown::None;
+    if (breakdown == DayCountBreakdown::None) return;
 
     int32_t years = 0;
     int16_t months = 0;
     int16_t weeks = 0;
     int16_t days = 0;
     int32_t status = 1;
-    if (kind == ORD && n >= 365) {
+    if (breakdown == DayCountBreakdown::YearsDays && n >= 365) {
         YearsDaysBetween(s.recFirstDate, s.recSecondDate, years, days, status);
-    } else if (kind == ISO && n >= 7) {
+    } else if (breakdown == DayCountBreakdown::YearsWeeksDays && n >= 7) {
         IsoWeekDate first;
         IsoWeekDate second;
         first.Jdn = s.recFirstDate.Jdn;
@@ -60,43 +52,53 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
         JdnToIsoWeekDate(first);
         JdnToIsoWeekDate(second);
         YearsWeeksDaysBetween(first, second, years, weeks, days, status);
-    } else if (kind != ISO && n >= 31) {
+    } else if (breakdown != DayCountBreakdown::YearsWeeksDays && n >= 31) {
         YearsMonthsDaysBetween(s.recFirstDate, s.recSecondDate, years, months, days, status);
     }
     int32_t shownDays = days;
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
+    const int16_t language = s.options.language;
     w.WriteOutput(" (");
-    if (years > 0) AppendPart(w, years, "Year", "Years", false);
+    if (years > 0) AppendPart(w, language, years, ReportWord::Year, ReportWord::Years, false);
     if (months > 0)
-        AppendPart(w, months, "Month", "Months", years > 0);
+        AppendPart(w, language, months, ReportWord::Month, ReportWord::Months, years > 0);
     else if (weeks > 0)
-        AppendPart(w, weeks, "Week", "Weeks", years > 0);
-    if (shownDays > 0) AppendPart(w, shownDays, "Day", "Days", years > 0 || months > 0 || weeks > 0);
+        AppendPart(w, language, weeks, ReportWord::Week, ReportWord::Weeks, years > 0);
+    if (shownDays > 0)
+        AppendPart(w, language, shownDays, ReportWord::Day, ReportWord::Days,
+                   years > 0 || months > 0 || weeks > 0);
     w.WriteOutput(")");
 }
 
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
     if (s.blnNoDateDiffandSameCal) {
-        AppendWeekday(w, record);
+        AppendWeekday(w, record, s.options.language);
         w.SetTheFocus();
         return;
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
     w.WriteOutput(" = ");
-    if (kind == ORD && !OrdinalInRange(record.Jdn)) {
-        ReportResultOutOfRange(w);
-        return;
-    }
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
-    AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false);
+    // A day its form has no date for (an ordinal date outside years 1 to
+    // 9999) is not written.
+    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
+        ReportResultOutOfRange(w, s.options.language);
+        return;
+    }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     w.WriteOutput(withCal);
-    AppendWeekday(w, record);
+    const FormLongWriter longForm = FormOf(kind).longForm;
+    if (longForm != nullptr && s.options.intVerbose == 1) {
+        w.WriteOutput(" (");
+        w.WriteOutput(longForm(record.Jdn, s.options.language));
+        w.WriteOutput(")");
+    }
+    AppendWeekday(w, record, s.options.language);
     if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) {
         // A first date computed back from the second (or forward, for a
         // negative difference) is counted from where the computation began.
@@ -108,13 +110,17 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
 
 }  // namespace
 
-std::string DayOrDays(int32_t lngNumDays) { return CountWord(lngNumDays, "Day", "Days"); }
+const std::string& DayOrDays(int32_t lngNumDays, int16_t language) {
+    return CountWord(lngNumDays, ReportWord::Day, ReportWord::Days, language);
+}
 
-std::string MonthOrMonths(int32_t lngNumMonths) { return CountWord(lngNumMonths, "Month", "Months"); }
+const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language) {
+    return CountWord(lngNumMonths, ReportWord::Month, ReportWord::Months, language);
+}
 
-void AppendWeekday(ComputeWindow& w, const EuroDate& d) {
+void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language) {
     w.WriteOutput(", ");
-    w.WriteOutput(DayNames(intLanguage, DayOfWeek(d.Jdn)));
+    w.WriteOutput(DayNames(language, DayOfWeek(d.Jdn)));
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
@@ -122,13 +128,15 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
+    const int16_t language = s.options.language;
     w.WriteOutput(", ");
-    w.WriteOutput(Translate(s.options.intIncludeFirstDate == 1 ? "including 1st date" : "excluding 1st date",
-                             intLanguage));
+    w.WriteOutput(ReportWordText(language, s.options.intIncludeFirstDate == 1
+                                               ? ReportWord::IncludingFirstDate
+                                               : ReportWord::ExcludingFirstDate));
     if (s.options.intIncludeWeekends == 0) {
         w.WriteOutput(", ");
         if (s.options.daysOff == nullptr) {
-            w.WriteOutput(Translate("not counting weekend days", intLanguage));
+            w.WriteOutput(ReportWordText(language, ReportWord::NotCountingWeekendDays));
         } else {
             const DaysOffInForce& off = *s.options.daysOff;
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
@@ -137,7 +145,7 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             // One buffer a thread, kept from line to line.
             thread_local std::string note;
             note.clear();
-            AppendDaysOffCountingNote(note, off, holidays, intLanguage);
+            AppendDaysOffCountingNote(note, off, holidays, language);
             w.WriteOutput(note);
         }
     }
@@ -146,18 +154,19 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
     w.WriteOutput(s.strFirstDateWithCal);
     w.WriteOutput(" ");
-    w.WriteOutput(ReportWord("To", true));
+    w.WriteOutput(ReportWordText(s.options.language, ReportWord::To));
     w.WriteOutput(" ");
     w.WriteOutput(s.strSecondDateWithCal);
     w.WriteOutput(" = ");
 
-    std::string& count = s.scratchText;
+    // The count is the difference field's canonical text.
+    TextBuffer& count = s.fieldTexts[1];
     count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);
     w.WriteOutput(count);
     w.WriteOutput(" ");
-    w.WriteOutput(DayOrDays(s.lngDateDiff));
+    w.WriteOutput(DayOrDays(s.lngDateDiff, s.options.language));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
 }

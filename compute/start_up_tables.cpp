@@ -1,6 +1,7 @@
 #include "compute/start_up_tables.h"
 
 #include "calendar/date_record.h"
+#include "compute/report_words.h"
 #include "compute/validation_messages.h"
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -11,5 +12,6 @@ int32_t LoadProgramTextsAndTables(std::string_view fileName, std::string_view fo
     FillTranslationTable();
     InitCalendarTables();
     BuildValidationMessages();
+    BuildReportWords();
     return loaded;
 }

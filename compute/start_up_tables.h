@@ -1,6 +1,6 @@
 // The start-up of every front end: the program texts, then the tables the
 // other layers read (the built-in translations, the calendar tables and
-// separators, the validation messages). The window, qvx, the tests and the
+// separators, the validation messages, the words of the result lines). The window, qvx, the tests and the
 // fuzzers all start this way.
 #pragma once
 

@@ -1,8 +1,9 @@
 // A text of a window held in memory (a field, the output pane): a growing
 // buffer of bytes. Compute writes a line in many short pieces (" = ", a
 // date, ", ", a weekday) and rewrites the fields with short texts, so a
-// copy of up to 16 bytes takes a few moves instead of a call into the
-// library, and the buffer only grows.
+// copy of a few bytes takes a few moves instead of a call into the
+// library, and the buffer only grows. Up to 32 bytes are copied that way:
+// the longest words of a line ("excluding 1st date") as well.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +79,7 @@ public:
     void append(std::string_view text) {
         const size_t n = text.size();
         const size_t size = size_;
-        if (n > 16 || n > capacity_ - size) return AppendLong(text);
+        if (n > 32 || n > capacity_ - size) return AppendLong(text);
         CopyShort(data_.get() + size, text.data(), n);
         size_ = size + n;
     }
@@ -100,9 +101,16 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const TextBuffer& text);
 
 private:
-    // Up to 16 bytes in at most four moves of two, four or eight bytes.
+    // Up to 32 bytes in at most four moves of two to sixteen bytes, each
+    // source read before anything is written.
     static void CopyShort(char* to, const char* from, size_t n) {
-        if (n >= 8) {  // two moves of 8 that may overlap
+        if (n > 16) {  // two moves of 16 that may overlap
+            char a[16], b[16];
+            std::memcpy(a, from, 16);
+            std::memcpy(b, from + n - 16, 16);
+            std::memcpy(to, a, 16);
+            std::memcpy(to + n - 16, b, 16);
+        } else if (n >= 8) {  // two moves of 8 that may overlap
             uint64_t a, b;
             std::memcpy(&a, from, 8);
             std::memcpy(&b, from + n - 8, 8);

@@ -1,21 +1,11 @@
 // Today's date for the Today buttons and the Compute of three empty fields.
 #include "compute/today.h"
 
-#include "calendar/date_format.h"
 #include "compute/date_forms.h"
 
-std::string TodayPlusDaysText(int16_t n, DateFormat format, std::string_view dateSep, CalendarKind kind) {
-    EuroDate d;
-    d.Jdn = TodayJdn() + n;  // today lies far inside the limits; n is 16-bit
-    SetCalendarLetter(kind == JC ? JC : CE, d);
-    JdnToEuroDate(d);
-    return FormatEuroDate(d, format, dateSep, strThousSep, 0);
-}
-
 std::string TodayFieldText(CalendarKind kind, DateFormat format, int16_t hyphen) {
-    if (kind == CE || kind == JC) return TodayPlusDaysText(0, format, strDateSep, kind);
-    // The other forms are written as a converted field is; a today outside
-    // the ordinal years (only an injected date can be) leaves the text empty.
+    // Written as a converted field is; a today outside the ordinal years
+    // (only an injected date can be) leaves the text empty.
     return FormatJdnInKind(TodayJdn(), kind, format, hyphen, false).value_or(std::string());
 }
 

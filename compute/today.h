@@ -3,14 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "calendar/date_record.h"
 #include "compute/compute_window.h"
 
-// The CE or JC text of the day n days after today (no suffix); any other
-// kind is written as CE.
-std::string TodayPlusDaysText(int16_t n, DateFormat format, std::string_view dateSep, CalendarKind kind);
 // Today's date as the Today button writes it into a field of that kind
 // (no suffix). hyphen is the value of chkHyphen.
 std::string TodayFieldText(CalendarKind kind, DateFormat format, int16_t hyphen);

@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = AsText(data + skip, size - skip);
 
     EuroDate d;
-    const int16_t status = ParseDate(text, sep, kind, format, d);
-    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
-    if (status != 1) return 0;
+    const ReadStatus status = ParseDate(text, sep, kind, format, d);
+    FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+               status == ReadStatus::OutOfRange);
+    if (status != ReadStatus::Read) return 0;
     if (kind == JDN) {
         FUZZ_CHECK(d.Jdn >= MinJdn && d.Jdn <= MaxJdn);
         return 0;
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const char* const thous[3] = {",", ".", ""};
     const std::string canonical = FormatEuroDate(d, format, sep, thous[(b / 36) % 3], 1);
     EuroDate again;
-    FUZZ_CHECK(ParseDate(canonical, sep, kind, format, again) == 1);
+    FUZZ_CHECK(ParseDate(canonical, sep, kind, format, again) == ReadStatus::Read);
     FUZZ_CHECK(again.Jdn == d.Jdn);
     return 0;
 }

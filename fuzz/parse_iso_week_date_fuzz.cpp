@@ -8,10 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IsoWeekDate iso;
-    const int16_t status = ParseIsoWeekDate(AsText(data, size), iso);
-    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
+    const ReadStatus status = ParseIsoWeekDate(AsText(data, size), iso);
+    FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+               status == ReadStatus::OutOfRange);
     (void)ClassifyIsoWeekText(AsText(data, size));
-    if (status != 1) return 0;
+    if (status != ReadStatus::Read) return 0;
     FUZZ_CHECK(iso.Valid == 1);
     FUZZ_CHECK(iso.Week >= 1 && iso.Week <= 53);
     FUZZ_CHECK(iso.Weekday >= 1 && iso.Weekday <= 7);
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int16_t hyphen = 0; hyphen <= 1; ++hyphen) {
         const std::string text = FormatIsoWeekDate(iso, hyphen);
         IsoWeekDate again;
-        FUZZ_CHECK(ParseIsoWeekDate(text, again) == 1);
+        FUZZ_CHECK(ParseIsoWeekDate(text, again) == ReadStatus::Read);
         FUZZ_CHECK(again.Jdn == iso.Jdn);
     }
     return 0;

@@ -1,6 +1,6 @@
-// ParseLongText: any text; the status is 1, 0 or -1, a value read with
-// status 1 lies inside the day-number limits and is the number of the
-// text's digits, and status 0 gives the value 0.
+// ParseLongText: any text; the status is one of the three read states, a
+// value read lies inside the day-number limits and is the number of the
+// text's digits, and a text that is no number gives the value 0.
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
 #include "calendar/text_utils.h"
@@ -10,11 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = AsText(data, size);
-    int16_t status = 99;
+    ReadStatus status = ReadStatus(99);
     const int32_t value = ParseLongText(text, status);
-    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
-    if (status == 0) FUZZ_CHECK(value == 0);
-    if (status != 1) return 0;
+    FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+               status == ReadStatus::OutOfRange);
+    if (status == ReadStatus::NotValid) FUZZ_CHECK(value == 0);
+    if (status != ReadStatus::Read) return 0;
     FUZZ_CHECK(value >= MinJdn && value <= MaxJdn);
     // The digits that make the value: those CleanNumber keeps.
     const std::string kept = CleanNumber(text, true, false);

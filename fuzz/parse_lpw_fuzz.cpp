@@ -7,9 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LeapWeekDate d;
-    const int16_t status = ParseLpw(AsText(data, size), d);
-    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
-    if (status != 1) return 0;
+    const ReadStatus status = ParseLpw(AsText(data, size), d);
+    FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+               status == ReadStatus::OutOfRange);
+    if (status != ReadStatus::Read) return 0;
     FUZZ_CHECK(d.Week >= 1 && d.Week <= WeeksInLeapWeekYear(d.Year));
     FUZZ_CHECK(d.Weekday >= 1 && d.Weekday <= 7);
     LeapWeekDate check;
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(check.Year == d.Year && check.Week == d.Week && check.Weekday == d.Weekday);
     for (int16_t suffix = 0; suffix <= 1; ++suffix) {
         LeapWeekDate again;
-        FUZZ_CHECK(ParseLpw(FormatLpw(d, suffix), again) == 1);
+        FUZZ_CHECK(ParseLpw(FormatLpw(d, suffix), again) == ReadStatus::Read);
         FUZZ_CHECK(again.Jdn == d.Jdn);
     }
     return 0;

@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t hyphen = int16_t(data[0] & 1);
     const std::string_view text = AsText(data + 1, size - 1);
     EuroDate d;
-    const int16_t status = ParseOrdinalDate(text, hyphen, d);
-    FUZZ_CHECK(status == 1 || status == 0 || status == -1);
+    const ReadStatus status = ParseOrdinalDate(text, hyphen, d);
+    FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+               status == ReadStatus::OutOfRange);
     (void)ClassifyOrdinalText(text);
-    if (status != 1) return 0;
+    if (status != ReadStatus::Read) return 0;
     FUZZ_CHECK(d.Calendar == LetterGregorian);
     FUZZ_CHECK(d.Year >= 1 && d.Year <= 9999);
     FUZZ_CHECK(d.Jdn >= JdnOfYear1 && d.Jdn <= JdnOfYear9999End);
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(OrdinalToJdn(d.Year, day) == d.Jdn);
     const std::string canonical = FormatOrdinalDate(d.Year, day, hyphen);
     EuroDate again;
-    FUZZ_CHECK(ParseOrdinalDate(canonical, hyphen, again) == 1);
+    FUZZ_CHECK(ParseOrdinalDate(canonical, hyphen, again) == ReadStatus::Read);
     FUZZ_CHECK(again.Jdn == d.Jdn);
     return 0;
 }

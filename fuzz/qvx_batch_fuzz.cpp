@@ -136,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // qvx's own message, in the interface language the options chose.
     const std::string TooLong =
         "error: " + std::string(TranslateOrEnglish("The line is too long: a line holds at most 65536 bytes.",
-                                                   intLanguage));
-    const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", intLanguage);
+                                                   o.compute.language));
+    const std::string_view OutOfRange = TranslateOrEnglish("Out of Range", o.compute.language);
     bool anyTooLong = false;
     for (size_t i = 0; i < inLines.size(); ++i) {
         const bool tooLong = inLines[i].size() > MaxBatchLine;

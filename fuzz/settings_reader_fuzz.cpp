@@ -2,14 +2,33 @@
 // applies, so: the defaults whenever reading failed before line 15, and
 // settings that the writer writes and the reader reads back unchanged (the
 // next start sees what this one saved), with the writer's bytes a fixed
-// point.
+// point. The same bytes as a days-off file (qvx.off): whatever it reads, the
+// writer writes and the reader reads back unchanged, any holiday file name
+// included.
 #include "fuzz/fuzz_check.h"
+#include "settings/days_off_file.h"
 #include "settings/settings_file_format.h"
 #include "settings/user_settings.h"
 
 #include <string>
 
+namespace {
+
+void CheckDaysOffFile(std::string_view text) {
+    const DaysOffSettings read = ParseDaysOffSettings(text);
+    FUZZ_CHECK(IsUsableWeekend(read.weekend));
+    const std::string written = FormatDaysOffSettings(read);
+    FUZZ_CHECK(ParseDaysOffSettings(written) == read);
+    // A name without a line end is written as it always was.
+    if (read.holidayFile.find_first_of("\r\n") == std::string::npos) {
+        FUZZ_CHECK(written.find("\nholidays=" + read.holidayFile + "\n") != std::string::npos);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CheckDaysOffFile(AsText(data, size));
     const SettingsReadResult r = ParseUserSettings(AsText(data, size));
     FUZZ_CHECK(r.failedLine >= 0 && r.failedLine <= SettingsLineCount);
     if (r.outcome == SettingsReadOutcome::Defaults) {

@@ -4,6 +4,7 @@
 // beyond them). A load that fails leaves no texts; a text handed out fits
 // its buffer and is never longer than the library's 1024-byte limit.
 #include "fuzz/fuzz_check.h"
+#include "text/languages.h"
 #include "text/text_library.h"
 
 #include <sys/mman.h>
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     int32_t found = 0;
     for (int32_t number : numbers) {
-        for (int32_t language = -1; language <= 3; ++language) {
+        for (int32_t language = -1; language <= LanguageCount; ++language) {
             for (int32_t bufferSize : {1024, 7, 1}) {
                 std::unique_ptr<char[]> buffer(new char[size_t(bufferSize)]);
                 const int32_t n = gt(number, language, buffer.get(), bufferSize, 1);

@@ -1,20 +1,16 @@
 #include "maintext/caption_texts.h"
 
+#include "calendar/form_table.h"
+#include "text/languages.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 
-namespace {
-
-constexpr int16_t German = 1;
-
-}  // namespace
-
 std::string CaptionEntry(std::string_view english, int16_t language) {
     const std::string& text = Translate(english, language);
-    if (!text.empty() || language == 0) {
+    if (!text.empty() || language == LanguageEnglish) {
         return text;
     }
-    return Translate(english, 0);
+    return Translate(english, LanguageEnglish);
 }
 
 std::string ColonCaption(std::string_view english, int16_t language) {
@@ -23,7 +19,8 @@ std::string ColonCaption(std::string_view english, int16_t language) {
 
 std::string LowerUnlessGerman(std::string_view english, int16_t language) {
     std::string text = CaptionEntry(english, language);
-    return language == German ? text : LowerCaseText(text);
+    InSentenceCase(text, language);
+    return text;
 }
 
 std::string LowerCaption(std::string_view english, int16_t language) {
@@ -46,50 +43,19 @@ std::string DateOrderCaption(DateFormat format, int16_t language) {
             text = year + " " + month + " " + day;
             break;
     }
-    return language == German ? text : LowerCaseText(text);
-}
-
-std::string OrdinalCaption(int16_t language, int16_t hyphen) {
-    return CaptionEntry("Ordinal date", language) + " (" +
-           CaptionEntry(hyphen == 1 ? "yyyy-ddd" : "yyyyddd", language) + ")";
+    InSentenceCase(text, language);
+    return text;
 }
 
 std::string CalendarOptionName(CalendarKind kind, int16_t language) {
-    switch (kind) {
-        case JC:
-            return CaptionEntry("Julian Calendar date", language);
-        case JDN:
-            return CaptionEntry("Julian day number", language);
-        case ORD:
-            return CaptionEntry("Ordinal date", language);
-        case ISO:
-            return CaptionEntry("ISO Week date", language);
-        case LPW:
-            return CaptionEntry("Velmora Leap Week week date", language);
-        case LPM:
-            return CaptionEntry("Velmora Leap Week month date", language);
-        default:
-            return CaptionEntry("Common Era date", language);
-    }
+    return CaptionEntry(FormOf(kind).name, language);
 }
 
 std::string FirstDateOptionCaption(CalendarKind kind, int16_t language, int16_t hyphen) {
-    switch (kind) {
-        case ORD:
-            return OrdinalCaption(language, hyphen);
-        case JC:
-            return CalendarOptionName(kind, language) + " (JC)";
-        case JDN:
-            return CalendarOptionName(kind, language) + " (JDN)";
-        case ISO:
-            return CalendarOptionName(kind, language) + " (ISO)";
-        case LPW:
-            return CalendarOptionName(kind, language) + " (LPW)";
-        case LPM:
-            return CalendarOptionName(kind, language) + " (LPM)";
-        default:
-            return CalendarOptionName(CE, language) + " (CE)";
-    }
+    const DateForm& form = FormOf(kind);
+    const std::string_view shape = form.shape[hyphen == 1 ? 1 : 0];
+    return CalendarOptionName(kind, language) + " (" +
+           (shape.empty() ? std::string(form.Abbreviation()) : CaptionEntry(shape, language)) + ")";
 }
 
 std::string SeparatorSample(DateFormat format, std::string_view separator) {

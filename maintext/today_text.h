@@ -8,8 +8,9 @@
 
 #include "calendar/date_record.h"
 
-// The form after and before kind in the cycle CE, ISO, JC, ORD, LPM, LPW,
-// JDN. A kind outside the cycle counts as CE.
+// The form after and before kind in the cycle of the date fields' option
+// buttons, top to bottom (CE, ISO, JC, ORD, LPM, LPW, JDN). A kind outside
+// the cycle counts as CE.
 CalendarKind NextTodayCal(CalendarKind kind);
 CalendarKind PreviousTodayCal(CalendarKind kind);
 
@@ -24,5 +25,4 @@ struct TodayLines {
 // JDN; hyphen (0 or 1) ORD and ISO.
 TodayLines BuildTodayLines(CalendarKind todayCal, int16_t language, DateFormat format, int16_t hyphen);
 // The text of one day in the display's form, "der " not included.
-std::string TodayDisplayDateText(int32_t jdn, int16_t daysAfterToday, CalendarKind todayCal,
-                                 DateFormat format, int16_t hyphen);
+std::string TodayDisplayDateText(int32_t jdn, CalendarKind todayCal, DateFormat format, int16_t hyphen);

@@ -16,6 +16,7 @@
 #include "mainwindow/accessibility.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "mainwindow/date_field.h"
 #include "mainwindow/input_area.h"
 #include "mainwindow/output_area.h"
@@ -146,6 +147,7 @@ void InstallAuxiliaryWindows(frmMain& window) {
     frmMain* main = &window;
     AuxiliaryActions& actions = window.auxiliary;
     actions.displayMonth = [main] { OpenMonthDisplay(*main); };
+    actions.otherCalendars = [main] { ShowOtherCalendars(*main); };
     actions.copyToClipboard = [main] { cmdCopyToClipboard_Click(main->outputArea->txbOutput, main); };
     actions.enlarge = [main] {
         cmdEnlarge_Click(main->outputArea->txbOutput, main, main->outputArea->cmdEnlarge->text(),
@@ -165,6 +167,7 @@ void InstallAuxiliaryWindows(frmMain& window) {
         // once rather than at their next activation.
         SetHelpLanguage();
         SetLargeDisplayLanguage(main->outputArea->cmdEnlarge->text());
+        if (frmOtherCalendars* other = OtherCalendarsWindow(*main)) other->SetCaptions(intLanguage);
         NameMonthDisplayControls();
         NameLargeDisplayControls();
         NameHelpControls();

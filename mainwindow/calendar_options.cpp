@@ -5,32 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calendar/form_table.h"
 #include "maintext/caption_texts.h"
-
-namespace {
-
-constexpr std::array<CalendarKind, 7> TopToBottom = {CE, ISO, JC, ORD, LPM, LPW, JDN};
-
-const char* KindName(CalendarKind kind) {
-    switch (kind) {
-        case ISO:
-            return "ISO";
-        case JC:
-            return "JC";
-        case ORD:
-            return "ORD";
-        case LPM:
-            return "LPM";
-        case LPW:
-            return "LPW";
-        case JDN:
-            return "JDN";
-        default:
-            return "CE";
-    }
-}
-
-}  // namespace
 
 CalendarOptions::CalendarOptions(int16_t index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(index == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
@@ -45,10 +21,11 @@ CalendarOptions::CalendarOptions(int16_t index, QWidget* parent) : QWidget(paren
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     const QString prefix = index == 0 ? QStringLiteral("optFirstDateIs") : QStringLiteral("optSecondDateIs");
-    for (size_t i = 0; i < TopToBottom.size(); ++i) {
-        const CalendarKind kind = TopToBottom[i];
+    for (size_t i = 0; i < kButtonForms.size(); ++i) {
+        const CalendarKind kind = kButtonForms[i];
         auto* option = new QRadioButton(this);
-        option->setObjectName(prefix + QLatin1String(KindName(kind)));
+        const std::string_view name = FormOf(kind).Abbreviation();
+        option->setObjectName(prefix + QLatin1String(name.data(), qsizetype(name.size())));
         group_->addButton(option);
         layout->addWidget(option);
         options_[i] = option;
@@ -61,8 +38,8 @@ CalendarOptions::CalendarOptions(int16_t index, QWidget* parent) : QWidget(paren
 }
 
 QRadioButton* CalendarOptions::Option(CalendarKind kind) const {
-    for (size_t i = 0; i < TopToBottom.size(); ++i) {
-        if (TopToBottom[i] == kind) {
+    for (size_t i = 0; i < kButtonForms.size(); ++i) {
+        if (kButtonForms[i] == kind) {
             return options_[i];
         }
     }
@@ -75,7 +52,8 @@ bool CalendarOptions::IsSelected(CalendarKind kind) const {
 }
 
 CalendarKind CalendarOptions::SelectedKind() const {
-    for (CalendarKind kind : {JC, ISO, JDN, ORD, LPW, LPM}) {
+    // One option at most is selected (the group is exclusive).
+    for (CalendarKind kind : kButtonForms) {
         if (IsSelected(kind)) {
             return kind;
         }
@@ -90,7 +68,7 @@ void CalendarOptions::Select(CalendarKind kind) {
 }
 
 void CalendarOptions::SetCaptions(int16_t language, int16_t hyphen) {
-    for (CalendarKind kind : TopToBottom) {
+    for (CalendarKind kind : kButtonForms) {
         const std::string caption =
             index_ == 0 ? FirstDateOptionCaption(kind, language, hyphen) : CalendarOptionName(kind, language);
         Option(kind)->setText(QString::fromStdString(caption));
@@ -98,7 +76,12 @@ void CalendarOptions::SetCaptions(int16_t language, int16_t hyphen) {
 }
 
 void CalendarOptions::SetOrdinalCaption(int16_t language, int16_t hyphen) {
-    if (index_ == 0) {
-        Option(ORD)->setText(QString::fromStdString(OrdinalCaption(language, hyphen)));
+    if (index_ != 0) {
+        return;
+    }
+    for (CalendarKind kind : kButtonForms) {
+        if (!FormOf(kind).shape[0].empty()) {
+            Option(kind)->setText(QString::fromStdString(FirstDateOptionCaption(kind, language, hyphen)));
+        }
     }
 }

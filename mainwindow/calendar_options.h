@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "calendar/date_record.h"
+#include "calendar/form_table.h"
 
 class QButtonGroup;
 class QLabel;
@@ -21,14 +21,14 @@ public:
 
     // The option of kind, or nullptr for a kind that has none.
     QRadioButton* Option(CalendarKind kind) const;
-    // The kind of the selected option, tested in the order JC, ISO, JDN,
-    // ORD, LPW, LPM; CE when none of these is selected.
+    // The kind of the selected option; CE when none is selected.
     CalendarKind SelectedKind() const;
     bool IsSelected(CalendarKind kind) const;
     // Selects the option of kind, as a click would.
     void Select(CalendarKind kind);
     // The names (first date: with their suffixes), in language.
     void SetCaptions(int16_t language, int16_t hyphen);
+    // The captions that follow the hyphen option (the ordinal date's).
     void SetOrdinalCaption(int16_t language, int16_t hyphen);
 
 signals:
@@ -38,6 +38,6 @@ signals:
 private:
     int16_t index_;
     QButtonGroup* group_ = nullptr;
-    // Top to bottom: CE, ISO, JC, ORD, LPM, LPW, JDN.
-    std::array<QRadioButton*, 7> options_{};
+    // Top to bottom, as kButtonForms (calendar/form_table.h) lists them.
+    std::array<QRadioButton*, kButtonFormCount> options_{};
 };

@@ -14,7 +14,8 @@
 #include <utility>
 
 #include "mainwindow/accessibility.h"
-#include "maintext/days_off_texts.h"
+#include "mainwindow/days_off_reader.h"
+#include "maintext/days_off_dialog_texts.h"
 #include "qtsupport/file_dialog.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/screen_fit.h"
@@ -105,6 +106,9 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     connect(cmdReload, &QPushButton::clicked, this, &frmDaysOff::cmdReload_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDaysOff::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txbHolidayFile, &QLineEdit::textChanged, this, &frmDaysOff::UpdateStatus);
+    reader_ = new DaysOffReader(this);
+    connect(reader_, &DaysOffReader::Read, this, &frmDaysOff::OnRead);
 
     SetCaptions(0, YMD);
     Fill(DaysOffSettings{}, DaysOffLoad{});
@@ -127,7 +131,7 @@ void frmDaysOff::SetCaptions(int16_t language, DateFormat format) {
     cmdCancel->setText(caption("Cancel"));
     NameByLabel(fraWeekendDays, lblWeekendDays);
     NameByLabel(txbHolidayFile, lblHolidayFile);
-    ShowLoad(shownFile_, shownLoad_);
+    UpdateStatus();
 }
 
 void frmDaysOff::Fill(const DaysOffSettings& settings, const DaysOffLoad& load) {
@@ -139,12 +143,35 @@ void frmDaysOff::Fill(const DaysOffSettings& settings, const DaysOffLoad& load) 
     UpdateOK();
 }
 
-bool frmDaysOff::Ask(const DaysOffSettings& settings, const DaysOffLoad& load) {
+bool frmDaysOff::Ask(const DaysOffSettings& settings, const DaysOffLoad& load, bool beingRead) {
     Fill(settings, load);
+    if (beingRead && !settings.holidayFile.empty()) {
+        // Nothing is known of the file yet; its messages are unseen.
+        shownFile_.clear();
+        shownLoad_ = DaysOffLoad{};
+        awaitingInForce_ = true;
+        readingFile_ = settings.holidayFile;
+        UpdateStatus();
+    }
     accepted_ = DaysOffLoad{};
     chkWeekendDay[1]->setFocus();
-    return exec() == QDialog::Accepted;
+    const bool ok = exec() == QDialog::Accepted;
+    // A read still under way is of no use any more.
+    reader_->Cancel();
+    okChoice_.reset();
+    awaitingInForce_ = false;
+    readingFile_.clear();
+    return ok;
 }
+
+void frmDaysOff::InForceRead(const std::string& file, const DaysOffLoad& load) {
+    if (!awaitingInForce_ || file != readingFile_) return;
+    awaitingInForce_ = false;
+    readingFile_.clear();
+    ShowLoad(file, load);
+}
+
+bool frmDaysOff::Reading() const { return reader_->Reading(); }
 
 DaysOffSettings frmDaysOff::Choice() const {
     DaysOffSettings choice;
@@ -172,25 +199,55 @@ void frmDaysOff::cmdBrowse_Click() {
 }
 
 void frmDaysOff::cmdReload_Click() {
-    const DaysOffSettings choice = Choice();
-    ShowLoad(choice.holidayFile, LoadDaysOff(choice.weekend, choice.holidayFile));
+    okChoice_.reset();
+    StartRead(Choice());
 }
 
 void frmDaysOff::cmdOK_Click() {
     const DaysOffSettings choice = Choice();
     if (!IsUsableWeekend(choice.weekend)) return;
-    // Read now: the file may have changed since it was shown.
-    DaysOffLoad load = LoadDaysOff(choice.weekend, choice.holidayFile);
+    if (choice.holidayFile.empty()) {
+        accepted_ = LoadDaysOff(choice.weekend, choice.holidayFile);  // no file: nothing to wait for
+        accept();
+        return;
+    }
+    // Read now: the file may have changed since it was shown. The dialog
+    // closes when the read arrives (OnRead).
+    okChoice_ = choice;
+    StartRead(choice);
+}
+
+void frmDaysOff::StartRead(const DaysOffSettings& choice) {
+    awaitingInForce_ = false;
+    if (choice.holidayFile.empty()) {
+        reader_->Cancel();
+        readingFile_.clear();
+        ShowLoad(choice.holidayFile, LoadDaysOff(choice.weekend, choice.holidayFile));
+        return;
+    }
+    readingFile_ = choice.holidayFile;
+    reader_->Start(choice.weekend, choice.holidayFile);
+    UpdateStatus();
+}
+
+void frmDaysOff::OnRead(const DaysOffLoad& load) {
+    const std::string file = std::move(readingFile_);
+    readingFile_.clear();
     // What is wrong with a file is seen before it is used: messages not
     // shown yet keep the dialog open, and OK again confirms.
     const bool unseen =
-        !load.messages.empty() && (choice.holidayFile != shownFile_ || load.messages != shownLoad_.messages);
-    ShowLoad(choice.holidayFile, load);
+        !load.messages.empty() && (file != shownFile_ || load.messages != shownLoad_.messages);
+    ShowLoad(file, load);
+    if (!okChoice_) return;
+    const DaysOffSettings choice = *okChoice_;
+    okChoice_.reset();
+    // A choice changed while its file was read is shown, not taken.
+    if (!(Choice() == choice) || !IsUsableWeekend(choice.weekend)) return;
     if (unseen) {
         txbHolidayMessages->setFocus();
         return;
     }
-    accepted_ = std::move(load);
+    accepted_ = load;
     accept();
 }
 
@@ -198,11 +255,25 @@ void frmDaysOff::ShowLoad(const std::string& file, const DaysOffLoad& load) {
     shownFile_ = file;
     shownLoad_ = load;
     shownLoad_.inForce.reset();  // only what it says is kept
-    const QString summary = Q(DaysOffSummaryLine(load, !file.empty(), language_, format_));
-    lblHolidaySummary->setText(summary);
+    UpdateStatus();
+}
+
+void frmDaysOff::UpdateStatus() {
+    const std::string file = Choice().holidayFile;
+    QString summary;
     QStringList lines;
-    for (const HolidayMessage& message : load.messages)
-        lines.append(Q(HolidayMessageLine(message, language_)));
+    if (file.empty()) {
+        summary = Q(DaysOffSummaryLine(DaysOffLoad{}, false, language_, format_));
+    } else if ((Reading() || awaitingInForce_) && file == readingFile_) {
+        summary = Q(DaysOffCaption("Reading the holiday file...", language_));
+    } else if (file == shownFile_) {
+        summary = Q(DaysOffSummaryLine(shownLoad_, true, language_, format_));
+        for (const HolidayMessage& message : shownLoad_.messages)
+            lines.append(Q(HolidayMessageLine(message, language_)));
+    } else {
+        summary = Q(DaysOffCaption("Not read yet: OK or Reload reads the file.", language_));
+    }
+    lblHolidaySummary->setText(summary);
     txbHolidayMessages->setPlainText(lines.join(QLatin1Char('\n')));
     txbHolidayMessages->setAccessibleName(summary);
 }

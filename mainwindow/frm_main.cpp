@@ -25,6 +25,7 @@
 #include "mainwindow/today_panel.h"
 #include "qtsupport/screen_fit.h"
 #include "qtsupport/window_geometry.h"
+#include "text/translation.h"
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -115,6 +116,8 @@ void frmMain::ConnectHandlers() {
     };
     connect(rightColumn->cmdDisplayMonth, &QPushButton::clicked, this,
             [this, run] { run(auxiliary.displayMonth); });
+    connect(rightColumn->cmdOtherCalendars, &QPushButton::clicked, this,
+            [this, run] { run(auxiliary.otherCalendars); });
     connect(rightColumn->cmdHelp, &QPushButton::clicked, this, [this, run] { run(auxiliary.help); });
     connect(outputArea->cmdEnlarge, &QPushButton::clicked, this, [this, run] { run(auxiliary.enlarge); });
     connect(outputArea->cmdCopyToClipboard, &QPushButton::clicked, this,
@@ -134,11 +137,11 @@ void frmMain::ConnectHandlers() {
 void frmMain::InstallKeyFilters() {
     inputArea->txbFirstDate->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateKeyAllowed(key, length, intMaxInputLen, strDateSep,
-                              inputArea->firstDateOptions->IsSelected(ISO));
+                              FormOf(inputArea->firstDateOptions->SelectedKind()).admitsW);
     });
     inputArea->txbSecondDate->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateKeyAllowed(key, length, intMaxInputLen, strDateSep,
-                              inputArea->secondDateOptions->IsSelected(ISO));
+                              FormOf(inputArea->secondDateOptions->SelectedKind()).admitsW);
     });
     inputArea->txbDateDiff->SetKeyFilter([this](int32_t key, int32_t length) {
         return DateDiffKeyAllowed(key, length, intMaxInputLen, strThousSep);
@@ -155,18 +158,18 @@ void frmMain::SetTabOrder() {
         optionsArea->chkIncludeFirstDate, optionsArea->chkIncludeWeekends, optionsArea->cmdDaysOff,
         inputArea->cmdToday[0],           inputArea->txbFirstDate,         inputArea->VScroll[0],
         inputArea->cmdClearFirstDate};
-    for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
+    for (CalendarKind kind : kButtonForms) {
         order.append(inputArea->firstDateOptions->Option(kind));
     }
     order.append({inputArea->txbDateDiff, inputArea->optDays, inputArea->optMonths,
                   inputArea->cmdClearDateDiff, inputArea->cmdMoveSecondDateToFirst, inputArea->cmdToday[1],
                   inputArea->txbSecondDate, inputArea->VScroll[1], inputArea->cmdClearSecondDate});
-    for (CalendarKind kind : {CE, ISO, JC, ORD, LPM, LPW, JDN}) {
+    for (CalendarKind kind : kButtonForms) {
         order.append(inputArea->secondDateOptions->Option(kind));
     }
     order.append({rightColumn->chkHyphen, rightColumn->chkVerbose, rightColumn->todayPanel->lblTodaysDate[1],
-                  rightColumn->cmdCompute, rightColumn->cmdDisplayMonth, rightColumn->cmdReset,
-                  rightColumn->cmdHelp, rightColumn->cmdQuit, outputArea->txbOutput,
+                  rightColumn->cmdCompute, rightColumn->cmdDisplayMonth, rightColumn->cmdOtherCalendars,
+                  rightColumn->cmdReset, rightColumn->cmdHelp, rightColumn->cmdQuit, outputArea->txbOutput,
                   outputArea->cmdClearOutputWindow, outputArea->cmdEnlarge, outputArea->cmdCopyToClipboard,
                   outputArea->chkSaveOutput, lblVelmoraSystems, lblOnlineDocumentation});
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -253,6 +256,7 @@ ComputeOptions frmMain::Options() const {
     ComputeOptions options{
         GetCal(1),      GetCal(2),    UsersDateFormat(), IncludeFirstDateValue(), IncludeWeekendsValue(),
         VerboseValue(), HyphenValue()};
+    options.language = intLanguage;
     options.daysOff = daysOffLoad_.inForce.get();
     return options;
 }
@@ -289,7 +293,13 @@ ClearChoice frmMain::AskWhichFieldToClear() {
     return ClearOneTextBox()->Ask(topLeft);
 }
 
-void frmMain::cmdCompute_Click() { ::cmdCompute_Click(*this, computeState); }
+void frmMain::cmdCompute_Click() {
+    if (DaysOffStillBeingRead()) {
+        SetTheFocus();
+        return;
+    }
+    ::cmdCompute_Click(*this, computeState);
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     Quit();

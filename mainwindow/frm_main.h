@@ -27,6 +27,7 @@
 #include "settings/default_language.h"
 
 class ClickLabel;
+class DaysOffReader;
 class InputArea;
 class OptionsArea;
 class OutputArea;
@@ -42,6 +43,7 @@ struct UserSettings;
 // these in. An empty function does nothing.
 struct AuxiliaryActions {
     std::function<void()> displayMonth;             // cmdDisplayMonth
+    std::function<void()> otherCalendars;           // cmdOtherCalendars
     std::function<void()> enlarge;                  // cmdEnlarge
     std::function<void()> copyToClipboard;          // cmdCopyToClipboard
     std::function<void()> help;                     // cmdHelp
@@ -119,9 +121,13 @@ public:
     // beside the settings file: read at start-up after the settings, chosen
     // in frmDaysOff, Saturday and Sunday without holidays after Reset.
     // Options().daysOff refers to the load's days off, and the month display
-    // marks them.
+    // marks them. The holiday file of qvx.off is read off the event loop:
+    // until it has been read, the weekend alone is in force and a
+    // computation that counts working days says the file is still being
+    // read instead of giving a result without its holidays.
     const DaysOffSettings& DaysOffChoice() const { return daysOffSettings_; }
     const DaysOffLoad& DaysOffInForceLoad() const { return daysOffLoad_; }
+    bool DaysOffBeingRead() const;
     std::string DaysOffPath() const { return DaysOffFilePath(strUserFile); }
     // The dialog, created hidden on first use.
     frmDaysOff* DaysOffDialog();
@@ -221,9 +227,14 @@ private:
     std::string savedSettings_;  // the bytes this run last wrote
 
     void UseDaysOff(DaysOffSettings settings, DaysOffLoad load);
+    DaysOffReader* ReaderOfDaysOff();
+    void OnDaysOffRead(const DaysOffLoad& load);
+    // True (and the message shown) when Compute has to wait for them.
+    bool DaysOffStillBeingRead();
     // Written on OK; a failed write is tried again when the settings are.
     void SaveDaysOff();
     frmDaysOff* daysOff_ = nullptr;
+    DaysOffReader* daysOffReader_ = nullptr;
     DaysOffSettings daysOffSettings_;
     DaysOffLoad daysOffLoad_;
     bool daysOffUnsaved_ = false;

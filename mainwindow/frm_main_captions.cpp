@@ -24,7 +24,7 @@ void frmMain::SetLanguageDependentText() {
         QString::fromStdString(CaptionEntry("Click to change calendar", language)));
     lblOnlineDocumentation->setText(QStringLiteral("Online user manual"));
     // The longer captions of other languages need the box further left.
-    outputArea->PlaceSaveOutput(language == 0 ? 9050 : 8000);
+    outputArea->PlaceSaveOutput(language == LanguageEnglish ? 9050 : 8000);
 
     clearOneTextBoxLanguage_ = language;
     if (clearOneTextBox_ != nullptr) {

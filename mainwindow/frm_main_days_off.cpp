@@ -3,6 +3,8 @@
 // Compute through Options() and to the month display, which marks them.
 #include <QPushButton>
 
+#include "maintext/days_off_dialog_texts.h"
+#include "mainwindow/days_off_reader.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/options_area.h"
@@ -21,23 +23,56 @@ frmDaysOff* frmMain::DaysOffDialog() {
 void frmMain::cmdDaysOff_Click() {
     frmDaysOff* dialog = DaysOffDialog();
     dialog->SetCaptions(intLanguage, UsersDateFormat());
-    if (dialog->Ask(daysOffSettings_, daysOffLoad_)) {
+    if (dialog->Ask(daysOffSettings_, daysOffLoad_, DaysOffBeingRead())) {
+        // The choice just read supersedes the file still being read.
+        ReaderOfDaysOff()->Cancel();
         UseDaysOff(dialog->Choice(), dialog->TakeLoad());
         SaveDaysOff();
     }
     SetTheFocus();
 }
 
+DaysOffReader* frmMain::ReaderOfDaysOff() {
+    if (daysOffReader_ == nullptr) {
+        daysOffReader_ = new DaysOffReader(this);
+        connect(daysOffReader_, &DaysOffReader::Read, this, &frmMain::OnDaysOffRead);
+    }
+    return daysOffReader_;
+}
+
+bool frmMain::DaysOffBeingRead() const { return daysOffReader_ != nullptr && daysOffReader_->Reading(); }
+
 void frmMain::ReadDaysOff() {
-    // A missing holiday file leaves no holidays; its message waits in the
-    // dialog rather than in a box at start-up.
+    // qvx.off is small and read at once; its holiday file may be neither.
+    // The weekend is in force at once, the holidays when they have been
+    // read. A missing holiday file leaves no holidays; its message waits in
+    // the dialog rather than in a box at start-up.
+    ReaderOfDaysOff()->Cancel();
     DaysOffSettings settings = ReadDaysOffFile(DaysOffPath());
-    DaysOffLoad load = LoadDaysOff(settings.weekend, settings.holidayFile);
-    UseDaysOff(std::move(settings), std::move(load));
+    const uint8_t weekend = settings.weekend;
+    const std::string file = settings.holidayFile;
+    UseDaysOff(std::move(settings), LoadDaysOff(weekend, std::string()));
+    if (!file.empty()) ReaderOfDaysOff()->Start(weekend, file);
     daysOffUnsaved_ = false;
 }
 
+void frmMain::OnDaysOffRead(const DaysOffLoad& load) {
+    UseDaysOff(daysOffSettings_, load);
+    if (daysOff_ != nullptr) daysOff_->InForceRead(daysOffSettings_.holidayFile, daysOffLoad_);
+}
+
+bool frmMain::DaysOffStillBeingRead() {
+    // Only a count of working days uses them.
+    if (!DaysOffBeingRead() || !DaysSelected() || IncludeWeekendsValue() != 0) return false;
+    ShowMessage(ComputeCaption(),
+                DaysOffCaption("The holiday file is still being read. Compute again once it has been read.",
+                               intLanguage),
+                MessageButtons::Ok, MessageIcon::Information);
+    return true;
+}
+
 void frmMain::SetDefaultDaysOff() {
+    ReaderOfDaysOff()->Cancel();
     UseDaysOff(DaysOffSettings{}, DaysOffLoad{});
     daysOffUnsaved_ = false;
 }

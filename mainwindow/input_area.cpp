@@ -59,69 +59,85 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
 
-    // A date field with its stepping scroll bar at the right edge.
-    const auto fieldWithScrollBar = [this](DateField* field, int16_t index) {
-        auto* bar = new QScrollBar(Qt::Vertical, this);
-        bar->setObjectName(QStringLiteral("VScroll(%1)").arg(index));
-        // Rests at 0; the upper arrow moves it to -1, the lower to +1.
-        bar->setRange(-1, 1);
-        bar->setValue(0);
-        bar->setPageStep(1);
-        bar->setFocusPolicy(Qt::TabFocus);
-        bar->setFixedHeight(field->sizeHint().height());
-        VScroll[index] = bar;
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, index](int value) {
-            if (value == 0) {
-                return;
-            }
-            {
-                const QSignalBlocker block(bar);
-                bar->setValue(0);  // back to rest: every arrow click is one request
-            }
-            emit stepRequested(index, value < 0 ? 1 : -1);
-        });
-        auto* row = new QHBoxLayout;
-        row->setSpacing(0);
-        row->addWidget(field, 1);
-        row->addWidget(bar);
-        return row;
-    };
-    const auto heading = [](QLabel* label, QPushButton* today) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(label);
-        row->addStretch();
-        row->addWidget(today);
-        return row;
-    };
+    firstDateOptions = AddDateColumn(grid, 0, 0, {"lblFirstDate", "txbFirstDate", "cmdClearFirstDate"},
+                                     lblFirstDate, txbFirstDate, cmdClearFirstDate);
+    AddDateDifferenceColumn(grid);
+    secondDateOptions = AddDateColumn(grid, 1, 2, {"lblSecondDate", "txbSecondDate", "cmdClearSecondDate"},
+                                      lblSecondDate, txbSecondDate, cmdClearSecondDate);
 
-    // A date column (0 first date, 1 second date): its heading with the
-    // Today button, the field, Clear, then the calendar options.
-    const auto dateColumn = [&](int16_t index, int column, QLabel** label, const char* labelName,
-                                DateField** field, const char* fieldName, QPushButton** clear,
-                                const char* clearName) {
-        *label = MakeLabel(labelName, this);
-        cmdToday[index] = MakeButton(QStringLiteral("cmdToday(%1)").arg(index), this);
-        *field = new DateField(this);
-        (*field)->setObjectName(QLatin1String(fieldName));
-        *clear = MakeButton(QString::fromLatin1(clearName), this);
-        auto* options = new CalendarOptions(index, this);
-        grid->addLayout(heading(*label, cmdToday[index]), 0, column);
-        grid->addLayout(fieldWithScrollBar(*field, index), 1, column, Qt::AlignTop);
-        grid->addLayout(LeftAligned(*clear), 2, column);
-        grid->addWidget(options, 3, column, Qt::AlignTop);
-        return options;
-    };
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setRowStretch(4, 1);
+    ConnectButtons();
+}
 
-    firstDateOptions = dateColumn(0, 0, &lblFirstDate, "lblFirstDate", &txbFirstDate, "txbFirstDate",
-                                  &cmdClearFirstDate, "cmdClearFirstDate");
+QHBoxLayout* InputArea::FieldWithScrollBar(DateField* field, int16_t index) {
+    auto* bar = new QScrollBar(Qt::Vertical, this);
+    bar->setObjectName(QStringLiteral("VScroll(%1)").arg(index));
+    // Rests at 0; the upper arrow moves it to -1, the lower to +1.
+    bar->setRange(-1, 1);
+    bar->setValue(0);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::TabFocus);
+    bar->setFixedHeight(field->sizeHint().height());
+    VScroll[index] = bar;
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, index](int value) {
+        if (value == 0) {
+            return;
+        }
+        {
+            const QSignalBlocker block(bar);
+            bar->setValue(0);  // back to rest: every arrow click is one request
+        }
+        emit stepRequested(index, value < 0 ? 1 : -1);
+    });
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(field, 1);
+    row->addWidget(bar);
+    return row;
+}
 
-    // Date difference, with its unit beside the field.
+CalendarOptions* InputArea::AddDateColumn(QGridLayout* grid, int16_t index, int column, DateColumnNames names,
+                                          QLabel*& label, DateField*& field, QPushButton*& clear) {
+    label = MakeLabel(names.label, this);
+    cmdToday[index] = MakeButton(QStringLiteral("cmdToday(%1)").arg(index), this);
+    field = new DateField(this);
+    field->setObjectName(QLatin1String(names.field));
+    clear = MakeButton(QString::fromLatin1(names.clear), this);
+    auto* options = new CalendarOptions(index, this);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(label);
+    heading->addStretch();
+    heading->addWidget(cmdToday[index]);
+    grid->addLayout(heading, 0, column);
+    grid->addLayout(FieldWithScrollBar(field, index), 1, column, Qt::AlignTop);
+    grid->addLayout(LeftAligned(clear), 2, column);
+    grid->addWidget(options, 3, column, Qt::AlignTop);
+    return options;
+}
+
+void InputArea::AddDateDifferenceColumn(QGridLayout* grid) {
     lblDateDifference = MakeLabel("lblDateDifference", this);
     txbDateDiff = new DateField(this);
     txbDateDiff->setObjectName(QStringLiteral("txbDateDiff"));
     constexpr int dateDiffLength = 13;
     txbDateDiff->SetUserMaxLength(dateDiffLength);
     txbDateDiff->SetWidestTexts(DateDiffWidestTexts(dateDiffLength));
+    MakeUnitBox();
+    auto* diffRow = new QHBoxLayout;
+    diffRow->addWidget(txbDateDiff, 1, Qt::AlignTop);
+    diffRow->addWidget(Frame5, 0, Qt::AlignTop);
+    cmdClearDateDiff = MakeButton(QStringLiteral("cmdClearDateDiff"), this);
+    cmdMoveSecondDateToFirst = MakeButton(QStringLiteral("cmdMoveSecondDateToFirst"), this);
+    grid->addWidget(lblDateDifference, 0, 1);
+    grid->addLayout(diffRow, 1, 1, Qt::AlignTop);
+    grid->addLayout(LeftAligned(cmdClearDateDiff), 2, 1);
+    grid->addLayout(LeftAligned(cmdMoveSecondDateToFirst), 3, 1, Qt::AlignTop);
+}
+
+void InputArea::MakeUnitBox() {
     Frame5 = new QWidget(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto* unit = new QVBoxLayout(Frame5);
@@ -136,24 +152,9 @@ InputArea::InputArea(QWidget* parent) : QWidget(parent) {
     unitGroup->addButton(optMonths);
     unit->addWidget(optDays);
     unit->addWidget(optMonths);
-    auto* diffRow = new QHBoxLayout;
-    diffRow->addWidget(txbDateDiff, 1, Qt::AlignTop);
-    diffRow->addWidget(Frame5, 0, Qt::AlignTop);
-    cmdClearDateDiff = MakeButton(QStringLiteral("cmdClearDateDiff"), this);
-    cmdMoveSecondDateToFirst = MakeButton(QStringLiteral("cmdMoveSecondDateToFirst"), this);
-    grid->addWidget(lblDateDifference, 0, 1);
-    grid->addLayout(diffRow, 1, 1, Qt::AlignTop);
-    grid->addLayout(LeftAligned(cmdClearDateDiff), 2, 1);
-    grid->addLayout(LeftAligned(cmdMoveSecondDateToFirst), 3, 1, Qt::AlignTop);
+}
 
-    secondDateOptions = dateColumn(1, 2, &lblSecondDate, "lblSecondDate", &txbSecondDate, "txbSecondDate",
-                                   &cmdClearSecondDate, "cmdClearSecondDate");
-
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 4);
-    grid->setRowStretch(4, 1);
-
+void InputArea::ConnectButtons() {
     for (DateField* field : {txbFirstDate, txbDateDiff, txbSecondDate}) {
         connect(field, &DateField::enterPressed, this, &InputArea::computeRequested);
     }

@@ -11,6 +11,8 @@
 
 class CalendarOptions;
 class DateField;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -57,4 +59,24 @@ signals:
     void moveSecondToFirstClicked();
     // optDays (true) or optMonths (false) became selected.
     void unitChosen(bool days);
+
+private:
+    struct DateColumnNames {
+        const char* label;
+        const char* field;
+        const char* clear;
+    };
+    // A date column (index 0 first date, 1 second date): its heading with
+    // the Today button, the field with its scroll bar, Clear, then the
+    // calendar options. Returns the options.
+    CalendarOptions* AddDateColumn(QGridLayout* grid, int16_t index, int column, DateColumnNames names,
+                                   QLabel*& label, DateField*& field, QPushButton*& clear);
+    // A date field with its stepping scroll bar VScroll(index) at the right edge.
+    QHBoxLayout* FieldWithScrollBar(DateField* field, int16_t index);
+    // The middle column: the date difference with its unit, Clear and
+    // Second -> First.
+    void AddDateDifferenceColumn(QGridLayout* grid);
+    // Frame5, the unit beside the date difference: optDays over optMonths.
+    void MakeUnitBox();
+    void ConnectButtons();
 };

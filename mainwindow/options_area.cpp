@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 #include "maintext/caption_texts.h"
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 
 namespace {
 
@@ -53,7 +53,13 @@ OptionsArea::OptionsArea(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
+    AddFormatRows(grid);
+    AddCountingRow(grid);
+    grid->setColumnStretch(1, 1);
+    ConnectOptions();
+}
 
+void OptionsArea::AddFormatRows(QGridLayout* grid) {
     // Rows 1 to 3: the date format, the date separator, the thousands
     // separator.
     frmDateFormat = AddOptionRow(this, grid, 0, &lblDateFormat, "lblDateFormat", "frmDateFormat",
@@ -70,7 +76,9 @@ OptionsArea::OptionsArea(QWidget* parent) : QWidget(parent) {
                   {"optThousSepNone", &optThousSepNone}});
     optThousSepIsComma->setText(QStringLiteral("2,000,000"));
     optThousSepIsDot->setText(QStringLiteral("2.000.000"));
+}
 
+void OptionsArea::AddCountingRow(QGridLayout* grid) {
     // Row 4: how days are counted.
     auto* countingRow = new QHBoxLayout;
     chkIncludeFirstDate = new QCheckBox(this);
@@ -86,8 +94,9 @@ OptionsArea::OptionsArea(QWidget* parent) : QWidget(parent) {
     countingRow->addWidget(cmdDaysOff);
     countingRow->addStretch();
     grid->addLayout(countingRow, 3, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+}
 
+void OptionsArea::ConnectOptions() {
     // Each handler runs when its option becomes selected, whether by a
     // click or by the program.
     const auto onSelected = [this](QRadioButton* option, auto action) {

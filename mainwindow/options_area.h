@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -59,6 +60,11 @@ signals:
     void countingOptionChanged();
 
 private:
+    // The date format, date separator and thousands separator rows.
+    void AddFormatRows(QGridLayout* grid);
+    // The two day-counting check boxes and Days off.
+    void AddCountingRow(QGridLayout* grid);
+    void ConnectOptions();
     // The nine option buttons share one width so that their columns line up.
     void AlignOptionColumns();
 };

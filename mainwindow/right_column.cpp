@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "maintext/caption_texts.h"
+#include "maintext/other_calendars.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/today_panel.h"
 
@@ -42,6 +43,7 @@ RightColumn::RightColumn(QWidget* parent) : QWidget(parent) {
     };
     cmdCompute = button("cmdCompute");
     cmdDisplayMonth = button("cmdDisplayMonth");
+    cmdOtherCalendars = button("cmdOtherCalendars");
     cmdReset = button("cmdReset");
     cmdHelp = button("cmdHelp");
     cmdQuit = button("cmdQuit");
@@ -64,6 +66,7 @@ void RightColumn::SetCaptions(int16_t language) {
     cmdHelp->setText(text(CaptionEntry("Help", language)));
     cmdQuit->setText(text(CaptionEntry("Quit", language)));
     cmdDisplayMonth->setText(text(CaptionEntry("Display month", language)));
+    cmdOtherCalendars->setText(text(OtherCalendarsCaption("Other calendars...", language)));
     chkVerbose->setText(text(CaptionEntry("Verbose", language)));
     chkHyphen->setText(text(CaptionEntry("Hyphen in ordinal and", language)));
     lblHyphen->setText(text(CaptionEntry("in ISO Week dates", language)));

@@ -1,5 +1,6 @@
 // The right-hand column: the hyphen and verbose options, the today display
-// and the command buttons Compute, Display month, Reset, Help and Quit.
+// and the command buttons Compute, Display month, Other calendars, Reset,
+// Help and Quit.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +21,7 @@ public:
     TodayPanel* todayPanel;
     QPushButton* cmdCompute;
     QPushButton* cmdDisplayMonth;
+    QPushButton* cmdOtherCalendars;
     QPushButton* cmdReset;
     QPushButton* cmdHelp;
     QPushButton* cmdQuit;

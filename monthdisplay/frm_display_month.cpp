@@ -25,6 +25,7 @@
 #include "text/translation.h"
 #include "qtsupport/clipboard.h"
 #include "qtsupport/line_ends.h"
+#include "qtsupport/plain_text.h"
 #include "qtsupport/window_activation.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/window_geometry.h"
@@ -64,7 +65,26 @@ T* Named(T* widget, const char* name) {
 frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmDisplayMonth"));
     setFont(TahomaFont(9.75));
+    MakeControls();
+    PlaceControls();
+    SetTabStops();
+    // The options come from the settings; a loaded window starts with them.
+    (MonthDisplayJulian() ? optJulian : optCommonEra)->setChecked(true);
+    (MonthDisplayMondayFirst() ? optMonday : optSunday)->setChecked(true);
+    ConnectControls();
 
+    // Load.
+    FillMonths();
+    cboMonths->setCurrentIndex(0);
+    chkWithYear->setChecked(true);
+    blnIsoShown = true;
+    cmdShowHideISO_Click();
+    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+    setWindowTitle(Tr("Display month", intLanguage));
+    UpdateIsoControls();
+}
+
+void frmDisplayMonth::MakeControls() {
     lblYear = Named(new QLabel(QStringLiteral("Year:"), this), "lblYear");
     txbYear = Named(new QLineEdit(this), "txbYear");
     txbYear->setMaxLength(9);
@@ -94,7 +114,9 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Win
     cmdShowHideISO = Named(new QPushButton(this), "cmdShowHideISO");
     chkWithYear = Named(new QCheckBox(QStringLiteral("with final digit of year"), this), "chkWithYear");
     txbISODates = MakePane(this, "txbISODates");
+}
 
+void frmDisplayMonth::PlaceControls() {
     PlaceTwips(lblYear, 210, 105, 645, 330);
     PlaceTwips(txbYear, 840, 105, 960, 330);
     PlaceTwips(lblMonth, 210, 630, 645, 330);
@@ -116,7 +138,9 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Win
     PlaceTwips(cmdShowHideISO, 210, 3400, 3420, 330);
     PlaceTwips(chkWithYear, 3780, 3400, 3585, 330);
     PlaceTwips(txbISODates, 315, 3925, 7470, 1980);
+}
 
+void frmDisplayMonth::SetTabStops() {
     // Tab in reading order: year and month, then the two option groups to
     // their right (each group one stop, its options reached with the
     // arrows), the grid and the buttons beside it, then the ISO row and
@@ -139,11 +163,9 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Win
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
+}
 
-    // The options come from the settings; a loaded window starts with them.
-    (MonthDisplayJulian() ? optJulian : optCommonEra)->setChecked(true);
-    (MonthDisplayMondayFirst() ? optMonday : optSunday)->setChecked(true);
-
+void frmDisplayMonth::ConnectControls() {
     connect(cmdDisplay, &QPushButton::clicked, this, &frmDisplayMonth::DisplayMonth);
     connect(cboMonths, &QComboBox::activated, this, &frmDisplayMonth::DisplayMonth);
     txbYear->installEventFilter(this);
@@ -168,16 +190,6 @@ frmDisplayMonth::frmDisplayMonth(QWidget* mainWindow) : QWidget(nullptr, Qt::Win
     connect(chkWithYear, &QCheckBox::clicked, this, &frmDisplayMonth::chkWithYear_Click);
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, &frmDisplayMonth::cmdCopyToClipboard_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDisplayMonth::cmdClose_Click);
-
-    // Load.
-    FillMonths();
-    cboMonths->setCurrentIndex(0);
-    chkWithYear->setChecked(true);
-    blnIsoShown = true;
-    cmdShowHideISO_Click();
-    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
-    setWindowTitle(Tr("Display month", intLanguage));
-    UpdateIsoControls();
 }
 
 void frmDisplayMonth::SetMainWindow(QWidget* mainWindow, std::function<void()> focusFirstDate) {
@@ -225,8 +237,8 @@ bool frmDisplayMonth::event(QEvent* event) {
 
 void frmDisplayMonth::SetPaneFonts() {
     // A pane loads its font as soon as it has one (to lay out its empty
-    // text). The window is loaded hidden at the main window's start-up and
-    // often never shown, so that load waits for the first showing.
+    // text); a window loaded and never shown need not pay for that, so the
+    // load waits for the first showing.
     if (paneFontsSet_) return;
     paneFontsSet_ = true;
     for (QPlainTextEdit* pane : {txbMonth, txbISODates}) pane->setFont(CourierNewFont(9.75));
@@ -265,7 +277,7 @@ bool frmDisplayMonth::eventFilter(QObject* watched, QEvent* event) {
         if (name.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), name, txbMonth->viewport());
+            QToolTip::showText(help->globalPos(), PlainToolTip(name), txbMonth->viewport());
         }
         return true;
     }

@@ -86,6 +86,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The parts of the constructor: the controls with their names, their
+    // places in twips, the tab order, the signals.
+    void MakeControls();
+    void PlaceControls();
+    void SetTabStops();
+    void ConnectControls();
     void HideIsoPanel();
     void SetIsoPanel(bool shown);
     void SetOuterHeight(int32_t twips);

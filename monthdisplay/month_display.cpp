@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <optional>
 
 #include "compute/days_off_in_force.h"
 #include "monthdisplay/frm_display_month.h"
@@ -24,9 +25,17 @@ bool mondayFirst = false;
 bool julianCalendar = false;
 std::shared_ptr<const DaysOffInForce> daysOffInForce;
 
+// Captions asked for while no window was loaded: the next window loaded
+// takes them, as it would have had it been loaded for them.
+std::optional<int16_t> pendingCaptions;
+
 frmDisplayMonth* LoadWindow(QWidget* mainWindow, std::function<void()> focusFirstDate = {}) {
     if (!Window()) {
         Window() = new frmDisplayMonth(mainWindow);
+        if (pendingCaptions) {
+            Window()->SetCaptions(*pendingCaptions);
+            pendingCaptions.reset();
+        }
         Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
     } else if (mainWindow) {
         Window()->SetMainWindow(mainWindow, std::move(focusFirstDate));
@@ -89,4 +98,12 @@ std::shared_ptr<const DaysOffInForce> MonthDisplayDaysOff() {
     return saturdayAndSunday;
 }
 
-void SetMonthDisplayCaptions(int16_t language) { LoadWindow(nullptr)->SetCaptions(language); }
+void SetMonthDisplayCaptions(int16_t language) {
+    // Loading the window only to caption it would cost every start-up the
+    // building of a window that is often never opened.
+    if (Window()) {
+        Window()->SetCaptions(language);
+    } else {
+        pendingCaptions = language;
+    }
+}

@@ -27,8 +27,9 @@
 //
 //   SetMonthDisplayCaptions(language)
 //       The window's captions in language (the month display's rows of the
-//       main window's SetLanguageDependentText); loads the window, hidden,
-//       when it is not loaded.
+//       main window's SetLanguageDependentText). A window not loaded takes
+//       them when it is next loaded (a window unloaded and loaded again
+//       without them starts with its design captions).
 //
 // Window and controls: monthdisplay/frm_display_month.h.
 #pragma once

@@ -1,6 +1,6 @@
 #include "monthpage/month_open.h"
 
-#include "calendar/date_parse.h"
+#include "calendar/form_table.h"
 #include "calendar/text_utils.h"
 
 MonthToShow MonthToOpen(std::string_view firstDateText, CalendarKind kind, DateFormat format,
@@ -8,11 +8,14 @@ MonthToShow MonthToOpen(std::string_view firstDateText, CalendarKind kind, DateF
     const std::string text = Trim(firstDateText);
     EuroDate d;
     bool read = false;
-    if (!text.empty() && (kind == CE || kind == JC || kind == JDN)) {
-        read = ParseDate(text, dateSep, kind, format, d) == 1;
+    const DateForm* form = FindForm(kind);
+    if (!text.empty() && form != nullptr && form->opensMonthPage) {
+        const FormTextOptions options{format, 1, dateSep, strThousSep, false};
+        read = form->read(text, options, d) == ReadStatus::Read;
     }
     if (read) {
-        d.Calendar = kind == JC ? LetterJulian : LetterGregorian;
+        // The page is a Julian month for a Julian date, else a Common Era one.
+        d.Calendar = form->letter == LetterJulian ? LetterJulian : LetterGregorian;
     } else {
         d.Calendar = LetterGregorian;
         d.Jdn = todayJdn;

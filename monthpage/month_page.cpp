@@ -3,6 +3,7 @@
 #include "calendar/date_record.h"
 #include "calendar/engine_core.h"
 #include "calendar/iso_ordinal.h"
+#include "calendar/text_utils.h"
 #include "text/translation.h"
 #include "text/utf8_text.h"
 
@@ -13,16 +14,14 @@ constexpr std::string_view kCrLf = "\r\n";
 // Sunday 0 .. Saturday 6 of column c (0..6).
 int16_t ColumnDay(int16_t c, bool mondayFirst) { return mondayFirst ? int16_t((c + 1) % 7) : c; }
 
-// Names are cut and padded by characters, not bytes (Spanish "miércoles").
-std::string LeftN(const std::string& text, size_t n) { return LeftCharacters(text, n); }
+// Names are cut and padded by characters, not bytes (Spanish "miércoles"):
+// LeftCharacters.
 
 std::string RightN(const std::string& text, size_t n) {
     return text.size() <= n ? text : text.substr(text.size() - n);
 }
 
-void TrimTrailingBlanks(std::string& text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-}
+void TrimTrailingBlanks(std::string& text) { text.resize(TrimEndView(text, TrimOf::Spaces).size()); }
 
 bool WithinLimits(int64_t jdn) { return jdn >= MinJdn && jdn <= MaxJdn; }
 
@@ -43,7 +42,7 @@ std::string MonthHeadingLine(bool mondayFirst, int16_t language) {
     std::string line;
     for (int16_t c = 0; c < 7; ++c) {
         line += ' ';
-        line += LeftN(DayNames(language, ColumnDay(c, mondayFirst)), 3);
+        line += LeftCharacters(DayNames(language, ColumnDay(c, mondayFirst)), 3);
         line += ' ';
     }
     return line;
@@ -93,13 +92,13 @@ std::string IsoWeekDatesText(int32_t firstCellJdn, int16_t rows, bool withYearDi
     for (int16_t c = 0; c < 7; ++c) {
         const std::string& name = DayNames(language, ColumnDay(c, true));
         if (withYearDigit) {
-            std::string column = LeftN(name, 8);
+            std::string column = LeftCharacters(name, 8);
             column.append(8 - CharacterCount(column), ' ');
             text += column;
             text += ' ';
         } else {
             text += ' ';
-            text += LeftN(name, 3);
+            text += LeftCharacters(name, 3);
             text += "   ";
         }
     }

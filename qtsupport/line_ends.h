@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "calendar/text_utils.h"
+
 // Each CR LF becomes a line feed.
 inline QString WithLineFeeds(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -14,9 +16,10 @@ inline QString WithLineFeeds(QString text) {
 
 // UTF-8 text whose lines end in CR LF or a lone CR, with line feeds.
 inline QString Utf8WithLineFeeds(std::string_view text) {
-    QString s = WithLineFeeds(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
+    std::string lf;
+    lf.reserve(text.size());
+    AppendWithLineFeeds(lf, text);
+    return QString::fromUtf8(lf.data(), static_cast<qsizetype>(lf.size()));
 }
 
 // A pane's text with CR LF line ends, as the program's texts have them (a

@@ -17,6 +17,7 @@ void ShowWindowMessage(QWidget* parent, const QString& title, const QString& tex
         return;
     }
     QMessageBox box(icon, title, WithLineFeeds(text), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a message may quote a name from outside
     box.exec();
 }
 

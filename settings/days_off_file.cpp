@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
+
+#include "calendar/text_utils.h"
 
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
@@ -11,13 +14,59 @@ std::string DaysOffFilePath(const std::string& userSettingsFile) {
     return userSettingsFile.substr(0, slash + 1) + DaysOffFileName;
 }
 
+namespace {
+
+constexpr std::string_view kEscapedHolidaysKey = "holidays-escaped";
+
+bool NeedsEscape(std::string_view name) { return name.find_first_of("\r\n") != std::string_view::npos; }
+
+std::string Escape(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 8);
+    for (const char c : name) {
+        if (c == '\r') {
+            out += "%0D";
+        } else if (c == '\n') {
+            out += "%0A";
+        } else if (c == '%') {
+            out += "%25";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Every "%" followed by two hex digits; false for any other "%".
+bool Unescape(std::string_view text, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (text.size() - i < 3) return false;
+        const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+        if (high < 0 || low < 0) return false;
+        out += char(high * 16 + low);
+        i += 2;
+    }
+    return true;
+}
+
+}  // namespace
+
 DaysOffSettings ParseDaysOffSettings(std::string_view text) {
     DaysOffSettings settings;
     while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = TakeLine(text);
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);
@@ -28,6 +77,9 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
                 ParseWeekendDays(value, weekend) && IsUsableWeekend(weekend) ? weekend : DefaultWeekend;
         } else if (key == "holidays") {
             settings.holidayFile.assign(value);
+        } else if (key == kEscapedHolidaysKey) {
+            std::string name;
+            if (Unescape(value, name)) settings.holidayFile = std::move(name);
         }
     }
     return settings;
@@ -35,8 +87,11 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
 
 std::string FormatDaysOffSettings(const DaysOffSettings& settings) {
     std::string text = "weekend=" + FormatWeekendDays(settings.weekend) + "\n";
-    const bool keepable = settings.holidayFile.find_first_of("\r\n") == std::string::npos;
-    text += "holidays=" + (keepable ? settings.holidayFile : std::string()) + "\n";
+    if (NeedsEscape(settings.holidayFile)) {
+        text += std::string(kEscapedHolidaysKey) + "=" + Escape(settings.holidayFile) + "\n";
+    } else {
+        text += "holidays=" + settings.holidayFile + "\n";
+    }
     return text;
 }
 

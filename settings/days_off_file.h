@@ -5,9 +5,17 @@
 //   weekend=sat,sun
 //   holidays=/home/me/holidays.ics
 //
-// Lines of other keys are ignored (a later version may add some); a
-// weekend that cannot be read, or one of all seven days, reads as Saturday
-// and Sunday.
+// A holiday file name holding a line end (CR or LF) goes on a line of its
+// own key with those bytes and "%" escaped as %0D, %0A and %25, so that
+// every other name is written as it always was:
+//
+//   holidays-escaped=/home/me/two%0Alines.ics
+//
+// Lines of other keys are ignored (a later version may add some; an older
+// one ignores holidays-escaped and uses no holidays); of the two holiday
+// keys the later line holds. A weekend that cannot be read, or one of all
+// seven days, reads as Saturday and Sunday; an escaped name that cannot be
+// read is left out.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +38,7 @@ struct DaysOffSettings {
 std::string DaysOffFilePath(const std::string& userSettingsFile);
 
 DaysOffSettings ParseDaysOffSettings(std::string_view text);
-// A holiday file name holding a line end cannot be kept: it is left out.
+// Every holiday file name is kept, one holding a line end escaped.
 std::string FormatDaysOffSettings(const DaysOffSettings& settings);
 
 // A missing or unreadable file gives the defaults.

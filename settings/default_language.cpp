@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "text/languages.h"
+
 namespace {
 
 std::string FromEnv(const char* name) {
@@ -22,12 +24,6 @@ std::string_view FirstEntry(std::string_view list) {
     return {};
 }
 
-int16_t LanguageOf(std::string_view value) {
-    if (value.starts_with("de")) return 1;
-    if (value.starts_with("es")) return 2;
-    return 0;
-}
-
 }  // namespace
 
 LanguageEnvironment SystemLanguageEnvironment() {
@@ -43,7 +39,7 @@ int16_t DefaultLanguage(const LanguageEnvironment& env) {
     // LANGUAGE made only of colons names no language and counts as unset.
     for (std::string_view value : {FirstEntry(env.language), std::string_view(env.lcAll),
                                    std::string_view(env.lcMessages), std::string_view(env.lang)}) {
-        if (!value.empty()) return LanguageOf(value);
+        if (!value.empty()) return LanguageOfLocale(value);
     }
-    return 0;
+    return LanguageEnglish;
 }

@@ -16,7 +16,7 @@ struct LanguageEnvironment {
 LanguageEnvironment SystemLanguageEnvironment();
 
 // The first of LANGUAGE (its first non-empty entry), LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty decides: a value starting with "de" gives 1
-// (German), "es" 2 (Spanish), anything else, and no value at all, 0
-// (English).
+// that is set and not empty decides: a value starting with the code of a
+// language of text/languages.h gives that language ("de" 1 German, "es" 2
+// Spanish), anything else, and no value at all, 0 (English).
 int16_t DefaultLanguage(const LanguageEnvironment& env);

@@ -1,5 +1,6 @@
 #include "settings/settings_file_format.h"
 
+#include "calendar/form_table.h"
 #include "calendar/text_utils.h"
 
 #include <algorithm>
@@ -170,19 +171,11 @@ int16_t CheckBoxValue(std::string_view text) {
     return 0;
 }
 
-// Calendar options of line 3: the seven kinds, anything else CE.
+// Calendar options of line 3: the kind of a form with an option button,
+// anything else CE.
 CalendarKind CalendarOptionFromCode(int16_t code) {
-    switch (code) {
-        case JC:
-        case ISO:
-        case JDN:
-        case ORD:
-        case LPW:
-        case LPM:
-            return code;
-        default:
-            return CE;
-    }
+    const DateForm* form = FindForm(code);
+    return form != nullptr && form->HasButton() ? code : CE;
 }
 
 DateFormat DateFormatFromCode(int16_t code) {

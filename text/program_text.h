@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Language in which numbered texts are fetched: 0 English, 1 German,
-// 2 Spanish. Starts as English.
+// Language in which numbered texts are fetched, a row of
+// text/languages.h. Starts as English.
 extern int16_t intTextLanguage;
 
 // The full path of fileName in folder, or in the folder of the running

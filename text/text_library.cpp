@@ -14,8 +14,9 @@
 //   40 en ~                "~" stands for an empty text
 //
 // - number: 1 to 5 decimal digits, value 1 to 32767.
-// - language: "en" (index 0), "de" (index 1) or "es" (index 2), lower case,
-//   separated from the number by blanks or tabs.
+// - language: the code of a language of text/languages.h ("en" index 0,
+//   "de" 1, "es" 2), lower case, separated from the number by blanks or
+//   tabs.
 // - text: everything after the blanks that follow the language, with
 //   trailing blanks removed. Leading blanks of an entry line are allowed.
 //   No escapes: a text is one line. At most 1024 bytes of UTF-8 (the size of
@@ -52,6 +53,7 @@
 #include "text/text_library.h"
 
 #include "calendar/text_utils.h"
+#include "text/languages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,7 +71,7 @@ constexpr size_t kMaxFileBytes = size_t{1} << 20;
 constexpr int32_t kMaxLines = 500;
 constexpr size_t kMaxTextBytes = 1024;
 constexpr int32_t kMaxNumber = 32767;
-constexpr int32_t kLanguages = 3;
+constexpr int32_t kLanguages = LanguageCount;
 
 constexpr int32_t kNothingRead = 0;
 constexpr int32_t kCannotOpen = -1;
@@ -151,13 +153,6 @@ bool IsCleanUtf8(std::string_view s) {
     return true;
 }
 
-int32_t LanguageIndex(std::string_view code) {
-    if (code == "en") return 0;
-    if (code == "de") return 1;
-    if (code == "es") return 2;
-    return -1;
-}
-
 // Reads one line (without its line end) into table. Returns 0 when the line
 // is fine, else the lt result for it.
 int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
@@ -178,7 +173,7 @@ int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
 
     size_t codeEnd = 0;
     while (codeEnd < rest.size() && !IsBlank(rest[codeEnd])) ++codeEnd;
-    const int32_t language = LanguageIndex(rest.substr(0, codeEnd));
+    const int32_t language = LanguageOfCode(rest.substr(0, codeEnd));
     if (language < 0) return kUnusable;
     const std::string_view text = TrimView(rest.substr(codeEnd), TrimOf::Blanks);
     if (text.empty()) return -(500 + lineNumber);
@@ -194,10 +189,7 @@ int32_t ParseFile(std::string_view contents, TextTable& table) {
     int32_t lineNumber = 0;
     while (!contents.empty()) {
         if (++lineNumber > kMaxLines) return kTooMuchText;
-        const size_t end = contents.find('\n');
-        std::string_view line = contents.substr(0, end);
-        contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = TakeLine(contents);
         if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
     }
     return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());

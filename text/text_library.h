@@ -14,7 +14,7 @@
 // -(r + 500). A failed load leaves no texts loaded.
 int32_t lt(const char* path, int32_t flags);
 
-// Copies text number in language (0 English, 1 German, 2 Spanish) into
+// Copies text number in language (a row of text/languages.h) into
 // buffer, never more than size characters (UTF-8 bytes), and adds a NUL
 // when there is room. Returns the number of characters of the text; 0 when
 // there is none (or mode is not 1); minus the text's length, with nothing

@@ -7,16 +7,23 @@
 #include <functional>
 #include <map>
 
+#include "calendar/world_date_text.h"
+#include "text/languages.h"
 #include "text/program_text.h"
+#include "text/utf8_text.h"
+
+// The world calendars' month tables and long-date patterns have a column
+// for each language of the table.
+static_assert(LongFormLanguageCount == LanguageCount);
 
 int16_t intLanguage = 0;
 
 namespace {
 
+// One item: its text in each language, in the order of the language table
+// (a slot left out is empty).
 struct Item {
-    const char* english;
-    const char* german;
-    const char* spanish;
+    std::array<const char*, LanguageCount> text;
 };
 
 // Some English texts carry their historic spelling ("days-beween-dates");
@@ -64,6 +71,12 @@ constexpr Item kItems[] = {
     {"Julian Calendar", "Julianischer Kalender", "Calendario juliano"},
     {"Julian Calendar date", "Julianisches Kalenderdatum", "Fecha del calendario juliano"},
     {"Julian day number", "Julianische Tageszahl", "Número de día juliano"},
+    {"Hebrew calendar date", "Hebraeisches Kalenderdatum", "Fecha del calendario hebreo"},
+    {"Islamic calendar date", "Islamisches Kalenderdatum", "Fecha del calendario islámico"},
+    {"Persian calendar date", "Persisches Kalenderdatum", "Fecha del calendario persa"},
+    {"Coptic calendar date", "Koptisches Kalenderdatum", "Fecha del calendario copto"},
+    {"Ethiopian calendar date", "Aethiopisches Kalenderdatum", "Fecha del calendario etíope"},
+    {"Maya Long Count", "Lange Zaehlung der Maya", "Cuenta larga maya"},
     {"Velmora Leap Week month date", "Velmora Leap Week Monatdatum", "Fecha de mes Velmora Leap Week"},
     {"Velmora Leap Week week date", "Velmora Leap Week Wochendatum", "Fecha de semana Velmora Leap Week"},
     {"minus", "minus", "menos"},
@@ -96,6 +109,20 @@ constexpr Item kItems[] = {
     {"Years", "Jahre", "Años"},
     {"yyyy-ddd", "JJJJ-TTT", "aaaa-ddd"},
     {"yyyyddd", "JJJJTTT", "aaaaddd"},
+
+    // The window of the first date in every form.
+    {"Other calendars...", "Andere Kalender...", "Otros calendarios..."},
+    {"Other calendars", "Andere Kalender", "Otros calendarios"},
+    {"The first date in every form:", "Das erste Datum in jeder Form:", "La primera fecha en cada forma:"},
+    {"The first date field is empty.", "Das Feld des ersten Datums ist leer.",
+     "El campo de la primera fecha está vacío."},
+    {"The first date is not a date of its form.", "Das erste Datum ist kein Datum seiner Form.",
+     "La primera fecha no es una fecha de su forma."},
+    {"No date of this form", "Kein Datum dieser Form", "Sin fecha en esta forma"},
+    {"Use as first date", "Als erstes Datum", "Usar como primera fecha"},
+    {"Copy", "Kopieren", "Copiar"},
+    {"Copy all", "Alle kopieren", "Copiar todo"},
+    {"Long form", "Lange Form", "Forma larga"},
 
     // The user's days off: the dialog, the counting notes with the weekday
     // abbreviations, the line on the holidays loaded, and the holiday file's
@@ -134,6 +161,12 @@ constexpr Item kItems[] = {
     {"1 yearly rule", "1 jaehrliche Regel", "1 regla anual"},
     {"no holidays", "keine Feiertage", "ningún festivo"},
     {"No holiday file.", "Keine Feiertagsdatei.", "Ningún archivo de festivos."},
+    {"Reading the holiday file...", "Die Feiertagsdatei wird gelesen...", "Leyendo el archivo de festivos..."},
+    {"Not read yet: OK or Reload reads the file.", "Noch nicht gelesen: OK oder Neu laden liest die Datei.",
+     "Aún no leído: Aceptar o Volver a cargar lee el archivo."},
+    {"The holiday file is still being read. Compute again once it has been read.",
+     "Die Feiertagsdatei wird noch gelesen. Berechnen Sie erneut, sobald sie gelesen ist.",
+     "El archivo de festivos todavía se está leyendo. Vuelva a calcular cuando se haya leído."},
     {"Line %1: %2", "Zeile %1: %2", "Línea %1: %2"},
     {"The holiday file was not found; no holidays are used.",
      "Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.",
@@ -231,39 +264,61 @@ constexpr Item kItems[] = {
     {"Following the rules takes too long: the rest of the file was left out.",
      "Die Regeln zu befolgen dauert zu lange: der Rest der Datei wurde ausgelassen.",
      "Seguir las reglas lleva demasiado tiempo: se omitió el resto del archivo."},
+    {"The file nests components more than 32 deep; no holidays are used.",
+     "Die Datei verschachtelt Komponenten mehr als 32 Ebenen tief; es werden keine Feiertage verwendet.",
+     "El archivo anida componentes a más de 32 niveles; no se usa ningún festivo."},
+    {"The file holds more than 100,000 components (BEGIN lines); no holidays are used.",
+     "Die Datei enthaelt mehr als 100.000 Komponenten (BEGIN-Zeilen); es werden keine Feiertage verwendet.",
+     "El archivo contiene más de 100.000 componentes (líneas BEGIN); no se usa ningún festivo."},
+    {"The events of the file hold more than 1,000,000 values and parameters; no holidays are used.",
+     "Die Termine der Datei enthalten mehr als 1.000.000 Werte und Parameter; es werden keine Feiertage "
+     "verwendet.",
+     "Los eventos del archivo contienen más de 1.000.000 de valores y parámetros; no se usa ningún festivo."},
+    {"The event holds more than 10,000 values and parameters and was left out.",
+     "Der Termin enthaelt mehr als 10.000 Werte und Parameter und wurde ausgelassen.",
+     "El evento contiene más de 10.000 valores y parámetros y se omitió."},
+    {"The line has more than 32 semicolons (parameters) and was left out.",
+     "Die Zeile hat mehr als 32 Semikolons (Parameter) und wurde ausgelassen.",
+     "La línea tiene más de 32 puntos y coma (parámetros) y se omitió."},
+    {"The line lists more than 500 values; only the first 500 are used.",
+     "Die Zeile fuehrt mehr als 500 Werte auf; nur die ersten 500 werden verwendet.",
+     "La línea enumera más de 500 valores; solo se usan los primeros 500."},
+    {"This END line has no BEGIN before it and was left out.",
+     "Diese END-Zeile hat kein BEGIN davor und wurde ausgelassen.",
+     "Esta línea END no tiene un BEGIN antes y se omitió."},
+    {"This component has no END line; it ends with the component around it.",
+     "Diese Komponente hat keine END-Zeile; sie endet mit der Komponente um sie herum.",
+     "Este componente no tiene línea END; termina con el componente que lo contiene."},
+    {"The file ends inside this calendar; its events were left out.",
+     "Die Datei endet innerhalb dieses Kalenders; seine Termine wurden ausgelassen.",
+     "El archivo termina dentro de este calendario; sus eventos se omitieron."},
 };
 
-constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
-                                            "May",       "June",     "July",     "August",
-                                            "September", "October",  "November", "December"};
-constexpr const char* kGermanMonths[12] = {"Januar",    "Februar", "Maerz",    "April",
-                                           "Mai",       "Juni",    "Juli",     "August",
-                                           "September", "Oktober", "November", "Dezember"};
-// Spanish writes month and weekday names in lower case.
-constexpr const char* kSpanishMonths[12] = {"enero",      "febrero", "marzo",     "abril",
-                                            "mayo",       "junio",   "julio",     "agosto",
-                                            "septiembre", "octubre", "noviembre", "diciembre"};
-constexpr const char* kEnglishDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-constexpr const char* kGermanDays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-constexpr const char* kSpanishDays[7] = {"domingo", "lunes",   "martes", "miércoles",
-                                         "jueves",  "viernes", "sábado"};
-
-constexpr int kItemLanguages = 3;
-constexpr int kMonthLanguages = 6;
-constexpr int kDayLanguages = 3;
+constexpr const char* kMonths[LanguageCount][12] = {
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+     "November", "December"},
+    {"Januar", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+     "November", "Dezember"},
+    // Spanish writes month and weekday names in lower case.
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+     "noviembre", "diciembre"},
+};
+constexpr const char* kDays[LanguageCount][7] = {
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
+};
 
 const std::string kEmpty;
 
 std::map<std::string, TranslatedText, std::less<>> table;
 std::vector<std::string> itemOrder;
 // [language][month], month 0 unused.
-std::array<std::array<std::string, 13>, kMonthLanguages> monthNames;
+std::array<std::array<std::string, 13>, LanguageCount> monthNames;
 // [language][day], day 7 never filled.
-std::array<std::array<std::string, 8>, kDayLanguages> dayNames;
+std::array<std::array<std::string, 8>, LanguageCount> dayNames;
 // [language][day], from the items "Sun" .. "Sat".
-std::array<std::array<std::string, 7>, kItemLanguages> dayAbbreviations;
+std::array<std::array<std::string, 7>, LanguageCount> dayAbbreviations;
 constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
@@ -273,25 +328,22 @@ void FillTranslationTable() {
     table.clear();
     itemOrder.clear();
     for (const Item& item : kItems) {
-        table[item.english].text = {item.english, item.german, item.spanish};
-        itemOrder.emplace_back(item.english);
+        TranslatedText& texts = table[item.text[LanguageEnglish]];
+        for (int16_t l = 0; l < LanguageCount; ++l)
+            texts.text[size_t(l)] = item.text[size_t(l)] ? item.text[size_t(l)] : "";
+        itemOrder.emplace_back(item.text[LanguageEnglish]);
     }
-    for (int m = 0; m < 12; ++m) {
-        monthNames[0][m + 1] = kEnglishMonths[m];
-        monthNames[1][m + 1] = kGermanMonths[m];
-        monthNames[2][m + 1] = kSpanishMonths[m];
-    }
-    for (int d = 0; d < 7; ++d) {
-        dayNames[0][d] = kEnglishDays[d];
-        dayNames[1][d] = kGermanDays[d];
-        dayNames[2][d] = kSpanishDays[d];
-        for (int l = 0; l < kItemLanguages; ++l)
-            dayAbbreviations[l][d] = table[kEnglishDayAbbreviations[d]].text[l];
+    for (int16_t l = 0; l < LanguageCount; ++l) {
+        for (int m = 0; m < 12; ++m) monthNames[size_t(l)][size_t(m) + 1] = kMonths[l][m];
+        for (int d = 0; d < 7; ++d) {
+            dayNames[size_t(l)][size_t(d)] = kDays[l][d];
+            dayAbbreviations[size_t(l)][size_t(d)] = table[kEnglishDayAbbreviations[d]].text[size_t(l)];
+        }
     }
 }
 
 const std::string& Translate(std::string_view english, int16_t language) {
-    if (language < 0 || language >= kItemLanguages) return kEmpty;
+    if (!IsLanguage(language)) return kEmpty;
     const auto found = table.find(english);
     return found == table.end() ? kEmpty : found->second.text[language];
 }
@@ -302,18 +354,22 @@ std::string_view TranslateOrEnglish(std::string_view english, int16_t language) 
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {
-    if (language < 0 || language >= kMonthLanguages || month < 1 || month > 12) return kEmpty;
+    if (!IsLanguage(language) || month < 1 || month > 12) return kEmpty;
     return monthNames[language][month];
 }
 
 const std::string& DayNames(int16_t language, int16_t day) {
-    if (language < 0 || language >= kDayLanguages || day < 0 || day > 7) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 7) return kEmpty;
     return dayNames[language][day];
 }
 
 const std::string& DayAbbreviations(int16_t language, int16_t day) {
-    if (language < 0 || language >= kItemLanguages || day < 0 || day > 6) return kEmpty;
+    if (!IsLanguage(language) || day < 0 || day > 6) return kEmpty;
     return dayAbbreviations[language][day];
 }
 
 const std::vector<std::string>& TranslationItems() { return itemOrder; }
+
+void InSentenceCase(std::string& word, int16_t language) {
+    if (!CapitalNouns(language)) LowerCaseInPlace(word);
+}

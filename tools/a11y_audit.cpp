@@ -211,7 +211,8 @@ int main(int argc, char** argv) {
 
     // The auxiliary windows, opened as their buttons open them.
     for (const auto& open :
-         {window.auxiliary.displayMonth, window.auxiliary.enlarge, window.auxiliary.help}) {
+         {window.auxiliary.displayMonth, window.auxiliary.enlarge, window.auxiliary.help,
+          window.auxiliary.otherCalendars}) {
         if (!open) continue;
         open();
         QCoreApplication::processEvents();

@@ -8,10 +8,10 @@
 //   - that the weekday advances by one (and a JDN divisible by 7 is a Monday);
 //   - a few facts that tie the forms together (ISO week 1 holds 4 January,
 //     the last ISO week holds 28 December, LPW and LPM agree on the year).
-// Every --text-stride-th day, each form is also written as text and read
-// back with its reader (CE/JC in a rotating date format, separators and
-// thousands separator; JDN grouped; ISO and ORD with and without hyphens;
-// LPW/LPM with and without suffix).
+// Every --text-stride-th day, each form of the table of date forms is also
+// written as text by its writer and read back by its reader, in a rotating
+// date format, date and thousands separator and hyphen option; CE, JC, LPW
+// and LPM also with their suffix, and the day number by Compute's reader.
 //
 // With --window W --every N only windows of W consecutive days are walked,
 // one starting every N days from --from, and one ending at --to: a strided
@@ -35,6 +35,7 @@
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
 #include "calendar/day_count.h"
+#include "calendar/form_table.h"
 #include "calendar/iso_ordinal.h"
 #include "calendar/leap_week.h"
 
@@ -166,10 +167,10 @@ struct Checker {
             Fail(j, "ISO", "28 December not in the last week");
         for (const EuroDate* d : {&t.ce, &t.jc}) {
             if (d->Day != 1) continue;
-            int32_t status = 0;
+            int32_t status = DaysCounted;
             const int16_t n = DaysInMonth(*d, status);
             const bool julian = d == &t.jc;
-            if (status != 0 || n != NaiveMonthLength(d->Year, d->Month, julian))
+            if (status != DaysCounted || n != NaiveMonthLength(d->Year, d->Month, julian))
                 Fail(j, julian ? "JC" : "CE", "DaysInMonth " + std::to_string(n));
         }
         return t;
@@ -232,7 +233,10 @@ struct Checker {
             Fail(t.jdn, "LPM", "not the day after the previous month date");
     }
 
-    // Every form written as text and read back.
+    // Every form of the table of date forms written by its writer and read
+    // back by its reader; then the suffixes, which the table's writers leave
+    // out and the readers of CE, JC, LPW and LPM take, and Compute's own
+    // reader of day numbers.
     void CheckText(const Day& t) {
         ++textChecks;
         const int32_t j = t.jdn;
@@ -242,58 +246,57 @@ struct Checker {
         const int16_t format = int16_t(r % 3);
         const char* sep = dateSeps[(r / 3) % 3];
         const char* thous = thousSeps[(r / 9) % 3];
-        const int16_t suffix = int16_t((r / 27) % 2);
+        const bool suffix = (r / 27) % 2 == 1;
         const int16_t hyphen = int16_t(r % 2);
+        const FormTextOptions options{format, hyphen, sep, thous, false};
+        const std::string how = "\" sep \"" + std::string(sep) + "\" thousands \"" + thous + "\" format " +
+                                std::to_string(format) + " hyphen " + std::to_string(hyphen);
 
-        for (const EuroDate* d : {&t.ce, &t.jc}) {
-            const std::string text = FormatEuroDate(*d, format, sep, thous, suffix);
+        for (const DateForm& form : kDateForms) {
+            if (!form.Holds(j)) continue;  // an ordinal date outside years 1 to 9999
+            EuroDate written;
+            written.Jdn = j;
+            const std::string text = FormText(form, written, options);
             EuroDate read;
-            const int16_t kind = d == &t.ce ? CE : JC;
-            const int16_t s = ParseDate(text, sep, kind, format, read);
-            if (s != 1 || read.Jdn != j)
-                Fail(j, kind == CE ? "CE text" : "JC text",
-                     "\"" + text + "\" sep \"" + sep + "\" format " + std::to_string(format) +
-                         " read as status " + std::to_string(s) + " jdn " + std::to_string(read.Jdn));
+            const ReadStatus s = form.read(text, options, read);
+            if (s != ReadStatus::Read || read.Jdn != j)
+                Fail(j, (std::string(form.Abbreviation()) + " text").c_str(),
+                     "\"" + text + "\"" + how + " read as status " + std::to_string(int(s)) + " jdn " +
+                         std::to_string(read.Jdn));
+        }
+
+        if (suffix) {
+            for (const EuroDate* d : {&t.ce, &t.jc}) {
+                const std::string text = FormatEuroDate(*d, format, sep, thous, 1);
+                EuroDate read;
+                const int16_t kind = d == &t.ce ? CE : JC;
+                const ReadStatus s = ParseDate(text, sep, kind, format, read);
+                if (s != ReadStatus::Read || read.Jdn != j)
+                    Fail(j, kind == CE ? "CE text" : "JC text",
+                         "\"" + text + "\"" + how + " read as status " + std::to_string(int(s)));
+            }
+            const std::string lpwText = FormatLpw(t.lpw, 1);
+            LeapWeekDate lpwRead;
+            ReadStatus s = ParseLpw(lpwText, lpwRead);
+            if (s != ReadStatus::Read || lpwRead.Jdn != j)
+                Fail(j, "LPW text", "\"" + lpwText + "\" read as status " + std::to_string(int(s)));
+            const std::string lpmText = FormatLpm(t.lpm, 1);
+            LeapWeekDate lpmRead;
+            s = ParseLpm(lpmText, lpmRead);
+            if (s != ReadStatus::Read || lpmRead.Jdn != j)
+                Fail(j, "LPM text", "\"" + lpmText + "\" read as status " + std::to_string(int(s)));
         }
 
         const std::string grouped = SeparateThousands(std::to_string(j), ",");
         int32_t value = 0;
-        int16_t s = ParseJdnText(grouped, value);
+        const ReadStatus s = ParseJdnText(grouped, value);
         // The Compute reader keeps the magnitude below 2,100,000,000, so the
         // two limits themselves read as out of range there.
         const bool atLimit = j == MinJdn || j == MaxJdn;
-        if (atLimit ? s != -1 : (s != 1 || value != j))
+        if (atLimit ? s != ReadStatus::OutOfRange : (s != ReadStatus::Read || value != j))
             Fail(j, "JDN text",
-                 "\"" + grouped + "\" read as status " + std::to_string(s) + " value " +
+                 "\"" + grouped + "\" read as status " + std::to_string(int(s)) + " value " +
                      std::to_string(value));
-        EuroDate jdnRead;
-        s = ParseDate(grouped, "-", JDN, YMD, jdnRead);
-        if (s != 1 || jdnRead.Jdn != j) Fail(j, "JDN text", "ParseDate of \"" + grouped + "\"");
-
-        const std::string isoText = FormatIsoWeekDate(t.iso, hyphen);
-        IsoWeekDate isoRead;
-        s = ParseIsoWeekDate(isoText, isoRead);
-        if (s != 1 || isoRead.Jdn != j)
-            Fail(j, "ISO text", "\"" + isoText + "\" read as status " + std::to_string(s));
-
-        if (t.ordinal != 0) {
-            const std::string ordText = FormatOrdinalDate(t.ce.Year, t.ordinal, hyphen);
-            EuroDate ordRead;
-            s = ParseOrdinalDate(ordText, hyphen, ordRead);
-            if (s != 1 || ordRead.Jdn != j)
-                Fail(j, "ORD text", "\"" + ordText + "\" read as status " + std::to_string(s));
-        }
-
-        const std::string lpwText = FormatLpw(t.lpw, suffix);
-        LeapWeekDate lpwRead;
-        s = ParseLpw(lpwText, lpwRead);
-        if (s != 1 || lpwRead.Jdn != j)
-            Fail(j, "LPW text", "\"" + lpwText + "\" read as status " + std::to_string(s));
-        const std::string lpmText = FormatLpm(t.lpm, suffix);
-        LeapWeekDate lpmRead;
-        s = ParseLpm(lpmText, lpmRead);
-        if (s != 1 || lpmRead.Jdn != j)
-            Fail(j, "LPM text", "\"" + lpmText + "\" read as status " + std::to_string(s));
     }
 
     static std::string Text(const EuroDate& d) {

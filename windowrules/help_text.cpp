@@ -55,6 +55,30 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "Calendar a year is a leap year if either (i) it is divisible by 4 but not by 100 or (ii) "
         "it is divisible by 400.  In the Velmora Leap Week Calendar a year is a leap year if it is "
         "the third year of a 'hexade'.",
+        "Six more forms, which qvx takes with --first-cal and --second-cal, follow the world's "
+        "arithmetic calendars.  Their dates are written (year)-(month)-(day) with the form's "
+        "abbreviation, years before 1 counted 0, -1, -2 as for CE, and are read in that form or in "
+        "the long form (day, name of the month, year) with the month's name in English, German or "
+        "Spanish.  In verbose results the long form follows the date.  Month arithmetic is not "
+        "available for them.",
+        "HEB, the Hebrew calendar (Anno Mundi): the fixed arithmetic calendar, each year beginning "
+        "at the molad of Tishri or after it by the four postponements, in 19-year cycles with leap "
+        "years 3, 6, 8, 11, 14, 17 and 19.  Months Nisan = 1 ... Elul = 6, Tishri = 7 ... Adar "
+        "(Adar I in a leap year) = 12, Adar II = 13.",
+        "ISL, the tabular Islamic calendar (civil epoch: 1 Muharram 1 AH = 16 July 622 JC), in "
+        "30-year cycles with leap years 2, 5, 7, 10, 13, 16, 18, 21, 24, 26 and 29.  The Islamic "
+        "calendar as observed (by sighting of the moon, or the Umm al-Qura tables) can differ from "
+        "it by a day or two.",
+        "PER, the Persian calendar (Solar Hijri) by the 33-year rule: year y is a leap year when "
+        "(25y + 11) mod 33 is less than 8.  The official Persian calendar is astronomical; the rule "
+        "agrees with it over 1277 to 1502 AP by the astronomical reckoning we compared it with, "
+        "and may differ by a day in other years.",
+        "COP, the Coptic calendar (Anno Martyrum: 1 Thout 1 = 29 August 284 JC), and ETH, the "
+        "Ethiopian calendar (Amete Mihret: 1 Meskerem 1 = 29 August 8 JC): twelve months of 30 "
+        "days and a thirteenth of 5 days, 6 in a year that leaves 3 when divided by 4.",
+        "MAYA, the Maya Long Count baktun.katun.tun.uinal.kin, where 0.0.0.0.0 is Julian day "
+        "number 584,283 (the GMT correlation), so that 2012-12-21 CE is 13.0.0.0.0; days before "
+        "0.0.0.0.0 have a negative baktun.  Its long form is the day's Tzolk'in and Haab'.",
     });
     strHelpText[1] = Paragraphs({
         "Das Benutzerhandbuch fuer diese Software ist an " + Site("/qvx/qvx_manual_g.htm") + " verfuegbar.",
@@ -95,6 +119,32 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "nicht durch 100 teilbar ist, mit der Ausnahme, dass Jahreszahlen, die durch 400 teilbar "
         "sind, ebenfalls Schaltjahre ergeben.  Im Velmora Leap Week Kalender ein Jahr ist ein "
         "Schaltjahr, wenn es das dritte Jahr eines 'Hexade' ist.",
+        "Sechs weitere Formen, die qvx mit --first-cal und --second-cal annimmt, folgen den "
+        "arithmetischen Kalendern der Welt.  Ihre Daten werden (Jahr)-(Monat)-(Tag) mit dem Kuerzel "
+        "der Form geschrieben, die Jahre vor 1 als 0, -1, -2 gezaehlt wie bei CE, und in dieser "
+        "Form oder in der langen Form (Tag, Name des Monats, Jahr) mit dem Monatsnamen auf "
+        "Englisch, Deutsch oder Spanisch gelesen.  In ausfuehrlichen Ergebnissen folgt dem Datum "
+        "die lange Form.  Monatsrechnung gibt es fuer sie nicht.",
+        "HEB, der hebraeische Kalender (Anno Mundi): der feste arithmetische Kalender, jedes Jahr "
+        "beginnt mit dem Molad des Tischri oder nach den vier Verschiebungen spaeter, in "
+        "19-jaehrigen Zyklen mit den Schaltjahren 3, 6, 8, 11, 14, 17 und 19.  Monate Nisan = 1 ... "
+        "Elul = 6, Tischri = 7 ... Adar (Adar I im Schaltjahr) = 12, Adar II = 13.",
+        "ISL, der tabellarische islamische Kalender (buergerliche Epoche: 1. Muharram 1 AH = 16. "
+        "Juli 622 JC), in 30-jaehrigen Zyklen mit den Schaltjahren 2, 5, 7, 10, 13, 16, 18, 21, 24, "
+        "26 und 29.  Der islamische Kalender, wie er beobachtet wird (nach Sichtung des Mondes oder "
+        "den Umm-al-Qura-Tafeln), kann um einen oder zwei Tage von ihm abweichen.",
+        "PER, der persische Kalender (Sonnen-Hidschra) nach der 33-Jahre-Regel: das Jahr y ist ein "
+        "Schaltjahr, wenn (25y + 11) mod 33 kleiner als 8 ist.  Der amtliche persische Kalender ist "
+        "astronomisch; die Regel stimmt mit ihm von 1277 bis 1502 AP nach der astronomischen "
+        "Rechnung, mit der wir sie verglichen haben, ueberein und kann in anderen Jahren um einen "
+        "Tag abweichen.",
+        "COP, der koptische Kalender (Anno Martyrum: 1. Thout 1 = 29. August 284 JC), und ETH, der "
+        "aethiopische Kalender (Amete Mihret: 1. Meskerem 1 = 29. August 8 JC): zwoelf Monate zu 30 "
+        "Tagen und ein dreizehnter zu 5 Tagen, 6 in einem Jahr, das durch 4 geteilt 3 uebrig laesst.",
+        "MAYA, die Lange Zaehlung der Maya baktun.katun.tun.uinal.kin, wobei 0.0.0.0.0 die "
+        "julianische Tageszahl 584,283 ist (die GMT-Korrelation), so dass 2012-12-21 CE 13.0.0.0.0 "
+        "ist; Tage vor 0.0.0.0.0 haben ein negatives Baktun.  Ihre lange Form ist das Tzolk'in und "
+        "das Haab' des Tages.",
     });
     // The manual is online in English and German only; the Spanish text
     // names the English one. Captions are quoted as the window shows them.
@@ -132,11 +182,37 @@ void FillHelpTexts(HelpTexts& strHelpText) {
         "la era común, un año es bisiesto si (i) es divisible por 4 pero no por 100, o (ii) es "
         "divisible por 400.  En el calendario Velmora Leap Week, un año es bisiesto si es el "
         "tercer año de una 'hexada'.",
+        "Seis formas más, que qvx acepta con --first-cal y --second-cal, siguen los calendarios "
+        "aritméticos del mundo.  Sus fechas se escriben (año)-(mes)-(día) con la abreviatura de la "
+        "forma, con los años anteriores al 1 contados 0, -1, -2 como en CE, y se leen en esa forma "
+        "o en la forma larga (día, nombre del mes, año) con el nombre del mes en inglés, alemán o "
+        "español.  En los resultados detallados la forma larga sigue a la fecha.  La aritmética de "
+        "meses no está disponible para ellas.",
+        "HEB, el calendario hebreo (Anno Mundi): el calendario aritmético fijo, en el que cada año "
+        "comienza en el molad de tishrei o después por los cuatro aplazamientos, en ciclos de 19 "
+        "años con los años bisiestos 3, 6, 8, 11, 14, 17 y 19.  Meses nisán = 1 ... elul = 6, "
+        "tishrei = 7 ... adar (adar I en un año bisiesto) = 12, adar II = 13.",
+        "ISL, el calendario islámico tabular (época civil: 1 de muharram del 1 AH = 16 de julio de "
+        "622 JC), en ciclos de 30 años con los años bisiestos 2, 5, 7, 10, 13, 16, 18, 21, 24, 26 "
+        "y 29.  El calendario islámico observado (por avistamiento de la luna o según las tablas "
+        "de Umm al-Qura) puede diferir de él en uno o dos días.",
+        "PER, el calendario persa (hégira solar) según la regla de 33 años: el año y es bisiesto "
+        "cuando (25y + 11) mod 33 es menor que 8.  El calendario persa oficial es astronómico; la "
+        "regla coincide con él de 1277 a 1502 AP según el cálculo astronómico con el que la hemos "
+        "comparado, y puede diferir en un día en otros años.",
+        "COP, el calendario copto (Anno Martyrum: 1 de tut del 1 = 29 de agosto de 284 JC), y ETH, "
+        "el calendario etíope (Amete Mihret: 1 de meskerem del 1 = 29 de agosto de 8 JC): doce "
+        "meses de 30 días y un decimotercero de 5 días, 6 en un año que deja resto 3 al dividirlo "
+        "por 4.",
+        "MAYA, la cuenta larga maya baktun.katun.tun.uinal.kin, en la que 0.0.0.0.0 es el número de "
+        "día juliano 584,283 (la correlación GMT), de modo que 2012-12-21 CE es 13.0.0.0.0; los días "
+        "anteriores a 0.0.0.0.0 tienen un baktún negativo.  Su forma larga es el tzolk'in y el "
+        "haab' del día.",
     });
 }
 
 const std::string& HelpTextFor(const HelpTexts& texts, int16_t language) {
     static const std::string empty;
-    if (language < 0 || language > 2) return empty;
+    if (!IsLanguage(language)) return empty;
     return texts[size_t(language)];
 }

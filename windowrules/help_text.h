@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
-using HelpTexts = std::array<std::string, 3>;
+#include "text/languages.h"
+
+using HelpTexts = std::array<std::string, LanguageCount>;
 
 void FillHelpTexts(HelpTexts& strHelpText);
 
-// The text for a language index; "" for any index outside 0..2.
+// The text for a language; "" for a language outside the table.
 const std::string& HelpTextFor(const HelpTexts& texts, int16_t language);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/languages.h"
+
 namespace {
 
 // Sums of window positions in twips stay far inside 32 bits for any real
@@ -41,10 +43,12 @@ std::string_view LargeCopyCaption(int64_t selectionLength) {
 
 int32_t LargeCopyWidth(int64_t selectionLength, int16_t textLanguage) {
     if (selectionLength > 0) return 3500;
-    return textLanguage == 1 ? 3500 : 2500;
+    return textLanguage == LanguageGerman ? 3500 : 2500;
 }
 
-int32_t LargeCopyWidthOnActivate(int16_t textLanguage) { return textLanguage == 1 ? 4000 : 2000; }
+int32_t LargeCopyWidthOnActivate(int16_t textLanguage) {
+    return textLanguage == LanguageGerman ? 4000 : 2000;
+}
 
 TwipsRect HelpPlacement(const TwipsRect& m, int32_t anchorTop) {
     TwipsRect r;
@@ -63,11 +67,4 @@ HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool re
     l.CloseTop = l.Text.Top + l.Text.Height + 100;
     l.CloseLeft = (l.Text.Width - closeWidth) / 2 + 200;
     return l;
-}
-
-std::string TrimSpaces(std::string_view text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) return "";
-    const size_t end = text.find_last_not_of(' ');
-    return std::string(text.substr(begin, end - begin + 1));
 }

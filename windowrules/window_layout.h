@@ -67,6 +67,3 @@ struct HelpLayout {
     int32_t CloseTop = 0;
 };
 HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool resize);
-
-// Blanks removed at both ends; line breaks stay.
-std::string TrimSpaces(std::string_view text);

@@ -20,9 +20,9 @@ QPointer<frmHelp>& Window() {
     return window;
 }
 
-// A language without texts of its own (an index outside 0..2 from the
+// A language without texts of its own (a number outside the table from the
 // settings file) gets the English ones.
-int16_t Language() { return intLanguage >= 0 && intLanguage <= 2 ? intLanguage : int16_t{0}; }
+int16_t Language() { return IsLanguage(intLanguage) ? intLanguage : LanguageEnglish; }
 
 QString Tr(const char* english) { return QString::fromStdString(Translate(english, Language())); }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calendar/text_utils.h"
 #include "text/program_text.h"
 #include "qtsupport/clipboard.h"
 #include "text/translation.h"
@@ -63,7 +64,7 @@ void cmdCopyToClipboard_Click(QPlainTextEdit* txbOutput, const QWidget* mainWind
 void cmdEnlarge_Click(QPlainTextEdit* txbOutput, const QWidget* mainWindow, const QString& enlargeCaption,
                       const std::function<void()>& setTheFocus) {
     const std::string before = PaneText(txbOutput).toStdString();
-    const std::string trimmed = TrimSpaces(before);
+    const std::string trimmed(TrimView(before, TrimOf::Spaces));
     if (trimmed != before) txbOutput->setPlainText(WithLineFeeds(QString::fromStdString(trimmed)));
     if (trimmed.empty()) {
         ShowWindowMessage(const_cast<QWidget*>(mainWindow), Tr("Output window"),

@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -12,6 +13,8 @@
 #include "calendar/engine_core.h"
 #include "workdays/cycle.h"
 #include "workdays/recurrence.h"
+#include "workdays/ics_event.h"
+#include "workdays/ics_scan.h"
 
 namespace {
 
@@ -42,31 +45,6 @@ std::string_view TrimLine(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
-}
-
-// The lines (from 1) where the events of the calendars begin, in the order
-// libical gives the events.
-std::vector<int32_t> EventLines(std::string_view text) {
-    std::vector<int32_t> lines;
-    int32_t number = 0;
-    int depth = 0;
-    bool inCalendar = false;
-    while (!text.empty()) {
-        ++number;
-        const size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = TrimLine(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.size() < 6) continue;
-        if (EqualsIgnoringCase(line.substr(0, 6), "BEGIN:")) {
-            const std::string_view what = line.substr(6);
-            if (depth == 0) inCalendar = EqualsIgnoringCase(what, "VCALENDAR");
-            if (depth == 1 && inCalendar && EqualsIgnoringCase(what, "VEVENT")) lines.push_back(number);
-            ++depth;
-        } else if (line.size() >= 4 && EqualsIgnoringCase(line.substr(0, 4), "END:")) {
-            if (depth > 0) --depth;
-        }
-    }
-    return lines;
 }
 
 std::string CleanName(const char* text) {
@@ -190,10 +168,6 @@ private:
             bits[i] |= v;
         }
     }
-};
-
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 
 class Reader {
@@ -366,7 +340,6 @@ void Reader::KeepLayoutInBounds() {
 
 bool Reader::Event(icalcomponent* ev, int32_t line) {
     if (icalcomponent_get_status(ev) == ICAL_STATUS_CANCELLED) return true;
-    if (icalcomponent_count_errors(ev) > 0) Message(line, HolidayMessageKind::CalendarError);
 
     icalproperty* dtstart = icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY);
     const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
@@ -441,7 +414,8 @@ bool Reader::Event(icalcomponent* ev, int32_t line) {
 bool LooksLikeCalendar(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
+        // Lines end as the calendar reader's do: CR LF, LF or a lone CR.
+        const size_t end = std::min(text.find_first_of("\r\n"), text.size());
         const std::string_view line = TrimLine(text.substr(0, end));
         if (!line.empty()) return EqualsIgnoringCase(line, "BEGIN:VCALENDAR");
         text.remove_prefix(std::min(end + 1, text.size()));
@@ -452,37 +426,34 @@ bool LooksLikeCalendar(std::string_view text) {
 HolidayReadResult ReadHolidayCalendar(std::string_view text) {
     HolidayReadResult result;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    icalerror_set_errors_are_fatal(0);
-    // libical reads a C string: the text stops at a NUL byte.
-    const std::string copy(text.substr(0, std::min(text.find('\0'), text.size())));
-    std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(copy.c_str()));
-    icalerror_clear_errno();
-
-    std::vector<icalcomponent*> calendars;
-    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        calendars.push_back(root.get());
-    } else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
-        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
-             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-            calendars.push_back(c);
-    }
-    if (calendars.empty()) {
-        result.messages.push_back({0, HolidayMessageKind::NotACalendar});
+    // The text stops at a NUL byte, as it always has for libical.
+    text = text.substr(0, std::min(text.find('\0'), text.size()));
+    const IcsScan scan = ScanCalendar(text);
+    if (!scan.usable) {
+        result.messages = scan.messages;
         return result;
     }
 
-    const std::vector<int32_t> lines = EventLines(copy);
-    size_t index = 0;
+    // The scan's messages go in line order between the events' own.
+    size_t said = 0;
+    auto sayUpTo = [&](int32_t line, std::vector<HolidayMessage> more) {
+        for (; said < scan.messages.size() && scan.messages[said].line <= line; ++said)
+            more.push_back(scan.messages[said]);
+        std::stable_sort(more.begin(), more.end(),
+                         [](const HolidayMessage& a, const HolidayMessage& b) { return a.line < b.line; });
+        for (const HolidayMessage& m : more) AddHolidayMessage(result.messages, m.line, m.kind);
+    };
     Reader reader(result);
     bool more = true;
-    for (icalcomponent* cal : calendars) {
-        for (icalcomponent* ev = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); ev && more;
-             ev = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
-            const int32_t line = index < lines.size() ? lines[index] : 0;
-            ++index;
-            more = reader.Event(ev, line);
-        }
+    for (const IcsEvent& event : scan.events) {
+        sayUpTo(event.line - 1, {});
+        std::vector<HolidayMessage> lineMessages;
+        const IcalComponent ev = BuildIcalEvent(scan, event, lineMessages);
+        more = reader.Event(ev.get(), event.line);
+        sayUpTo(event.endLine, std::move(lineMessages));
+        if (!more) break;
     }
+    if (more) sayUpTo(INT32_MAX, {});
     reader.KeepLayoutInBounds();
     NormalizeHolidays(result.holidays);
     if (result.holidays.days.empty() && result.holidays.yearly.empty() && result.holidays.rules.empty())

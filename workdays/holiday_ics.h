@@ -20,7 +20,10 @@
 //   and so are the days, dates and rule days the file gives
 //   (MaxHolidayEntries) and the memory their names take: beyond a bound a
 //   message, and the rule, or the rest of the file, is left out.
-// The line of a message is where its event begins (BEGIN:VEVENT).
+// The line of a message about an event is where the event begins
+// (BEGIN:VEVENT); a line that libical cannot read is named by its own
+// number. How the file's components and lines are found, and the bounds
+// checked before libical is given any of it: ics_scan.h.
 #pragma once
 
 #include <string_view>

@@ -2,6 +2,13 @@
 
 #include <iterator>
 
+#include "workdays/ics_scan.h"
+
+// The texts name the bounds.
+static_assert(MaxCalendarDepth == 32 && MaxCalendarComponents == 100'000 &&
+              MaxCalendarProperties == 1'000'000 && MaxEventProperties == 10'000 && MaxLineSemicolons == 32 &&
+              IcalKeptValues == 500);
+
 namespace {
 
 using K = HolidayMessageKind;
@@ -27,6 +34,17 @@ constexpr HolidayMessageRow kRows[] = {
     {K::RuleCut, false, "The event repeats for more than 580 years; only its first 580 years are used."},
     {K::RuleTooLong, false, "Following the event's rule takes too long; the event was left out."},
     {K::TooMuchWork, false, "Following the rules takes too long: the rest of the file was left out."},
+    {K::CalendarTooDeep, true, "The file nests components more than 32 deep; no holidays are used."},
+    {K::TooManyComponents, true,
+     "The file holds more than 100,000 components (BEGIN lines); no holidays are used."},
+    {K::TooManyProperties, true,
+     "The events of the file hold more than 1,000,000 values and parameters; no holidays are used."},
+    {K::EventTooLarge, false, "The event holds more than 10,000 values and parameters and was left out."},
+    {K::TooManySemicolons, false, "The line has more than 32 semicolons (parameters) and was left out."},
+    {K::TooManyValues, false, "The line lists more than 500 values; only the first 500 are used."},
+    {K::StrayEnd, false, "This END line has no BEGIN before it and was left out."},
+    {K::MissingEnd, false, "This component has no END line; it ends with the component around it."},
+    {K::CalendarCutOff, false, "The file ends inside this calendar; its events were left out."},
     {K::EasterOffsetTooLarge, false, "A rule may lie at most 999 days from Easter."},
     {K::UnknownKey, false, "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind."},
     {K::BadValue, false, "A qualifier has a value it does not take."},

@@ -40,6 +40,17 @@ enum class HolidayMessageKind : int16_t {
     RuleCut,               // no longer given: rules are followed to their end
     RuleTooLong,           // following the rule took too much work
     TooMuchWork,           // at this line; the rest was left out
+    // The shape of an iCalendar file (ics_scan.h): the whole file (line 0),
+    CalendarTooDeep,
+    TooManyComponents,
+    TooManyProperties,
+    // an event (its BEGIN line), a line, a component (its BEGIN line).
+    EventTooLarge,
+    TooManySemicolons,
+    TooManyValues,
+    StrayEnd,
+    MissingEnd,
+    CalendarCutOff,
     // A rule line of a text file (holiday_rules.h).
     EasterOffsetTooLarge,
     UnknownKey,

@@ -150,7 +150,8 @@ TEST(FormatThenParse, EverySeparatorCombination) {
                             const std::string text = FormatEuroDate(d, format, ds, ts, suffix);
                             SCOPED_TRACE(text + " sep '" + ds + "' thousands '" + ts + "'");
                             EuroDate back;
-                            ASSERT_EQ(ParseDate(text, ds, letter == 'J' ? JC : CE, format, back), 1);
+                            ASSERT_EQ(ParseDate(text, ds, letter == 'J' ? JC : CE, format, back),
+                                      ReadStatus::Read);
                             ASSERT_EQ(back.Year, y);
                             ASSERT_EQ(back.Month, 2);
                             ASSERT_EQ(back.Day, 28);
@@ -175,11 +176,11 @@ TEST(FormatThenParse, DayNumbersWithEveryThousandsSeparator) {
             const std::string text = SeparateThousands(std::to_string(jdn), ts);
             SCOPED_TRACE(text);
             int32_t value = 0;
-            ASSERT_EQ(ParseJdnText(text, value), 1);
+            ASSERT_EQ(ParseJdnText(text, value), ReadStatus::Read);
             EXPECT_EQ(value, jdn);
             for (const char* ds : {"-", "/", "."}) {
                 EuroDate d;
-                ASSERT_EQ(ParseDate(text, ds, JDN, YMD, d), 1) << ds;
+                ASSERT_EQ(ParseDate(text, ds, JDN, YMD, d), ReadStatus::Read) << ds;
                 EXPECT_EQ(d.Jdn, jdn);
             }
             ++count;

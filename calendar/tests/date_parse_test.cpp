@@ -6,6 +6,8 @@
 
 namespace {
 
+using enum ReadStatus;
+
 class DateParse : public ::testing::Test {
 protected:
     void SetUp() override { InitCalendarTables(); }
@@ -26,57 +28,57 @@ struct EuroRow {
     const char* sep;
     int16_t kind;
     int16_t format;
-    int16_t status;
+    ReadStatus status;
     int32_t y, m, d;
 };
 const EuroRow kEuroRows[] = {
-    {"2024-05-17", "-", CE, YMD, 1, 2024, 5, 17},
-    {"2024-05-17 CE", "-", CE, YMD, 1, 2024, 5, 17},
-    {"2024-05-17 JC", "-", JC, YMD, 1, 2024, 5, 17},
-    {"17/05/(-500)", "/", CE, DMY, 1, -500, 5, 17},
-    {"17/05/-500", "/", CE, DMY, 1, -500, 5, 17},
-    {"-500-05-17", "-", CE, YMD, 1, -500, 5, 17},
-    {"17-05-(-500)", "-", CE, DMY, 1, -500, 5, 17},
-    {"05.17.(-500) JC", ".", JC, MDY, 1, -500, 5, 17},
-    {"05.17.2024", ".", CE, MDY, 1, 2024, 5, 17},
-    {" 2024 - 5 - 7 ", "-", CE, YMD, 1, 2024, 5, 7},
-    {"12,345-05-17", "-", CE, YMD, 1, 12345, 5, 17},
-    {"12.345/05/17", "/", CE, YMD, 1, 12345, 5, 17},
-    {"17.05.12345", ".", CE, DMY, 1, 12345, 5, 17},
-    {"17-05-(-10,000)", "-", CE, DMY, 1, -10000, 5, 17},
-    {"5800000-12-31", "-", CE, YMD, 1, 5800000, 12, 31},
-    {"01/01/(-5,800,000)", "/", JC, DMY, 1, -5800000, 1, 1},
-    {"1900-02-29", "-", JC, YMD, 1, 1900, 2, 29},
-    {"1900-02-29", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024/05/17", "-", CE, YMD, 0, 0, 0, 0},  // slashes dropped, no "-" left
-    {"2024-05", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024-05-17-", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024--05-17", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024-05-17", "/", CE, YMD, 0, 0, 0, 0},
-    {"2024/05", "/", CE, YMD, 0, 0, 0, 0},
-    {"-2024/-05/17", "/", CE, YMD, 0, 0, 0, 0},
-    {"2024/13/17", "/", CE, YMD, 0, 0, 0, 0},
-    {"2024-04-31", "-", CE, YMD, 0, 0, 0, 0},
-    {"5800001-01-01", "-", CE, YMD, -1, 0, 0, 0},
-    {"-5800001-01-01", "-", JC, YMD, -1, 0, 0, 0},
-    {"01-01-2147483648", "-", CE, MDY, -1, 0, 0, 0},
-    {"01-01--2147483649", "-", CE, MDY, -1, 0, 0, 0},
-    {"9999999999999999999999999999999999999999-01-01", "-", CE, YMD, -1, 0, 0, 0},
-    {"01/01/(-9999999999999999999999999999999999999999)", "/", JC, DMY, -1, 0, 0, 0},
-    {"2024-99999999999999999999999-01", "-", CE, YMD, 0, 0, 0, 0},
-    {"", "-", CE, YMD, 0, 0, 0, 0},
-    {"abc", "-", CE, YMD, 0, 0, 0, 0},
-    {"2024-05-17", "", CE, YMD, 0, 0, 0, 0},
-    {"2024-05-17", "-", ORD, YMD, 0, 0, 0, 0},
+    {"2024-05-17", "-", CE, YMD, Read, 2024, 5, 17},
+    {"2024-05-17 CE", "-", CE, YMD, Read, 2024, 5, 17},
+    {"2024-05-17 JC", "-", JC, YMD, Read, 2024, 5, 17},
+    {"17/05/(-500)", "/", CE, DMY, Read, -500, 5, 17},
+    {"17/05/-500", "/", CE, DMY, Read, -500, 5, 17},
+    {"-500-05-17", "-", CE, YMD, Read, -500, 5, 17},
+    {"17-05-(-500)", "-", CE, DMY, Read, -500, 5, 17},
+    {"05.17.(-500) JC", ".", JC, MDY, Read, -500, 5, 17},
+    {"05.17.2024", ".", CE, MDY, Read, 2024, 5, 17},
+    {" 2024 - 5 - 7 ", "-", CE, YMD, Read, 2024, 5, 7},
+    {"12,345-05-17", "-", CE, YMD, Read, 12345, 5, 17},
+    {"12.345/05/17", "/", CE, YMD, Read, 12345, 5, 17},
+    {"17.05.12345", ".", CE, DMY, Read, 12345, 5, 17},
+    {"17-05-(-10,000)", "-", CE, DMY, Read, -10000, 5, 17},
+    {"5800000-12-31", "-", CE, YMD, Read, 5800000, 12, 31},
+    {"01/01/(-5,800,000)", "/", JC, DMY, Read, -5800000, 1, 1},
+    {"1900-02-29", "-", JC, YMD, Read, 1900, 2, 29},
+    {"1900-02-29", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"2024/05/17", "-", CE, YMD, NotValid, 0, 0, 0},  // slashes dropped, no "-" left
+    {"2024-05", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"2024-05-17-", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"2024--05-17", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"2024-05-17", "/", CE, YMD, NotValid, 0, 0, 0},
+    {"2024/05", "/", CE, YMD, NotValid, 0, 0, 0},
+    {"-2024/-05/17", "/", CE, YMD, NotValid, 0, 0, 0},
+    {"2024/13/17", "/", CE, YMD, NotValid, 0, 0, 0},
+    {"2024-04-31", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"5800001-01-01", "-", CE, YMD, OutOfRange, 0, 0, 0},
+    {"-5800001-01-01", "-", JC, YMD, OutOfRange, 0, 0, 0},
+    {"01-01-2147483648", "-", CE, MDY, OutOfRange, 0, 0, 0},
+    {"01-01--2147483649", "-", CE, MDY, OutOfRange, 0, 0, 0},
+    {"9999999999999999999999999999999999999999-01-01", "-", CE, YMD, OutOfRange, 0, 0, 0},
+    {"01/01/(-9999999999999999999999999999999999999999)", "/", JC, DMY, OutOfRange, 0, 0, 0},
+    {"2024-99999999999999999999999-01", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"abc", "-", CE, YMD, NotValid, 0, 0, 0},
+    {"2024-05-17", "", CE, YMD, NotValid, 0, 0, 0},
+    {"2024-05-17", "-", ORD, YMD, NotValid, 0, 0, 0},
 };
 
 TEST_F(DateParse, CeAndJcTexts) {
     for (const EuroRow& r : kEuroRows) {
         SCOPED_TRACE(std::string(r.text) + " sep '" + r.sep + "' format " + std::to_string(r.format));
         EuroDate d;
-        const int16_t status = ParseDate(r.text, r.sep, r.kind, r.format, d);
+        const ReadStatus status = ParseDate(r.text, r.sep, r.kind, r.format, d);
         EXPECT_EQ(status, r.status);
-        if (r.status != 1) continue;
+        if (r.status != Read) continue;
         const int32_t letter = r.kind == JC ? 'J' : 'G';
         EXPECT_EQ(d.Year, r.y);
         EXPECT_EQ(d.Month, r.m);
@@ -88,7 +90,7 @@ TEST_F(DateParse, CeAndJcTexts) {
 
 TEST_F(DateParse, KnownJdnOfACeText) {
     EuroDate d;
-    ASSERT_EQ(ParseDate("2024-05-17", "-", CE, YMD, d), 1);
+    ASSERT_EQ(ParseDate("2024-05-17", "-", CE, YMD, d), Read);
     EXPECT_EQ(d.Calendar, 'G');
     EXPECT_EQ(d.Jdn, 2460448);
 }
@@ -96,28 +98,28 @@ TEST_F(DateParse, KnownJdnOfACeText) {
 struct JdnRow {
     const char* text;
     const char* sep;
-    int16_t status;
+    ReadStatus status;
     int32_t jdn;
 };
 const JdnRow kJdnRows[] = {
-    {"2,460,000", "-", 1, 2460000},
-    {"2,460,000", "/", 1, 2460000},
-    {"2.460.000", ".", 1, 2460000},
-    {"2.46.0000", ".", 0, 0},
-    {"12/5", "/", 0, 0},
-    {"-2460000", "-", 1, -2460000},
-    {"5-5", "-", 0, 0},
-    {"--5", "-", 0, 0},
-    {"2460000 JDN", "-", 1, 2460000},
-    {"2.460", ".", 1, 2460},
-    {".460", ".", 0, 0},
-    {"1.234.567.890", ".", 1, 1234567890},
-    {"1.234.567.890.1", ".", 0, 0},
-    {"1.1.1.1.1", ".", 0, 0},
-    {"-2.100.000.000", ".", 1, -2100000000},
-    {"2100000001", "-", -1, 0},
-    {"", "-", 0, 0},
-    {"JDN", "/", 0, 0},
+    {"2,460,000", "-", Read, 2460000},
+    {"2,460,000", "/", Read, 2460000},
+    {"2.460.000", ".", Read, 2460000},
+    {"2.46.0000", ".", NotValid, 0},
+    {"12/5", "/", NotValid, 0},
+    {"-2460000", "-", Read, -2460000},
+    {"5-5", "-", NotValid, 0},
+    {"--5", "-", NotValid, 0},
+    {"2460000 JDN", "-", Read, 2460000},
+    {"2.460", ".", Read, 2460},
+    {".460", ".", NotValid, 0},
+    {"1.234.567.890", ".", Read, 1234567890},
+    {"1.234.567.890.1", ".", NotValid, 0},
+    {"1.1.1.1.1", ".", NotValid, 0},
+    {"-2.100.000.000", ".", Read, -2100000000},
+    {"2100000001", "-", OutOfRange, 0},
+    {"", "-", NotValid, 0},
+    {"JDN", "/", NotValid, 0},
 };
 
 TEST_F(DateParse, JdnTexts) {
@@ -125,9 +127,9 @@ TEST_F(DateParse, JdnTexts) {
         SCOPED_TRACE(std::string(r.text) + " sep " + r.sep);
         EuroDate d;
         d.Year = 5;
-        const int16_t status = ParseDate(r.text, r.sep, JDN, YMD, d);
+        const ReadStatus status = ParseDate(r.text, r.sep, JDN, YMD, d);
         EXPECT_EQ(status, r.status);
-        if (status == 1) {
+        if (status == Read) {
             EXPECT_EQ(d.Jdn, r.jdn);
         }
         EXPECT_EQ(d.Year, 5);  // only Jdn is set
@@ -137,30 +139,30 @@ TEST_F(DateParse, JdnTexts) {
 TEST_F(DateParse, ParseLongText) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int32_t value;
     };
     const Row rows[] = {
-        {"2100000000", 1, 2100000000},
-        {"-2100000000", 1, -2100000000},
-        {"2100000001", -1, 2100000001},  // beyond MaxJdn: the value still comes back
-        {"-2100000001", -1, -2100000001},
-        {"2147483647", -1, 2147483647},
-        {"2147483648", -1, 0},
-        {"-2147483648", -1, 0},
-        {"12345678901", -1, 0},
-        {"9999999999999999999999999999999999999999", -1, 0},
-        {"", 0, 0},
-        {"abc", 0, 0},
-        {"-", 0, 0},
-        {"1,234", 1, 1234},
-        {"1.234", 1, 1234},
-        {"+5", 1, 5},
-        {"0", 1, 0},
-        {"0000000005", 1, 5},
+        {"2100000000", Read, 2100000000},
+        {"-2100000000", Read, -2100000000},
+        {"2100000001", OutOfRange, 2100000001},  // beyond MaxJdn: the value still comes back
+        {"-2100000001", OutOfRange, -2100000001},
+        {"2147483647", OutOfRange, 2147483647},
+        {"2147483648", OutOfRange, 0},
+        {"-2147483648", OutOfRange, 0},
+        {"12345678901", OutOfRange, 0},
+        {"9999999999999999999999999999999999999999", OutOfRange, 0},
+        {"", NotValid, 0},
+        {"abc", NotValid, 0},
+        {"-", NotValid, 0},
+        {"1,234", Read, 1234},
+        {"1.234", Read, 1234},
+        {"+5", Read, 5},
+        {"0", Read, 0},
+        {"0000000005", Read, 5},
     };
     for (const Row& r : rows) {
-        int16_t status = 9;
+        ReadStatus status = ReadStatus(9);
         const int32_t value = ParseLongText(r.text, status);
         EXPECT_EQ(status, r.status) << r.text;
         EXPECT_EQ(value, r.value) << r.text;
@@ -171,40 +173,40 @@ TEST_F(DateParse, ParseJdnText) {
     struct Row {
         const char* text;
         const char* thous;
-        int16_t status;
+        ReadStatus status;
         int32_t value;
     };
     const Row rows[] = {
-        {"+2,460,000", ",", 1, 2460000},
-        {"2099999999", ",", 1, 2099999999},
-        {"-2099999999", ",", 1, -2099999999},
-        {"2100000000", ",", -1, 0},
-        {"-2100000000", ",", -1, 0},
-        {"2147483648", ",", -1, 0},
-        {"12345678901", ",", -1, 0},
-        {"9999999999999999999999999999999999999999", ",", -1, 0},
-        {"-5", ",", 1, -5},
-        {"5-", ",", 0, 0},
-        {"", ",", 0, 0},
-        {"-", ",", 0, 0},
-        {",", ",", 0, 0},
-        {"+", ",", 0, 0},
-        {"2.460.448", ",", 0, 0},
+        {"+2,460,000", ",", Read, 2460000},
+        {"2099999999", ",", Read, 2099999999},
+        {"-2099999999", ",", Read, -2099999999},
+        {"2100000000", ",", OutOfRange, 0},
+        {"-2100000000", ",", OutOfRange, 0},
+        {"2147483648", ",", OutOfRange, 0},
+        {"12345678901", ",", OutOfRange, 0},
+        {"9999999999999999999999999999999999999999", ",", OutOfRange, 0},
+        {"-5", ",", Read, -5},
+        {"5-", ",", NotValid, 0},
+        {"", ",", NotValid, 0},
+        {"-", ",", NotValid, 0},
+        {",", ",", NotValid, 0},
+        {"+", ",", NotValid, 0},
+        {"2.460.448", ",", NotValid, 0},
         // The program writes day numbers with the current separator and
         // reads them back; commas still work.
-        {"2.460.448", ".", 1, 2460448},
-        {"-2.460.448", ".", 1, -2460448},
-        {"2,460,448", ".", 1, 2460448},
-        {"2460448", "", 1, 2460448},
-        {" 2460448 ", ",", 1, 2460448},
-        {"2460448 JDN", ",", 0, 0},
+        {"2.460.448", ".", Read, 2460448},
+        {"-2.460.448", ".", Read, -2460448},
+        {"2,460,448", ".", Read, 2460448},
+        {"2460448", "", Read, 2460448},
+        {" 2460448 ", ",", Read, 2460448},
+        {"2460448 JDN", ",", NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.text) + " thousands '" + r.thous + "'");
         strThousSep = r.thous;
         int32_t value = 77;
         EXPECT_EQ(ParseJdnText(r.text, value), r.status);
-        if (r.status == 1) {
+        if (r.status == Read) {
             EXPECT_EQ(value, r.value);
         }
     }

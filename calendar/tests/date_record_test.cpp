@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/form_table.h"
 #include "calendar/tests/record.h"
 
 #include <cstddef>
@@ -36,7 +37,8 @@ TEST(DateRecordTables, InitSetsAbbreviationsAndSeparators) {
     strThousSep = "";
     CalendarAbbreviation[2] = "x";
     InitCalendarTables();
-    const char* expected[CalendarKindCount] = {"CE", "JC", "JDN", "", "ORD", "", "ISO", "LPW", "LPM", ""};
+    const char* expected[CalendarKindCount] = {"CE",  "JC",  "JDN", "",    "ORD", "",    "ISO", "LPW",
+                                               "LPM", "",    "HEB", "ISL", "PER", "COP", "ETH", "MAYA"};
     for (int16_t k = 0; k < CalendarKindCount; ++k) EXPECT_EQ(CalendarAbbreviation[k], expected[k]);
     EXPECT_EQ(strDateSep, "-");
     EXPECT_EQ(strThousSep, ",");

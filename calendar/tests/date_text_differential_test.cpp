@@ -216,7 +216,8 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
             const int16_t kind = i < 9 ? kinds[(i + n) % 3] : Pick(rng, kinds);
             const int16_t format = i < 9 ? int16_t(i % 3) : Pick(rng, formats);
             EuroDate now = Sentinel(), then = Sentinel();
-            const int16_t s = ParseDate(text, sep, kind, format, now);
+            // The former readers gave the status as its number.
+            const int16_t s = int16_t(ParseDate(text, sep, kind, format, now));
             const int16_t f = former::ParseDate(text, sep, kind, format, then);
             ++calls;
             if (s != f || !Same(now, then)) {
@@ -227,8 +228,10 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
             }
             if (kind == CE || kind == JC) ++statuses[f + 1];
         }
-        int16_t s = 7, f = 7;
-        const int32_t v = ParseLongText(text, s);
+        ReadStatus status = ReadStatus(7);
+        int16_t f = 7;
+        const int32_t v = ParseLongText(text, status);
+        const int16_t s = int16_t(status);
         const int32_t w = former::ParseLongText(text, f);
         if (s != f || v != w) {
             ADD_FAILURE() << "ParseLongText(\"" << Show(text) << "\"): " << v << " (" << s << ") against "
@@ -241,6 +244,54 @@ TEST(FormerDateText, ParseDateAndParseLongTextGiveTheFormerResults) {
     EXPECT_GT(statuses[0], 10'000);  // out of range
     EXPECT_GT(statuses[1], 10'000);  // not a date
     EXPECT_GT(statuses[2], 10'000);  // read
+}
+
+// Ten characters, the length of "2024-05-17" that has a reading path of
+// its own: every month and day (0 to 32) of a few years in each order and
+// separator, and each character of some of them replaced by a digit, a
+// separator, a sign or a foreign byte.
+TEST(FormerDateText, TenCharacterTextsGiveTheFormerResults) {
+    const char* const seps[] = {"-", "/", "."};
+    const char* const years[] = {"0000", "0001", "1900", "2024", "9999"};
+    const std::string swaps = "09:-/., +x\xff";
+    int calls = 0, read = 0;
+    const auto check = [&](const std::string& text) {
+        for (const char* sep : seps)
+            for (int16_t kind : {int16_t(CE), int16_t(JC)})
+                for (int16_t format = 0; format < 3; ++format) {
+                    EuroDate now = Sentinel(), then = Sentinel();
+                    // The former reader gave the status as its number.
+                    const int16_t s = int16_t(ParseDate(text, sep, kind, format, now));
+                    ASSERT_EQ(s, former::ParseDate(text, sep, kind, format, then))
+                        << Show(text) << " " << sep;
+                    ASSERT_TRUE(Same(now, then)) << Show(text) << " " << sep << " " << format;
+                    ++calls;
+                    read += s == int16_t(ReadStatus::Read);
+                }
+    };
+    for (const char* year : years)
+        for (int month = 0; month <= 13; ++month)
+            for (int day = 0; day <= 32; ++day)
+                for (const char* sep : seps) {
+                    char m[3], d[3];
+                    std::snprintf(m, sizeof m, "%02d", month);
+                    std::snprintf(d, sizeof d, "%02d", day);
+                    for (const std::string& text :
+                         {std::string(year) + sep + m + sep + d, std::string(d) + sep + m + sep + year,
+                          std::string(m) + sep + d + sep + year}) {
+                        ASSERT_EQ(text.size(), 10u);
+                        check(text);
+                        if (day != 1 && day != 29 && day != 31) continue;
+                        for (size_t at = 0; at < text.size(); ++at)
+                            for (const char c : swaps) {
+                                std::string changed = text;
+                                changed[at] = c;
+                                check(changed);
+                            }
+                    }
+                }
+    EXPECT_GT(calls, 1'000'000);
+    EXPECT_GT(read, 50'000);
 }
 
 TEST(FormerDateText, StrToDateGivesTheFormerResults) {

@@ -11,6 +11,9 @@
 
 namespace {
 
+using enum ReadStatus;
+using enum HyphenShape;
+
 int32_t CeJdn(int32_t y, int32_t m, int32_t d) {
     EuroDate r;
     r.Year = y;
@@ -243,45 +246,45 @@ TEST(IsoWeekText, FormatAtTheEdgesOfTheShortForms) {
 
 struct IsoTextRow {
     const char* text;
-    int16_t classify;
-    int16_t parse;
+    HyphenShape classify;
+    ReadStatus parse;
     int32_t y, week, wd;
 };
 const IsoTextRow kIsoTexts[] = {
-    {"2024-W01-3", -1, 1, 2024, 1, 3},
-    {"2024-W013", -1, 1, 2024, 1, 3},
-    {"2024W013", 1, 1, 2024, 1, 3},
-    {"-0500-W05-3", -1, 1, -500, 5, 3},
-    {"-0500W053", 1, 1, -500, 5, 3},
-    {"+2024W013", 1, 1, 2024, 1, 3},
-    {"2020-W53-7", -1, 1, 2020, 53, 7},
-    {"5799999-W01-1", -1, 1, 5799999, 1, 1},
-    {"-5799999W011", 1, 1, -5799999, 1, 1},
-    {"2024W01-3", 0, 0, 0, 0, 0},
-    {"2021-W53-1", -1, 0, 0, 0, 0},  // 2021 has 52 weeks
-    {"2024-W54-1", 0, 0, 0, 0, 0},
-    {"2024-W00-1", 0, 0, 0, 0, 0},
-    {"2024-W01-8", 0, 0, 0, 0, 0},
-    {"2024-W01-0", 0, 0, 0, 0, 0},
-    {"5800000-W01-1", -1, -1, 0, 0, 0},
-    {"-5800000W011", 1, -1, 0, 0, 0},
-    {"9999999999999999999999999999999999999999W011", 1, -1, 0, 0, 0},
-    {"2024-w01-3", 0, 0, 0, 0, 0},
-    {"2024-W1-3", 0, 0, 0, 0, 0},
-    {"2024-W01-33", 0, 0, 0, 0, 0},
-    {"2024W013-", 0, 0, 0, 0, 0},  // stray hyphens are not taken
-    {"2024-W0-13", 0, 0, 0, 0, 0},
-    {"20-24-W01-3", 0, 0, 0, 0, 0},
-    {"2024--W01-3", 0, 0, 0, 0, 0},
-    {"2024W1.3", 0, 0, 0, 0, 0},
-    {"2024W+13", 0, 0, 0, 0, 0},
-    {"W013", 0, 0, 0, 0, 0},
-    {"-W013", 0, 0, 0, 0, 0},
-    {"a024W013", 0, 0, 0, 0, 0},
-    {"", 0, 0, 0, 0, 0},
-    {"W", 0, 0, 0, 0, 0},
-    {"-", 0, 0, 0, 0, 0},
-    {"2024-W", 0, 0, 0, 0, 0},
+    {"2024-W01-3", WithHyphens, Read, 2024, 1, 3},
+    {"2024-W013", WithHyphens, Read, 2024, 1, 3},
+    {"2024W013", WithoutHyphens, Read, 2024, 1, 3},
+    {"-0500-W05-3", WithHyphens, Read, -500, 5, 3},
+    {"-0500W053", WithoutHyphens, Read, -500, 5, 3},
+    {"+2024W013", WithoutHyphens, Read, 2024, 1, 3},
+    {"2020-W53-7", WithHyphens, Read, 2020, 53, 7},
+    {"5799999-W01-1", WithHyphens, Read, 5799999, 1, 1},
+    {"-5799999W011", WithoutHyphens, Read, -5799999, 1, 1},
+    {"2024W01-3", NotThisForm, NotValid, 0, 0, 0},
+    {"2021-W53-1", WithHyphens, NotValid, 0, 0, 0},  // 2021 has 52 weeks
+    {"2024-W54-1", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W00-1", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W01-8", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W01-0", NotThisForm, NotValid, 0, 0, 0},
+    {"5800000-W01-1", WithHyphens, OutOfRange, 0, 0, 0},
+    {"-5800000W011", WithoutHyphens, OutOfRange, 0, 0, 0},
+    {"9999999999999999999999999999999999999999W011", WithoutHyphens, OutOfRange, 0, 0, 0},
+    {"2024-w01-3", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W1-3", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W01-33", NotThisForm, NotValid, 0, 0, 0},
+    {"2024W013-", NotThisForm, NotValid, 0, 0, 0},  // stray hyphens are not taken
+    {"2024-W0-13", NotThisForm, NotValid, 0, 0, 0},
+    {"20-24-W01-3", NotThisForm, NotValid, 0, 0, 0},
+    {"2024--W01-3", NotThisForm, NotValid, 0, 0, 0},
+    {"2024W1.3", NotThisForm, NotValid, 0, 0, 0},
+    {"2024W+13", NotThisForm, NotValid, 0, 0, 0},
+    {"W013", NotThisForm, NotValid, 0, 0, 0},
+    {"-W013", NotThisForm, NotValid, 0, 0, 0},
+    {"a024W013", NotThisForm, NotValid, 0, 0, 0},
+    {"", NotThisForm, NotValid, 0, 0, 0},
+    {"W", NotThisForm, NotValid, 0, 0, 0},
+    {"-", NotThisForm, NotValid, 0, 0, 0},
+    {"2024-W", NotThisForm, NotValid, 0, 0, 0},
 };
 
 TEST(IsoWeekText, ClassifyAndParse) {
@@ -292,7 +295,7 @@ TEST(IsoWeekText, ClassifyAndParse) {
         iso.Year = 99;
         iso.Valid = 7;
         EXPECT_EQ(ParseIsoWeekDate(r.text, iso), r.parse);
-        if (r.parse == 1) {
+        if (r.parse == Read) {
             EXPECT_EQ(iso.Year, r.y);
             EXPECT_EQ(iso.Week, r.week);
             EXPECT_EQ(iso.Weekday, r.wd);
@@ -309,7 +312,7 @@ TEST(IsoWeekText, ClassifyAndParse) {
 
 TEST(IsoWeekText, ParseRemovesBlanksAndReadsBack2021) {
     IsoWeekDate iso;
-    ASSERT_EQ(ParseIsoWeekDate(" 2020 - W53 - 7 ", iso), 1);
+    ASSERT_EQ(ParseIsoWeekDate(" 2020 - W53 - 7 ", iso), Read);
     EXPECT_EQ(iso.Jdn, CeJdn(2021, 1, 3));
 }
 
@@ -319,9 +322,9 @@ TEST(IsoWeekText, WriteThenReadEveryWeekOfACycle) {
         const IsoWeekDate iso = IsoOf(jdn);
         for (int16_t hyphen : {0, 1}) {
             const std::string text = FormatIsoWeekDate(iso, hyphen);
-            ASSERT_EQ(ClassifyIsoWeekText(text), hyphen == 1 ? -1 : 1) << text;
+            ASSERT_EQ(ClassifyIsoWeekText(text), hyphen == 1 ? WithHyphens : WithoutHyphens) << text;
             IsoWeekDate back;
-            ASSERT_EQ(ParseIsoWeekDate(text, back), 1) << text;
+            ASSERT_EQ(ParseIsoWeekDate(text, back), Read) << text;
             ASSERT_EQ(back.Jdn, jdn) << text;
         }
         ++count;
@@ -344,14 +347,14 @@ TEST(OrdinalDate, EveryDayOfYears1To9999) {
         ASSERT_TRUE(oy == d.Year && on == n) << jdn;
         const std::string text = FormatOrdinalDate(d.Year, n, 1);
         const std::string plain = FormatOrdinalDate(d.Year, n, 0);
-        ASSERT_EQ(ClassifyOrdinalText(text), -1) << text;
-        ASSERT_EQ(ClassifyOrdinalText(plain), 1) << plain;
+        ASSERT_EQ(ClassifyOrdinalText(text), WithHyphens) << text;
+        ASSERT_EQ(ClassifyOrdinalText(plain), WithoutHyphens) << plain;
         EuroDate back;
-        ASSERT_EQ(ParseOrdinalDate(text, 1, back), 1) << text;
+        ASSERT_EQ(ParseOrdinalDate(text, 1, back), Read) << text;
         ASSERT_EQ(back.Jdn, jdn);
         ASSERT_TRUE(back.Year == d.Year && back.Month == d.Month && back.Day == d.Day);
         EuroDate back2;
-        ASSERT_EQ(ParseOrdinalDate(plain, 0, back2), 1) << plain;
+        ASSERT_EQ(ParseOrdinalDate(plain, 0, back2), Read) << plain;
         ASSERT_EQ(back2.Jdn, jdn);
         ++count;
     }
@@ -390,12 +393,15 @@ TEST(OrdinalDate, Format) {
 TEST(OrdinalDate, ClassifyTable) {
     struct Row {
         const char* text;
-        int16_t code;
+        HyphenShape code;
     };
     const Row rows[] = {
-        {"2024366", 1},  {"2024-366", -1}, {"2023-366", 0},  {"24-366", 0},   {"2023365", 1}, {"2024-000", 0},
-        {"2024-367", 0}, {"2024_366", 0},  {"20a4-001", 0},  {"2024-0a1", 0}, {"", 0},        {"2024-1", 0},
-        {"20240011", 0}, {"0000-001", -1}, {"2000-366", -1}, {"1900-366", 0},
+        {"2024366", WithoutHyphens}, {"2024-366", WithHyphens},   {"2023-366", NotThisForm},
+        {"24-366", NotThisForm},     {"2023365", WithoutHyphens}, {"2024-000", NotThisForm},
+        {"2024-367", NotThisForm},   {"2024_366", NotThisForm},   {"20a4-001", NotThisForm},
+        {"2024-0a1", NotThisForm},   {"", NotThisForm},           {"2024-1", NotThisForm},
+        {"20240011", NotThisForm},   {"0000-001", WithHyphens},   {"2000-366", WithHyphens},
+        {"1900-366", NotThisForm},
     };
     for (const Row& r : rows) EXPECT_EQ(ClassifyOrdinalText(r.text), r.code) << r.text;
 }
@@ -404,32 +410,32 @@ TEST(OrdinalDate, ParseTable) {
     struct Row {
         const char* text;
         int16_t hyphen;
-        int16_t status;
+        ReadStatus status;
         int32_t y, m, d;
     };
     const Row rows[] = {
-        {"2024-366", 1, 1, 2024, 12, 31},
-        {"2023-366", 1, 0, 0, 0, 0},
-        {"0000-001", 1, -1, 0, 0, 0},
-        {"2024366", 1, 0, 0, 0, 0},
-        {"2024366", 0, 1, 2024, 12, 31},
-        {"2024-366", 0, 0, 0, 0, 0},
-        {"0001-001", 1, 1, 1, 1, 1},
-        {"9999-365", 1, 1, 9999, 12, 31},
-        {"2024-000", 1, 0, 0, 0, 0},
-        {"2024-367", 1, 0, 0, 0, 0},
-        {" 2024 - 060 ", 1, 1, 2024, 2, 29},
-        {"2024-", 1, 0, 0, 0, 0},
-        {"", 1, 0, 0, 0, 0},
-        {"", 0, 0, 0, 0, 0},
-        {"+024-001", 1, 0, 0, 0, 0},
-        {"2024-99999999999999999999", 1, 0, 0, 0, 0},
+        {"2024-366", 1, Read, 2024, 12, 31},
+        {"2023-366", 1, NotValid, 0, 0, 0},
+        {"0000-001", 1, OutOfRange, 0, 0, 0},
+        {"2024366", 1, NotValid, 0, 0, 0},
+        {"2024366", 0, Read, 2024, 12, 31},
+        {"2024-366", 0, NotValid, 0, 0, 0},
+        {"0001-001", 1, Read, 1, 1, 1},
+        {"9999-365", 1, Read, 9999, 12, 31},
+        {"2024-000", 1, NotValid, 0, 0, 0},
+        {"2024-367", 1, NotValid, 0, 0, 0},
+        {" 2024 - 060 ", 1, Read, 2024, 2, 29},
+        {"2024-", 1, NotValid, 0, 0, 0},
+        {"", 1, NotValid, 0, 0, 0},
+        {"", 0, NotValid, 0, 0, 0},
+        {"+024-001", 1, NotValid, 0, 0, 0},
+        {"2024-99999999999999999999", 1, NotValid, 0, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.text) + " hyphen " + std::to_string(r.hyphen));
         EuroDate d;
         EXPECT_EQ(ParseOrdinalDate(r.text, r.hyphen, d), r.status);
-        if (r.status == 1) {
+        if (r.status == Read) {
             EXPECT_EQ(d.Year, r.y);
             EXPECT_EQ(d.Month, r.m);
             EXPECT_EQ(d.Day, r.d);

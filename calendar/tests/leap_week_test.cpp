@@ -136,14 +136,14 @@ TEST(LeapWeekConversions, KnownDays) {
         SCOPED_TRACE(r.name);
         LeapWeekDate d;
         d.Jdn = r.jdn;
-        d.Status = 9;
+        d.Status = LeapWeekStatus(9);
         ASSERT_TRUE(JdnToLpm(d));
         EXPECT_EQ(d.Year, r.year);
         EXPECT_EQ(d.Week, r.week);
         EXPECT_EQ(d.Weekday, r.weekday);
         EXPECT_EQ(d.Month, r.month);
         EXPECT_EQ(d.Day, r.day);
-        EXPECT_EQ(d.Status, 0);
+        EXPECT_EQ(d.Status, LeapWeekStatus::Valid);
         LeapWeekDate w = Lpw(r.year, r.week, r.weekday);
         ASSERT_TRUE(LpwToJdn(w));
         EXPECT_EQ(w.Jdn, r.jdn);
@@ -245,16 +245,17 @@ TEST(LeapWeekConversions, InvalidDatesFailWithTheirStatus) {
         const char* name;
         LeapWeekDate d;
         bool month_form;
-        int16_t status;
+        LeapWeekStatus status;
     };
+    using enum LeapWeekStatus;
     const Row rows[] = {
-        {"LPM month 13", Lpm(2024, 13, 1), true, -2},
-        {"LPM month 0", Lpm(2024, 0, 1), true, -2},
-        {"LPM day 0", Lpm(2024, 1, 0), true, -3},
-        {"LPM day 29 of a 4-week month", Lpm(2024, 2, 29), true, -3},
-        {"LPM day 35 of December, common year", Lpm(2024, 12, 35), true, -3},
-        {"LPW weekday 0", Lpw(2024, 1, 0), false, -3},
-        {"LPW weekday 8", Lpw(2024, 1, 8), false, -3},
+        {"LPM month 13", Lpm(2024, 13, 1), true, MonthOutOfRange},
+        {"LPM month 0", Lpm(2024, 0, 1), true, MonthOutOfRange},
+        {"LPM day 0", Lpm(2024, 1, 0), true, DayOutOfRange},
+        {"LPM day 29 of a 4-week month", Lpm(2024, 2, 29), true, DayOutOfRange},
+        {"LPM day 35 of December, common year", Lpm(2024, 12, 35), true, DayOutOfRange},
+        {"LPW weekday 0", Lpw(2024, 1, 0), false, DayOutOfRange},
+        {"LPW weekday 8", Lpw(2024, 1, 8), false, DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -268,15 +269,15 @@ TEST(LeapWeekConversions, InvalidDatesFailWithTheirStatus) {
     LeapWeekDate outside = Lpw(2024, 53, 1);  // 2024 has 52 weeks: no month
     EXPECT_FALSE(LpwToLpm(outside));
     LeapWeekDate v = Lpw(1, 1, 7);
-    EXPECT_EQ(ValidateLeapWeekDate(v), 0);
+    EXPECT_EQ(ValidateLeapWeekDate(v), LeapWeekStatus::Valid);
     v.Weekday = 9;
-    EXPECT_EQ(ValidateLeapWeekDate(v), -3);
+    EXPECT_EQ(ValidateLeapWeekDate(v), LeapWeekStatus::DayOutOfRange);
 }
 
 TEST(LeapWeekConversions, LpwToJdnBeyond32BitsFails) {
     LeapWeekDate d = Lpw(INT32_MAX, 1, 1);
     EXPECT_FALSE(LpwToJdn(d));
-    EXPECT_NE(d.Status, 0);
+    EXPECT_EQ(d.Status, LeapWeekStatus::BeyondLimits);
     LeapWeekDate e = Lpw(INT32_MIN, 1, 1);
     EXPECT_FALSE(LpwToJdn(e));
 }
@@ -321,51 +322,52 @@ TEST_F(LeapWeekText, FormatPlainAndGroupedYears) {
 struct ReadRow {
     const char* text;
     bool month_form;
-    int16_t status;
+    ReadStatus status;
     int32_t year;
     int16_t second, third;
 };
+using enum ReadStatus;
 const ReadRow kReadRows[] = {
-    {"2024-21-5", false, 1, 2024, 21, 5},
-    {"2024-21-5 LPW", false, 1, 2024, 21, 5},
-    {"2024-05-19 LPM", true, 1, 2024, 5, 19},
-    {"0-52-7", false, 1, 0, 52, 7},
-    {"-12,345-05-1", false, 1, -12345, 5, 1},
-    {"12.345-05-01", true, 1, 12345, 5, 1},
-    {"5800000-01-1", false, 1, 5800000, 1, 1},
-    {"-5800000-12-28", true, 1, -5800000, 12, 28},
-    {"2020-53-7", false, 1, 2020, 53, 7},
-    {"2020-12-35", true, 1, 2020, 12, 35},
-    {"5800001-01-1", false, -1, 0, 0, 0},
-    {"-5800001-01-01", true, -1, 0, 0, 0},
-    {"9999999999999999999999999999999999999999-01-1", false, -1, 0, 0, 0},
-    {"2024-21", false, 0, 0, 0, 0},      // one "-"
-    {"2024-21-5-1", false, 0, 0, 0, 0},  // three "-"
-    {"-2024-21", false, 0, 0, 0, 0},
-    {"2024--5-1", false, 0, 0, 0, 0},  // an empty number
-    {"--5-3", false, 0, 0, 0, 0},
-    {"2024-21-", false, 0, 0, 0, 0},
-    {"2024-21-0", false, 0, 0, 0, 0},
-    {"2024-21-8", false, 0, 0, 0, 0},
-    {"2024-53-1", false, 0, 0, 0, 0},  // 2024 has 52 weeks
-    {"2024-00-1", false, 0, 0, 0, 0},
-    {"2024-13-01", true, 0, 0, 0, 0},
-    {"2024-00-01", true, 0, 0, 0, 0},
-    {"2024-02-29", true, 0, 0, 0, 0},
-    {"2024-01-99999999999999999999", true, 0, 0, 0, 0},
-    {"2024-99999-1", false, 0, 0, 0, 0},
-    {"", false, 0, 0, 0, 0},
-    {"-", true, 0, 0, 0, 0},
-    {"LPW", false, 0, 0, 0, 0},
+    {"2024-21-5", false, Read, 2024, 21, 5},
+    {"2024-21-5 LPW", false, Read, 2024, 21, 5},
+    {"2024-05-19 LPM", true, Read, 2024, 5, 19},
+    {"0-52-7", false, Read, 0, 52, 7},
+    {"-12,345-05-1", false, Read, -12345, 5, 1},
+    {"12.345-05-01", true, Read, 12345, 5, 1},
+    {"5800000-01-1", false, Read, 5800000, 1, 1},
+    {"-5800000-12-28", true, Read, -5800000, 12, 28},
+    {"2020-53-7", false, Read, 2020, 53, 7},
+    {"2020-12-35", true, Read, 2020, 12, 35},
+    {"5800001-01-1", false, OutOfRange, 0, 0, 0},
+    {"-5800001-01-01", true, OutOfRange, 0, 0, 0},
+    {"9999999999999999999999999999999999999999-01-1", false, OutOfRange, 0, 0, 0},
+    {"2024-21", false, NotValid, 0, 0, 0},      // one "-"
+    {"2024-21-5-1", false, NotValid, 0, 0, 0},  // three "-"
+    {"-2024-21", false, NotValid, 0, 0, 0},
+    {"2024--5-1", false, NotValid, 0, 0, 0},  // an empty number
+    {"--5-3", false, NotValid, 0, 0, 0},
+    {"2024-21-", false, NotValid, 0, 0, 0},
+    {"2024-21-0", false, NotValid, 0, 0, 0},
+    {"2024-21-8", false, NotValid, 0, 0, 0},
+    {"2024-53-1", false, NotValid, 0, 0, 0},  // 2024 has 52 weeks
+    {"2024-00-1", false, NotValid, 0, 0, 0},
+    {"2024-13-01", true, NotValid, 0, 0, 0},
+    {"2024-00-01", true, NotValid, 0, 0, 0},
+    {"2024-02-29", true, NotValid, 0, 0, 0},
+    {"2024-01-99999999999999999999", true, NotValid, 0, 0, 0},
+    {"2024-99999-1", false, NotValid, 0, 0, 0},
+    {"", false, NotValid, 0, 0, 0},
+    {"-", true, NotValid, 0, 0, 0},
+    {"LPW", false, NotValid, 0, 0, 0},
 };
 
 TEST_F(LeapWeekText, ReadTable) {
     for (const ReadRow& r : kReadRows) {
         SCOPED_TRACE(r.text);
         LeapWeekDate d;
-        const int16_t status = r.month_form ? ParseLpm(r.text, d) : ParseLpw(r.text, d);
+        const ReadStatus status = r.month_form ? ParseLpm(r.text, d) : ParseLpw(r.text, d);
         EXPECT_EQ(status, r.status);
-        if (status != 1) continue;
+        if (status != Read) continue;
         EXPECT_EQ(d.Year, r.year);
         EXPECT_EQ(r.month_form ? d.Month : d.Week, r.second);
         EXPECT_EQ(r.month_form ? d.Day : d.Weekday, r.third);
@@ -387,9 +389,9 @@ TEST_F(LeapWeekText, WriteThenRead) {
             ASSERT_TRUE(JdnToLpm(d));
             for (int16_t suffix : {0, 1}) {
                 LeapWeekDate w, m;
-                ASSERT_EQ(ParseLpw(FormatLpw(d, suffix), w), 1) << FormatLpw(d, suffix);
+                ASSERT_EQ(ParseLpw(FormatLpw(d, suffix), w), Read) << FormatLpw(d, suffix);
                 ASSERT_EQ(w.Jdn, d.Jdn);
-                ASSERT_EQ(ParseLpm(FormatLpm(d, suffix), m), 1) << FormatLpm(d, suffix);
+                ASSERT_EQ(ParseLpm(FormatLpm(d, suffix), m), Read) << FormatLpm(d, suffix);
                 ASSERT_EQ(m.Jdn, d.Jdn);
             }
             ++count;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST(TextUtils, TrimKeepsEachCallersSet) {
     } rows[] = {
         {"spaces only: a tab stays", " \t2024 \t ", TrimOf::Spaces, "\t2024 \t"},
         {"spaces only: all spaces", "   ", TrimOf::Spaces, ""},
+        {"spaces only: line breaks stay", " \r\na\r\n ", TrimOf::Spaces, "\r\na\r\n"},
         {"blanks: tabs go, a CR stays", "\t 2024\r ", TrimOf::Blanks, "2024\r"},
         {"blanks and line ends", "\r\n\t 20 24 \n", TrimOf::BlanksAndLineEnds, "20 24"},
         {"inside is kept", "a \t b", TrimOf::Blanks, "a \t b"},
@@ -115,6 +117,11 @@ TEST(TextUtils, TrimKeepsEachCallersSet) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(TrimView(row.text, row.what), row.trimmed);
+        // The end-only trim removes the same set from the end and nothing else.
+        const std::string_view end = TrimEndView(row.text, row.what);
+        EXPECT_EQ(TrimView(end, row.what), row.trimmed);
+        EXPECT_EQ(row.text.substr(0, end.size()), end);
+        EXPECT_TRUE(end.size() == row.text.size() || TrimView(row.text.substr(end.size()), row.what).empty());
     }
     EXPECT_TRUE(IsBlank(' ') && IsBlank('\t') && !IsBlank('\r') && !IsBlank('\n'));
     EXPECT_TRUE(IsLineEnd('\r') && IsLineEnd('\n') && !IsLineEnd(' '));
@@ -132,5 +139,56 @@ TEST(TextUtils, Utf8OfEachLength) {
         std::string out = "x";
         AppendUtf8(out, row.code);
         EXPECT_EQ(out, std::string("x") + row.bytes);
+    }
+}
+
+TEST(TextUtils, DigitsAreAsciiOnly) {
+    for (int c = -128; c < 128; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(IsDigit(char(c)), c >= '0' && c <= '9');
+    }
+}
+
+TEST(TextUtils, TakeLineEndsAtLfOrCrLf) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    } rows[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"last line without its end", "a\r\nb", {"a", "b"}},
+        {"empty lines kept", "\n\r\nx", {"", "", "x"}},
+        {"a lone CR stays in its line", "a\rb\nc\r", {"a\rb", "c"}},
+        {"CR CR LF loses one CR", "a\r\r\n", {"a\r"}},
+        {"nothing", "", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string_view rest = row.text;
+        std::vector<std::string_view> lines;
+        while (!rest.empty()) lines.push_back(TakeLine(rest));
+        EXPECT_EQ(lines, row.lines);
+    }
+}
+
+TEST(TextUtils, LineFeedsForCrLfAndLoneCr) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::string_view withLf;
+    } rows[] = {
+        {"CR LF", "a\r\nb\r\n", "a\nb\n"},
+        {"lone CR", "a\rb\r", "a\nb\n"},
+        {"LF kept", "a\nb", "a\nb"},
+        {"CR CR LF", "a\r\r\nb", "a\n\nb"},
+        {"LF CR", "a\n\rb", "a\n\nb"},
+        {"empty", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string out = "x";
+        AppendWithLineFeeds(out, row.text);
+        EXPECT_EQ(out, "x" + std::string(row.withLf));
     }
 }

@@ -99,7 +99,7 @@ std::string CheckDay(int32_t j, bool inRange) {
     if (inRange && j != MinJdn && j != MaxJdn) {
         const std::string text = SeparateThousands(std::to_string(j), strThousSep);
         int32_t read = 0;
-        if (ParseJdnText(text, read) != 1 || read != j) return "ParseJdnText \"" + text + "\"";
+        if (ParseJdnText(text, read) != ReadStatus::Read || read != j) return "ParseJdnText \"" + text + "\"";
     }
 
     LeapWeekDate lw;

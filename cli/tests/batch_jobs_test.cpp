@@ -122,7 +122,7 @@ TEST(QvxBatchJobs, OutputAndStatusAreThoseOfOneJob) {
     iso.compute.intSecondCal = ISO;
     QvxOptions months = base;
     months.months = true;
-    months.language = 1;
+    months.compute.language = 1;
     // Days off, shared by the threads: a holiday file and no weekend days.
     char holidayPath[] = "/tmp/qvx_jobs_holidays_XXXXXX";
     const int holidayFd = mkstemp(holidayPath);
@@ -282,7 +282,7 @@ TEST(QvxBatchJobs, TheFirstFailedWriteEndsTheBatch) {
     sigaction(SIGPIPE, &ignore, &old);
     for (const int16_t language : {int16_t{0}, int16_t{1}}) {
         QvxOptions options;
-        options.language = language;
+        options.compute.language = language;
         std::string error;
         ASSERT_TRUE(InitQvx(options, error)) << error;
         const std::string message = language == 0

@@ -181,7 +181,7 @@ TEST_F(FieldCheckProgramTexts, EveryTodayLinePasses) {
     int64_t lines = 0;
     for (const char* today : {"2024-05-17", "0001-01-01", "9999-12-31"}) {
         SetLocalDateSource([today] { return std::string(today); });
-        for (const int16_t language : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+        for (int16_t language = 0; language < LanguageCount; ++language) {
             for (const CalendarKind kind : kinds) {
                 for (const DateFormat format : {MDY, DMY, YMD}) {
                     for (const int16_t hyphen : {int16_t{0}, int16_t{1}}) {

@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "text/languages.h"
+#include "text/translation.h"
 
 namespace {
 
@@ -159,6 +164,57 @@ TEST(QvxCli, SingleComputations) {
         EXPECT_EQ(result.status, r.status);
         EXPECT_EQ(result.out, r.out);
         EXPECT_EQ(result.err, r.err);
+    }
+}
+
+// The world's calendars as either date's form: their anchor days, the long
+// form after a result date (read back in any language), counts and moves
+// across forms, and what does not exist or is refused.
+TEST(QvxCli, WorldCalendarForms) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    } rows[] = {
+        {{"--first", "2024-03-20", "--second-cal", "HEB"}, 0,
+         "2024-03-20 CE = 5784-13-10 HEB (10 Adar II 5784), Wednesday\n"},
+        {{"--first", "2024-07-08", "--second-cal", "ISL"}, 0,
+         "2024-07-08 CE = 1446-01-01 ISL (1 Muharram 1446), Monday\n"},
+        {{"--first", "2025-03-21", "--second-cal", "PER"}, 0,
+         "2025-03-21 CE = 1404-01-01 PER (1 Farvardin 1404), Friday\n"},
+        {{"--first", "2024-09-11", "--second-cal", "COP"}, 0,
+         "2024-09-11 CE = 1741-01-01 COP (1 Thout 1741), Wednesday\n"},
+        {{"--first", "2024-09-11", "--second-cal", "ETH", "--lang", "es"}, 0,
+         "2024-09-11 CE = 2017-01-01 ETH (1 de meskerem de 2017), mi\xc3\xa9rcoles\n"},
+        {{"--first", "2012-12-21", "--second-cal", "MAYA", "--no-verbose"}, 0, "2012-12-21 CE = 13.0.0.0.0 MAYA, Friday\n"},
+        {{"--first", "1. Tischri 5785", "--first-cal", "heb", "--second-cal", "JDN"}, 0,
+         "5785-07-01 HEB = 2,460,587 JDN, Thursday\n"},
+        {{"--first", "-3760-07-01 HEB", "--first-cal", "HEB"}, 0, "-3760-07-01 HEB = -7521-08-12 CE, Saturday\n"},
+        {{"--first", "-1.19.19.17.19", "--first-cal", "MAYA", "--second-cal", "JDN"}, 0,
+         "-1.19.19.17.19 MAYA = 584,282 JDN, Sunday\n"},
+        {{"--first", "5784-07-01 HEB", "--first-cal", "HEB", "--second", "1 Muharram 1446", "--second-cal", "ISL"}, 0,
+         "5784-07-01 HEB to 1446-01-01 ISL = 296 days, excluding 1st date\n"},
+        {{"--first", "13.0.0.0.0", "--first-cal", "MAYA", "--diff", "-1", "--second-cal", "MAYA"}, 0,
+         "13.0.0.0.0 MAYA minus 1 day = 12.19.19.17.19 MAYA (3 Kawak 2 K'ank'in), Thursday, excluding 1st date\n"},
+        {{"--first", "5785-07-01", "--first-cal", "HEB", "--diff", "10", "--second-cal", "HEB", "--no-weekends"}, 0,
+         "5785-07-01 HEB plus 10 days = 5785-07-15 HEB (15 Tishri 5785), Thursday, excluding 1st date, not "
+         "counting weekend days\n"},
+        {{"--first", "1403-12-30", "--first-cal", "PER"}, 0, "1403-12-30 PER = 2025-03-20 CE, Thursday\n"},
+        // 5785 is a common year: no Adar II; 1404 is no leap year: no 30 Esfand.
+        {{"--first", "5785-13-01", "--first-cal", "HEB"}, 1, ""},
+        {{"--first", "1404-12-30 PER", "--first-cal", "PER"}, 1, ""},
+        {{"--first", "1 Tishri 5785", "--first-cal", "HEB", "--diff", "1", "--second-cal", "HEB", "--months"}, 1, ""},
+    };
+    for (const auto& r : rows) {
+        std::string name;
+        for (const std::string& a : r.args) name += a + " ";
+        SCOPED_TRACE(name);
+        const Result result = RunQvx(r.args);
+        EXPECT_EQ(result.status, r.status);
+        EXPECT_EQ(result.out, r.out);
+        if (r.status != 0) {
+            EXPECT_NE(result.err, "");
+        }
     }
 }
 
@@ -447,6 +503,29 @@ TEST(QvxCli, TheManualPageListsEveryOptionOfTheUsageText) {
     EXPECT_EQ(OptionNames(page.substr(from, to - from)), usage);
 }
 
+// --lang takes the code of every language of the table, in any case, and
+// the usage text and the manual page list exactly those codes.
+TEST(QvxCli, EveryLanguageOfTheTableIsALangValue) {
+    FillTranslationTable();
+    std::string usage = "--lang ", manual = "\\-\\-lang ";
+    for (int16_t l = 0; l < LanguageCount; ++l) {
+        const std::string code(Languages[size_t(l)].code);
+        SCOPED_TRACE(code);
+        usage += (l > 0 ? "|" : "") + code;
+        manual += (l > 0 ? "\\fR|\\fB" : "") + code;
+        std::string upper = code;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& given : {code, upper}) {
+            const Result r = RunQvx({"--first", "2024-05-17", "--lang", given});
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, "2024-05-17 CE, " + DayNames(l, 5) + "\n");
+        }
+    }
+    const Result help = RunQvx({"--help"});
+    EXPECT_NE(help.out.find(usage + " "), std::string::npos) << usage;
+    EXPECT_NE(ReadFile(QVX_MANUAL_PAGE).find(manual + "\n"), std::string::npos) << manual;
+}
+
 TEST(QvxCli, MonthHook) {
     const Result r = RunQvx({"--month", "2024", "5"});
     EXPECT_EQ(r.status == 0 || r.status == 2, true);
@@ -702,6 +781,23 @@ TEST(QvxCli, DaysOff) {
         std::ofstream f(onlyBegin, std::ios::binary);
         f << "BEGIN:VCALENDAR\r\n";
     }
+    // iCalendar files: components nested 300,000 deep, and a stray END line.
+    const std::string deep = TempPath(".deep.ics");
+    {
+        std::ofstream f(deep, std::ios::binary);
+        f << "BEGIN:VCALENDAR\r\n";
+        for (int i = 0; i < 300'000; ++i) f << "BEGIN:X\r\n";
+        for (int i = 0; i < 300'000; ++i) f << "END:X\r\n";
+        f << "END:VCALENDAR\r\n";
+    }
+    const std::string stray = TempPath(".stray.ics");
+    {
+        std::ofstream f(stray, std::ios::binary);
+        f << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+             "DTSTART;VALUE=DATE:20241224\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"@bad", badLine}, {"@cal", onlyBegin}, {"@deep", deep}, {"@stray", stray}};
     const char* const between = "2024-12-20 CE to 2025-01-03 CE = ";
     const struct {
         const char* name;
@@ -775,6 +871,20 @@ TEST(QvxCli, DaysOff) {
          std::string(between) +
              "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
          "qvx: @bad: Line 2: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.\n"},
+        {"an iCalendar file nested too deep: nothing computed",
+         {"--no-weekends", "--holidays", "@deep"},
+         "",
+         1,
+         "",
+         "qvx: @deep: The file nests components more than 32 deep; no holidays are used.\n"
+         "qvx: nothing was computed: the holidays asked for cannot be read\n"},
+        {"a stray END is a warning, the event after it counts",
+         {"--no-weekends", "--holidays", "@stray"},
+         "",
+         0,
+         std::string(between) +
+             "9 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 holiday\n",
+         "qvx: @stray: Line 3: This END line has no BEGIN before it and was left out.\n"},
         {"a missing file: nothing computed",
          {"--no-weekends", "--holidays", "/nonexistent/holidays.txt"},
          "",
@@ -832,8 +942,8 @@ TEST(QvxCli, DaysOff) {
         std::vector<std::string> args = row.args;
         for (std::string& a : args) {
             if (a == "@") a = holidays;
-            if (a == "@bad") a = badLine;
-            if (a == "@cal") a = onlyBegin;
+            for (const auto& [tag, path] : files)
+                if (a == tag) a = path;
         }
         if (row.input.empty()) {
             args.insert(args.end(), {"--first", "2024-12-20", "--second", "2025-01-03"});
@@ -842,13 +952,15 @@ TEST(QvxCli, DaysOff) {
         EXPECT_EQ(r.status, row.status) << r.err;
         EXPECT_EQ(r.out, row.out);
         std::string err = row.err;
-        if (const size_t at = err.find("@bad"); at != std::string::npos) err.replace(at, 4, badLine);
-        if (const size_t at = err.find("@cal"); at != std::string::npos) err.replace(at, 4, onlyBegin);
+        for (const auto& [tag, path] : files)
+            if (const size_t at = err.find(tag); at != std::string::npos) err.replace(at, strlen(tag), path);
         EXPECT_EQ(r.err, err);
     }
     std::remove(holidays.c_str());
     std::remove(badLine.c_str());
     std::remove(onlyBegin.c_str());
+    std::remove(deep.c_str());
+    std::remove(stray.c_str());
 }
 
 TEST(QvxCli, DaysOffUsageErrors) {

@@ -8,10 +8,12 @@
 
 #include "calendar/date_format.h"
 #include "calendar/date_parse.h"
+#include "calendar/hebrew_calendar.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/days_off_in_force.h"
 #include "compute/memory_window.h"
+#include "compute/report_words.h"
 #include "compute/validation_messages.h"
 #include "text/translation.h"
 
@@ -22,6 +24,7 @@ struct Setup {
         FillTranslationTable();
         InitCalendarTables();
         BuildValidationMessages();
+        BuildReportWords();
     }
 };
 // Built on first use: the tables of the other layers are not ready while
@@ -46,7 +49,8 @@ void BM_ComputeConversion(benchmark::State& state) {
         benchmark::DoNotOptimize(w.output.data());
     }
 }
-BENCHMARK(BM_ComputeConversion)->Arg(ISO)->Arg(JDN)->Arg(JC)->Arg(LPM)->Arg(ORD);
+// HEB: a world calendar's line, with its long form (verbose).
+BENCHMARK(BM_ComputeConversion)->Arg(ISO)->Arg(JDN)->Arg(JC)->Arg(LPM)->Arg(ORD)->Arg(HEB);
 
 void BM_ComputeDaysBetween(benchmark::State& state) {
     EnsureSetup();

@@ -7,6 +7,8 @@
 
 #include "compute_test_support.h"
 
+#include "compute/report_words.h"
+
 namespace {
 
 struct Row {
@@ -780,12 +782,12 @@ TEST_F(ComputeTableTest, EveryRow) {
         ResetModuleOptions();
         strDateSep = row.sep;
         strThousSep = row.thousands;
-        intLanguage = row.language;
         MemoryWindow w;
         w.field[0] = row.first;
         w.field[1] = row.diff;
         w.field[2] = row.second;
         w.options = row.options;
+        w.options.language = row.language;
         w.daysSelected = !row.months;
         w.clearAnswer = row.clear;
         ComputeState s;
@@ -847,6 +849,42 @@ TEST_F(ComputeTest, FollowingComputeStartsFromTheWrittenResults) {
     EXPECT_EQ(w.focus, FocusTarget::Compute);
 }
 
+// The result line and the messages are in the language of the options,
+// whatever the window's own intLanguage says.
+TEST_F(ComputeTest, TheLanguageIsTheOptionsOne) {
+    intLanguage = LanguageGerman;
+    MemoryWindow w;
+    w.options.language = 2;
+    w.field[0] = "2024-01-01";
+    w.field[2] = "2024-12-31";
+    ComputeState s;
+    cmdCompute_Click(w, s);
+    EXPECT_EQ(
+        w.output,
+        "2024-01-01 CE hasta 2024-12-31 CE = 365 días, sin incluir la primera fecha (11 meses, 30 días)\r\n");
+    w.field[0] = "2024-02-30";
+    w.field[1] = "";
+    w.field[2] = "";
+    cmdCompute_Click(w, s);
+    EXPECT_EQ(MessageLines(w), std::vector<std::string>{
+                                   "¡Error!: La primera fecha no es válida en un calendario especificado."});
+    intLanguage = 0;
+}
+
+// Every word of a result line is an item of the translation table, in
+// every language; outside the table there are none.
+TEST_F(ComputeTest, EveryReportWordInEveryLanguage) {
+    for (int16_t language = 0; language < LanguageCount; ++language)
+        for (int word = 0; word < ReportWordCount; ++word)
+            EXPECT_FALSE(ReportWordText(language, ReportWord(word)).empty()) << language << " " << word;
+    EXPECT_EQ(ReportWordText(LanguageCount, ReportWord::To), "");
+    EXPECT_EQ(ReportWordText(-1, ReportWord::Days), "");
+    EXPECT_EQ(ReportWordText(1, ReportWord::To), "bis");
+    EXPECT_EQ(ReportWordText(1, ReportWord::Weeks), "Wochen");
+    EXPECT_EQ(ReportWordText(2, ReportWord::Years), "años");
+    EXPECT_EQ(ReportWordText(2, ReportWord::OutOfRange), "Fuera de rango");
+}
+
 TEST_F(ComputeTest, DayAndMonthWords) {
     const struct {
         int16_t language;
@@ -857,9 +895,8 @@ TEST_F(ComputeTest, DayAndMonthWords) {
                 {0, 2, "days", "months"}, {1, 1, "Tag", "Monat"},  {1, 5, "Tage", "Monate"},
                 {2, 1, "día", "mes"},     {2, -1, "día", "mes"},   {2, 3, "días", "meses"}};
     for (const auto& r : rows) {
-        intLanguage = r.language;
-        EXPECT_EQ(DayOrDays(r.count), r.day) << r.language << " " << r.count;
-        EXPECT_EQ(MonthOrMonths(r.count), r.month) << r.language << " " << r.count;
+        EXPECT_EQ(DayOrDays(r.count, r.language), r.day) << r.language << " " << r.count;
+        EXPECT_EQ(MonthOrMonths(r.count, r.language), r.month) << r.language << " " << r.count;
     }
 }
 
@@ -903,7 +940,7 @@ TEST_F(ComputeTest, AnyFieldsAndOptions) {
         w.clearAnswer = static_cast<ClearChoice>(three(random) + bit(random));
         strDateSep = seps[three(random)];
         strThousSep = thousands[three(random)];
-        intLanguage = static_cast<int16_t>(three(random));
+        w.options.language = static_cast<int16_t>(three(random));
         ComputeState s;
         cmdCompute_Click(w, s);
         SCOPED_TRACE(testing::Message()

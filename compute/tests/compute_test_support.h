@@ -31,7 +31,6 @@ inline void ResetModuleOptions() {
     LoadTablesOnce();
     strDateSep = "-";
     strThousSep = ",";
-    intLanguage = 0;
     intTextLanguage = 0;
     SetLocalDateSource([] { return std::string("2024-05-17"); });
 }

@@ -214,7 +214,7 @@ TEST_F(ComputeTest, DaysOffChangeNothingButTheirNote) {
         ComputeOptions o{kinds[kind(random)],  kinds[kind(random)],  YMD,
                          int16_t(bit(random)), int16_t(bit(random)), int16_t(bit(random)),
                          int16_t(bit(random))};
-        intLanguage = int16_t(i % 3);
+        o.language = int16_t(i % LanguageCount);
         SCOPED_TRACE(testing::Message() << f[0] << "|" << f[1] << "|" << f[2]);
         o.intIncludeWeekends = 1;
         const Computed today = Compute(o, f[0], f[1], f[2]);
@@ -227,10 +227,13 @@ TEST_F(ComputeTest, DaysOffChangeNothingButTheirNote) {
         o.daysOff = plain.get();
         const Computed same = Compute(o, f[0], f[1], f[2]);
         std::string expected = weekends.w.output;
-        const std::string& note = Translate("not counting weekend days", intLanguage);
+        const std::string& note = Translate("not counting weekend days", o.language);
         const size_t at = expected.find(note);
-        if (at != std::string::npos)
-            expected.replace(at, note.size(), DaysOffCountingNote(*plain, 0, intLanguage));
+        if (at != std::string::npos) {
+            std::string counting;
+            AppendDaysOffCountingNote(counting, *plain, 0, o.language);
+            expected.replace(at, note.size(), counting);
+        }
         EXPECT_EQ(same.w.output, expected);
         EXPECT_EQ(same.w.field[0], weekends.w.field[0]);
         EXPECT_EQ(same.w.field[1], weekends.w.field[1]);
@@ -347,9 +350,9 @@ TEST_F(ComputeTest, CountingNotesWithDaysOff) {
     for (const LineRow& row : kLineRows) {
         SCOPED_TRACE(row.name);
         ResetModuleOptions();
-        intLanguage = row.language;
         const auto off = row.holidays ? InForce(row.weekend, row.holidays) : InForce(row.weekend, "", "");
         ComputeOptions o;
+        o.language = row.language;
         o.intIncludeWeekends = row.includeWeekends;
         o.intIncludeFirstDate = row.includeFirst;
         o.intVerbose = row.verbose;
@@ -441,7 +444,7 @@ TEST_F(ComputeTest, ThreadsShareTheDaysOff) {
             r.numbers.insert(r.numbers.end(), {a, b, c});
             std::string note;
             AppendDaysOffCountingNote(note, *off, HolidaysInCountedSpan(*off, j1, j2, first == 1),
-                                      int16_t(i % 3));
+                                      int16_t(i % LanguageCount));
             r.notes.push_back(std::move(note));
         }
     };
@@ -570,7 +573,7 @@ TEST_F(ComputeTest, WeekendDaysAbbreviatedMondayFirst) {
 }
 
 TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
-    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::TooMuchWork); ++k) {
+    for (int16_t k = 0; k <= int16_t(HolidayMessageKind::CalendarCutOff); ++k) {
         const auto kind = HolidayMessageKind(k);
         SCOPED_TRACE(EnglishHolidayMessage(kind));
         const HolidayMessage whole{0, kind};
@@ -686,7 +689,7 @@ TEST_F(ComputeTest, DaysOffItemsOfTheTranslationTable) {
         {"Line %1: %2", "12"},
     };
     for (const auto& p : patterns)
-        for (int16_t language = 0; language < 3; ++language) {
+        for (int16_t language = 0; language < LanguageCount; ++language) {
             SCOPED_TRACE(testing::Message() << p.pattern << " " << language);
             const std::string& text = Translate(p.pattern, language);
             for (const char* c = p.placeholders; *c; ++c)

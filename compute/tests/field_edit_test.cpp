@@ -33,12 +33,10 @@ protected:
     }
     void SetUp() override {
         Use({"-", ","});
-        intLanguage = 0;
         intTextLanguage = 0;
     }
     void TearDown() override {
         Use({"-", ","});
-        intLanguage = 0;
         intTextLanguage = 0;
     }
     static void Use(Separators s) {
@@ -485,8 +483,8 @@ TEST_F(FieldEditTest, MessagesOfAStepOrMove) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        intLanguage = row.language;
         MemoryWindow w;
+        w.options.language = row.language;
         w.output = "earlier line\r\n";
         ShowFieldEditMessage(w, row.message, row.line);
         EXPECT_EQ(w.output, std::string("earlier line\r\n") + row.output);
@@ -682,7 +680,8 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
             const FieldTextOptions options{DMY, hyphen};
             for (const CalendarKind from : kKinds) {
                 int32_t jdn = 0;
-                const bool readable = ReadKindText(text, from, options.format, hyphen, false, jdn) == 1;
+                const bool readable =
+                    ReadKindText(text, from, options.format, hyphen, false, jdn) == ReadStatus::Read;
                 for (const CalendarKind to : kKinds) {
                     const ConversionResult r = ConvertFieldText(text, from, to, options);
                     if (!r.ok) continue;
@@ -690,7 +689,8 @@ TEST_F(FieldEditTest, AnyTextIsHandled) {
                     ++converted;
                     if (jdn < MinJdn || jdn > MaxJdn) continue;  // beyond the day numbers
                     int32_t back = 0;
-                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back), 1)
+                    ASSERT_EQ(ReadKindText(r.strConverted, to, options.format, hyphen, false, back),
+                              ReadStatus::Read)
                         << r.strConverted;
                     EXPECT_EQ(back, jdn) << r.strConverted;
                 }

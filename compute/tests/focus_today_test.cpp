@@ -21,11 +21,13 @@ TEST(FocusRule, NextFieldOrCompute) {
             << "'" << r.first << "' '" << r.diff << "' '" << r.second << "'";
 }
 
-TEST_F(ComputeTest, TodayPlusDays) {
-    EXPECT_EQ(TodayPlusDaysText(0, YMD, "-", CE), "2024-05-17");
-    EXPECT_EQ(TodayPlusDaysText(7, DMY, ".", CE), "24.05.2024");
-    EXPECT_EQ(TodayPlusDaysText(7, MDY, "/", JC), "05/11/2024");
-    EXPECT_EQ(TodayPlusDaysText(-17, YMD, "-", CE), "2024-04-30");
+TEST_F(ComputeTest, TodayInTheOrderAndSeparatorOfTheOptions) {
+    strDateSep = ".";
+    EXPECT_EQ(TodayFieldText(CE, DMY, 1), "17.05.2024");
+    strDateSep = "/";
+    EXPECT_EQ(TodayFieldText(JC, MDY, 1), "05/04/2024");
+    strThousSep = "";
+    EXPECT_EQ(TodayFieldText(JDN, MDY, 1), "2460448");
 }
 
 TEST_F(ComputeTest, TodayButtonWritesTheFieldsForm) {

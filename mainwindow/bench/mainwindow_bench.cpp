@@ -191,7 +191,7 @@ static void BM_SetLanguageDependentText(benchmark::State& state) {
     QCoreApplication::processEvents();
     int16_t language = 0;
     for (auto _ : state) {
-        language = int16_t((language + 1) % 3);
+        language = int16_t((language + 1) % LanguageCount);
         intLanguage = language;
         w.SetLanguageDependentText();
         QCoreApplication::processEvents();

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quorvex_screenshot <file.png> <language> [dialog]\n");
         return 2;
     }
+    StartFontSetUp();  // the fonts set up as the program sets them up
     QApplication app(argc, argv);
     RegisterApplicationFonts();
     SetLocalDateSource([] { return std::string("2024-05-17"); });

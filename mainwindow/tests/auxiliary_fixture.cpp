@@ -77,12 +77,6 @@ void AuxiliaryWiringTest::TearDown() {
     intTextLanguage = 0;
 }
 
-void AuxiliaryWiringTest::Click(QWidget* widget) {
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString() << " is disabled";
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
 std::shared_ptr<bool> AuxiliaryWiringTest::CloseNoticeWhenShown(std::function<void(frmPopUp*)> check) {
     auto seen = std::make_shared<bool>(false);
     auto* watch = new QTimer;

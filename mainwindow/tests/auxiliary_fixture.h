@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "mainwindow/frm_main.h"
+#include "qtsupport/tests/qt_test_environment.h"
 
 class frmPopUp;
 
@@ -36,12 +37,10 @@ protected:
     // when there is none.
     template <class T>
     T* Find(const char* name) const {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << "no " << name;
-        return w;
+        return Child<T>(window.get(), name);
     }
-    // A left click in the middle of a button, an option or a label.
-    static void Click(QWidget* widget);
+    // A left click on a button, an option or a label.
+    static void Click(QWidget* widget) { LeftClick(widget); }
     // Watches for the "Copied" notice: once it is up, check runs on it and
     // a click closes it. The flag turns true when the notice was seen.
     std::shared_ptr<bool> CloseNoticeWhenShown(std::function<void(frmPopUp* notice)> check = {});

@@ -2,6 +2,7 @@
 // the program wires them: Copy to clipboard with its notice, Enlarge, Display
 // month, Help and the two web links; the month display follows the main
 // window's captions and defaults.
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
 #include "mainwindow/date_field.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "mainwindow/input_area.h"
 #include "mainwindow/options_area.h"
 #include "mainwindow/output_area.h"
@@ -225,16 +227,25 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
 }
 
 TEST_F(AuxiliaryWiringTest, MonthDisplayFollowsTheCaptionsAndTheDefaultsOfTheMainWindow) {
-    // Start-up set the captions, which loaded the window hidden.
-    frmDisplayMonth* month = MonthDisplayWindow();
-    ASSERT_NE(month, nullptr);
-    EXPECT_FALSE(month->isVisible());
-    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Year:"));
-
+    // Start-up set the captions without loading the window; it loads with
+    // the last ones when it is first opened.
+    EXPECT_EQ(MonthDisplayWindow(), nullptr) << "start-up loads no month display";
     intLanguage = 1;
     window->SetLanguageDependentText();
+    EXPECT_EQ(MonthDisplayWindow(), nullptr);
+    Click(Find<QPushButton>("cmdDisplayMonth"));
+    frmDisplayMonth* month = MonthDisplayWindow();
+    ASSERT_NE(month, nullptr);
     EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Jahr:"));
     EXPECT_EQ(Child<QPushButton>(month, "cmdDisplay")->text(), QStringLiteral("Monat zeigen"));
+
+    // A loaded window, hidden by its Close, follows at once.
+    Click(Child<QPushButton>(month, "cmdClose"));
+    ASSERT_FALSE(month->isVisible());
+    intLanguage = 0;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(Child<QLabel>(month, "lblYear")->text(), QStringLiteral("Year:"));
+    EXPECT_EQ(Child<QPushButton>(month, "cmdDisplay")->text(), QStringLiteral("Display month"));
 
     // Reset (answered Yes) brings back Sunday first and Common Era.
     SetMonthDisplayMondayFirst(true);
@@ -409,4 +420,90 @@ TEST_F(AuxiliaryWiringTest, AFailedLaunchShowsTheBrowserMessage) {
               QStringLiteral("Error launching web browser, error code = 31.\r\n\r\n"
                              "File extension 'htm' is not associated with any application program."));
     EXPECT_TRUE(mainMessages.empty());
+}
+
+TEST_F(AuxiliaryWiringTest, OtherCalendarsFollowTheFirstDateAndPutATypedDateIntoIt) {
+    window->SetFieldText(InputField::FirstDate, "2024-10-03");
+    Click(Find<QPushButton>("cmdOtherCalendars"));
+    frmOtherCalendars* other = OtherCalendarsWindow(*window);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->isVisible());
+    EXPECT_EQ(other->objectName(), QStringLiteral("frmOtherCalendars"));
+    ASSERT_EQ(other->txbFormText.size(), kDateFormCount);
+    const auto rowOf = [](CalendarKind kind) {
+        for (size_t i = 0; i < kDateFormCount; ++i)
+            if (kDateForms[i].kind == kind) return i;
+        return size_t{0};
+    };
+    const auto text = [&](CalendarKind kind) { return other->txbFormText[rowOf(kind)]->text(); };
+    EXPECT_EQ(text(CE), QStringLiteral("2024-10-03"));
+    EXPECT_EQ(text(JC), QStringLiteral("2024-09-20"));
+    EXPECT_EQ(text(ISO), QStringLiteral("2024-W40-4"));
+
+    // The rows follow the field as it is typed and as its form changes.
+    window->inputArea->txbFirstDate->setText(QStringLiteral("2024-10-04"));
+    EXPECT_EQ(text(JDN), QStringLiteral("2,460,588"));
+    window->inputArea->firstDateOptions->Select(JC);
+    EXPECT_EQ(window->FieldText(InputField::FirstDate), "2024-09-21");
+    EXPECT_EQ(text(CE), QStringLiteral("2024-10-04"));
+    // An invalid or empty field leaves no stale text.
+    window->inputArea->txbFirstDate->setText(QStringLiteral("2024-02-30"));
+    EXPECT_EQ(other->lblStatus->text(), QStringLiteral("The first date is not a date of its form."));
+    for (QLineEdit* row : other->txbFormText) EXPECT_TRUE(row->text().isEmpty());
+    EXPECT_FALSE(other->cmdCopyAll->isEnabled());
+    window->inputArea->txbFirstDate->clear();
+    EXPECT_EQ(other->lblStatus->text(), QStringLiteral("The first date field is empty."));
+
+    // Enter in a row puts its date into the first field, in the field's form (JC).
+    QLineEdit* ce = other->txbFormText[rowOf(CE)];
+    ce->setFocus();
+    ce->setText(QStringLiteral("2024-10-03"));
+    QTest::keyClick(ce, Qt::Key_Return);
+    EXPECT_EQ(window->FieldText(InputField::FirstDate), "2024-09-20");
+    EXPECT_EQ(text(ISO), QStringLiteral("2024-W40-4"));
+    EXPECT_TRUE(mainMessages.empty());
+    // A bad text: the first date's validation message, the field unchanged.
+    QLineEdit* iso = other->txbFormText[rowOf(ISO)];
+    iso->setText(QStringLiteral("2024-W54-1"));
+    QTest::keyClick(iso, Qt::Key_Return);
+    ASSERT_EQ(mainMessages.size(), 1u);
+    EXPECT_EQ(mainMessages[0].text,
+              QStringLiteral("First date is not valid in specified calendar using specified date format."));
+    EXPECT_EQ(window->FieldText(InputField::FirstDate), "2024-09-20");
+    // The button applies the row last focused.
+    iso->setFocus();
+    iso->setText(QStringLiteral("2024-W01-1"));
+    Click(other->cmdUseAsFirstDate);
+    EXPECT_EQ(window->FieldText(InputField::FirstDate), "2023-12-19");
+
+    // Copy one row, then all rows; each shows the "Copied" notice.
+    auto seen = CloseNoticeWhenShown();
+    Click(other->cmdCopyRow[rowOf(CE)]);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(Clipboard(), QStringLiteral("Common Era date\t2024-01-01 CE"));
+    seen = CloseNoticeWhenShown();
+    Click(other->cmdCopyAll);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(Clipboard(), QString::fromStdString(OtherCalendarLines(other->View())));
+    EXPECT_EQ(Clipboard().count(QStringLiteral("\r\n")), qsizetype(kDateFormCount));
+
+    // Keyboard: row by row, then the buttons; Escape closes.
+    const auto nextByTab = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled());
+        return w;
+    };
+    EXPECT_EQ(nextByTab(other->txbFormText[0]), other->cmdCopyRow[0]);
+    EXPECT_EQ(nextByTab(other->cmdCopyRow[0]), other->txbFormText[1]);
+    EXPECT_EQ(nextByTab(other->cmdCopyRow[kDateFormCount - 1]), other->cmdUseAsFirstDate);
+    EXPECT_EQ(other->txbFormText[0]->accessibleName(), QStringLiteral("Common Era date"));
+    QTest::keyClick(other->txbFormText[1], Qt::Key_Escape);
+    EXPECT_FALSE(other->isVisible());
+
+    // The captions follow the interface language.
+    intLanguage = 2;
+    window->SetLanguageDependentText();
+    EXPECT_EQ(other->cmdCopyAll->text(), QStringLiteral("Copiar todo"));
+    EXPECT_EQ(window->rightColumn->cmdOtherCalendars->text(), QStringLiteral("Otros calendarios..."));
+    intLanguage = 0;
 }

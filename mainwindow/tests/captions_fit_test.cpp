@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "mainwindow/frm_clear_one_text_box.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "mainwindow/output_area.h"
 #include "mainwindow/right_column.h"
 #include "mainwindow/tests/auxiliary_fixture.h"
@@ -196,8 +197,6 @@ std::string Joined(const std::vector<std::string>& faults) {
     return all;
 }
 
-constexpr int16_t kLanguages[] = {0, 1, 2};
-
 class CaptionsFitTest : public AuxiliaryWiringTest {
 protected:
     void SetUp() override {
@@ -244,7 +243,7 @@ TEST_F(CaptionsFitTest, MainWindowShowsEveryCaptionInFull) {
         {"hyphens, days, dragged as small as it goes", true, true, true},
     };
     const QSize opened = window->size();
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         for (const auto& row : rows) {
             UseLanguage(language);
             window->rightColumn->chkHyphen->setChecked(row.hyphen);
@@ -258,7 +257,7 @@ TEST_F(CaptionsFitTest, MainWindowShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, ClearOneFieldDialogShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         frmClearOneTextBox* box = window->ClearOneTextBox();
         box->show();
@@ -269,7 +268,7 @@ TEST_F(CaptionsFitTest, ClearOneFieldDialogShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, MonthDisplayShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.displayMonth();
         frmDisplayMonth* month = MonthDisplayWindow();
@@ -290,7 +289,7 @@ TEST_F(CaptionsFitTest, EnlargedOutputShowsEveryCaptionInFull) {
     // The copy button's widths follow the language of the program texts,
     // which is the interface language only once the month display has been
     // active: both, each at the window's own and at its smallest width.
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         for (int16_t textLanguage : {int16_t{0}, language}) {
             UseLanguage(language);
             intTextLanguage = textLanguage;
@@ -324,7 +323,7 @@ TEST_F(CaptionsFitTest, EnlargedOutputShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, HelpWindowShowsEveryCaptionInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.help();
         frmHelp* help = HelpWindow();
@@ -340,7 +339,7 @@ TEST_F(CaptionsFitTest, HelpWindowShowsEveryCaptionInFull) {
 }
 
 TEST_F(CaptionsFitTest, CopiedNoticeShowsItsTextInFull) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         std::vector<std::string> faults;
         QString text;
@@ -352,5 +351,23 @@ TEST_F(CaptionsFitTest, CopiedNoticeShowsItsTextInFull) {
         ASSERT_TRUE(*seen);
         EXPECT_FALSE(text.isEmpty());
         EXPECT_TRUE(faults.empty()) << "notice in language " << language << ":" << Joined(faults);
+    }
+}
+
+TEST_F(CaptionsFitTest, OtherCalendarsWindowShowsEveryCaptionInFull) {
+    // A date every form has, one only some have (no ordinal date), and an
+    // empty field, whose status line is another text.
+    for (int16_t language = 0; language < LanguageCount; ++language) {
+        for (const char* first : {"2024-10-03", "10000-01-01", ""}) {
+            SCOPED_TRACE(first);
+            UseLanguage(language);
+            window->SetFieldText(InputField::FirstDate, first);
+            window->auxiliary.otherCalendars();
+            frmOtherCalendars* other = OtherCalendarsWindow(*window);
+            ASSERT_NE(other, nullptr);
+            Settle();
+            ExpectNoFaults(other, "other calendars");
+            other->close();
+        }
     }
 }

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, CaptionsInEachLanguage) {
 
 TEST_F(MainWindowTest, NoCaptionToolTipOrNameIsEmptyInAnyLanguage) {
     window->ClearOneTextBox();
-    for (int16_t language : {0, 1, 2}) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(language);
         intLanguage = language;
         window->SetLanguageDependentText();

@@ -14,11 +14,13 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
+#include "mainwindow/days_off_reader.h"
 #include "mainwindow/frm_days_off.h"
 #include "mainwindow/options_area.h"
 #include "mainwindow/tests/window_fixture.h"
@@ -29,6 +31,8 @@
 namespace {
 
 constexpr uint8_t kFridaySaturday = WeekdayBit(5) | WeekdayBit(6);
+// How long a test waits for a read that should end (it ends at once).
+constexpr int kPatience = 60000;
 
 const char* const kHolidays =
     "# three holidays\n"
@@ -97,7 +101,7 @@ protected:
     void BackToTheDefaults() {
         WithDialog([](frmDaysOff* d) {
             Choose(d, DefaultWeekend, "");
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            Press(d, d->cmdOK);
         });
     }
     static void Choose(frmDaysOff* d, uint8_t weekend, const std::string& file) {
@@ -109,13 +113,22 @@ protected:
         return d->txbHolidayMessages->toPlainText().toStdString();
     }
     static std::string Summary(const frmDaysOff* d) { return d->lblHolidaySummary->text().toStdString(); }
+    // A click on a button of the dialog, and the read it starts to its end.
+    static void Press(frmDaysOff* d, QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Reading(); }, kPatience)) << "still reading";
+    }
+    // The holiday file of the window's qvx.off, read.
+    bool WaitForDaysOff() const {
+        return QTest::qWaitFor([this] { return !window->DaysOffBeingRead(); }, kPatience);
+    }
 };
 
 TEST_F(DaysOffTest, TheButtonStandsBesideTheWeekendBoxInEveryLanguage) {
     QWidget* box = Find<QWidget>("chkIncludeWeekends");
     auto* button = Find<QPushButton>("cmdDaysOff");
     QWidget* frame = Find<QWidget>("Frame4");
-    for (int16_t language : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(testing::Message() << "language " << language);
         intLanguage = language;
         window->SetLanguageDependentText();
@@ -223,7 +236,7 @@ TEST_F(DaysOffTest, TheKeyboardAloneChoosesAndConfirms) {
         ASSERT_EQ(Name(d->focusWidget()), "txbHolidayFile");
         QTest::keyClicks(d->focusWidget(), QString::fromStdString(file));
         Key(d, Qt::Key_Return);
-        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
     });
     EXPECT_EQ(DaysOffFile(), "weekend=fri,sat\nholidays=" + file + "\n");
     EXPECT_TRUE(messages.empty());
@@ -234,7 +247,7 @@ TEST_F(DaysOffTest, OkWritesTheFileAndComputeAndTheMonthDisplayUseTheDaysOff) {
     const std::string file = WriteFile("holidays.txt", kHolidays);
     EXPECT_FALSE(WithDialog([&file](frmDaysOff* d) {
         Choose(d, kFridaySaturday, file);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     }));
     EXPECT_EQ(DaysOffFile(), "weekend=fri,sat\nholidays=" + file + "\n");
     const DaysOffInForce* inForce = window->Options().daysOff;
@@ -262,7 +275,7 @@ TEST_F(DaysOffTest, OkWritesTheFileAndComputeAndTheMonthDisplayUseTheDaysOff) {
     // counts as it always has.
     WithDialog([](frmDaysOff* d) {
         Choose(d, DefaultWeekend, "");
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     });
     EXPECT_EQ(DaysOffFile(), "weekend=sat,sun\nholidays=\n");
     EXPECT_EQ(window->Options().daysOff, nullptr);
@@ -283,7 +296,7 @@ TEST_F(DaysOffTest, CancelEscapeAndTheFrameChangeNothing) {
     for (const auto& end : ends) {
         EXPECT_FALSE(WithDialog([&file, &end](frmDaysOff* d) {
             Choose(d, kFridaySaturday, file);
-            QTest::mouseClick(d->cmdReload, Qt::LeftButton);
+            Press(d, d->cmdReload);
             end(d);
         }));
         EXPECT_EQ(DaysOffFile(), "(missing)");
@@ -341,10 +354,10 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
         // Reload shows what the file holds; OK then keeps it.
         EXPECT_FALSE(WithDialog([&row](frmDaysOff* d) {
             Choose(d, DefaultWeekend, row.file);
-            QTest::mouseClick(d->cmdReload, Qt::LeftButton);
+            Press(d, d->cmdReload);
             EXPECT_EQ(Summary(d), row.summary);
             EXPECT_EQ(Messages(d), row.messages);
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            Press(d, d->cmdOK);
         }));
         EXPECT_EQ(window->DaysOffChoice().holidayFile, row.file);
         EXPECT_EQ(window->DaysOffInForceLoad().messages.empty(), false);
@@ -353,12 +366,12 @@ TEST_F(DaysOffTest, AHolidayFileSaysWhatIsWrongWithIt) {
         // OK straight after typing shows the messages first; OK again keeps it.
         EXPECT_FALSE(WithDialog([&row](frmDaysOff* d) {
             Choose(d, DefaultWeekend, row.file);
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            Press(d, d->cmdOK);
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(Summary(d), row.summary);
             EXPECT_EQ(Messages(d), row.messages);
             EXPECT_EQ(Name(d->focusWidget()), "txbHolidayMessages");
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            Press(d, d->cmdOK);
             EXPECT_FALSE(d->isVisible());
         }));
         EXPECT_EQ(window->DaysOffChoice().holidayFile, row.file);
@@ -380,14 +393,14 @@ TEST_F(DaysOffTest, BrowseChoosesTheFileAndReadsIt) {
             return answer;
         });
     WithDialog([&file, &answer](frmDaysOff* d) {
-        QTest::mouseClick(d->cmdBrowse, Qt::LeftButton);
+        Press(d, d->cmdBrowse);
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), file);
         EXPECT_EQ(Summary(d), "2 holidays from 2024-01-01 to 2024-05-01, 1 date every year");
         // Cancelled, the file stays.
         answer.reset();
-        QTest::mouseClick(d->cmdBrowse, Qt::LeftButton);
+        Press(d, d->cmdBrowse);
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), file);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     });
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].title.toStdString(), DaysOffCaption("Holiday file", 0));
@@ -403,6 +416,7 @@ TEST_F(DaysOffTest, StartUpReadsTheDaysOffFileWithoutAMessageBox) {
     const std::string usr = SettingsPath();
     ASSERT_EQ(window->DaysOffPath(), usr.substr(0, usr.size() - 3) + "off") << "beside qvx.usr";
     ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(WaitForDaysOff());
     const DaysOffInForce* inForce = window->Options().daysOff;
     ASSERT_NE(inForce, nullptr);
     EXPECT_EQ(inForce->daysOff.weekend, kFridaySaturday);
@@ -412,6 +426,7 @@ TEST_F(DaysOffTest, StartUpReadsTheDaysOffFileWithoutAMessageBox) {
     // A holiday file gone missing: no holidays and no box; the dialog says so.
     WriteDaysOff("weekend=fri,sat\nholidays=" + Missing("gone.txt") + "\n");
     ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(WaitForDaysOff());
     EXPECT_TRUE(messages.empty());
     inForce = window->Options().daysOff;
     ASSERT_NE(inForce, nullptr);
@@ -423,7 +438,7 @@ TEST_F(DaysOffTest, StartUpReadsTheDaysOffFileWithoutAMessageBox) {
         EXPECT_EQ(d->txbHolidayFile->text().toStdString(), Missing("gone.txt"));
         EXPECT_EQ(Messages(d), "The holiday file was not found; no holidays are used.");
         // Seen already: OK keeps it at once.
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     }));
     EXPECT_EQ(window->DaysOffChoice().holidayFile, Missing("gone.txt"));
 
@@ -438,7 +453,7 @@ TEST_F(DaysOffTest, ResetDeletesTheDaysOffFileOnYesOnly) {
     const std::string file = WriteFile("holidays.txt", kHolidays);
     WithDialog([&file](frmDaysOff* d) {
         Choose(d, kFridaySaturday, file);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     });
     ASSERT_NE(window->Options().daysOff, nullptr);
     nextAnswer = MessageAnswer::No;
@@ -466,13 +481,233 @@ TEST_F(DaysOffTest, AFailedWriteIsSilentAndTriedAgainWithTheSettings) {
     ASSERT_TRUE(QDir().mkpath(QFile::decodeName(window->DaysOffPath().c_str())));
     WithDialog([](frmDaysOff* d) {
         Choose(d, kFridaySaturday, "");
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        Press(d, d->cmdOK);
     });
     EXPECT_TRUE(messages.empty());
     ASSERT_NE(window->Options().daysOff, nullptr) << "in force for this run";
     ASSERT_TRUE(QDir(QFile::decodeName(window->DaysOffPath().c_str())).removeRecursively());
     Click("cmdQuit");
     EXPECT_EQ(DaysOffFile(), "weekend=fri,sat\nholidays=\n");
+}
+
+// ---- the holiday file read while the window goes on ----
+
+const char* const kSummary = "2 holidays from 2024-01-01 to 2024-05-01, 1 date every year";
+const char* const kReading = "Reading the holiday file...";
+const char* const kNotRead = "Not read yet: OK or Reload reads the file.";
+
+TEST_F(DaysOffTest, StartUpShowsTheWindowAndAnswersWhileTheHolidayFileIsRead) {
+    const std::string file = WriteFile("slow holidays.txt", kHolidays);
+    WriteDaysOff("weekend=fri,sat\nholidays=" + file + "\n");
+    SlowReads slow;
+    ASSERT_TRUE(StartWindow()) << "shown and active before the file has been read";
+    EXPECT_TRUE(window->blnStartUpCompleted);
+    ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+    EXPECT_TRUE(window->DaysOffBeingRead());
+    // The weekend is in force at once, the holidays are not yet.
+    const DaysOffInForce* weekend = window->Options().daysOff;
+    ASSERT_NE(weekend, nullptr);
+    EXPECT_EQ(weekend->daysOff.weekend, kFridaySaturday);
+    EXPECT_TRUE(weekend->daysOff.holidays.days.empty());
+    EXPECT_EQ(MonthDisplayDaysOff().get(), weekend);
+
+    // A computation that does not count working days goes ahead; one that
+    // does says why it waits, and writes nothing.
+    Type("txbFirstDate", QStringLiteral("2024-05-17"));
+    Type("txbDateDiff", QStringLiteral("10"));
+    Click("cmdCompute");
+    EXPECT_NE(Output().find("2024-05-27"), std::string::npos) << Output();
+    EXPECT_TRUE(messages.empty());
+    const std::string before = Output();
+    Click("chkIncludeWeekends");
+    window->SetFieldText(InputField::SecondDate, "");
+    Click("cmdCompute");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Compute");
+    EXPECT_EQ(messages[0].text, "The holiday file is still being read. Compute again once it has been read.");
+    EXPECT_EQ(Output(), before);
+
+    // The dialog says that the file is being read, and shows what it holds
+    // once it has been.
+    EXPECT_TRUE(WithDialog([&slow](frmDaysOff* d) {
+        EXPECT_EQ(Summary(d), kReading);
+        EXPECT_EQ(Messages(d), "");
+        EXPECT_TRUE(d->chkWeekendDay[5]->isChecked());
+        slow.Open();
+        EXPECT_TRUE(QTest::qWaitFor([d] { return Summary(d) == kSummary; }, kPatience)) << Summary(d);
+    }));
+    ASSERT_TRUE(WaitForDaysOff());
+    const DaysOffInForce* inForce = window->Options().daysOff;
+    ASSERT_NE(inForce, nullptr);
+    EXPECT_EQ(inForce->daysOff.weekend, kFridaySaturday);
+    EXPECT_EQ(inForce->daysOff.holidays.days.size(), 2u);
+    EXPECT_EQ(MonthDisplayDaysOff().get(), inForce);
+    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    Click("cmdCompute");
+    EXPECT_EQ(messages.size(), 1u) << "no more waiting";
+    EXPECT_NE(Output(), before);
+}
+
+TEST_F(DaysOffTest, TheLatestReadWinsAndOkWaitsForItsFile) {
+    const std::string slowFile = WriteFile("slow.txt", "2030-01-01 Slow\n");
+    const std::string fastFile = WriteFile("fast.txt", kHolidays);
+    SlowReads slow;
+    EXPECT_FALSE(WithDialog([&](frmDaysOff* d) {
+        Choose(d, DefaultWeekend, slowFile);
+        QTest::mouseClick(d->cmdReload, Qt::LeftButton);
+        EXPECT_TRUE(d->Reading());
+        EXPECT_EQ(Summary(d), kReading);
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+        // OK reads the file again and waits for it; the dialog answers.
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 2; }, kPatience));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Summary(d), kReading);
+        // Another file, read while the first one still is: its load is
+        // shown, and the first one's never is, nor does the OK given for it
+        // hold any more.
+        Choose(d, DefaultWeekend, fastFile);
+        EXPECT_EQ(Summary(d), kNotRead);
+        Press(d, d->cmdReload);
+        EXPECT_EQ(Summary(d), kSummary);
+        slow.Open();
+        ASSERT_TRUE(QTest::qWaitFor([] { return DaysOffReadsRunning() == 0; }, kPatience));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Summary(d), kSummary);
+        Choose(d, DefaultWeekend, slowFile);
+        EXPECT_EQ(Summary(d), kNotRead) << "what was read for it never arrived";
+        Choose(d, DefaultWeekend, fastFile);
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    }));
+    EXPECT_EQ(window->DaysOffChoice().holidayFile, fastFile);
+    EXPECT_EQ(window->Options().daysOff->daysOff.holidays.days.size(), 2u);
+}
+
+TEST_F(DaysOffTest, CancelOrAChangedChoiceWhileOkWaitsTakesNothing) {
+    const std::string slowFile = WriteFile("slow.txt", kHolidays);
+    {
+        SlowReads slow;
+        EXPECT_FALSE(WithDialog([&](frmDaysOff* d) {
+            Choose(d, kFridaySaturday, slowFile);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        }));
+        slow.Open();
+        ASSERT_TRUE(QTest::qWaitFor([] { return DaysOffReadsRunning() == 0; }, kPatience));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->DaysOffChoice(), DaysOffSettings{});
+        EXPECT_EQ(window->Options().daysOff, nullptr);
+        EXPECT_EQ(DaysOffFile(), "(missing)");
+    }
+    {
+        // The weekend changed while its file was read: the load is shown
+        // and OK has to be given again.
+        SlowReads slow;
+        EXPECT_FALSE(WithDialog([&](frmDaysOff* d) {
+            Choose(d, DefaultWeekend, slowFile);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+            d->chkWeekendDay[5]->click();
+            slow.Open();
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Reading(); }, kPatience));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(Summary(d), kSummary);
+            Press(d, d->cmdOK);
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+        }));
+        EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{uint8_t(DefaultWeekend | WeekdayBit(5)), slowFile}));
+    }
+}
+
+// The status line says what OK would use: the file the field names.
+TEST_F(DaysOffTest, TheStatusLineAlwaysDescribesTheFileTheFieldNames) {
+    const std::string file = WriteFile("holidays.txt", kHolidays);
+    const std::string broken = WriteFile("broken.txt", "2024-01-01 New Year\nnot a date\n");
+    EXPECT_FALSE(WithDialog([&file](frmDaysOff* d) {
+        EXPECT_EQ(Summary(d), "No holiday file.");
+        d->txbHolidayFile->setFocus();
+        QTest::keyClicks(d->txbHolidayFile, QString::fromStdString(file));
+        EXPECT_EQ(Summary(d), kNotRead);
+        // OK without Reload reads the file typed and keeps it.
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    }));
+    EXPECT_EQ(window->DaysOffChoice().holidayFile, file);
+    EXPECT_EQ(window->Options().daysOff->daysOff.holidays.days.size(), 2u);
+
+    WithDialog([&file, &broken](frmDaysOff* d) {
+        EXPECT_EQ(Summary(d), kSummary);
+        d->txbHolidayFile->clear();
+        EXPECT_EQ(Summary(d), "No holiday file.");
+        d->txbHolidayFile->setText(QStringLiteral("   "));
+        EXPECT_EQ(Summary(d), "No holiday file.") << "blanks alone are no file";
+        d->txbHolidayFile->setText(QString::fromStdString(file));
+        EXPECT_EQ(Summary(d), kSummary);
+        // Another file's messages go with it.
+        Choose(d, DefaultWeekend, broken);
+        Press(d, d->cmdReload);
+        EXPECT_EQ(Summary(d), "1 holiday on 2024-01-01");
+        EXPECT_NE(Messages(d), "");
+        QTest::keyClick(d->txbHolidayFile, Qt::Key_Backspace);
+        EXPECT_EQ(Summary(d), kNotRead);
+        EXPECT_EQ(Messages(d), "");
+        d->txbHolidayFile->setText(QString::fromStdString(broken));
+        EXPECT_EQ(Summary(d), "1 holiday on 2024-01-01");
+        EXPECT_NE(Messages(d), "");
+        // A weekend day does not change what the file holds.
+        d->chkWeekendDay[5]->click();
+        EXPECT_EQ(Summary(d), "1 holiday on 2024-01-01");
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+}
+
+// A reader that runs out of memory leaves the window running: the file
+// is one that cannot be read.
+TEST_F(DaysOffTest, AReadThatRunsOutOfMemoryIsAFileThatCannotBeRead) {
+    const std::string file = WriteFile("huge.ics", "BEGIN:VCALENDAR\r\n");
+    SetDaysOffLoader([](uint8_t, const std::string&) -> DaysOffLoad { throw std::bad_alloc(); });
+    EXPECT_FALSE(WithDialog([&file](frmDaysOff* d) {
+        Choose(d, kFridaySaturday, file);
+        Press(d, d->cmdReload);
+        EXPECT_EQ(Summary(d), "no holidays");
+        EXPECT_EQ(Messages(d), "The holiday file cannot be read; no holidays are used.");
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    }));
+    SetDaysOffLoader({});
+    EXPECT_EQ(window->DaysOffChoice(), (DaysOffSettings{kFridaySaturday, file}));
+    ASSERT_NE(window->Options().daysOff, nullptr);
+    EXPECT_EQ(window->Options().daysOff->daysOff.weekend, kFridaySaturday);
+    EXPECT_TRUE(window->Options().daysOff->daysOff.holidays.days.empty());
+}
+
+// A file name may hold a line end: it is kept for the next start.
+TEST_F(DaysOffTest, AHolidayFileWithALineEndInItsNameIsKeptForTheNextStart) {
+    const std::string file = WriteFile("two\nlines.txt", kHolidays);
+    SetOpenFileChooser([&file](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(QFile::decodeName(QByteArray::fromStdString(file)));
+    });
+    EXPECT_FALSE(WithDialog([](frmDaysOff* d) {
+        Press(d, d->cmdBrowse);
+        EXPECT_EQ(Summary(d), kSummary);
+        Press(d, d->cmdOK);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, kPatience));
+    }));
+    EXPECT_EQ(window->DaysOffChoice().holidayFile, file);
+    std::string escaped = file;
+    escaped.replace(escaped.find('\n'), 1, "%0A");
+    EXPECT_EQ(DaysOffFile(), "weekend=sat,sun\nholidays-escaped=" + escaped + "\n");
+
+    ASSERT_TRUE(StartWindow());
+    ASSERT_TRUE(WaitForDaysOff());
+    EXPECT_EQ(window->DaysOffChoice().holidayFile, file);
+    ASSERT_NE(window->Options().daysOff, nullptr);
+    EXPECT_EQ(window->Options().daysOff->daysOff.holidays.days.size(), 2u);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(LayoutScaleTest, DateDifferenceShowsItsLongestTextsInFull) {
     };
     QLineEdit* field = Find<QLineEdit>("txbDateDiff");
     ASSERT_NE(field, nullptr);
-    for (int16_t language : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         ShowCaptions(language);
         for (const auto& row : rows) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", " << row.name);
@@ -107,7 +107,7 @@ TEST_F(LayoutScaleTest, Frame5AndItsNeighboursKeepTheirPlaces) {
     QWidget* field = Find<QWidget>("txbDateDiff");
     QWidget* frame5 = Find<QWidget>("Frame5");
     ASSERT_TRUE(frame3 && field && frame5);
-    for (int16_t language : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(testing::Message() << "language " << language);
         ShowCaptions(language);
         const QRect diff = In(field, frame3);

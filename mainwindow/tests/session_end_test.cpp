@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <functional>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -27,10 +28,15 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/session_end.h"
 #include "mainwindow/tests/window_fixture.h"
+
+#ifdef QUORVEX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 extern char** environ;
 
@@ -102,6 +108,10 @@ public:
 
     std::string Folder() const { return config_ + "/quorvex"; }
     std::string SettingsFile() const { return Folder() + "/qvx.usr"; }
+    // Before Start: another program than quorvex, and another file of the
+    // configuration folder.
+    void UseProgram(std::string program) { program_ = std::move(program); }
+    void AddFile(std::string name, std::string bytes) { files_.emplace_back(std::move(name), std::move(bytes)); }
 
     // Starts the program with the settings file and the environment
     // variables given ("NAME=value"); false when it could not start.
@@ -109,6 +119,7 @@ public:
                std::optional<rlim_t> fileLimit = {}, std::vector<int> ignored = {}) {
         if (config_.empty() || ::mkdir(Folder().c_str(), 0700) != 0) return false;
         WriteFile(SettingsFile(), settings);
+        for (const auto& [name, bytes] : files_) WriteFile(Folder() + "/" + name, bytes);
         // The program reads its settings file at the end of its start-up,
         // after its handlers are in place: the close of that read says it
         // is up.
@@ -129,7 +140,7 @@ public:
         std::vector<char*> envp;
         for (std::string& v : vars) envp.push_back(v.data());
         envp.push_back(nullptr);
-        std::string program = QUORVEX_BINARY;
+        std::string program = program_;
         char* argv[] = {program.data(), nullptr};
 
         pid_ = ::fork();
@@ -154,9 +165,9 @@ public:
         return true;
     }
 
-    // Waits until the program has read its settings file; false when it
-    // ended or did not get there in time.
-    bool WaitUntilUp() {
+    // Waits until the program has read its settings file (or the file of
+    // the folder named); false when it ended or did not get there in time.
+    bool WaitUntilUp(const char* file = "qvx.usr") {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             struct pollfd p = {watch_, POLLIN, 0};
@@ -165,7 +176,7 @@ public:
                 const ssize_t n = ::read(watch_, buffer, sizeof buffer);
                 for (ssize_t at = 0; at < n;) {
                     const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
-                    if (e->len > 0 && std::strcmp(e->name, "qvx.usr") == 0) return true;
+                    if (e->len > 0 && std::strcmp(e->name, file) == 0) return true;
                     at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
                 }
             }
@@ -206,6 +217,8 @@ public:
 
 private:
     std::string config_;
+    std::string program_ = QUORVEX_BINARY;
+    std::vector<std::pair<std::string, std::string>> files_;
     int watch_ = -1;
     pid_t pid_ = -1;
     std::optional<int> status_;
@@ -239,6 +252,26 @@ TEST(SessionEnd, TheEndSignalsWriteTheSettingsAndExitWithZero) {
         EXPECT_EQ(Describe(status), "exit 0");
         EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
         EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
+    }
+}
+
+// The same while the holiday file of qvx.off is being read, by a reader
+// that never ends: the program does not wait for it.
+TEST(SessionEnd, TheEndSignalsEndTheProgramWhileItsHolidayFileIsBeingRead) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        Program program;
+        program.UseProgram(SLOW_READ_PROBE);
+        const std::string daysOff = "weekend=fri,sat\nholidays=/nowhere/holidays.txt\n";
+        program.AddFile("qvx.off", daysOff);
+        ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=offscreen"}));
+        // qvx.off is read after the settings file; its holiday file then.
+        ASSERT_TRUE(program.WaitUntilUp("qvx.off")) << Describe(program.Ended(false));
+        ASSERT_EQ(::kill(program.pid(), signal), 0);
+        EXPECT_EQ(Describe(program.Ended()), "exit 0");
+        EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
+        EXPECT_EQ(ReadFile(program.Folder() + "/qvx.off"), daysOff);
+        EXPECT_EQ(Entries(program.Folder()), (std::vector<std::string>{"qvx.off", "qvx.usr"}));
     }
 }
 
@@ -293,53 +326,150 @@ TEST(SessionEnd, AFileSizeLimitKeepsTheOldFileAndEndsTheProgramNormally) {
     EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
 }
 
+// An X server of the test's own (Xvfb on a free display), for as long as
+// the object lives.
+class VirtualDisplay {
+public:
+    // False when there is no Xvfb or it did not start.
+    bool Start() {
+        if (::access("/usr/bin/Xvfb", X_OK) != 0) return false;
+        // Xvfb picks a free display and writes its number into the pipe
+        // once it accepts connections.
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return false;
+        server_ = ::fork();
+        if (server_ < 0) return false;
+        if (server_ == 0) {
+            if (ready[1] == 3) {
+                ::fcntl(3, F_SETFD, 0);
+            } else {
+                ::dup2(ready[1], 3);
+            }
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
+                    "1024x768x24", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(ready[0]);
+        if (number.empty()) {
+            Stop();
+            return false;
+        }
+        name_ = ":" + number;
+        return true;
+    }
+    void Stop() {
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            ::waitpid(server_, nullptr, 0);
+            server_ = -1;
+        }
+    }
+    ~VirtualDisplay() { Stop(); }
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
+
 // The X server goes away: Qt ends the program with exit(1) from inside the
 // event loop, and the settings are written on the way out.
 TEST(SessionEnd, ALostDisplayConnectionStillWritesTheSettings) {
-    if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb";
-    // Xvfb picks a free display and writes its number into the pipe once
-    // it accepts connections.
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    const pid_t server = ::fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        if (ready[1] == 3) {
-            ::fcntl(3, F_SETFD, 0);
-        } else {
-            ::dup2(ready[1], 3);
-        }
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ready[1]);
-    std::string display;
-    char c = 0;
-    while (::read(ready[0], &c, 1) == 1 && c != '\n') display += c;
-    ::close(ready[0]);
-    auto stopServer = [&] {
-        ::kill(server, SIGTERM);
-        ::waitpid(server, nullptr, 0);
-    };
-    if (display.empty()) {
-        stopServer();
-        GTEST_SKIP() << "Xvfb did not start";
-    }
-
+    VirtualDisplay display;
+    if (!display.Start()) GTEST_SKIP() << "no Xvfb";
     Program program;
-    ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display}));
+    ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.Name()}));
     const bool up = program.WaitUntilUp();
-    stopServer();
+    display.Stop();
     ASSERT_TRUE(up) << Describe(program.Ended(false));
     const std::optional<int> status = program.Ended();
     ASSERT_TRUE(status && WIFEXITED(*status)) << Describe(status);  // an end, not a crash
     EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
     EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
 }
+
+#ifdef QUORVEX_HAVE_XCB
+// What a window manager does when the user closes a window by its frame:
+// WM_DELETE_WINDOW to the shown top-level window of the process pid. The
+// request is followed by a round trip: a client that disconnects right
+// after sending may have its request dropped by the server, and the window
+// never hears of it.
+bool CloseByFrame(const std::string& display, pid_t pid) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r != nullptr ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS"), deleteWindow = atom("WM_DELETE_WINDOW"),
+                     wmPid = atom("_NET_WM_PID");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_window_t target = XCB_WINDOW_NONE;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (target == XCB_WINDOW_NONE && std::chrono::steady_clock::now() < deadline) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+        const xcb_window_t* children = tree != nullptr ? xcb_query_tree_children(tree) : nullptr;
+        const int count = tree != nullptr ? xcb_query_tree_children_length(tree) : 0;
+        for (int i = 0; i < count && target == XCB_WINDOW_NONE; ++i) {
+            xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+            const bool shown = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(a);
+            xcb_get_property_reply_t* p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], wmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            const bool ours = p != nullptr && xcb_get_property_value_length(p) == 4 &&
+                              *static_cast<const uint32_t*>(xcb_get_property_value(p)) == uint32_t(pid);
+            std::free(p);
+            if (shown && ours) target = children[i];
+        }
+        std::free(tree);
+        if (target == XCB_WINDOW_NONE) ::usleep(10000);
+    }
+    if (target != XCB_WINDOW_NONE) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = target;
+        e.type = protocols;
+        e.data.data32[0] = deleteWindow;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    xcb_disconnect(c);
+    return target != XCB_WINDOW_NONE;
+}
+
+// Closing the window by its frame ends the program as Quit does, however
+// soon after the window shows the request comes: eight runs, each closed as
+// soon as it can be.
+TEST(SessionEnd, ClosingTheWindowByItsFrameEndsTheProgramAsQuitDoes) {
+    VirtualDisplay display;
+    if (!display.Start()) GTEST_SKIP() << "no Xvfb";
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        Program program;
+        ASSERT_TRUE(program.Start(SavedFile, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.Name()}));
+        ASSERT_TRUE(CloseByFrame(display.Name(), program.pid())) << Describe(program.Ended(false));
+        EXPECT_EQ(Describe(program.Ended()), "exit 0");
+        EXPECT_EQ(ReadFile(program.SettingsFile()), RewrittenFile);
+        EXPECT_EQ(Entries(program.Folder()), std::vector<std::string>{"qvx.usr"});
+    }
+}
+#endif
 
 // ---- one write per end ----
 
@@ -414,6 +544,34 @@ TEST_F(SaveSettingsTest, AnEndSignalDuringAModalDialogEndsTheProgramAfterWriting
     EXPECT_TRUE(dialogReturned);
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
+}
+
+// A holiday file still being read holds up no end: neither a signal nor
+// closing the window by its frame waits for it.
+TEST_F(SaveSettingsTest, TheProgramEndsWhileItsHolidayFileIsBeingRead) {
+    QFile daysOff(QString::fromStdString(window->DaysOffPath()));
+    ASSERT_TRUE(daysOff.open(QIODevice::WriteOnly));
+    daysOff.write("weekend=sat,sun\nholidays=/nowhere/slow.txt\n");
+    daysOff.close();
+    const std::function<void()> ends[] = {
+        [] { ::raise(SIGTERM); },
+        [this] { window->close(); },
+    };
+    for (const auto& end : ends) {
+        SlowReads slow;
+        ASSERT_TRUE(StartWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, 60000));
+        window->endProgram = nullptr;  // the program's own end
+        SessionEnd sessionEnd(*qApp, *window);
+        SetFirstDate("2024-01-01");
+        QTimer::singleShot(0, window.get(), end);
+        QTimer::singleShot(kPatience, window.get(), [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(sessionEnd.Exec(), 0);
+        EXPECT_EQ(slow.Waiting(), 1) << "ended during the read";
+        EXPECT_TRUE(window->DaysOffBeingRead());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_NE(SettingsFileBytes().find("\"2024-01-01\""), std::string::npos);
+    }
 }
 
 }  // namespace

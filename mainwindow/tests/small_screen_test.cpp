@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "mainwindow/tests/auxiliary_fixture.h"
+#include "mainwindow/frm_other_calendars.h"
 #include "monthdisplay/frm_display_month.h"
 #include "monthdisplay/month_display.h"
 #include "qtsupport/screen_fit.h"
@@ -211,8 +212,6 @@ private:
     }
 };
 
-constexpr int16_t kLanguages[] = {0, 1, 2};
-
 }  // namespace
 
 TEST_F(SmallScreenTest, TheScreenOfTheEnvironmentIsInForce) {
@@ -230,7 +229,7 @@ TEST_F(SmallScreenTest, TheScreenOfTheEnvironmentIsInForce) {
 
 TEST_F(SmallScreenTest, TheMainWindowFitsAndEveryControlIsReached) {
     const QSize opened = window->size();
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->resize(opened);
         Settle();
@@ -242,7 +241,7 @@ TEST_F(SmallScreenTest, TheMainWindowFitsAndEveryControlIsReached) {
 }
 
 TEST_F(SmallScreenTest, TheAuxiliaryWindowsFitAndEveryControlIsReached) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         window->auxiliary.help();
         ExpectFitsAndReached(HelpWindow(), "help window");
@@ -260,11 +259,16 @@ TEST_F(SmallScreenTest, TheAuxiliaryWindowsFitAndEveryControlIsReached) {
         window->auxiliary.enlarge();
         ExpectFitsAndReached(LargeDisplayWindow(), "enlarged output");
         LargeDisplayWindow()->cmdClose_Click();
+
+        window->SetFieldText(InputField::FirstDate, "2024-10-03");
+        window->auxiliary.otherCalendars();
+        ExpectFitsAndReached(OtherCalendarsWindow(*window), "other calendars");
+        OtherCalendarsWindow(*window)->close();
     }
 }
 
 TEST_F(SmallScreenTest, TheDialogsFitAndEveryControlIsReached) {
-    for (int16_t language : kLanguages) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         UseLanguage(language);
         WithModalDialog([this] { window->cmdDaysOff_Click(); },
                         [this](QWidget* dialog) { ExpectFitsAndReached(dialog, "days-off dialog"); });

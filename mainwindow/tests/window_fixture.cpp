@@ -6,11 +6,48 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
+#include <condition_variable>
+#include <mutex>
 
 #include "calendar/date_record.h"
+#include "mainwindow/days_off_reader.h"
 #include "qtsupport/fonts.h"
 #include "mainwindow/output_area.h"
 #include "text/translation.h"
+
+struct SlowReads::State {
+    mutable std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    int waiting = 0;
+};
+
+SlowReads::SlowReads() : state_(std::make_shared<State>()) {
+    SetDaysOffLoader([state = state_](uint8_t weekend, const std::string& file) {
+        if (file.find("slow") != std::string::npos) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            ++state->waiting;
+            state->opened.wait(lock, [&state] { return state->open; });
+        }
+        return LoadDaysOffOneAtATime(weekend, file);
+    });
+}
+
+SlowReads::~SlowReads() {
+    Open();
+    SetDaysOffLoader({});
+}
+
+void SlowReads::Open() {
+    const std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->open = true;
+    state_->opened.notify_all();
+}
+
+int SlowReads::Waiting() const {
+    const std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->waiting;
+}
 
 void MainWindowTest::SetUpTestSuite() {
     if (QApplication::instance() == nullptr) {
@@ -53,6 +90,9 @@ void MainWindowTest::TearDown() {
     delete dialogWatch_;
     dialogWatch_ = nullptr;
     window.reset();
+    // No read of a holiday file outlives its test.
+    SetDaysOffLoader({});
+    EXPECT_TRUE(QTest::qWaitFor([] { return DaysOffReadsRunning() == 0; }, 60000)) << "a read goes on";
     SetLocalDateSource({});
     intLanguage = 0;
     if (hadConfigHome_) {
@@ -102,11 +142,7 @@ std::string MainWindowTest::FocusName() const {
 
 std::string MainWindowTest::Output() const { return window->outputArea->OutputText(); }
 
-void MainWindowTest::Click(const char* name) {
-    QAbstractButton* b = Find<QAbstractButton>(name);
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
-}
+void MainWindowTest::Click(const char* name) { LeftClick(Find<QAbstractButton>(name)); }
 
 void MainWindowTest::Type(const char* field, const QString& keys) {
     QTest::keyClicks(Find<QLineEdit>(field), keys);

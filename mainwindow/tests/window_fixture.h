@@ -17,6 +17,25 @@
 
 #include "compute/compute_window.h"
 #include "mainwindow/frm_main.h"
+#include "qtsupport/tests/qt_test_environment.h"
+
+// While it lives, the reads of holiday files whose name holds "slow" wait
+// until the test opens the gate (the others are read at once): a file
+// that takes as long as the test wants, with no clock involved.
+class SlowReads {
+public:
+    SlowReads();
+    ~SlowReads();  // opens the gate
+    SlowReads(const SlowReads&) = delete;
+    SlowReads& operator=(const SlowReads&) = delete;
+    void Open();
+    // Reads of slow files that have begun to wait.
+    int Waiting() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 struct RecordedMessage {
     std::string title;
@@ -38,9 +57,7 @@ protected:
     // there is none.
     template <class T>
     T* Find(const char* name) const {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << "no " << name;
-        return w;
+        return Child<T>(window.get(), name);
     }
     QString Text(const char* name) const;       // a button's, label's or field's text
     std::string Field(const char* name) const;  // a field's text

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolTip>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -238,6 +243,21 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
     w->cmdDisplayNextMonth_Click(1);
     EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("-1"));
     EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 11);
+
+    // Back one month within a year, from either end of it and from its
+    // middle: the year stays.
+    const struct {
+        int16_t fromIndex, toIndex;
+    } back[] = {{1, 0}, {6, 5}, {11, 10}};
+    for (const auto& row : back) {
+        SCOPED_TRACE(testing::Message() << "from month index " << row.fromIndex);
+        Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("2024"));
+        Child<QComboBox>(w, "cboMonths")->setCurrentIndex(row.fromIndex);
+        QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
+        EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2024"));
+        EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), row.toIndex);
+        EXPECT_EQ(Month(w), BuildMonthGrid(2024, int16_t(row.toIndex + 1), false, false, 0).Text);
+    }
     EXPECT_TRUE(messages.empty());
 }
 
@@ -554,18 +574,22 @@ TEST_F(MonthDisplayTest, CloseHidesAndTheTitleBarUnloadsButTheOptionsStay) {
 }
 
 TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
-    // Set before the window exists, then on a hidden window: no page, no message.
+    // Set before the window exists: it loads with them.
     SetMonthDisplayJulian(true);
     SetMonthDisplayMondayFirst(true);
-    SetMonthDisplayCaptions(0);  // loads the window, hidden
-    frmDisplayMonth* w = MonthDisplayWindow();
+    frmDisplayMonth* w = Open("2005-11-17");
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(Child<QRadioButton>(w, "optJulian")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(w, "optMonday")->isChecked());
+    const std::string julianPage = BuildMonthGrid(2005, 11, true, true, 0).Text;
+    EXPECT_EQ(Month(w), julianPage);
+
+    // Then on a hidden window: the option follows, no page is drawn.
+    QTest::mouseClick(Child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
+    ASSERT_FALSE(w->isVisible());
     SetMonthDisplayJulian(false);
     EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
-    EXPECT_EQ(Month(w), "");
+    EXPECT_EQ(Month(w), julianPage);
     EXPECT_TRUE(messages.empty());
 
     // A click is what the settings read back.
@@ -582,8 +606,10 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
 }
 
 TEST_F(MonthDisplayTest, CaptionsInGerman) {
+    // Asked for before the window exists, they wait for its loading.
     SetMonthDisplayCaptions(1);
-    frmDisplayMonth* w = MonthDisplayWindow();
+    EXPECT_EQ(MonthDisplayWindow(), nullptr) << "captions load no window";
+    frmDisplayMonth* w = Open("");
     ASSERT_NE(w, nullptr);
     struct Row {
         QString actual;
@@ -606,6 +632,15 @@ TEST_F(MonthDisplayTest, CaptionsInGerman) {
         {Child<QPushButton>(w, "cmdShowHideISO")->text(), "ISO-Woche-Daten zeigen"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, QString::fromLatin1(row.expected));
+
+    // Unloaded by its title bar and loaded again with no captions asked for
+    // since: the design captions.
+    w->close();
+    RunDeferredDeletes();
+    frmDisplayMonth* again = Open("");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Child<QLabel>(again, "lblYear")->text(), QStringLiteral("Year:"));
+    EXPECT_EQ(Child<QPushButton>(again, "cmdClose")->text(), QStringLiteral("Close"));
 }
 
 // The grid's marks as one character per character of the text: 'w' a
@@ -632,6 +667,30 @@ std::vector<std::string> Marks(const frmDisplayMonth* w) {
         lines.push_back(mask);
     }
     return lines;
+}
+
+// What the tool tip on the screen shows, as its label lays it out and
+// paints it: the characters, and the document they make.
+struct Shown {
+    std::string text;
+    QString html;
+};
+Shown ShownToolTip() {
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+    }
+    if (tip == nullptr) return {"(no tool tip)", {}};
+    tip->adjustSize();
+    (void)tip->grab();
+    QTextDocument shown;
+    if (tip->textFormat() == Qt::PlainText ||
+        (tip->textFormat() == Qt::AutoText && !Qt::mightBeRichText(tip->text()))) {
+        shown.setPlainText(tip->text());
+    } else {
+        shown.setHtml(tip->text());
+    }
+    return {shown.toPlainText().toStdString(), shown.toHtml()};
 }
 
 class MonthDisplayDaysOffTest : public MonthDisplayTest {
@@ -713,7 +772,7 @@ TEST_F(MonthDisplayDaysOffTest, TheGridColoursWeekendDaysAndHolidaysAndItsTextSt
     const QPoint at = point(5, 18, width / 2);
     QHelpEvent hover(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(pane->viewport(), &hover);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("First of December"));
+    EXPECT_EQ(ShownToolTip().text, "First of December");
     QToolTip::hideText();
 
     // The text, and so the clipboard's, is the plain grid.
@@ -741,6 +800,68 @@ TEST_F(MonthDisplayDaysOffTest, TheGridColoursWeekendDaysAndHolidaysAndItsTextSt
     SetMonthDisplayDaysOff(nullptr);
     Child<QRadioButton>(w, "optMonday")->click();
     EXPECT_EQ(Marks(w), weekend);
+}
+
+// Holiday names come from a file anyone may have written: the tool tip
+// shows each one as the text it is. Markup in a name is neither rendered
+// nor followed: an image it names is never opened.
+TEST_F(MonthDisplayDaysOffTest, AHolidaysNameIsShownAsPlainTextNeverAsMarkup) {
+    const QString bait = QDir(folder.path()).filePath(QStringLiteral("bait.png"));
+    std::ofstream(bait.toStdString()) << "not an image";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, bait.toLocal8Bit().constData(), IN_OPEN | IN_ACCESS), 0);
+    const auto opened = [watch] {
+        alignas(struct inotify_event) char buffer[4096];
+        return ::read(watch, buffer, sizeof buffer) > 0;
+    };
+
+    const struct {
+        const char* date;
+        std::string name;
+    } rows[] = {
+        {"2005-11-01", "Day<img src=\"" + bait.toStdString() + "\">"},
+        {"2005-11-02", "<b>Bold</b> & <i>bolder</i>"},
+        {"2005-11-03", "<h1>Heading</h1>"},
+        {"2005-11-04", "<a href=\"https://example.org/\">Link</a>"},
+        {"2005-11-07", "<qt><img src=\"" + bait.toStdString() + "\"></qt>"},
+        {"2005-11-08", "&lt;not an entity&gt;  two  blanks"},
+    };
+    const std::string path = QDir(folder.path()).filePath(QStringLiteral("hostile.txt")).toStdString();
+    {
+        std::ofstream file(path);
+        for (const auto& row : rows) file << row.date << " " << row.name << "\n";
+    }
+    DaysOffLoad load = LoadDaysOff(DefaultWeekend, path);
+    ASSERT_TRUE(load.messages.empty());
+    SetMonthDisplayDaysOff(load.inForce);
+    frmDisplayMonth* w = OpenNovember2005();
+    auto* pane = Child<QPlainTextEdit>(w, "txbMonth");
+    ASSERT_FALSE(opened());
+
+    // Day 1 is on line 1 in column 8, each day five columns on.
+    const int columns[] = {8, 13, 18, 23, 3, 8};
+    const int lines[] = {1, 1, 1, 1, 2, 2};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const QString name = QString::fromStdString(rows[i].name);
+        QTextCursor c(pane->document()->findBlockByNumber(lines[i]));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, columns[i]);
+        const QPoint at = pane->cursorRect(c).topLeft() + QPoint(1, 2);
+        ASSERT_EQ(w->ToolTipAt(at), name);
+        QHelpEvent hover(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(pane->viewport(), &hover);
+        ASSERT_TRUE(QToolTip::isVisible());
+        const Shown shown = ShownToolTip();
+        EXPECT_EQ(shown.text, rows[i].name);
+        EXPECT_FALSE(shown.html.contains(QStringLiteral("<img")));
+        EXPECT_FALSE(shown.html.contains(QStringLiteral("<a ")));
+        EXPECT_FALSE(shown.html.contains(QStringLiteral("font-weight:700")));
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(opened()) << "the image a name points to was opened";
+    ::close(watch);
 }
 
 }  // namespace

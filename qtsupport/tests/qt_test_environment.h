@@ -1,12 +1,15 @@
 // One QApplication for a test binary, on the offscreen platform unless the
 // environment names another, with the program texts and the translation
-// table loaded as at start-up.
+// table loaded as at start-up; and the helpers every window test shares:
+// finding a named child, clicking it, waiting for the event loop.
 #pragma once
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "text/program_text.h"
 #include "text/translation.h"
@@ -16,6 +19,8 @@
 class QtTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // Each test file of a binary may add this environment; the first makes the application.
+        if (QApplication::instance() != nullptr) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "quorvex_window_test";
@@ -40,6 +45,16 @@ T* Child(const QWidget* window, const char* name) {
     T* child = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     EXPECT_NE(child, nullptr) << "no " << name;
     return child;
+}
+
+// A left click where a user aims: 8 pixels in from the left edge (on an
+// option's circle or a check box's box, however wide the widget) at half
+// the height. Fails the test when the widget is missing or disabled.
+inline void LeftClick(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString() << " is disabled";
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
 }
 
 // Runs the event loop until done() holds or the time runs out.

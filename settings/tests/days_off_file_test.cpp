@@ -73,12 +73,59 @@ TEST(DaysOffFile, ReadsWhatItCanAndDefaultsTheRest) {
     }
 }
 
-TEST(DaysOffFile, APathWithALineEndIsNotKept) {
-    for (const char* path : {"/tmp/a\nweekend=mon", "/tmp/a\rb", "\n"}) {
-        SCOPED_TRACE(path);
-        const std::string text = FormatDaysOffSettings({Fri | Sat, path});
-        EXPECT_EQ(text, "weekend=fri,sat\nholidays=\n");
-        EXPECT_EQ(ParseDaysOffSettings(text), (DaysOffSettings{Fri | Sat, ""}));
+// A file name may hold any byte but NUL, line ends included: such a name is
+// kept on a line of its own key with its line ends escaped, and every
+// other name is written as it always was (the rows above).
+TEST(DaysOffFile, APathWithALineEndIsKeptEscaped) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::string text;
+    } rows[] = {
+        {"a line feed", "/tmp/a\nweekend=mon", "weekend=fri,sat\nholidays-escaped=/tmp/a%0Aweekend=mon\n"},
+        {"a carriage return", "/tmp/a\rb", "weekend=fri,sat\nholidays-escaped=/tmp/a%0Db\n"},
+        {"a line end alone", "\n", "weekend=fri,sat\nholidays-escaped=%0A\n"},
+        {"CR LF at the end", "/tmp/x\r\n", "weekend=fri,sat\nholidays-escaped=/tmp/x%0D%0A\n"},
+        {"with percent signs and blanks", " /tmp/100%\n%0A.ics ",
+         "weekend=fri,sat\nholidays-escaped= /tmp/100%25%0A%250A.ics \n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DaysOffSettings settings{Fri | Sat, row.path};
+        EXPECT_EQ(FormatDaysOffSettings(settings), row.text);
+        EXPECT_EQ(ParseDaysOffSettings(row.text), settings);
+        EXPECT_EQ(ParseDaysOffSettings(row.text + "\r\n"), settings);
+    }
+    // A percent sign in a name without a line end is written, and read, as
+    // it always was.
+    EXPECT_EQ(FormatDaysOffSettings({Sat | Sun, "/tmp/100%25.ics"}), "weekend=sat,sun\nholidays=/tmp/100%25.ics\n");
+    EXPECT_EQ(ParseDaysOffSettings("holidays=/tmp/100%25.ics\n").holidayFile, "/tmp/100%25.ics");
+
+    ScratchFolder dir;
+    const std::string path = dir / DaysOffFileName;
+    const DaysOffSettings settings{Fri, dir / "two\nlines.ics"};
+    ASSERT_TRUE(WriteDaysOffFile(path, settings).ok);
+    EXPECT_EQ(ReadDaysOffFile(path), settings);
+}
+
+TEST(DaysOffFile, AnEscapedNameThatCannotBeReadIsLeftOut) {
+    const struct {
+        const char* name;
+        const char* text;
+        DaysOffSettings expected;
+    } rows[] = {
+        {"lower-case hex digits", "holidays-escaped=/a%0ab%0d\n", {DefaultWeekend, "/a\nb\r"}},
+        {"a lone percent sign", "weekend=fri\nholidays-escaped=/a%\n", {Fri, ""}},
+        {"one digit", "holidays-escaped=/a%0\n", {}},
+        {"not hex", "holidays-escaped=/a%zz\n", {}},
+        {"an unreadable line keeps the one before", "holidays=/x.txt\nholidays-escaped=%g0\n",
+         {DefaultWeekend, "/x.txt"}},
+        {"the later of the two keys holds", "holidays-escaped=/a%0A\nholidays=/b\n", {DefaultWeekend, "/b"}},
+        {"and the other way round", "holidays=/b\nholidays-escaped=/a%0A\n", {DefaultWeekend, "/a\n"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ParseDaysOffSettings(row.text), row.expected);
     }
 }
 

@@ -121,7 +121,7 @@ protected:
 
 TEST_F(ShippedProgramTextTest, EveryTextTheProgramUsesIsThereInAllLanguages) {
     const int16_t used[] = {13, 14, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 150, 156, 157, 310};
-    for (int16_t language = 0; language < 3; ++language) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         intTextLanguage = language;
         for (int16_t number : used) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", text " << number);
@@ -133,7 +133,7 @@ TEST_F(ShippedProgramTextTest, EveryTextTheProgramUsesIsThereInAllLanguages) {
 }
 
 TEST_F(ShippedProgramTextTest, FolderNameAndSomeWording) {
-    for (int16_t language = 0; language < 3; ++language) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         intTextLanguage = language;
         EXPECT_EQ(GetProgramText(310), "quorvex");
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "text/languages.h"
 #include "text/tests/temp_folder.h"
 
 namespace {
@@ -102,7 +103,7 @@ const std::vector<FileCase>& FileCases() {
         {"negative number", "-13 en a\n", -4},
         {"no number", "Hello\n", -4},
         {"number glued to the language", "13en a\n", -4},
-        {"unknown language", "13 fr Bonjour\n", -4},
+        {"unknown language", "13 xx Bonjour\n", -4},
         {"language in upper case", "13 EN Hello\n", -4},
         {"language glued to the text", "13 enHello\n", -4},
         {"NUL byte in a text", std::string("13 en a\0b\n", 10), -4},
@@ -259,7 +260,7 @@ TEST_F(GtTest, ArgumentsOutsideTheirRanges) {
     EXPECT_EQ(gt(1, 0, nullptr, 8, 1), -5) << "no buffer: only the length";
     EXPECT_EQ(gt(1, 0, buffer.data(), 8, 0), 0) << "mode other than 1";
     EXPECT_EQ(gt(1, 0, buffer.data(), 8, 2), 0);
-    for (int32_t language : {-1, 3, 5, INT32_MIN, INT32_MAX}) {
+    for (int32_t language : {-1, int32_t{LanguageCount}, LanguageCount + 2, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(language);
         EXPECT_EQ(gt(1, language, buffer.data(), 8, 1), 0);
     }
@@ -304,7 +305,7 @@ TEST_F(LtFileTest, GarbageNeverCrashes) {
             ++loaded;
             std::array<char, 16> small;
             for (int32_t number : {13, 14, 18, 310}) {
-                for (int32_t language = 0; language < 3; ++language) {
+                for (int32_t language = 0; language < LanguageCount; ++language) {
                     small.fill('#');
                     const int32_t n = gt(number, language, small.data(), 15, 1);
                     EXPECT_LE(n, 15);

@@ -84,7 +84,7 @@ bool IsUtf8(const std::string& text) {
 
 TEST_F(TranslationTest, EveryItemHasATextInEachLanguage) {
     const std::vector<std::string>& items = TranslationItems();
-    EXPECT_EQ(items.size(), 136u);
+    EXPECT_EQ(items.size(), 164u);
     EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size())
         << "each item is known by its own English text";
     for (const std::string& english : items) {
@@ -109,7 +109,8 @@ TEST_F(TranslationTest, UnknownItemsAndLanguagesGiveEmptyText) {
     EXPECT_EQ(Translate("Compute ", 1), "");
     EXPECT_EQ(Translate("", 0), "");
     EXPECT_EQ(Translate("Berechnen", 1), "") << "items are known by their English text";
-    for (int16_t language : {int16_t{-1}, int16_t{3}, int16_t{5}, int16_t{INT16_MIN}, int16_t{INT16_MAX}}) {
+    for (int16_t language :
+         {int16_t{-1}, LanguageCount, int16_t{LanguageCount + 2}, int16_t{INT16_MIN}, int16_t{INT16_MAX}}) {
         SCOPED_TRACE(language);
         EXPECT_EQ(Translate("Compute", language), "");
     }
@@ -127,7 +128,8 @@ TEST_F(TranslationTest, MonthNames) {
         EXPECT_EQ(MonthNames(0, m), english[m - 1]);
         EXPECT_EQ(MonthNames(1, m), german[m - 1]);
         EXPECT_EQ(MonthNames(2, m), spanish[m - 1]);
-        for (int16_t language = 3; language <= 5; ++language) EXPECT_EQ(MonthNames(language, m), "");
+        for (int16_t language = LanguageCount; language <= LanguageCount + 2; ++language)
+            EXPECT_EQ(MonthNames(language, m), "");
     }
     EXPECT_EQ(MonthNames(1, 3), "Maerz");
     struct Bad {
@@ -157,7 +159,8 @@ TEST_F(TranslationTest, DayNames) {
     struct Bad {
         int16_t language, day;
     };
-    for (Bad b : {Bad{0, -1}, Bad{0, 8}, Bad{3, 0}, Bad{5, 1}, Bad{-1, 0}, Bad{INT16_MAX, INT16_MAX}}) {
+    for (Bad b : {Bad{0, -1}, Bad{0, 8}, Bad{LanguageCount, 0}, Bad{int16_t(LanguageCount + 2), 1},
+                  Bad{-1, 0}, Bad{INT16_MAX, INT16_MAX}}) {
         SCOPED_TRACE(testing::Message() << b.language << "/" << b.day);
         EXPECT_EQ(DayNames(b.language, b.day), "");
     }
@@ -173,7 +176,7 @@ TEST_F(TranslationTest, DayAbbreviations) {
         EXPECT_EQ(DayAbbreviations(1, d), german[d]);
         EXPECT_EQ(DayAbbreviations(2, d), spanish[d]);
         // The same texts as the items of the table.
-        for (int16_t language = 0; language < 3; ++language)
+        for (int16_t language = 0; language < LanguageCount; ++language)
             EXPECT_EQ(DayAbbreviations(language, d), Translate(english[d], language));
     }
     for (int16_t bad : {int16_t{-1}, int16_t{7}, int16_t{INT16_MAX}}) {
@@ -184,7 +187,7 @@ TEST_F(TranslationTest, DayAbbreviations) {
 
 TEST_F(TranslationTest, FillingTwiceChangesNothing) {
     FillTranslationTable();
-    EXPECT_EQ(TranslationItems().size(), 136u);
+    EXPECT_EQ(TranslationItems().size(), 164u);
     EXPECT_EQ(Translate("Help", 1), "Hilfe");
     EXPECT_EQ(Translate("Help", 2), "Ayuda");
 }

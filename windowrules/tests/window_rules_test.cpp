@@ -181,7 +181,7 @@ TEST_F(HelpTextTest, EnglishParagraphs) {
     EXPECT_NE(text.substr(text.size() - 4), "\r\n\r\n");
     EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
-    ASSERT_EQ(p.size(), 12u);
+    ASSERT_EQ(p.size(), 18u);
     EXPECT_EQ(p[0],
               "The complete user manual for this software is online at: "
               "http://www.example.com/qvx/qvx_manual.htm");
@@ -212,7 +212,7 @@ TEST_F(HelpTextTest, GermanParagraphs) {
     const std::string& text = texts[1];
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
-    ASSERT_EQ(p.size(), 11u);
+    ASSERT_EQ(p.size(), 17u);
     EXPECT_EQ(p[0],
               "Das Benutzerhandbuch fuer diese Software ist an "
               "http://www.example.com/qvx/qvx_manual_g.htm verfuegbar.");
@@ -235,7 +235,7 @@ TEST_F(HelpTextTest, SpanishParagraphs) {
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
     const std::vector<std::string> p = Split(text.substr(0, text.size() - 2), "\r\n\r\n");
-    ASSERT_EQ(p.size(), 12u) << "the paragraphs of the English text, the ordinal dates included";
+    ASSERT_EQ(p.size(), 18u) << "the paragraphs of the English text, the ordinal dates included";
     EXPECT_EQ(p[0],
               "El manual de usuario completo de este programa está en internet (en inglés) en: "
               "http://www.example.com/qvx/qvx_manual.htm");
@@ -255,13 +255,31 @@ TEST_F(HelpTextTest, SpanishParagraphs) {
     EXPECT_NE(p[8].find("'Primera fecha' y pulse 'Calcular'."), std::string::npos);
 }
 
+// Each of the world's calendars has its paragraph, which names the rule it
+// follows, in every language; the Persian one states the years measured
+// against the astronomical calendar, and the Islamic one the observed
+// calendar's difference.
+TEST_F(HelpTextTest, EveryWorldCalendarHasItsRuleInEachLanguage) {
+    for (size_t language = 0; language < 3; ++language) {
+        const std::string& text = texts[language];
+        SCOPED_TRACE(language);
+        for (const char* start : {"\r\n\r\nHEB, ", "\r\n\r\nISL, ", "\r\n\r\nPER, ", "\r\n\r\nCOP, ",
+                                  "ETH, ", "\r\n\r\nMAYA, "})
+            EXPECT_NE(text.find(start), std::string::npos) << start;
+        for (const char* rule : {"3, 6, 8, 11, 14, 17", "2, 5, 7, 10, 13, 16, 18, 21, 24, 26", "(25y + 11) mod 33",
+                                 "1277", "1502", "Umm", "584,283", "13.0.0.0.0"})
+            EXPECT_NE(text.find(rule), std::string::npos) << rule;
+        EXPECT_EQ(text.find("1469"), std::string::npos);
+    }
+}
+
 TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
-    for (int16_t language = 0; language <= 2; ++language) {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
         SCOPED_TRACE(language);
         EXPECT_FALSE(HelpTextFor(texts, language).empty());
         EXPECT_EQ(HelpTextFor(texts, language), texts[size_t(language)]);
     }
-    EXPECT_EQ(HelpTextFor(texts, 3), "");
+    EXPECT_EQ(HelpTextFor(texts, LanguageCount), "");
     EXPECT_EQ(HelpTextFor(texts, -1), "");
     // Filling again gives the same texts.
     HelpTexts again;
@@ -347,14 +365,6 @@ TEST(WindowLayout, HelpPlacementAndSizes) {
     EXPECT_EQ(small.Height, 4000);
     // The activation takes the size as it is.
     EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).Width, 3000);
-}
-
-TEST(WindowLayout, TrimSpacesKeepsLineBreaks) {
-    EXPECT_EQ(TrimSpaces("   "), "");
-    EXPECT_EQ(TrimSpaces(""), "");
-    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
-    EXPECT_EQ(TrimSpaces(" \r\na\r\n "), "\r\na\r\n");
-    EXPECT_EQ(TrimSpaces("\tx\t"), "\tx\t");
 }
 
 TEST(Twips, PixelsAtTheLogicalDpi) {

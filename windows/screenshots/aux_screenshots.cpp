@@ -63,6 +63,7 @@ QString ComputedOutput() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartFontSetUp();  // the fonts set up as the program sets them up
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -320,9 +320,12 @@ TEST(HolidayCalendar, BrokenFiles) {
         {"cut off in an event",
          "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2024",
          {{0, K::NotACalendar}}},
+        {"only BEGIN:VCALENDAR", "BEGIN:VCALENDAR\r\n", {{0, K::NotACalendar}}},
+        {"only END:VCALENDAR", "END:VCALENDAR\r\n", {{0, K::NotACalendar}}},
+        // libical's complaint names the line it is about.
         {"a broken start date",
          Calendar(Event("DTSTART;VALUE=DATE:2024\r\n")),
-         {{4, K::CalendarError}, {4, K::NoStartDate}, {0, K::NoHolidays}}},
+         {{4, K::NoStartDate}, {7, K::CalendarError}, {0, K::NoHolidays}}},
         {"a start date that no month has",
          Calendar(Event("DTSTART;VALUE=DATE:20240231\r\n")),
          {{4, K::CalendarError}, {0, K::NoHolidays}}},
@@ -334,6 +337,237 @@ TEST(HolidayCalendar, BrokenFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadHolidayCalendar(c.text).messages, c.messages);
+    }
+}
+
+std::string Repeat(const std::string& text, size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// What the call writes to file descriptor 2, libical's stderr included.
+template <typename Call>
+std::string StandardErrorOf(Call call) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(2);
+    dup2(fileno(capture), 2);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string written;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) written += char(c);
+    std::fclose(capture);
+    return written;
+}
+
+TEST(HolidayCalendar, StrayAndMissingLines) {
+    const std::string newYear = Event("DTSTART;VALUE=DATE:20240101\r\n");
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<int32_t> days;
+        std::vector<HolidayMessage> messages;
+    } cases[] = {
+        // The stray END costs nothing but itself.
+        {"a stray END before a valid event",
+         Calendar("END:VEVENT\r\n" + newYear),
+         {Jdn(2024, 1, 1)},
+         {{4, K::StrayEnd}}},
+        {"a stray END inside an event",
+         Calendar(Event("END:VALARM\r\nDTSTART;VALUE=DATE:20240101\r\n")),
+         {Jdn(2024, 1, 1)},
+         {{7, K::StrayEnd}}},
+        {"a stray END before the calendar",
+         "END:VCALENDAR\r\n" + Calendar(newYear),
+         {Jdn(2024, 1, 1)},
+         {{1, K::StrayEnd}}},
+        {"END:VCALENDAR closes an event without its END",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\nEND:VCALENDAR\r\n",
+         {Jdn(2024, 1, 1)},
+         {{2, K::MissingEnd}}},
+        {"an alarm without its END ends with its event",
+         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nBEGIN:VALARM\r\nTRIGGER:-PT1H\r\n")),
+         {Jdn(2024, 1, 1)},
+         {{8, K::MissingEnd}}},
+        {"the lines of an alarm are not the event's",
+         Calendar(Event("BEGIN:VALARM\r\nDTSTART;VALUE=DATE:20250101\r\nEND:VALARM\r\n"
+                        "DTSTART;VALUE=DATE:20240101\r\n")),
+         {Jdn(2024, 1, 1)},
+         {}},
+        {"an event outside a calendar is none",
+         newYear + Calendar(Event("DTSTART;VALUE=DATE:20240102\r\n")),
+         {Jdn(2024, 1, 2)},
+         {}},
+        {"a second calendar cut off",
+         Calendar(newYear) + "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250101\r\n",
+         {Jdn(2024, 1, 1)},
+         {{10, K::CalendarCutOff}}},
+        {"a line that libical cannot read",
+         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nno property\r\n")),
+         {Jdn(2024, 1, 1)},
+         {{8, K::CalendarError}}},
+        {"an end date that libical cannot read",
+         Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nDTEND;VALUE=DATE:2024x\r\n")),
+         {Jdn(2024, 1, 1)},
+         {{8, K::CalendarError}}},
+        {"folded lines: each named by its first line",
+         Calendar(
+             "BEGIN:VEV\r\n ENT\r\nDTSTART;VALUE=DA\r\n\tTE:20240517\r\nno\r\n property\r\nEND:VEVENT\r\n"),
+         {Jdn(2024, 5, 17)},
+         {{8, K::CalendarError}}},
+        {"lone CR and LF line ends",
+         "BEGIN:VCALENDAR\rBEGIN:VEVENT\nDTSTART;VALUE=DATE:20240101\rx\rEND:VEVENT\r\nEND:VCALENDAR",
+         {Jdn(2024, 1, 1)},
+         {{4, K::CalendarError}}},
+        {"32 semicolons are read, escaped ones do not count",
+         Calendar(Event("DTSTART" + Repeat(";X-P=1", 31) +
+                        ";VALUE=DATE:20240101\r\nSUMMARY:" + Repeat("a\\;", 40) + "\r\n")),
+         {Jdn(2024, 1, 1)},
+         {}},
+        {"33 semicolons leave the line out",
+         Calendar(Event("DTSTART" + Repeat(";X-P=1", 32) + ";VALUE=DATE:20240101\r\n")),
+         {},
+         {{4, K::NoStartDate}, {7, K::TooManySemicolons}, {0, K::NoHolidays}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReadResult r = ReadHolidayCalendar(c.text);
+        std::vector<int32_t> days;
+        for (const Holiday& d : r.holidays.days) days.push_back(d.jdn);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(r.messages, c.messages);
+    }
+
+    // Hundreds of stray lines: the first messages by line are said, the
+    // missing END found last among them.
+    const HolidayReadResult strays = ReadHolidayCalendar(
+        Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\n" + Repeat("END:X\r\n", 300)));
+    std::vector<HolidayMessage> expected = {{4, K::MissingEnd}};
+    for (int32_t line = 6; line < 6 + 99; ++line) expected.push_back({line, K::StrayEnd});
+    expected.push_back({105, K::MoreMessages});
+    EXPECT_EQ(strays.messages, expected);
+    EXPECT_EQ(strays.holidays.days.size(), 1u);
+
+    // A folded name loses one blank at each fold.
+    const HolidayReadResult folded = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nSUMMARY:New\r\n  Ye\r\n\tar\r\n")));
+    ASSERT_EQ(folded.holidays.days.size(), 1u);
+    EXPECT_EQ(folded.holidays.days[0].name, "New Year");
+}
+
+TEST(HolidayCalendar, AListOfMoreThan500Values) {
+    // libical keeps the first 500 values of a list: said, not silent.
+    std::string dates;
+    std::vector<int32_t> expected = {Jdn(2024, 1, 1)};
+    for (int32_t i = 0; i < 501; ++i) {
+        EuroDate e{0, 0, 0, LetterGregorian, Jdn(2030, 1, 1) + i, 0};
+        JdnToEuroDate(e);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", e.Year, e.Month, e.Day);
+        dates += std::string(i ? "," : "") + buf;
+        if (i < 500) expected.push_back(e.Jdn);
+    }
+    const HolidayReadResult r = ReadHolidayCalendar(
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRDATE;VALUE=DATE:" + dates + "\r\n")));
+    std::vector<int32_t> days;
+    for (const Holiday& d : r.holidays.days) days.push_back(d.jdn);
+    EXPECT_EQ(days, expected);
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{8, K::TooManyValues}}));
+}
+
+// An event of the given weight (values x (1 + semicolons) over its lines) on
+// the day; Event() brings two lines of its own.
+std::string EventOfWeight(int32_t jdn, size_t weight) {
+    EuroDate e{0, 0, 0, LetterGregorian, jdn, 0};
+    JdnToEuroDate(e);
+    char start[64];
+    std::snprintf(start, sizeof start, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", e.Year, e.Month, e.Day);
+    std::string lines = start;  // UID and DTSTAMP weigh 1 each, this line 2
+    for (size_t left = weight - 4; left > 0;) {
+        const size_t values = std::min<size_t>(left, 500);
+        lines += "X-FILL:" + Repeat("a,", values - 1) + "a\r\n";
+        left -= values;
+    }
+    return Event(lines);
+}
+
+TEST(HolidayCalendar, TheBoundsOfTheShape) {
+    // The nesting that overflowed libical's stack.
+    const size_t n = 300'000;
+    const std::string deep = "BEGIN:VCALENDAR\r\n" + Repeat("BEGIN:X\r\n", n) + Repeat("END:X\r\n", n) +
+                             Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) + "END:VCALENDAR\r\n";
+    EXPECT_EQ(ReadHolidayCalendar(deep).messages, (std::vector<HolidayMessage>{{0, K::CalendarTooDeep}}));
+    EXPECT_EQ(ReadHolidayCalendar(deep).holidays, HolidayList{});
+    EXPECT_EQ(ReadHolidayCalendar(Calendar(Event("DTSTART;VALUE=DATE:20240101\r\n")) +
+                                  std::string(MaxHolidayFileBytes, '\n'))
+                  .messages,
+              (std::vector<HolidayMessage>{{0, K::FileTooLarge}}));
+
+    const std::string event = Event("DTSTART;VALUE=DATE:20240101\r\n");
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<HolidayMessage> messages;  // none: the one day is read
+    } cases[] = {
+        {"32 deep", Calendar(event + Repeat("BEGIN:X\r\n", 31) + Repeat("END:X\r\n", 31)), {}},
+        {"33 deep",
+         Calendar(event + Repeat("BEGIN:X\r\n", 32) + Repeat("END:X\r\n", 32)),
+         {{0, K::CalendarTooDeep}}},
+        {"100,000 components", Calendar(event + Repeat("BEGIN:X\r\nEND:X\r\n", 99'998)), {}},
+        {"100,001 components",
+         Calendar(event + Repeat("BEGIN:X\r\nEND:X\r\n", 99'999)),
+         {{0, K::TooManyComponents}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReadResult r = ReadHolidayCalendar(c.text);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.holidays.days.size(), c.messages.empty() ? 1u : 0u);
+    }
+
+    // An event of 10,000 is read, one of 10,001 left out, the rest kept.
+    const int32_t first = Jdn(2024, 1, 1);
+    HolidayReadResult r = ReadHolidayCalendar(Calendar(
+        EventOfWeight(first, 10'000) + EventOfWeight(first + 1, 10'001) + EventOfWeight(first + 2, 4)));
+    std::vector<int32_t> days;
+    for (const Holiday& d : r.holidays.days) days.push_back(d.jdn);
+    EXPECT_EQ(days, (std::vector<int32_t>{first, first + 2}));
+    const int32_t secondLine = 3 + 5 + 20 + 1;  // the header, the first event's 25 lines
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{secondLine, K::EventTooLarge}}));
+
+    // The events of a file weigh 1,000,000 at most.
+    std::string heavy;
+    for (int32_t i = 0; i < 100; ++i) heavy += EventOfWeight(first + i, 10'000);
+    r = ReadHolidayCalendar(Calendar(heavy));
+    EXPECT_EQ(r.holidays.days.size(), 100u);
+    EXPECT_EQ(r.messages, std::vector<HolidayMessage>{});
+    r = ReadHolidayCalendar(Calendar(heavy + EventOfWeight(first + 100, 4)));
+    EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::TooManyProperties}}));
+    EXPECT_EQ(r.holidays, HolidayList{});
+}
+
+TEST(HolidayCalendar, NothingReachesStandardError) {
+    const std::string texts[] = {
+        Calendar("END:VEVENT\r\n" + Event("DTSTART;VALUE=DATE:20240101\r\n")),
+        "END:VEVENT\r\nEND:VCALENDAR\r\n",
+        "BEGIN:VCALENDAR\r\n" + Repeat("BEGIN:X\r\n", 300'000) + Repeat("END:X\r\n", 300'000) +
+            "END:VCALENDAR\r\n",
+        Calendar(Event("BEGIN:NO SUCH THING\r\nEND:NO SUCH THING\r\nDTSTART;VALUE=DATE:20240101\r\n")),
+        Calendar(Event("DTSTART;TZID=No/Such/Zone:20240101T100000\r\n")),
+        Calendar(Event("DTSTART;TZID=Europe/Berlin:20240101T100000\r\nRRULE:FREQ=DAILY;COUNT=2\r\n")),
+        Calendar(Event("DTSTART;VALUE=NOSUCH:20240101\r\nDTEND;X=\"unclosed:20240102\r\n:\r\n;\r\n\\\r\n")),
+        Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=NEVER;BYDAY=XX\r\nEXDATE:,,,\r\n")),
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240101\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 120));
+        const std::string written = StandardErrorOf([&] { ReadHolidayCalendar(text); });
+        EXPECT_EQ(written, "");
     }
 }
 
@@ -420,6 +654,7 @@ TEST(HolidayCalendar, EventLinesInSeveralCalendars) {
 TEST(HolidayCalendar, Sniffing) {
     EXPECT_TRUE(LooksLikeCalendar("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(LooksLikeCalendar("\xEF\xBB\xBF\r\n  begin:vcalendar  \nx"));
+    EXPECT_TRUE(LooksLikeCalendar("\r\rBEGIN:VCALENDAR\rVERSION:2.0\r"));
     EXPECT_FALSE(LooksLikeCalendar("# BEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar("2024-05-17\nBEGIN:VCALENDAR\n"));
     EXPECT_FALSE(LooksLikeCalendar(""));

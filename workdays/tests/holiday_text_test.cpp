@@ -160,7 +160,7 @@ TEST(HolidayText, MessagesInEnglish) {
               "the name.");
     EXPECT_EQ(FormatEnglishHolidayMessage({0, K::FileMissing}),
               "The holiday file was not found; no holidays are used.");
-    for (int k = 0; k <= int(K::TooMuchWork); ++k)
+    for (int k = 0; k <= int(K::CalendarCutOff); ++k)
         EXPECT_NE(std::string(EnglishHolidayMessage(HolidayMessageKind(k))), "") << k;
 }
 

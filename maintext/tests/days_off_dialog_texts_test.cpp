@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/date_record.h"
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 #include "text/translation.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "maintext/days_off_texts.h"
+#include "maintext/days_off_dialog_texts.h"
 
 #include "compute/days_off_texts.h"
 #include "text/translation.h"

@@ -1,0 +1,65 @@
+#include "compute/report_words.h"
+
+#include <array>
+
+#include "text/languages.h"
+#include "text/translation.h"
+#include "text/utf8_text.h"
+
+namespace {
+
+enum class Casing : uint8_t {
+    AsTable,   // as the translation table writes it
+    Lower,     // lower case in every language
+    Sentence,  // lower case unless the language writes nouns with their capital
+};
+
+struct WordRow {
+    ReportWord word;
+    const char* english;  // the item of the translation table
+    Casing casing;
+};
+
+constexpr WordRow kWords[] = {
+    {ReportWord::To, "To", Casing::Lower},
+    {ReportWord::Day, "Day", Casing::Sentence},
+    {ReportWord::Days, "Days", Casing::Sentence},
+    {ReportWord::Week, "Week", Casing::Sentence},
+    {ReportWord::Weeks, "Weeks", Casing::Sentence},
+    {ReportWord::Month, "Month", Casing::Sentence},
+    {ReportWord::Months, "Months", Casing::Sentence},
+    {ReportWord::Year, "Year", Casing::Sentence},
+    {ReportWord::Years, "Years", Casing::Sentence},
+    {ReportWord::Plus, "plus", Casing::AsTable},
+    {ReportWord::Minus, "minus", Casing::AsTable},
+    {ReportWord::OutOfRange, "Out of Range", Casing::AsTable},
+    {ReportWord::IncludingFirstDate, "including 1st date", Casing::AsTable},
+    {ReportWord::ExcludingFirstDate, "excluding 1st date", Casing::AsTable},
+    {ReportWord::NotCountingWeekendDays, "not counting weekend days", Casing::AsTable},
+};
+static_assert(std::size(kWords) == ReportWordCount);
+
+constexpr bool RowsInWordOrder() {
+    for (int i = 0; i < ReportWordCount; ++i)
+        if (int(kWords[i].word) != i) return false;
+    return true;
+}
+static_assert(RowsInWordOrder());
+
+}  // namespace
+
+std::array<std::array<std::string, ReportWordCount>, LanguageCount> report_words::words;
+const std::string report_words::none;
+
+void BuildReportWords() {
+    for (int16_t language = 0; language < LanguageCount; ++language) {
+        for (const WordRow& row : kWords) {
+            std::string text = Translate(row.english, language);
+            if (row.casing == Casing::Lower)
+                LowerCaseInPlace(text);
+            else if (row.casing == Casing::Sentence)
+                InSentenceCase(text, language);
+            report_words::words[size_t(language)][size_t(row.word)] = std::move(text);
+        }
+    }
+}

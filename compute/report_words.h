@@ -1,0 +1,53 @@
+// The words of the result lines in each language, as a line writes them
+// (cased already), looked up in the translation table once at start-up: a
+// line takes each word by its number from here and searches nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "text/languages.h"
+
+// The words, each with its English item of the translation table.
+enum class ReportWord : uint8_t {
+    To,  // "to", between the two dates of a count
+    // The units of counts, differences and breakdowns.
+    Day,
+    Days,
+    Week,
+    Weeks,
+    Month,
+    Months,
+    Year,
+    Years,
+    // A difference added or taken away.
+    Plus,
+    Minus,
+    OutOfRange,  // the line of a result outside the limits
+    // The counting notes.
+    IncludingFirstDate,
+    ExcludingFirstDate,
+    NotCountingWeekendDays,
+};
+inline constexpr int ReportWordCount = int(ReportWord::NotCountingWeekendDays) + 1;
+
+// Fills the words of every language from the translation table, which must
+// be filled first (LoadProgramTextsAndTables does both in this order).
+// Calling it again gives the same words.
+void BuildReportWords();
+
+namespace report_words {
+// [language][word], filled by BuildReportWords; an empty text for a
+// language outside the table.
+extern std::array<std::array<std::string, ReportWordCount>, LanguageCount> words;
+extern const std::string none;
+}  // namespace report_words
+
+// The word in language; "" for a language outside the table, for a word
+// the translation table lacks, and before the words are built. Inline:
+// a result line takes several.
+inline const std::string& ReportWordText(int16_t language, ReportWord word) {
+    if (!IsLanguage(language)) return report_words::none;
+    return report_words::words[size_t(language)][size_t(word)];
+}

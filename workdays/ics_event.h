@@ -1,0 +1,28 @@
+// An event of an iCalendar file built by libical from the lines the scan
+// found for it (ics_scan.h). Each line is parsed on its own, between a
+// BEGIN:VEVENT and an END:VEVENT of ours, so that what libical makes of a
+// line is known by the line's number: where it complains (an X-LIC-ERROR
+// property, in its terms) the reader says CalendarError at that line and
+// keeps what libical could read of it; where it drops values of a list
+// (it keeps IcalKeptValues), TooManyValues. Nothing of libical's reaches
+// standard error: it is given no BEGIN or END but ours, and its errors are
+// not fatal.
+#pragma once
+
+#include <libical/ical.h>
+
+#include <memory>
+#include <vector>
+
+#include "workdays/holiday_messages.h"
+#include "workdays/ics_scan.h"
+
+struct IcalComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using IcalComponent = std::unique_ptr<icalcomponent, IcalComponentFree>;
+
+// The VEVENT with the properties of the event's lines; the messages in the
+// order of its lines.
+IcalComponent BuildIcalEvent(const IcsScan& scan, const IcsEvent& event,
+                             std::vector<HolidayMessage>& messages);

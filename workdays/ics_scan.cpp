@@ -1,0 +1,254 @@
+#include "workdays/ics_scan.h"
+
+#include <algorithm>
+
+namespace {
+
+using K = HolidayMessageKind;
+
+bool IsFoldBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What libical takes for white space at the end of a line or a name.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view TrimEnd(std::string_view s) {
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    return TrimEnd(s);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = char(x - 32);
+        if (y >= 'a' && y <= 'z') y = char(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The characters c of a line that are not escaped with a backslash.
+size_t CountUnescaped(std::string_view line, char c) {
+    size_t n = 0;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == c && (i == 0 || line[i - 1] != '\\')) ++n;
+    return n;
+}
+
+// The physical lines of the text, one after another.
+class PhysicalLines {
+public:
+    explicit PhysicalLines(std::string_view text) : text_(text) {}
+
+    // The next line without its line end; false at the end of the text.
+    bool Next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        line = text_.substr(pos_, end - pos_);
+        if (end < text_.size() && text_[end] == '\r') ++end;
+        if (end < text_.size() && text_[end] == '\n') ++end;
+        pos_ = end;
+        ++number_;
+        return true;
+    }
+    // The next line continues the one just read.
+    bool Continues() const { return pos_ < text_.size() && IsFoldBlank(text_[pos_]); }
+    int32_t Number() const { return number_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int32_t number_ = 0;
+};
+
+enum class LineKind : int16_t { Begin, End, Property };
+
+// A line is a BEGIN or END line when its name (up to the first ';' or ':',
+// without blanks at its end) is BEGIN or END in any case: the same test
+// libical makes. The component's name is what follows the first ':'.
+LineKind Classify(std::string_view line, std::string_view& name) {
+    const size_t sep = line.find_first_of(";:");
+    if (sep == std::string_view::npos) return LineKind::Property;
+    const std::string_view word = TrimEnd(line.substr(0, sep));
+    const bool begin = EqualsIgnoringCase(word, "BEGIN");
+    if (!begin && !EqualsIgnoringCase(word, "END")) return LineKind::Property;
+    const size_t colon = line.find(':', sep);
+    name = colon == std::string_view::npos ? std::string_view() : Trim(line.substr(colon + 1));
+    return begin ? LineKind::Begin : LineKind::End;
+}
+
+struct Open {
+    std::string name;
+    int32_t line = 0;
+    bool calendar = false;  // a VCALENDAR inside nothing
+    bool event = false;     // a VEVENT directly inside such a calendar
+    // An event's own lines so far.
+    size_t firstLine = 0;
+    size_t textBegin = 0;
+    size_t weight = 0;
+    bool tooLarge = false;
+};
+
+class Scanner {
+public:
+    IcsScan Run(std::string_view text);
+
+private:
+    // false: a bound of the whole file is crossed; the scan ends.
+    bool Line(std::string_view line, int32_t number);
+    bool EventLine(Open& event, std::string_view line, int32_t number);
+    void Close(Open& open, int32_t endLine);
+    void Say(int32_t line, K kind);
+    IcsScan Refuse(K kind) {
+        IcsScan refused;
+        refused.messages.push_back({0, kind});
+        return refused;
+    }
+
+    IcsScan scan_;
+    std::vector<Open> open_;
+    size_t components_ = 0;
+    size_t weight_ = 0;
+    size_t calendars_ = 0;       // calendars read to their END
+    size_t calendarEvents_ = 0;  // scan_.events before the open calendar's
+    K refusal_ = K::NotACalendar;
+};
+
+void SortByLine(std::vector<HolidayMessage>& messages) {
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const HolidayMessage& a, const HolidayMessage& b) { return a.line < b.line; });
+}
+
+void Scanner::Say(int32_t line, K kind) {
+    // No more than the first MaxHolidayMessages + 1 by line are ever shown:
+    // a file of stray lines keeps those alone.
+    constexpr size_t kShown = MaxHolidayMessages + 1;
+    scan_.messages.push_back({line, kind});
+    if (scan_.messages.size() >= 2 * kShown) {
+        SortByLine(scan_.messages);
+        scan_.messages.resize(kShown);
+    }
+}
+
+IcsScan Scanner::Run(std::string_view text) {
+    // The file reader's bound, which also keeps line numbers in range.
+    if (text.size() > MaxHolidayFileBytes) return Refuse(K::FileTooLarge);
+    PhysicalLines physical(text);
+    std::string content;
+    std::string_view part;
+    while (physical.Next(part)) {
+        const int32_t number = physical.Number();
+        content.assign(part);
+        while (physical.Continues()) {
+            physical.Next(part);
+            content.append(part.substr(1));
+        }
+        const std::string_view line = TrimEnd(content);
+        if (line.empty()) continue;
+        if (!Line(line, number)) return Refuse(refusal_);
+    }
+    // A calendar still open: the text ends inside it.
+    if (!open_.empty() && open_.front().calendar) {
+        scan_.events.resize(calendarEvents_);
+        if (calendars_ > 0) Say(open_.front().line, K::CalendarCutOff);
+    }
+    if (calendars_ == 0) return Refuse(K::NotACalendar);
+    SortByLine(scan_.messages);
+    scan_.usable = true;
+    return std::move(scan_);
+}
+
+bool Scanner::Line(std::string_view line, int32_t number) {
+    std::string_view name;
+    switch (Classify(line, name)) {
+        case LineKind::Begin: {
+            if (++components_ > MaxCalendarComponents) {
+                refusal_ = K::TooManyComponents;
+                return false;
+            }
+            if (open_.size() >= MaxCalendarDepth) {
+                refusal_ = K::CalendarTooDeep;
+                return false;
+            }
+            Open o;
+            o.name = name;
+            o.line = number;
+            o.calendar = open_.empty() && EqualsIgnoringCase(name, "VCALENDAR");
+            o.event = open_.size() == 1 && open_.front().calendar && EqualsIgnoringCase(name, "VEVENT");
+            o.firstLine = scan_.lines.size();
+            o.textBegin = scan_.text.size();
+            if (o.calendar) calendarEvents_ = scan_.events.size();
+            open_.push_back(std::move(o));
+            return true;
+        }
+        case LineKind::End: {
+            size_t at = open_.size();
+            while (at > 0 && !EqualsIgnoringCase(open_[at - 1].name, name)) --at;
+            if (at == 0) {
+                Say(number, K::StrayEnd);
+                return true;
+            }
+            while (open_.size() > at) {
+                Say(open_.back().line, K::MissingEnd);
+                Close(open_.back(), number);
+                open_.pop_back();
+            }
+            Close(open_.back(), number);
+            open_.pop_back();
+            return true;
+        }
+        case LineKind::Property:
+            if (!open_.empty() && open_.back().event) return EventLine(open_.back(), line, number);
+            return true;
+    }
+    return true;
+}
+
+bool Scanner::EventLine(Open& event, std::string_view line, int32_t number) {
+    if (event.tooLarge) return true;
+    const size_t semicolons = CountUnescaped(line, ';');
+    if (semicolons > MaxLineSemicolons) {
+        Say(number, K::TooManySemicolons);
+        return true;
+    }
+    const size_t values = 1 + CountUnescaped(line, ',');
+    const size_t weight = std::min(values, IcalKeptValues) * (1 + semicolons);
+    if (event.weight + weight > MaxEventProperties) {
+        // Its lines so far go; the rest of it is not kept.
+        event.tooLarge = true;
+        weight_ -= event.weight;
+        scan_.lines.resize(event.firstLine);
+        scan_.text.resize(event.textBegin);
+        return true;
+    }
+    event.weight += weight;
+    weight_ += weight;
+    if (weight_ > MaxCalendarProperties) {
+        refusal_ = K::TooManyProperties;
+        return false;
+    }
+    scan_.lines.push_back({number, scan_.text.size(), line.size(), values});
+    scan_.text.append(line);
+    return true;
+}
+
+void Scanner::Close(Open& open, int32_t endLine) {
+    if (open.event) {
+        if (open.tooLarge) {
+            Say(open.line, K::EventTooLarge);
+        } else {
+            scan_.events.push_back({open.line, endLine, open.firstLine, scan_.lines.size() - open.firstLine});
+        }
+    }
+    if (open.calendar) ++calendars_;
+}
+
+}  // namespace
+
+IcsScan ScanCalendar(std::string_view text) { return Scanner().Run(text); }
