@@ -520,7 +520,9 @@ TEST_F(ComputeTest, RegionsWithTheUsersFile) {
     EXPECT_EQ(WorkingDaysBetween(both.inForce->prepared, may1, june1, false), 18);
     EXPECT_EQ(WorkingDaysBetween(region.inForce->prepared, may1, june1, false), 19);
     EXPECT_EQ(WorkingDaysBetween(file.inForce->prepared, may1, june1, false), 20);
-    EXPECT_EQ(DaysOffCountingNote(*region.inForce, 3, 0), "not counting weekend days (Sat, Sun) and 3 holidays");
+    std::string note;
+    AppendDaysOffCountingNote(note, *region.inForce, 3, 0);
+    EXPECT_EQ(note, "not counting weekend days (Sat, Sun) and 3 holidays");
 
     const DaysOffLoad unknown = LoadDaysOff(DefaultWeekend, "", "XX");
     EXPECT_EQ(unknown.regionMessages, (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
