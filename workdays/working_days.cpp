@@ -501,6 +501,8 @@ int64_t LayoutBefore(const WorkingDays& w, int64_t y) { return Before(w, y); }
 int64_t LayoutSelect(const WorkingDays& w, int64_t t) { return Select(w, t); }
 bool LayoutIsWorkingDay(const WorkingDays& w, int64_t jdn) {
     if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
+    // A few one-off days are found faster by a search than by their rank.
+    if (w.holidays.size() < 4096) return !std::binary_search(w.holidays.begin(), w.holidays.end(), jdn);
     return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
 }
 bool LayoutHasWorkingDays(const WorkingDays& w) {
