@@ -36,12 +36,13 @@ const DaysOffInForce* FuzzDaysOff() {
         off.holidays.yearly.push_back({2, 29, "leap day"});
         off.holidays.rules.push_back({{0, 150, 146'096}, "rule"});
         NormalizeHolidays(off.holidays);
-        // Rule lines: Easter, a substitute, one walked against a yearly
-        // date, a make-up working day.
+        // Rule lines: Easter, a substitute, rules walked year by year
+        // (within a few centuries, so that no input waits for millions of
+        // years to be walked), a make-up working day.
         off.holidays.ruleLines = ReadHolidayRules(
                                      "easter+1 Easter Monday\n--12-25;observed=monday Christmas\n"
-                                     "easter+39;from=1900 Ascension\n--05-01 May Day\n"
-                                     "orthodox-easter-2;until=3000 Good Friday\n"
+                                     "easter+39;from=1900;until=2600 Ascension\n--05-01 May Day\n"
+                                     "orthodox-easter-2;from=1500;until=3000 Good Friday\n"
                                      "2024-05-18;kind=working Working Saturday\n")
                                      .rules;
         auto d = std::make_shared<DaysOffInForce>();

@@ -144,6 +144,37 @@ bool MayMeet(const Window& a, const Window& b, int32_t distance) {
     return false;
 }
 
+// The years of `a` (the hull of them) in which a day of it may lie within
+// `distance` days of a day of `b`; first > last when none.
+struct YearSpan {
+    int64_t first = INT64_MAX, last = INT64_MIN;
+    void Add(int64_t a, int64_t b) {
+        first = std::min(first, a);
+        last = std::max(last, b);
+    }
+};
+YearSpan MeetYears(const Window& a, const Window& b, int32_t distance) {
+    YearSpan span;
+    const bool any = a.everywhere || b.everywhere;
+    for (int32_t k = -8; k <= 8; ++k) {
+        const int64_t lo = std::max<int64_t>(a.fromYear, int64_t{b.fromYear} - k);
+        const int64_t hi = std::min<int64_t>(a.untilYear, int64_t{b.untilYear} - k);
+        if (lo > hi) continue;
+        bool meets = any;
+        if (k == 0 && a.computus != 0 && a.computus == b.computus) {
+            meets = std::abs(int32_t{a.offset} - b.offset) <= distance;
+        } else if (!any) {
+            const int32_t n = k < 0 ? -k : k;
+            const int64_t shortest = 365 * int64_t{n} + LeapsAtLeast(n), longest = 365 * int64_t{n} + LeapsAtMost(n);
+            const int64_t dMin = k >= 0 ? shortest : -longest, dMax = k >= 0 ? longest : -shortest;
+            const int64_t need0 = int64_t{a.lo} - b.hi - distance, need1 = int64_t{a.hi} - b.lo + distance;
+            meets = std::max(dMin, need0) <= std::min(dMax, need1);
+        }
+        if (meets) span.Add(lo, hi);
+    }
+    return span;
+}
+
 // For one-off days: the windows that may reach a day of the year, by the
 // day's place in its CE year.
 class DayOfYearIndex {
@@ -219,7 +250,10 @@ enum class Role : int8_t { Laid, Counted, Walked, Dropped };
 int64_t CyclesOf(int64_t cycles, int32_t every) { return std::lcm(cycles, int64_t{every} / std::gcd(every, 400)); }
 
 struct Plan {
-    std::vector<Role> roles;                 // of list.ruleLines.rules
+    // The rules, an Easter rule cut into the stretches of years in which
+    // it may meet other rules and those in which it cannot.
+    std::vector<HolidayRule> pieces;
+    std::vector<Role> roles;                 // of the pieces
     std::vector<bool> dateDropped;           // of list.ruleLines.dates
     std::vector<int32_t> boundaries;         // the years in which laid rules begin or end (the day after)
     int64_t laidCycles = 1;
@@ -306,32 +340,77 @@ void AddSpecialYears(std::set<int32_t>& years, int64_t jdn) {
     for (int32_t y = a; y <= b; ++y) years.insert(y);
 }
 
+// An Easter rule cut where it may begin or stop meeting other rules: the
+// years between are walked, the others counted.
+void CutEasterRules(const std::vector<HolidayRule>& kept, const std::array<bool, 366>& listDays,
+                    std::vector<HolidayRule>& pieces) {
+    std::vector<Window> windows;
+    for (const HolidayRule& r : kept) windows.push_back(WindowOf(r));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const HolidayRule& r = kept[i];
+        if (r.kind != RK::Easter || r.working || r.every != 1 || WindowMeetsDays(windows[i], listDays)) {
+            pieces.push_back(r);
+            continue;
+        }
+        YearSpan span;
+        for (size_t j = 0; j < kept.size(); ++j) {
+            if (j == i) continue;
+            const YearSpan s = MeetYears(windows[i], windows[j], windows[i].reach + windows[j].reach);
+            if (s.first <= s.last) span.Add(s.first, s.last);
+        }
+        if (span.first > span.last || (span.first <= r.fromYear && span.last >= r.untilYear)) {
+            pieces.push_back(r);
+            continue;
+        }
+        const int64_t cuts[4] = {r.fromYear, std::max<int64_t>(span.first, r.fromYear),
+                                 std::min<int64_t>(span.last, r.untilYear) + 1, int64_t{r.untilYear} + 1};
+        for (int k = 0; k < 3; ++k) {
+            if (cuts[k] >= cuts[k + 1]) continue;
+            HolidayRule piece = r;
+            piece.fromYear = int32_t(cuts[k]);
+            piece.untilYear = int32_t(cuts[k + 1] - 1);
+            pieces.push_back(std::move(piece));
+        }
+    }
+}
+
 Plan MakePlan(const HolidayList& list) {
-    const std::vector<HolidayRule>& rules = list.ruleLines.rules;
+    const std::vector<HolidayRule>& original = list.ruleLines.rules;
     const std::vector<HolidayRule>& dates = list.ruleLines.dates;
     Plan plan;
-    plan.roles.assign(rules.size(), Role::Laid);
     plan.dateDropped.assign(dates.size(), false);
-    auto drop = [&](size_t i) {
-        plan.roles[i] = Role::Dropped;
-        plan.dropped.push_back(rules[i].line);
-    };
     // Bounds on the number of rules, in the order of the lines.
+    std::vector<size_t> order(original.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return original[a].line < original[b].line; });
+    std::vector<HolidayRule> kept;
+    size_t easter = 0;
+    for (size_t i : order) {
+        if (kept.size() == MaxRuleLines || (IsEaster(original[i]) && easter == MaxEasterRules)) {
+            plan.dropped.push_back(original[i].line);
+            continue;
+        }
+        kept.push_back(original[i]);
+        easter += IsEaster(original[i]) ? 1 : 0;
+    }
+    const std::array<bool, 366> listDays = ListDaysOfYear(list);
+    CutEasterRules(kept, listDays, plan.pieces);
+    const std::vector<HolidayRule>& rules = plan.pieces;
+    plan.roles.assign(rules.size(), Role::Laid);
+    // A rule left out is left out with all its pieces.
+    auto drop = [&](size_t i) {
+        const int32_t line = rules[i].line;
+        if (plan.roles[i] == Role::Dropped) return;
+        for (size_t j = 0; j < rules.size(); ++j)
+            if (rules[j].line == line) plan.roles[j] = Role::Dropped;
+        plan.dropped.push_back(line);
+    };
     std::vector<size_t> byLine(rules.size());
     std::iota(byLine.begin(), byLine.end(), size_t{0});
     std::stable_sort(byLine.begin(), byLine.end(), [&](size_t a, size_t b) { return rules[a].line < rules[b].line; });
-    size_t kept = 0, easter = 0;
-    for (size_t i : byLine) {
-        if (kept == MaxRuleLines || (IsEaster(rules[i]) && easter == MaxEasterRules)) {
-            drop(i);
-            continue;
-        }
-        ++kept;
-        easter += IsEaster(rules[i]) ? 1 : 0;
-    }
     std::vector<Window> windows(rules.size());
     for (size_t i = 0; i < rules.size(); ++i) windows[i] = WindowOf(rules[i]);
-    const std::array<bool, 366> listDays = ListDaysOfYear(list);
 
     // Rounds: each leaves out more rules and sorts the rest again, until
     // the bounds hold.
@@ -472,17 +551,17 @@ Plan MakePlan(const HolidayList& list) {
 }
 
 // The rules of some roles, as rules of their own.
-HolidayRules RulesOf(const HolidayRules& all, const Plan& plan, Role role) {
+HolidayRules RulesOf(const Plan& plan, Role role) {
     HolidayRules out;
-    for (size_t i = 0; i < all.rules.size(); ++i)
-        if (plan.roles[i] == role) out.rules.push_back(all.rules[i]);
+    for (size_t i = 0; i < plan.pieces.size(); ++i)
+        if (plan.roles[i] == role) out.rules.push_back(plan.pieces[i]);
     return out;
 }
 
 // The laid rules' days: a rule of the 400-year layout for each epoch, and
 // one-off days for the years around each boundary.
-void LayDays(const HolidayRules& all, const Plan& plan, HolidayList& out) {
-    const HolidayRules laid = RulesOf(all, plan, Role::Laid);
+void LayDays(const Plan& plan, HolidayList& out) {
+    const HolidayRules laid = RulesOf(plan, Role::Laid);
     if (laid.rules.empty()) return;
     std::vector<Role> roles(laid.rules.size(), Role::Laid);
     RuleYearScratch scratch;
@@ -575,7 +654,7 @@ void LayOutRuleLines(const DaysOff& daysOff, WorkingDays& w) {
     DaysOff laid = plain;
     layer->plain = std::make_shared<const WorkingDays>(PrepareWorkingDays(plain));
 
-    LayDays(list.ruleLines, plan, laid.holidays);
+    LayDays(plan, laid.holidays);
     for (const HolidayRule& d : list.ruleLines.dates)
         if (!d.working) laid.holidays.days.push_back({d.jdn, ""});
     NormalizeHolidays(laid.holidays);
@@ -583,9 +662,9 @@ void LayOutRuleLines(const DaysOff& daysOff, WorkingDays& w) {
 
     // Counted rules: their weekday and substitute with this weekend.
     const uint8_t weekend = daysOff.weekend & AllWeekdayBits;
-    for (size_t i = 0; i < list.ruleLines.rules.size(); ++i) {
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
         if (plan.roles[i] != Role::Counted) continue;
-        const HolidayRule& r = list.ruleLines.rules[i];
+        const HolidayRule& r = plan.pieces[i];
         const int32_t weekday = int32_t(FloorMod(r.offset, 7));  // Easter Sunday is a Sunday
         if (!((r.weekdays >> weekday) & 1)) continue;             // if= leaves out every year
         CountedRule c;
@@ -603,7 +682,7 @@ void LayOutRuleLines(const DaysOff& daysOff, WorkingDays& w) {
         }
         layer->counted.push_back(c);
     }
-    layer->walked = RulesOf(list.ruleLines, plan, Role::Walked);
+    layer->walked = RulesOf(plan, Role::Walked);
     layer->simpleWalk = std::all_of(layer->walked.rules.begin(), layer->walked.rules.end(),
                                     [](const HolidayRule& r) { return IsEaster(r) && !r.working && !Shifts(r); });
     for (const HolidayRule& r : list.ruleLines.rules) layer->makeUps |= r.working;
