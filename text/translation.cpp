@@ -292,6 +292,9 @@ constexpr Item kItems[] = {
     {"The file ends inside this calendar; its events were left out.",
      "Die Datei endet innerhalb dieses Kalenders; seine Termine wurden ausgelassen.",
      "El archivo termina dentro de este calendario; sus eventos se omitieron."},
+    {"The iCalendar library cannot be loaded; no holidays are used.",
+     "Die iCalendar-Bibliothek kann nicht geladen werden; es werden keine Feiertage verwendet.",
+     "No se puede cargar la biblioteca de iCalendar; no se usa ningún festivo."},
 };
 
 constexpr const char* kMonths[LanguageCount][12] = {

@@ -1,7 +1,5 @@
 #include "workdays/holiday_ics.h"
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "calendar/engine_core.h"
 #include "workdays/cycle.h"
 #include "workdays/recurrence.h"
+#include "workdays/ical_library.h"
 #include "workdays/ics_event.h"
 #include "workdays/ics_scan.h"
 
@@ -59,7 +58,7 @@ std::string CleanName(const char* text) {
 
 // The JDN of a date, false when the record holds no date of the calendar.
 bool DayNumber(const icaltimetype& t, int64_t& jdn) {
-    if (icaltime_is_null_time(t) || t.month < 1 || t.month > 12 || t.day < 1) return false;
+    if (Ical()->icaltime_is_null_time(t) || t.month < 1 || t.month > 12 || t.day < 1) return false;
     const int64_t first = engine_core::JdnOfGregorian(t.year, t.month, 1);
     if (t.day > engine_core::JdnOfGregorian(t.year, t.month + 1, 1) - first) return false;
     jdn = first + t.day - 1;
@@ -81,7 +80,7 @@ bool ToDayRule(const icalrecurrencetype& r, DayRule& out) {
     out.interval = r.interval < 1 ? 1 : r.interval;
     if (r.count < 0) return false;
     out.count = r.count;
-    if (!icaltime_is_null_time(r.until)) {
+    if (!Ical()->icaltime_is_null_time(r.until)) {
         int64_t until = 0;
         if (!DayNumber(r.until, until)) return false;
         out.until = until;
@@ -94,15 +93,15 @@ bool ToDayRule(const icalrecurrencetype& r, DayRule& out) {
     list(r.by_week_no, ICAL_BY_WEEKNO_SIZE, out.weekNumbers);
     list(r.by_set_pos, ICAL_BY_SETPOS_SIZE, out.setPositions);
     for (size_t i = 0; i < ICAL_BY_MONTH_SIZE && r.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
-        if (icalrecurrencetype_month_is_leap(r.by_month[i])) return false;
-        out.months.push_back(int16_t(icalrecurrencetype_month_month(r.by_month[i])));
+        if (Ical()->icalrecurrencetype_month_is_leap(r.by_month[i])) return false;
+        out.months.push_back(int16_t(Ical()->icalrecurrencetype_month_month(r.by_month[i])));
     }
     // libical's weekdays: 1 Sunday .. 7 Saturday; ours 0 Monday .. 6 Sunday.
     auto weekday = [](int w) { return int16_t((w + 5) % 7); };
     for (size_t i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
-        const int w = icalrecurrencetype_day_day_of_week(r.by_day[i]);
+        const int w = Ical()->icalrecurrencetype_day_day_of_week(r.by_day[i]);
         if (w < ICAL_SUNDAY_WEEKDAY || w > ICAL_SATURDAY_WEEKDAY) return false;
-        out.weekdays.push_back({weekday(w), int16_t(icalrecurrencetype_day_position(r.by_day[i]))});
+        out.weekdays.push_back({weekday(w), int16_t(Ical()->icalrecurrencetype_day_position(r.by_day[i]))});
     }
     if (r.week_start >= ICAL_SUNDAY_WEEKDAY && r.week_start <= ICAL_SATURDAY_WEEKDAY)
         out.weekStart = weekday(r.week_start);
@@ -339,11 +338,11 @@ void Reader::KeepLayoutInBounds() {
 }
 
 bool Reader::Event(icalcomponent* ev, int32_t line) {
-    if (icalcomponent_get_status(ev) == ICAL_STATUS_CANCELLED) return true;
+    if (Ical()->icalcomponent_get_status(ev) == ICAL_STATUS_CANCELLED) return true;
 
-    icalproperty* dtstart = icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY);
-    const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
-    if (icaltime_is_null_time(start)) {
+    icalproperty* dtstart = Ical()->icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY);
+    const icaltimetype start = dtstart ? Ical()->icalproperty_get_dtstart(dtstart) : Ical()->icaltime_null_time();
+    if (Ical()->icaltime_is_null_time(start)) {
         Message(line, HolidayMessageKind::NoStartDate);
         return true;
     }
@@ -361,28 +360,28 @@ bool Reader::Event(icalcomponent* ev, int32_t line) {
     // before it, is one day, as without DTEND); DURATION counts whole days.
     Event_ e;
     e.line = line;
-    if (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_DTEND_PROPERTY)) {
+    if (icalproperty* p = Ical()->icalcomponent_get_first_property(ev, ICAL_DTEND_PROPERTY)) {
         int64_t end = 0;
-        const icaltimetype t = icalproperty_get_dtend(p);
+        const icaltimetype t = Ical()->icalproperty_get_dtend(p);
         if (t.is_date && DayNumber(t, end) && end > first) e.length = end - first;
-    } else if (icalproperty* d = icalcomponent_get_first_property(ev, ICAL_DURATION_PROPERTY)) {
-        const icaldurationtype dur = icalproperty_get_duration(d);
+    } else if (icalproperty* d = Ical()->icalcomponent_get_first_property(ev, ICAL_DURATION_PROPERTY)) {
+        const icaldurationtype dur = Ical()->icalproperty_get_duration(d);
         const int64_t days = int64_t(dur.days) + 7 * int64_t(dur.weeks);
         if (!dur.is_neg && days > 1) e.length = days;
     }
-    e.name = CleanName(icalcomponent_get_summary(ev));
+    e.name = CleanName(Ical()->icalcomponent_get_summary(ev));
 
-    for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(ev, ICAL_EXDATE_PROPERTY)) {
+    for (icalproperty* p = Ical()->icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY); p;
+         p = Ical()->icalcomponent_get_next_property(ev, ICAL_EXDATE_PROPERTY)) {
         int64_t jdn = 0;
-        if (DayNumber(icalproperty_get_exdate(p), jdn)) e.except.insert(jdn);
+        if (DayNumber(Ical()->icalproperty_get_exdate(p), jdn)) e.except.insert(jdn);
     }
 
     bool repeats = false;
-    for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY); p;
-         p = icalcomponent_get_next_property(ev, ICAL_RRULE_PROPERTY)) {
+    for (icalproperty* p = Ical()->icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY); p;
+         p = Ical()->icalcomponent_get_next_property(ev, ICAL_RRULE_PROPERTY)) {
         repeats = true;
-        const icalrecurrencetype r = icalproperty_get_rrule(p);
+        const icalrecurrencetype r = Ical()->icalproperty_get_rrule(p);
         DayRule rule;
         if (r.freq == ICAL_NO_RECURRENCE) {
             Message(line, HolidayMessageKind::CalendarError);
@@ -396,9 +395,9 @@ bool Reader::Event(icalcomponent* ev, int32_t line) {
     }
     if (!repeats && !AddDays(first, e)) return false;
 
-    for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(ev, ICAL_RDATE_PROPERTY)) {
-        const icaldatetimeperiodtype rd = icalproperty_get_rdate(p);
+    for (icalproperty* p = Ical()->icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY); p;
+         p = Ical()->icalcomponent_get_next_property(ev, ICAL_RDATE_PROPERTY)) {
+        const icaldatetimeperiodtype rd = Ical()->icalproperty_get_rdate(p);
         int64_t jdn = 0;
         if (rd.time.is_date && DayNumber(rd.time, jdn)) {
             if (!AddDays(jdn, e)) return false;
@@ -431,6 +430,10 @@ HolidayReadResult ReadHolidayCalendar(std::string_view text) {
     const IcsScan scan = ScanCalendar(text);
     if (!scan.usable) {
         result.messages = scan.messages;
+        return result;
+    }
+    if (Ical() == nullptr) {
+        result.messages.push_back({0, HolidayMessageKind::CalendarLibraryMissing});
         return result;
     }
 

@@ -23,7 +23,8 @@
 // The line of a message about an event is where the event begins
 // (BEGIN:VEVENT); a line that libical cannot read is named by its own
 // number. How the file's components and lines are found, and the bounds
-// checked before libical is given any of it: ics_scan.h.
+// checked before libical is given any of it: ics_scan.h. libical is loaded
+// by the first file that passes them; without it, CalendarLibraryMissing.
 #pragma once
 
 #include <string_view>

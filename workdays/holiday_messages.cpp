@@ -45,6 +45,7 @@ constexpr HolidayMessageRow kRows[] = {
     {K::StrayEnd, false, "This END line has no BEGIN before it and was left out."},
     {K::MissingEnd, false, "This component has no END line; it ends with the component around it."},
     {K::CalendarCutOff, false, "The file ends inside this calendar; its events were left out."},
+    {K::CalendarLibraryMissing, true, "The iCalendar library cannot be loaded; no holidays are used."},
     {K::EasterOffsetTooLarge, false, "A rule may lie at most 999 days from Easter."},
     {K::UnknownKey, false, "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind."},
     {K::BadValue, false, "A qualifier has a value it does not take."},

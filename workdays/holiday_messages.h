@@ -51,6 +51,8 @@ enum class HolidayMessageKind : int16_t {
     StrayEnd,
     MissingEnd,
     CalendarCutOff,
+    // The whole file: libical (ical_library.h) cannot be loaded.
+    CalendarLibraryMissing,
     // A rule line of a text file (holiday_rules.h).
     EasterOffsetTooLarge,
     UnknownKey,

@@ -9,7 +9,7 @@
 // not fatal.
 #pragma once
 
-#include <libical/ical.h>
+#include "workdays/ical_library.h"
 
 #include <memory>
 #include <vector>
@@ -18,11 +18,11 @@
 #include "workdays/ics_scan.h"
 
 struct IcalComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    void operator()(icalcomponent* c) const { Ical()->icalcomponent_free(c); }
 };
 using IcalComponent = std::unique_ptr<icalcomponent, IcalComponentFree>;
 
 // The VEVENT with the properties of the event's lines; the messages in the
-// order of its lines.
+// order of its lines. Only once Ical() has loaded the library.
 IcalComponent BuildIcalEvent(const IcsScan& scan, const IcsEvent& event,
                              std::vector<HolidayMessage>& messages);
