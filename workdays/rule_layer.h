@@ -13,7 +13,9 @@
 // - Counted: an Easter rule has a weekday of its own, so the days before a
 //   day that it takes off are the number of its years whose day lies
 //   before: a year found from the day, no walk. That holds while nothing
-//   else can fall on its days or move into them.
+//   else can fall on its days or move into them; a rule that may meet
+//   another in some years only is counted in the others (it is cut at the
+//   years where that may begin and end).
 // - Walked: rules that may fall on one day with another rule that is not
 //   laid (an Ascension Day on 1 May, an orthodox Easter that comes round to
 //   any date over the millennia), or whose substitutes may be moved by
