@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (const int status = RunRegionOption(options); status >= 0) return status;
     if (options.monthPage) return RunMonthCommand(options);
     if (!InitQvx(options, error)) {
         // The load message has CR LF between its lines; the terminal wants LF.

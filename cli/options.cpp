@@ -32,6 +32,8 @@ constexpr std::string_view kUsageAfterForms =
     "                                             English day names, e.g. fri,sat, or none (sat,sun)\n"
     "  --holidays FILE                            holidays that --no-weekends leaves out too: an\n"
     "                                             iCalendar file or one date a line (none)\n"
+    "  --region CODE                              a region's public holidays count too (ISO 3166:\n"
+    "                                             DE-BY, GB-SCT, US ...); --region list shows them\n"
     "  --roll RULE                                where a result of plus or minus days that falls\n"
     "                                             on a day off moves: following, preceding,\n"
     "                                             modified-following or modified-preceding (none)\n"
@@ -238,6 +240,13 @@ constexpr OptionRow kOptions[] = {
     {"--holidays", true, Use::Compute,
      [](QvxOptions& o, std::string_view v) {
          o.holidayFile.assign(v);
+         return true;
+     }},
+    {"--region", true, Use::Compute,
+     [](QvxOptions& o, std::string_view v) {
+         if (v.empty()) return false;
+         o.regionList = v == "list";
+         o.region.assign(o.regionList ? std::string_view() : v);
          return true;
      }},
     {"--roll", true, Use::Compute,

@@ -43,6 +43,8 @@ struct QvxOptions {
     // holidays), kept alive here.
     uint8_t weekend = DefaultWeekend;
     std::string holidayFile;
+    std::string region;       // --region CODE: a built-in region's holidays count too
+    bool regionList = false;  // --region list
     std::shared_ptr<const DaysOffInForce> daysOff;
 };
 

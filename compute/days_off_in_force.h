@@ -21,15 +21,15 @@ struct DaysOffInForce {
 };
 
 // What loading the user's choice gives: the days off for ComputeOptions
-// (null for Saturday and Sunday without a holiday file or region, so that
-// every result line reads as it always has), the reader's messages, and
-// what the holiday file's holidays cover, for the line that describes them.
+// (null for Saturday and Sunday without a holiday file, so that every
+// result line reads as it always has), the reader's messages, and what the
+// holidays cover, for the line that describes them.
 struct DaysOffLoad {
     std::shared_ptr<const DaysOffInForce> inForce;
-    std::vector<HolidayMessage> messages;  // of the holiday file
+    std::vector<HolidayMessage> messages;
     size_t oneOffCount = 0;  // holidays on one day each
     size_t yearlyCount = 0;  // dates that are holidays every year
-    size_t ruleCount = 0;    // rules repeating every 400 years
+    size_t ruleCount = 0;    // rules, each repeating after its period of 400-year cycles
     int32_t firstJdn = 0;    // the first and last one-off holiday, when there is one
     int32_t lastJdn = 0;
     // The region's file and what reading it found (the messages above are
@@ -46,6 +46,6 @@ std::string RegionsFolder();
 // holidays; both count. The holiday file's names come first where both
 // name a day. A weekend of all seven days is the caller's to refuse
 // (IsUsableWeekend); a code that no region has gives a FileMissing for its
-// file, a country whose parts have their own a NoHolidays.
+// file.
 DaysOffLoad LoadDaysOff(uint8_t weekend, const std::string& holidayFile, const std::string& region = "",
                         const std::string& regionsFolder = RegionsFolder());

@@ -59,7 +59,8 @@ std::string Counted(int64_t n, const char* one, const char* many, int16_t langua
 
 bool HasHolidays(const DaysOffInForce& d) {
     const HolidayList& h = d.daysOff.holidays;
-    return !d.holidayFile.empty() || !d.region.empty() || !h.days.empty() || !h.yearly.empty() || !h.rules.empty();
+    return !d.holidayFile.empty() || !d.region.empty() || !h.days.empty() || !h.yearly.empty() ||
+           !h.rules.empty() || !h.ruleLines.dates.empty() || !h.ruleLines.rules.empty();
 }
 
 std::string CeDate(int32_t jdn, DateFormat format) {

@@ -4,7 +4,8 @@
 // byte 1 the date format, the separators and the language, byte 2 the check
 // boxes, days or months and the answer to the which-field-to-clear dialog,
 // and with its top bit the user's days off (a weekend of Friday and
-// Saturday, holidays of every kind, near and at both ends of the range);
+// Saturday, holidays of every kind, near and at both ends of the range,
+// and rule lines of every kind of counting);
 // the rest is the first date, the difference and the second date, split at
 // the first two TABs.
 #include "calendar/date_record.h"
@@ -15,6 +16,7 @@
 #include "compute/validation_messages.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_options.h"
+#include "workdays/holiday_rules.h"
 #include "text/program_text.h"
 #include "text/translation.h"
 
@@ -34,6 +36,15 @@ const DaysOffInForce* FuzzDaysOff() {
         off.holidays.yearly.push_back({2, 29, "leap day"});
         off.holidays.rules.push_back({{0, 150, 146'096}, "rule"});
         NormalizeHolidays(off.holidays);
+        // Rule lines: Easter, a substitute, rules walked year by year
+        // (within a few centuries, so that no input waits for millions of
+        // years to be walked), a make-up working day.
+        off.holidays.ruleLines = ReadHolidayRules(
+                                     "easter+1 Easter Monday\n--12-25;observed=monday Christmas\n"
+                                     "easter+39;from=1900;until=2600 Ascension\n--05-01 May Day\n"
+                                     "orthodox-easter-2;from=1500;until=3000 Good Friday\n"
+                                     "2024-05-18;kind=working Working Saturday\n")
+                                     .rules;
         auto d = std::make_shared<DaysOffInForce>();
         d->prepared = PrepareWorkingDays(off);
         d->daysOff = std::move(off);

@@ -2,7 +2,10 @@
 // its bounds, every message names a line of the text (or the whole file),
 // the rules written out again read back the same, and the days of a few
 // years (one picked by the input, the ends of the range among them) are in
-// their year, one a day, in order.
+// their year, one a day, in order. Then counting and stepping with the
+// rules (within the bounds of counting) stay exact inverses near the first
+// one-off day, the year picked and both ends of the range, and agree with
+// the days of the year.
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -14,6 +17,8 @@
 #include "calendar/engine_core.h"
 #include "workdays/holiday_messages.h"
 #include "workdays/holiday_rules.h"
+#include "workdays/rule_layer.h"
+#include "workdays/working_days.h"
 
 namespace {
 
@@ -137,5 +142,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             int32_t((uint32_t(data[0]) << 16 | uint32_t(data[1]) << 8 | data[2]) % 11'600'001) - MaxAbsYear;
     for (int32_t y : {2024, year, -MaxAbsYear, MaxAbsYear}) CheckYear(r.rules, y);
     if (!r.rules.dates.empty()) CheckYear(r.rules, engine_core::GregorianFromJdn(r.rules.dates[0].jdn).year);
+
+    // Counting with the rules: the weekend from the third byte.
+    DaysOff off;
+    off.weekend = size > 3 ? uint8_t(data[3] & 0x7F) : DefaultWeekend;
+    if (!IsUsableWeekend(off.weekend)) off.weekend = 0;
+    off.holidays.ruleLines = r.rules;
+    const std::vector<int32_t> dropped = KeepRuleLinesInBounds(off.holidays);
+    FUZZ_CHECK(KeepRuleLinesInBounds(off.holidays).empty());  // what is left is within the bounds
+    const WorkingDays w = PrepareWorkingDays(off);
+    const int64_t pickedDay = engine_core::JdnOfGregorian(std::clamp(year, -5'740'000, 5'740'000), 6, 1);
+    std::vector<int64_t> around = {2'460'000, pickedDay, int64_t{MinJdn} + 400, int64_t{MaxJdn} - 400};
+    if (!r.rules.dates.empty()) around.push_back(std::clamp<int64_t>(r.rules.dates[0].jdn, MinJdn + 400, MaxJdn - 400));
+    for (const int64_t at64 : around) {
+        const int32_t at = int32_t(at64);
+        // A week day by day: the count of each day is whether it works.
+        const std::vector<RuleDay> days = HolidayRuleDaysOfYear(off.holidays.ruleLines, engine_core::GregorianFromJdn(at).year);
+        for (int32_t d = at; d < at + 7; ++d) {
+            const bool working = IsWorkingDay(w, d);
+            FUZZ_CHECK(WorkingDaysBetween(w, d - 1, d, false) == (working ? 1 : 0));
+            for (const RuleDay& day : days)
+                if (day.jdn == d) FUZZ_CHECK(working == day.working);
+            if (working) FUZZ_CHECK(KindOfDay(w, d) == DayOffKind::Working);
+        }
+        for (int32_t n : {1, 2, 7, 30, 100}) {
+            int32_t r2 = 0;
+            if (WorkingDateAfter(w, at, n, false, r2) == WorkdayStatus::Ok) {
+                FUZZ_CHECK(WorkingDaysBetween(w, at, r2, false) == n);
+                FUZZ_CHECK(IsWorkingDay(w, r2));
+            }
+            if (WorkingDateBefore(w, at, n, true, r2) == WorkdayStatus::Ok)
+                FUZZ_CHECK(WorkingDaysBetween(w, r2, at, true) == n);
+        }
+    }
+    (void)dropped;
     return 0;
 }

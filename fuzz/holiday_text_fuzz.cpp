@@ -1,9 +1,10 @@
 // The holiday text reader on any bytes: what it gives back is a normalised
-// list of days that exist within the limits, every message names a line of
-// the text (or the whole file), the holidays written out again read back the
-// same, and counting and stepping with them stay exact inverses. The same
-// bytes as the list of built-in regions: every region read has a code, two
-// names and a file of the folder, and is found by its code.
+// list of days that exist within the limits (or the rule lines of a file
+// with rules), every message names a line of the text (or the whole file),
+// plain holidays written out again read back the same, and counting and
+// stepping with them stay exact inverses. The same bytes as the list of
+// built-in regions: every region read has a code, two names and a file of
+// the folder, and is found by its code.
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "calendar/date_record.h"
 #include "workdays/holiday_text.h"
 #include "workdays/regions.h"
+#include "workdays/rule_layer.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -75,9 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    (h.yearly[i - 1].month == h.yearly[i].month && h.yearly[i - 1].day < h.yearly[i].day));
     }
 
-    const HolidayReadResult again = ReadHolidayText(Write(h));
-    FUZZ_CHECK(again.holidays == h);
-    if (!h.days.empty() || !h.yearly.empty()) FUZZ_CHECK(again.messages.empty());
+    // A file of plain lines gives the lists; written out again they read back
+    // the same. A file with a rule gives its lines as rule lines only.
+    if (h.ruleLines.dates.empty() && h.ruleLines.rules.empty()) {
+        const HolidayReadResult again = ReadHolidayText(Write(h));
+        FUZZ_CHECK(again.holidays == h);
+        if (!h.days.empty() || !h.yearly.empty()) FUZZ_CHECK(again.messages.empty());
+    } else {
+        FUZZ_CHECK(h.days.empty() && h.yearly.empty());
+    }
 
     // The first byte picks a weekend; the days around the first holiday are
     // counted and stepped.
@@ -85,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     off.weekend = size > 0 ? uint8_t(data[0] & 0x7F) : DefaultWeekend;
     if (!IsUsableWeekend(off.weekend)) off.weekend = 0;
     off.holidays = h;
+    KeepRuleLinesInBounds(off.holidays);
     const WorkingDays w = PrepareWorkingDays(off);
     const int32_t at =
         h.days.empty() ? 2'460'000 : std::clamp(h.days.front().jdn, MinJdn + 400, MaxJdn - 400);

@@ -213,6 +213,33 @@ constexpr Item kItems[] = {
     {"The event repeats for more than 580 years; only its first 580 years are used.",
      "Der Termin wiederholt sich ueber mehr als 580 Jahre; nur die ersten 580 Jahre werden verwendet.",
      "El evento se repite durante más de 580 años; solo se usan sus primeros 580 años."},
+    {"A rule may lie at most 999 days from Easter.",
+     "Eine Regel darf hoechstens 999 Tage von Ostern entfernt liegen.",
+     "Una regla puede estar como máximo a 999 días de la Pascua."},
+    {"Unknown qualifier: the keys are from, until, every, if, observed, clash and kind.",
+     "Unbekannte Angabe: die Schluessel sind from, until, every, if, observed, clash und kind.",
+     "Calificador desconocido: las claves son from, until, every, if, observed, clash y kind."},
+    {"A qualifier has a value it does not take.", "Eine Angabe hat einen Wert, den sie nicht annimmt.",
+     "Un calificador tiene un valor que no admite."},
+    {"A qualifier is given twice.", "Eine Angabe steht zweimal da.", "Un calificador aparece dos veces."},
+    {"The first year of the rule is after its last year.",
+     "Das erste Jahr der Regel liegt nach ihrem letzten Jahr.",
+     "El primer año de la regla es posterior a su último año."},
+    {"every= counts the years from the first year: give from= too.",
+     "every= zaehlt die Jahre ab dem ersten Jahr: geben Sie auch from= an.",
+     "every= cuenta los años desde el primer año: indique también from=."},
+    {"A working day does not move: observed= and kind=working do not go together.",
+     "Ein Arbeitstag wird nicht verschoben: observed= und kind=working passen nicht zusammen.",
+     "Un día laborable no se traslada: observed= y kind=working no van juntos."},
+    {"Not a rule: write --MM-DAY-N, --MM-DAY-last, --MM-DD+DAY, --MM-DD-DAY or easter+N (DAY: mon to sun), "
+     "then the name.",
+     "Keine Regel: schreiben Sie --MM-TAG-N, --MM-TAG-last, --MM-TT+TAG, --MM-TT-TAG oder easter+N "
+     "(TAG: mon bis sun), dann den Namen.",
+     "No es una regla: escriba --MM-DÍA-N, --MM-DÍA-last, --MM-DD+DÍA, --MM-DD-DÍA o easter+N "
+     "(DÍA: mon a sun) y después el nombre."},
+    {"Counting with this rule together with the others takes too long; it was left out.",
+     "Mit dieser Regel zusammen mit den anderen zu zaehlen dauert zu lange; sie wurde ausgelassen.",
+     "Contar con esta regla junto con las demás lleva demasiado tiempo; se omitió."},
 
     // The built-in regions in the days-off dialog; the roll rules: the
     // dialog's choice (workdays/roll.h) and the note of a result line whose

@@ -52,51 +52,54 @@ std::string_view TrimBlanks(std::string_view s) {
 
 int64_t PeriodDays(int64_t cycles) { return cycles * cyc::kDays; }
 
-// The period (of `cycles` cycles) that holds a first day.
-int64_t PeriodOf(int32_t from, int64_t cycles) {
-    return cyc::FloorDiv(int64_t{from} - cyc::kStartJdn, PeriodDays(cycles));
-}
+// The days on which an entry begins or stops holding: its first day, the
+// day after its last.
+struct Changes {
+    int32_t from = AlwaysHeld, until = NeverEnds;
+    bool Any() const { return from != AlwaysHeld || until != NeverEnds; }
+};
 
-// The levels of a set of first days, for periods of `cycles` cycles.
-void AddLevels(std::set<int64_t>& levels, int32_t from, int64_t cycles) {
-    if (from == AlwaysHeld) return;
-    const int64_t p = PeriodOf(from, cycles);
-    levels.insert(p);
-    levels.insert(p + 1);
+// The levels of an entry's changes, for periods of `cycles` cycles.
+void AddLevels(std::set<int64_t>& levels, Changes c, int64_t cycles) {
+    auto add = [&](int64_t day) {
+        const int64_t p = cyc::FloorDiv(day - cyc::kStartJdn, PeriodDays(cycles));
+        levels.insert(p);
+        levels.insert(p + 1);
+    };
+    if (c.from != AlwaysHeld) add(c.from);
+    if (c.until != NeverEnds) add(int64_t{c.until} + 1);
 }
 
 // The plan's bounds, checked as entries are added one at a time.
 class LayoutTally {
 public:
     // False (and nothing changes) when the entry would go beyond the bounds.
-    bool Add(int64_t cycles, int32_t from) {
+    bool Add(int64_t cycles, Changes changes) {
         if (cycles < 1 || cycles > MaxHolidayCycles) return false;
         const int64_t joint = std::lcm(cycles_, cycles);
         if (joint > MaxHolidayCycles) return false;
         if (joint == cycles_) {
+            std::set<int64_t> added;
+            AddLevels(added, changes, joint);
             size_t count = levels_.size();
-            if (from != AlwaysHeld) {
-                const int64_t p = PeriodOf(from, joint);
-                count += (levels_.count(p) ? 0 : 1) + (levels_.count(p + 1) ? 0 : 1);
-            }
+            for (int64_t p : added) count += levels_.count(p) ? 0 : 1;
             if (int64_t(count + 1) * PeriodDays(joint) > MaxHolidayLayoutDays) return false;
-            AddLevels(levels_, from, joint);
-            if (from != AlwaysHeld) froms_.push_back(from);
-            return true;
+            levels_.insert(added.begin(), added.end());
+        } else {
+            std::set<int64_t> levels;
+            for (Changes c : changes_) AddLevels(levels, c, joint);
+            AddLevels(levels, changes, joint);
+            if (int64_t(levels.size() + 1) * PeriodDays(joint) > MaxHolidayLayoutDays) return false;
+            cycles_ = joint;
+            levels_ = std::move(levels);
         }
-        std::set<int64_t> levels;
-        for (int32_t f : froms_) AddLevels(levels, f, joint);
-        AddLevels(levels, from, joint);
-        if (int64_t(levels.size() + 1) * PeriodDays(joint) > MaxHolidayLayoutDays) return false;
-        cycles_ = joint;
-        levels_ = std::move(levels);
-        if (from != AlwaysHeld) froms_.push_back(from);
+        if (changes.Any()) changes_.push_back(changes);
         return true;
     }
 
 private:
     int64_t cycles_ = 1;
-    std::vector<int32_t> froms_;
+    std::vector<Changes> changes_;
     std::set<int64_t> levels_;
 };
 
@@ -117,8 +120,9 @@ void NormalizeHolidays(HolidayList& list) {
         return a.month == b.month && a.day == b.day && a.from == b.from;
     });
 
-    std::erase_if(list.rules,
-                  [](const CycleHoliday& r) { return r.cycles < 1 || r.cycles > MaxHolidayCycles; });
+    std::erase_if(list.rules, [](const CycleHoliday& r) {
+        return r.cycles < 1 || r.cycles > MaxHolidayCycles || r.until < r.from;
+    });
     for (CycleHoliday& rule : list.rules) {
         const int64_t period = PeriodDays(rule.cycles);
         std::erase_if(rule.days, [period](int32_t d) { return d < 0 || d >= period; });
@@ -134,8 +138,8 @@ HolidayLayoutPlan PlanHolidayLayout(const HolidayList& list) {
     for (const CycleHoliday& r : list.rules)
         if (r.cycles >= 1) plan.cycles = std::min<int64_t>(std::lcm(plan.cycles, r.cycles), MaxHolidayCycles + 1);
     std::set<int64_t> levels;
-    for (const YearlyHoliday& y : list.yearly) AddLevels(levels, y.from, plan.cycles);
-    for (const CycleHoliday& r : list.rules) AddLevels(levels, r.from, plan.cycles);
+    for (const YearlyHoliday& y : list.yearly) AddLevels(levels, {y.from, NeverEnds}, plan.cycles);
+    for (const CycleHoliday& r : list.rules) AddLevels(levels, {r.from, r.until}, plan.cycles);
     plan.levels.assign(levels.begin(), levels.end());
     if (!list.yearly.empty() || !list.rules.empty())
         plan.days = int64_t(plan.levels.size() + 1) * PeriodDays(plan.cycles);
@@ -147,14 +151,14 @@ DroppedHolidays KeepHolidayLayoutInBounds(HolidayList& list) {
     LayoutTally tally;
     std::vector<YearlyHoliday> yearly;
     for (size_t i = 0; i < list.yearly.size(); ++i) {
-        if (tally.Add(1, list.yearly[i].from))
+        if (tally.Add(1, {list.yearly[i].from, NeverEnds}))
             yearly.push_back(std::move(list.yearly[i]));
         else
             dropped.yearly.push_back(i);
     }
     std::vector<CycleHoliday> rules;
     for (size_t i = 0; i < list.rules.size(); ++i) {
-        if (tally.Add(list.rules[i].cycles, list.rules[i].from))
+        if (tally.Add(list.rules[i].cycles, {list.rules[i].from, list.rules[i].until}))
             rules.push_back(std::move(list.rules[i]));
         else
             dropped.rules.push_back(i);
@@ -165,7 +169,7 @@ DroppedHolidays KeepHolidayLayoutInBounds(HolidayList& list) {
 }
 
 bool RuleHolds(const CycleHoliday& rule, int64_t jdn) {
-    if (jdn < rule.from || rule.cycles < 1) return false;
+    if (jdn < rule.from || jdn > rule.until || rule.cycles < 1) return false;
     const int64_t period = PeriodDays(rule.cycles);
     const int64_t n = jdn - cyc::kStartJdn;
     const int64_t offset = n - cyc::FloorDiv(n, period) * period;
@@ -173,8 +177,9 @@ bool RuleHolds(const CycleHoliday& rule, int64_t jdn) {
 }
 
 bool IsDefaultDaysOff(const DaysOff& daysOff) {
-    return (daysOff.weekend & AllWeekdayBits) == DefaultWeekend && daysOff.holidays.days.empty() &&
-           daysOff.holidays.yearly.empty() && daysOff.holidays.rules.empty();
+    const HolidayList& h = daysOff.holidays;
+    return (daysOff.weekend & AllWeekdayBits) == DefaultWeekend && h.days.empty() && h.yearly.empty() &&
+           h.rules.empty() && h.ruleLines.dates.empty() && h.ruleLines.rules.empty();
 }
 
 std::string HolidayName(const DaysOff& daysOff, int32_t jdn) {
@@ -192,6 +197,10 @@ std::string HolidayName(const DaysOff& daysOff, int32_t jdn) {
 
     for (const CycleHoliday& rule : h.rules)
         if (!rule.name.empty() && RuleHolds(rule, jdn)) return rule.name;
+
+    if (h.ruleLines.dates.empty() && h.ruleLines.rules.empty()) return {};
+    for (const RuleDay& r : HolidayRuleDaysOfYear(h.ruleLines, d.Year))
+        if (r.jdn == jdn) return r.working ? std::string() : std::string(r.name);
     return {};
 }
 

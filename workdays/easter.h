@@ -1,7 +1,8 @@
 // Easter Sunday by the two computuses, as a JDN. Exact for every 32-bit
-// year: the arithmetic runs in 64 bits with floor division, so a negative
-// year follows the same cycles (5,700,000 years for the Gregorian computus,
-// 532 for the Julian one) as a positive one.
+// year: the year is first moved by whole cycles of its computus (5,700,000
+// years for the Gregorian one, 532 for the Julian one) to a positive one,
+// so that a negative year follows the same cycles as a positive one and
+// the arithmetic runs in unsigned 64-bit numbers.
 #pragma once
 
 #include <cstdint>

@@ -28,11 +28,11 @@ auto Retry(Call call) {
 
 }  // namespace
 
-HolidayReadResult ReadHolidayBytes(std::string_view bytes) {
-    return LooksLikeCalendar(bytes) ? ReadHolidayCalendar(bytes) : ReadHolidayText(bytes);
+HolidayReadResult ReadHolidayBytes(std::string_view bytes, bool asRules) {
+    return LooksLikeCalendar(bytes) ? ReadHolidayCalendar(bytes) : ReadHolidayText(bytes, asRules);
 }
 
-HolidayReadResult ReadHolidayFile(const std::string& path) {
+HolidayReadResult ReadHolidayFile(const std::string& path, bool asRules) {
     if (path.empty()) return Only(HolidayMessageKind::FileMissing);
     // O_NONBLOCK keeps a FIFO put in the file's place from hanging the read.
     const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
@@ -67,5 +67,5 @@ HolidayReadResult ReadHolidayFile(const std::string& path) {
     ::close(fd);
     if (have > MaxHolidayFileBytes) return Only(HolidayMessageKind::FileTooLarge);
     bytes.resize(have);
-    return ReadHolidayBytes(bytes);
+    return ReadHolidayBytes(bytes, asRules);
 }

@@ -7,6 +7,7 @@
 
 #include "workdays/holiday_messages.h"
 
-HolidayReadResult ReadHolidayFile(const std::string& path);
+// asRules: a text file gives its lines as rule lines (holiday_text.h).
+HolidayReadResult ReadHolidayFile(const std::string& path, bool asRules = false);
 // The same on bytes already read.
-HolidayReadResult ReadHolidayBytes(std::string_view bytes);
+HolidayReadResult ReadHolidayBytes(std::string_view bytes, bool asRules = false);

@@ -46,6 +46,17 @@ constexpr HolidayMessageRow kRows[] = {
     {K::MissingEnd, false, "This component has no END line; it ends with the component around it."},
     {K::CalendarCutOff, false, "The file ends inside this calendar; its events were left out."},
     {K::CalendarLibraryMissing, true, "The iCalendar library cannot be loaded; no holidays are used."},
+    {K::EasterOffsetTooLarge, false, "A rule may lie at most 999 days from Easter."},
+    {K::UnknownKey, false, "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind."},
+    {K::BadValue, false, "A qualifier has a value it does not take."},
+    {K::RepeatedKey, false, "A qualifier is given twice."},
+    {K::NoYears, false, "The first year of the rule is after its last year."},
+    {K::EveryWithoutFrom, false, "every= counts the years from the first year: give from= too."},
+    {K::WorkingDayMoves, false, "A working day does not move: observed= and kind=working do not go together."},
+    {K::NotARule, false,
+     "Not a rule: write --MM-DAY-N, --MM-DAY-last, --MM-DD+DAY, --MM-DD-DAY or easter+N (DAY: mon to sun), "
+     "then the name."},
+    {K::RuleTooMuchWork, false, "Counting with this rule together with the others takes too long; it was left out."},
 };
 
 // Each kind once.

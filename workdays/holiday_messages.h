@@ -53,6 +53,16 @@ enum class HolidayMessageKind : int16_t {
     CalendarCutOff,
     // The whole file: libical (ical_library.h) cannot be loaded.
     CalendarLibraryMissing,
+    // A rule line of a text file (holiday_rules.h).
+    EasterOffsetTooLarge,
+    UnknownKey,
+    BadValue,
+    RepeatedKey,
+    NoYears,
+    EveryWithoutFrom,
+    WorkingDayMoves,
+    NotARule,         // begins like a rule but is none
+    RuleTooMuchWork,  // counting with it would go beyond the bounds (rule_layer.h): left out
 };
 
 struct HolidayMessage {

@@ -301,6 +301,17 @@ void ReadQualifiers(std::string_view s, Reading& r) {
     r.ok = true;
 }
 
+// A token that begins as a rule does: Easter, or a month followed by a
+// weekday's letters (--05-mon-1, --05-24-mon).
+bool LooksLikeRule(std::string_view s) {
+    if (StartsIgnoringCase(s, "easter") || StartsIgnoringCase(s, "orthodox")) return true;
+    if (s.size() < 6 || s[0] != '-' || s[1] != '-' || TwoDigits(s, 2) < 0 || s[4] != '-') return false;
+    const char c = Lower(s[5]);
+    if (c >= 'a' && c <= 'z') return true;
+    return s.size() >= 9 && TwoDigits(s, 5) >= 0 && (s[7] == '+' || s[7] == '-') && Lower(s[8]) >= 'a' &&
+           Lower(s[8]) <= 'z';
+}
+
 Reading ReadLine(std::string_view t) {
     Reading r;
     size_t blank = 0;
@@ -308,7 +319,10 @@ Reading ReadLine(std::string_view t) {
     const std::string_view token = t.substr(0, blank);
     const size_t semicolon = std::min(token.find(';'), token.size());
     ReadDateRule(token.substr(0, semicolon), r);
-    if (!r.ok) return r;
+    if (!r.ok) {
+        if (r.problem == MK::NotADate && LooksLikeRule(token.substr(0, semicolon))) r.problem = MK::NotARule;
+        return r;
+    }
     r.ok = false;
     ReadQualifiers(token.substr(semicolon), r);
     if (!r.ok) return r;
@@ -333,7 +347,6 @@ constexpr bool IsSaturdayOrSunday(int64_t jdn) {
 }
 
 int32_t CeYearOf(int64_t jdn) { return engine_core::GregorianFromJdn(int32_t(jdn)).year; }
-int32_t JulianYearOf(int64_t jdn) { return engine_core::JulianFromJdn(int32_t(jdn)).year; }
 
 }  // namespace
 
@@ -378,39 +391,20 @@ HolidayRulesReadResult ReadHolidayRules(std::string_view text) {
     return result;
 }
 
+HolidayMessageKind HolidayMessageKindOf(HolidayRuleMessageKind kind) {
+    using K = HolidayMessageKind;
+    // By the order of HolidayRuleMessageKind.
+    constexpr K kKinds[] = {K::NoHolidays,      K::TooManyHolidays,      K::MoreMessages, K::LineTooLong,
+                            K::NotADate,        K::NoSuchDay,            K::DateOutOfRange,
+                            K::EasterOffsetTooLarge, K::UnknownKey,      K::BadValue,     K::RepeatedKey,
+                            K::NoYears,         K::EveryWithoutFrom,     K::WorkingDayMoves, K::NotARule};
+    static_assert(std::size(kKinds) == size_t(MK::NotARule) + 1);
+    const size_t i = size_t(kind);
+    return i < std::size(kKinds) ? kKinds[i] : K::NotADate;
+}
+
 const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind) {
-    switch (kind) {
-        case MK::NoHolidays:
-            return "The holiday file holds no holidays.";
-        case MK::TooManyHolidays:
-            return "Too many holidays: the rest of the file was left out.";
-        case MK::MoreMessages:
-            return "More lines could not be read from here on.";
-        case MK::LineTooLong:
-            return "The line is longer than 1000 characters and was left out.";
-        case MK::NotADate:
-            return "Not a date or a rule: write YYYY-MM-DD for one day, --MM-DD for every year, "
-                   "--MM-mon-1, --MM-mon-last, easter+1 or another rule, then the name.";
-        case MK::NoSuchDay:
-            return "There is no such day.";
-        case MK::DateOutOfRange:
-            return "The date is out of range.";
-        case MK::EasterOffsetTooLarge:
-            return "A rule may lie at most 999 days from Easter.";
-        case MK::UnknownKey:
-            return "Unknown qualifier: the keys are from, until, every, if, observed, clash and kind.";
-        case MK::BadValue:
-            return "A qualifier has a value it does not take.";
-        case MK::RepeatedKey:
-            return "A qualifier is given twice.";
-        case MK::NoYears:
-            return "The first year of the rule is after its last year.";
-        case MK::EveryWithoutFrom:
-            return "every= counts the years from the first year: give from= too.";
-        case MK::WorkingDayMoves:
-            return "A working day does not move: observed= and kind=working do not go together.";
-    }
-    return "";
+    return EnglishHolidayMessage(HolidayMessageKindOf(kind));
 }
 
 namespace {
@@ -474,83 +468,128 @@ namespace {
 // block it.
 constexpr int32_t kMargin = 40;
 
-struct Found {
-    int64_t jdn;
-    int16_t rank;  // 0 a working day, 1 a holiday, 2 a substitute
-    int32_t line;
-    const HolidayRule* rule;
+using Found = RuleYearScratch::Found;
+
+struct Before {
+    bool operator()(const Found& a, const Found& b) const {
+        if (a.jdn != b.jdn) return a.jdn < b.jdn;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.line < b.line;
+    }
 };
 
-bool Before(const Found& a, const Found& b) {
-    if (a.jdn != b.jdn) return a.jdn < b.jdn;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.line < b.line;
+// Easter Sunday of a year, from the few kept in the scratch.
+int64_t CachedEaster(RuleYearScratch& s, bool orthodox, int32_t year) {
+    RuleYearScratch::Easter& e = s.easter[size_t(orthodox)][size_t(uint32_t(year) & 7)];
+    if (!e.known || e.year != year) {
+        e = {year, orthodox ? OrthodoxEasterJdn(year) : WesternEasterJdn(year), true};
+    }
+    return e.jdn;
+}
+
+bool DayInYear(const HolidayRule& rule, int32_t year, RuleYearScratch& s, int64_t& jdn) {
+    if (rule.kind != HolidayRuleKind::Easter && rule.kind != HolidayRuleKind::OrthodoxEaster)
+        return RuleDayInYear(rule, year, jdn);
+    if (year < rule.fromYear || year > rule.untilYear) return false;
+    if (rule.every > 1 && (int64_t(year) - rule.fromYear) % rule.every != 0) return false;
+    jdn = CachedEaster(s, rule.kind == HolidayRuleKind::OrthodoxEaster, year) + rule.offset;
+    return (rule.weekdays >> WeekdayOf(jdn)) & 1;
+}
+
+// Days of the gathered span as bits, from its first day less MaxShiftDays.
+constexpr size_t kSpanWords = 8;
+static_assert(64 * kSpanWords >= 366 + 2 * kMargin + 2 * MaxShiftDays + 1);
+using SpanBits = std::array<uint64_t, kSpanWords>;
+bool Has(const SpanBits& b, int64_t k) { return (b[size_t(k) >> 6] >> (k & 63)) & 1; }
+void Put(SpanBits& b, int64_t k) { b[size_t(k) >> 6] |= uint64_t(1) << (k & 63); }
+
+// The first year whose Easter Sunday (22 March .. 25 April of the year, in
+// its calendar) may be on or after day x, and the last whose may be on or
+// before day z.
+int32_t FirstEasterYearFrom(bool julian, int64_t x) {
+    const engine_core::Civil c = julian ? engine_core::JulianFromJdn(int32_t(x)) : engine_core::GregorianFromJdn(int32_t(x));
+    return c.month > 4 || (c.month == 4 && c.day > 25) ? c.year + 1 : c.year;
+}
+int32_t LastEasterYearUntil(bool julian, int64_t z) {
+    const engine_core::Civil c = julian ? engine_core::JulianFromJdn(int32_t(z)) : engine_core::GregorianFromJdn(int32_t(z));
+    return c.month < 3 || (c.month == 3 && c.day < 22) ? c.year - 1 : c.year;
 }
 
 }  // namespace
 
-std::vector<RuleDay> HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year) {
-    std::vector<RuleDay> days;
-    if (year < -MaxAbsYear || year > MaxAbsYear) return days;
+void HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year, RuleYearScratch& scratch,
+                           std::vector<RuleDay>& days) {
+    days.clear();
+    if (year < -MaxAbsYear || year > MaxAbsYear) return;
     const int64_t yearFirst = engine_core::JdnOfGregorian(year, 1, 1);
     const int64_t yearLast = engine_core::JdnOfGregorian(year, 12, 31);
     const int64_t from = yearFirst - kMargin, until = yearLast + kMargin;
 
-    std::vector<Found> found;
+    std::vector<Found>& found = scratch.found;
+    found.clear();
     auto add = [&](const HolidayRule& rule, int32_t ruleYear) {
         int64_t jdn = 0;
-        if (RuleDayInYear(rule, ruleYear, jdn) && jdn >= from && jdn <= until)
+        if (DayInYear(rule, ruleYear, scratch, jdn) && jdn >= from && jdn <= until)
             found.push_back({jdn, int16_t(rule.working ? 0 : 1), rule.line, &rule});
     };
     const auto firstDate = std::lower_bound(rules.dates.begin(), rules.dates.end(), from,
                                             [](const HolidayRule& r, int64_t jdn) { return r.jdn < jdn; });
     for (auto it = firstDate; it != rules.dates.end() && it->jdn <= until; ++it) add(*it, CeYearOf(it->jdn));
+    // The rule years whose days may lie in the gathered span.
+    int32_t easterLo[2] = {0, 0}, easterHi[2] = {0, 0};
+    int32_t lastOffset[2] = {INT32_MIN, INT32_MIN};
     for (const HolidayRule& rule : rules.rules) {
+        if (rule.untilYear < year - 2 || rule.fromYear > year + 2) {
+            // Only Easter rules reach further than a year from their own.
+            if (rule.kind != HolidayRuleKind::Easter && rule.kind != HolidayRuleKind::OrthodoxEaster) continue;
+        }
         int32_t lo = year - 1, hi = year + 1;
-        if (rule.kind == HolidayRuleKind::Easter) {
+        if (rule.kind == HolidayRuleKind::Easter || rule.kind == HolidayRuleKind::OrthodoxEaster) {
             // Easter Sunday lies in March or April of its year.
-            lo = CeYearOf(from - rule.offset) - 1;
-            hi = CeYearOf(until - rule.offset);
-        } else if (rule.kind == HolidayRuleKind::OrthodoxEaster) {
-            lo = JulianYearOf(from - rule.offset) - 1;
-            hi = JulianYearOf(until - rule.offset);
+            const size_t k = rule.kind == HolidayRuleKind::OrthodoxEaster;
+            if (rule.offset != lastOffset[k]) {
+                lastOffset[k] = rule.offset;
+                easterLo[k] = FirstEasterYearFrom(k != 0, from - rule.offset);
+                easterHi[k] = LastEasterYearUntil(k != 0, until - rule.offset);
+            }
+            lo = std::max(easterLo[k], rule.fromYear);
+            hi = std::min(easterHi[k], rule.untilYear);
         }
         for (int32_t y = lo; y <= hi; ++y) add(rule, y);
     }
-    std::sort(found.begin(), found.end(), Before);
+    std::sort(found.begin(), found.end(), Before{});
 
-    // Days of the gathered span that are holidays, and those given to a
-    // substitute; a shift reaches at most MaxShiftDays beyond the span.
+    // Substitutes, in the order of their holidays; a shift reaches at most
+    // MaxShiftDays beyond the gathered span.
     const int64_t base = from - MaxShiftDays;
-    const size_t span = size_t(until - from) + 2 * MaxShiftDays + 1;
-    std::vector<uint8_t> holiday(span, 0), taken(span, 0), shifted(span, 0);
+    SpanBits holiday{}, taken{};
     for (const Found& f : found)
-        if (f.rank == 1) holiday[size_t(f.jdn - base)] = 1;
+        if (f.rank == 1) Put(holiday, f.jdn - base);
     const size_t holidays = found.size();
+    int64_t shiftedDay = INT64_MIN;  // a day's first shifting holiday moves, no other
     for (size_t i = 0; i < holidays; ++i) {
         const Found f = found[i];
         const HolidayRule& rule = *f.rule;
-        if (f.rank != 1 || rule.shift == WeekendShift::None || shifted[size_t(f.jdn - base)]) continue;
+        if (f.rank != 1 || rule.shift == WeekendShift::None || shiftedDay == f.jdn) continue;
         const int64_t weekday = WeekdayOf(f.jdn);
         int64_t step = 0;
         if (weekday == 6 && rule.shift == WeekendShift::NextMonday) step = 1;
         if (weekday == 6 && rule.shift == WeekendShift::Nearest) step = -1;
         if (weekday == 0) step = 1;
         if (step == 0) continue;
-        shifted[size_t(f.jdn - base)] = 1;
+        shiftedDay = f.jdn;
         for (int64_t at = f.jdn + step; at - f.jdn <= MaxShiftDays && f.jdn - at <= MaxShiftDays;
              at += step) {
             if (IsSaturdayOrSunday(at)) continue;
-            const size_t k = size_t(at - base);
-            if (!holiday[k] && !taken[k]) {
-                taken[k] = 1;
+            if (!Has(holiday, at - base) && !Has(taken, at - base)) {
+                Put(taken, at - base);
                 found.push_back({at, 2, f.line, &rule});
                 break;
             }
             if (rule.clash == ShiftClash::Drop) break;
         }
     }
-    std::sort(found.begin(), found.end(), Before);
+    if (found.size() > holidays) std::sort(found.begin(), found.end(), Before{});
 
     int16_t rank = 0;  // of the last day's entry
     for (const Found& f : found) {
@@ -563,5 +602,11 @@ std::vector<RuleDay> HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t ye
         rank = f.rank;
         days.push_back({int32_t(f.jdn), f.rank == 0, f.rank == 2, f.rule->name});
     }
+}
+
+std::vector<RuleDay> HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year) {
+    RuleYearScratch scratch;
+    std::vector<RuleDay> days;
+    HolidayRuleDaysOfYear(rules, year, scratch, days);
     return days;
 }

@@ -134,6 +134,7 @@ enum class HolidayRuleMessageKind : int16_t {
     NoYears,  // from= after until=
     EveryWithoutFrom,
     WorkingDayMoves,  // observed= with kind=working
+    NotARule,         // begins like a rule (easter, --MM-DAY) but is none
 };
 
 struct HolidayRuleMessage {
@@ -149,7 +150,10 @@ struct HolidayRulesReadResult {
 
 HolidayRulesReadResult ReadHolidayRules(std::string_view text);
 
-// The English text of a kind, a sentence ending with a full stop.
+// The kind of the program's holiday messages (holiday_messages.h) that
+// says the same, and its English text, a sentence ending with a full stop.
+enum class HolidayMessageKind : int16_t;
+HolidayMessageKind HolidayMessageKindOf(HolidayRuleMessageKind kind);
 const char* EnglishHolidayRuleMessage(HolidayRuleMessageKind kind);
 
 // The day a rule gives in rule year `year` (see from= above), before any
@@ -176,3 +180,24 @@ struct RuleDay {
 // of the year before. Empty for a year beyond +-MaxAbsYear. The days may
 // lie outside MinJdn..MaxJdn at the ends of the year range.
 std::vector<RuleDay> HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year);
+
+// What the expansion of a year keeps between calls, so that year after
+// year takes no new memory.
+struct RuleYearScratch {
+    struct Found {
+        int64_t jdn;
+        int16_t rank;  // 0 a working day, 1 a holiday, 2 a substitute
+        int32_t line;
+        const HolidayRule* rule;
+    };
+    std::vector<Found> found;
+    struct Easter {
+        int32_t year = 0;
+        int64_t jdn = 0;
+        bool known = false;
+    };
+    Easter easter[2][8];  // Western and Julian, by the year's last three bits
+};
+// The same into `days`.
+void HolidayRuleDaysOfYear(const HolidayRules& rules, int32_t year, RuleYearScratch& scratch,
+                           std::vector<RuleDay>& days);

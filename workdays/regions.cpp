@@ -1,11 +1,9 @@
 #include "workdays/regions.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -18,20 +16,16 @@ bool SameCode(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Capital letters, digits and '-' only: a code that is safe as a file name.
+// Letters, digits and '-' only: a code that is safe as a file name.
 bool IsCode(std::string_view code) {
     if (code.empty() || code.size() > 16) return false;
-    for (const char c : code)
+    for (char c : code)
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
     return true;
 }
 
-// A regular file within the bound; a FIFO in its place does not hang.
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& out) {
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
@@ -39,7 +33,6 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& out) {
         ::close(fd);
         return false;
     }
-    // One byte more than it holds tells a file grown since from one that fits.
     out.assign(size_t(st.st_size) + 1, '\0');
     size_t have = 0;
     while (have < out.size()) {
@@ -70,7 +63,7 @@ RegionIndex ParseRegionIndex(std::string_view text) {
         for (;;) {
             const size_t tab = line.find('\t');
             f.emplace_back(line.substr(0, tab));
-            if (tab == std::string_view::npos || f.size() > 5) break;
+            if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
         }
         if (f.size() != 5 || !IsCode(f[0]) || f[1].empty() || (f[4] != "-" && f[4] != f[0] + ".txt")) continue;

@@ -14,10 +14,8 @@ struct Region {
     bool HasFile() const { return file != "-"; }
 };
 
-// The index is read with bounds, as any file from outside: a line that is
-// not five fields, has no code (capital letters, digits and "-", at most
-// 16) or English name, or names a file that is not CODE.txt, is left out;
-// so is a code given again. A text over the bound is not read.
+// The index is read with the bounds of a holiday file; a line that is not
+// five fields, or names a file that is not CODE.txt, is left out.
 inline constexpr size_t MaxRegionIndexBytes = size_t{1} << 20;
 struct RegionIndex {
     bool read = false;  // the index could be read
@@ -33,3 +31,7 @@ std::vector<const Region*> RegionParts(const RegionIndex& index, std::string_vie
 
 // Where a region's file lies in the folder.
 std::string RegionFilePath(const std::string& folder, const Region& region);
+
+// The line numbers that a region's rule lines get when they are merged
+// with the user's file: after every line a file can have.
+inline constexpr int32_t RegionLineOffset = int32_t{1} << 26;

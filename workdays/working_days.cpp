@@ -5,6 +5,7 @@
 
 #include "calendar/date_record.h"
 #include "workdays/cycle.h"
+#include "workdays/rule_layer.h"
 
 // Counts are kept as "working days before day y" for a day number y: the
 // count from j1 to j2 is Before(j2 + 1) - Before(j1 + 1), and the working
@@ -201,22 +202,24 @@ void SetBit(std::vector<uint64_t>& bits, int64_t offset) {
 }
 
 // The entries of the lists as offsets of one joint period, each from its
-// first day on: its days repeated over the period, added to a layer's bits
-// from an offset on. Yearly dates come once each, from their earliest
-// first day (the days of the others are among its days).
+// first day to its last: its days repeated over the period, added to a
+// layer's bits between two offsets. Yearly dates come once each, from their
+// earliest first day (the days of the others are among its days).
 struct Entry {
     int32_t from;
+    int32_t until;
     const YearlyHoliday* yearly;
     const CycleHoliday* rule;
 };
 
-void AddEntry(const WorkingDays& w, const Entry& e, int64_t fromOffset, std::vector<uint64_t>& bits) {
+void AddEntry(const WorkingDays& w, const Entry& e, int64_t fromOffset, int64_t untilOffset,
+              std::vector<uint64_t>& bits) {
     if (e.yearly != nullptr) {
         for (int64_t c = 0; c < w.periodCycles; ++c)
             for (int32_t year = 0; year < 400; ++year) {
                 const int32_t day = cyc::DayOfYear(year, e.yearly->month, e.yearly->day);
                 const int64_t offset = c * cyc::kDays + cyc::kYearStart[size_t(year)] + day;
-                if (day >= 0 && offset >= fromOffset) SetBit(bits, offset);
+                if (day >= 0 && offset >= fromOffset && offset <= untilOffset) SetBit(bits, offset);
             }
         return;
     }
@@ -224,7 +227,8 @@ void AddEntry(const WorkingDays& w, const Entry& e, int64_t fromOffset, std::vec
     const int64_t own = int64_t{rule.cycles} * cyc::kDays;
     for (int64_t base = 0; base < w.periodDays; base += own)
         for (int32_t offset : rule.days)
-            if (offset >= 0 && offset < own && base + offset >= fromOffset) SetBit(bits, base + offset);
+            if (offset >= 0 && offset < own && base + offset >= fromOffset && base + offset <= untilOffset)
+                SetBit(bits, base + offset);
 }
 
 // The rank of a layer's bits: the holidays on working weekdays, by the
@@ -241,9 +245,9 @@ void RankLayer(const WorkingDays& w, WorkingDays::Layer& layer) {
 }
 
 // The layers: one for the periods before every level (the entries that
-// always hold), then each level's from the one before it: the entries that
-// began in the level before now whole, those that begin in this one from
-// their first day on.
+// always hold), then one a level: the entries whole in its period (from
+// the layer before, or afresh when one of them has stopped holding), and
+// those that begin or end within it between their first and last days.
 std::vector<WorkingDays::Layer> LayOutLayers(const WorkingDays& w, const HolidayList& h,
                                              const std::vector<int64_t>& levels) {
     std::vector<Entry> entries;
@@ -254,24 +258,54 @@ std::vector<WorkingDays::Layer> LayOutLayers(const WorkingDays& w, const Holiday
         if (first == nullptr || y.from < first->from) first = &y;
     }
     for (const YearlyHoliday* y : byDate)
-        if (y != nullptr) entries.push_back({y->from, y, nullptr});
+        if (y != nullptr) entries.push_back({y->from, NeverEnds, y, nullptr});
     for (const CycleHoliday& r : h.rules)
-        if (r.cycles >= 1 && int64_t{r.cycles} <= w.periodCycles) entries.push_back({r.from, nullptr, &r});
-    auto periodOf = [&](int32_t from) { return FloorDiv(int64_t{from} - cyc::kStartJdn, w.periodDays); };
+        if (r.cycles >= 1 && int64_t{r.cycles} <= w.periodCycles && r.from <= r.until)
+            entries.push_back({r.from, r.until, nullptr, &r});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.from < b.from; });
 
     std::vector<WorkingDays::Layer> layers(levels.size() + 1);
-    layers[0].bits.assign(size_t(w.periodDays + 63) / 64, 0);
-    size_t next = 0;  // entries before it are in force in the layer before
-    for (; next < entries.size() && entries[next].from == AlwaysHeld; ++next)
-        AddEntry(w, entries[next], 0, layers[0].bits);
-    size_t partial = next;  // the entries added from their first day in the layer before
+    const size_t words = size_t(w.periodDays + 63) / 64;
+    // Before every level each entry that holds at all holds throughout:
+    // its changes lie in the levels.
+    std::vector<uint64_t> whole(words, 0);
+    std::vector<const Entry*> wholeEntries;
+    size_t next = 0;  // entries before it have begun
+    for (; next < entries.size() && entries[next].from == AlwaysHeld; ++next) {
+        AddEntry(w, entries[next], 0, w.periodDays - 1, whole);
+        wholeEntries.push_back(&entries[next]);
+    }
+    layers[0].bits = whole;
+    std::vector<const Entry*> partial;  // begun, not whole in the level before
     for (size_t i = 0; i < levels.size(); ++i) {
-        std::vector<uint64_t> bits = layers[i].bits;
-        for (; partial < next; ++partial) AddEntry(w, entries[partial], 0, bits);
         const int64_t start = cyc::kStartJdn + levels[i] * w.periodDays;
-        for (; next < entries.size() && periodOf(entries[next].from) <= levels[i]; ++next)
-            AddEntry(w, entries[next], std::max<int64_t>(0, int64_t{entries[next].from} - start), bits);
+        const int64_t end = start + w.periodDays - 1;
+        auto isWhole = [&](const Entry* e) { return e->from <= start && e->until >= end; };
+        auto isOver = [&](const Entry* e) { return e->until < start; };
+        for (; next < entries.size() && entries[next].from <= end; ++next) partial.push_back(&entries[next]);
+        if (std::any_of(wholeEntries.begin(), wholeEntries.end(), [&](const Entry* e) { return !isWhole(e); })) {
+            // One of them stops holding: lay them out again.
+            std::fill(whole.begin(), whole.end(), 0);
+            std::vector<const Entry*> still;
+            for (const Entry* e : wholeEntries) (isWhole(e) ? still : partial).push_back(e);
+            wholeEntries = std::move(still);
+            for (const Entry* e : wholeEntries) AddEntry(w, *e, 0, w.periodDays - 1, whole);
+        }
+        std::vector<const Entry*> stillPartial;
+        for (const Entry* e : partial) {
+            if (isOver(e)) continue;
+            if (isWhole(e)) {
+                AddEntry(w, *e, 0, w.periodDays - 1, whole);
+                wholeEntries.push_back(e);
+            } else {
+                stillPartial.push_back(e);
+            }
+        }
+        partial = std::move(stillPartial);
+        std::vector<uint64_t> bits = whole;
+        for (const Entry* e : partial)
+            AddEntry(w, *e, std::max<int64_t>(0, int64_t{e->from} - start),
+                     std::min<int64_t>(w.periodDays - 1, int64_t{e->until} - start), bits);
         layers[i + 1].bits = std::move(bits);
     }
     for (WorkingDays::Layer& layer : layers) RankLayer(w, layer);
@@ -338,6 +372,10 @@ void LayOutPeriods(WorkingDays& w, const HolidayList& list) {
 
 WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
     WorkingDays w;
+    if (!daysOff.holidays.ruleLines.rules.empty() || !daysOff.holidays.ruleLines.dates.empty()) {
+        LayOutRuleLines(daysOff, w);
+        return w;
+    }
     w.weekend = daysOff.weekend & AllWeekdayBits;
     LayOutWeek(w);
     LayOutPeriods(w, daysOff.holidays);
@@ -369,17 +407,28 @@ WorkingDays PrepareWorkingDays(const DaysOff& daysOff) {
 }
 
 bool IsWorkingDay(const WorkingDays& w, int32_t jdn) {
-    if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
-    return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
+    if (w.ruled) [[unlikely]] return RuledIsWorkingDay(w, jdn);
+    return LayoutIsWorkingDay(w, jdn);
 }
 
 DayOffKind KindOfDay(const WorkingDays& w, int32_t jdn) {
+    if (w.ruled) [[unlikely]] {
+        const int kind = RuledDayKind(w, jdn);
+        if (kind != 0) return kind > 0 ? DayOffKind::Working : DayOffKind::Holiday;
+        return KindOfDay(*w.ruled->plain, jdn);
+    }
     if (YearlyBit(w, jdn) || std::binary_search(w.holidays.begin(), w.holidays.end(), jdn))
         return DayOffKind::Holiday;
     return WeekendDay(w, jdn) ? DayOffKind::Weekend : DayOffKind::Working;
 }
 
 int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool includeFirstDate) {
+    if (w.ruled) [[unlikely]] {
+        const int64_t a = int64_t{j1} + 1, b = int64_t{j2} + 1;
+        int64_t count = b >= a ? RuledCountRange(w, a, b).working : -RuledCountRange(w, b, a).working;
+        if (includeFirstDate && RuledIsWorkingDay(w, j1)) count += count < 0 ? -1 : 1;
+        return count;
+    }
     const Counts c1 = CountBefore(w, int64_t{j1} + 1);
     int64_t count = Before(w, int64_t{j2} + 1) - c1.working;
     // A pattern day j1 has one pattern day fewer before it than j1 + 1.
@@ -391,8 +440,31 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
 int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo) {
     if (upTo <= after) return 0;
     const int64_t y1 = int64_t{after} + 1, y2 = int64_t{upTo} + 1;
+    if (w.ruled) [[unlikely]] {
+        // Weekdays that are not working days: a make-up day on a weekend
+        // day is a working day that is no weekday.
+        const RuleCounts c = RuledCountRange(w, y1, y2);
+        return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (c.working - c.makeUps);
+    }
     return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (Before(w, y2) - Before(w, y1));
 }
+
+namespace {
+
+// With the rule lines: the working day with t working days from `origin`
+// before it (rule_layer.h).
+WorkdayStatus RuledFinish(const WorkingDays& w, int64_t origin, int64_t t, int32_t& out) {
+    return Finish(RuledSelect(w, origin, t), out);
+}
+
+WorkdayStatus RuledStepFrom(const WorkingDays& w, int64_t j1, int64_t n, bool includeFirstDate, int32_t& result) {
+    const bool working = RuledIsWorkingDay(w, j1);
+    const int64_t count = (n < 0 ? -n : n) - (includeFirstDate && working ? 1 : 0);
+    const int64_t t = n > 0 ? count - 1 : -(working ? 1 : 0) - count;
+    return RuledFinish(w, j1 + 1, t, result);
+}
+
+}  // namespace
 
 WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
                                int32_t& j2) {
@@ -401,6 +473,7 @@ WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
+    if (w.ruled) [[unlikely]] return RuledStepFrom(w, j1, n, includeFirstDate, j2);
     return StepFrom(w, j1, n, includeFirstDate, j2);
 }
 
@@ -411,6 +484,10 @@ WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, boo
         return WorkdayStatus::Ok;
     }
     if (!w.hasWorkingDays) return WorkdayStatus::NoWorkingDays;
+    if (w.ruled) [[unlikely]] {
+        if (n < 0) return RuledStepFrom(w, j2, -int64_t{n}, includeFirstDate, j1);
+        return RuledFinish(w, int64_t{j2} + 1, -int64_t{n} - (includeFirstDate ? 0 : 1), j1);
+    }
     // "j2 minus -n" is the same day as "j2 plus n".
     if (n < 0) return StepFrom(w, j2, -int64_t{n}, includeFirstDate, j1);
     // The n-th working day before the last working day up to j2 (the
@@ -418,4 +495,16 @@ WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, boo
     // before it.
     const int64_t t = Before(w, int64_t{j2} + 1) - n - (includeFirstDate ? 0 : 1);
     return Finish(Select(w, t), j1);
+}
+
+int64_t LayoutBefore(const WorkingDays& w, int64_t y) { return Before(w, y); }
+int64_t LayoutSelect(const WorkingDays& w, int64_t t) { return Select(w, t); }
+bool LayoutIsWorkingDay(const WorkingDays& w, int64_t jdn) {
+    if (WeekendDay(w, jdn) || YearlyBit(w, jdn)) return false;
+    // A few one-off days are found faster by a search than by their rank.
+    if (w.holidays.size() < 4096) return !std::binary_search(w.holidays.begin(), w.holidays.end(), jdn);
+    return !OneOffHoliday(w, jdn, PatternBefore(w, jdn));
+}
+bool LayoutHasWorkingDays(const WorkingDays& w) {
+    return w.ruled ? w.ruled->layoutHasWorkingDays : w.hasWorkingDays;
 }

@@ -41,6 +41,8 @@
 #include "workdays/days_off.h"
 #include "workdays/rank_bits.h"
 
+struct RuleLayer;  // workdays/rule_layer.h
+
 enum class WorkdayStatus : int16_t {
     Ok,
     OutOfRange,     // the result lies beyond MinJdn..MaxJdn
@@ -57,6 +59,12 @@ struct WorkingDays {
     int32_t perWeek = 0;                 // working weekdays a week
     std::array<int8_t, 8> weekBefore{};  // working weekdays among the first i of the week
     std::array<int8_t, 7> weekSelect{};  // the i-th working weekday of the week (from 0)
+
+    // The rule lines of holiday text files, when there are any: the layout
+    // below then holds the days of the rules that repeat every 400 years,
+    // and this the rest (rule_layer.h). Beside the week, which every count
+    // reads, so that looking costs nothing.
+    std::shared_ptr<const RuleLayer> ruled;
 
     // Yearly holidays and rules, over periods of periodCycles 400-year
     // cycles from 0000-01-01 CE; no layers without any.
@@ -105,7 +113,7 @@ struct WorkingDays {
     std::vector<int32_t> holidays;
 };
 
-// Lays out the days off. hasWorkingDays is false when no day is a working
+// Lays out the days off (with the rule lines, if any). hasWorkingDays is false when no day is a working
 // day apart from one-off holidays (a weekend of all seven days, or the rest
 // covered by yearly holidays and rules); counting then gives 0 and stepping
 // NoWorkingDays. A step that runs into a stretch without working days to the
@@ -134,3 +142,11 @@ WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool
 // j2 minus n working days (rules above); n = 0 gives j2.
 WorkdayStatus WorkingDateBefore(const WorkingDays& w, int32_t j2, int32_t n, bool includeFirstDate,
                                 int32_t& j1);
+
+// The 400-year layout alone, without what the rule lines add to it (the
+// days of the laid rules are in it): working days before day y, the day
+// with t working days before it, and whether a day is one.
+int64_t LayoutBefore(const WorkingDays& w, int64_t y);
+int64_t LayoutSelect(const WorkingDays& w, int64_t t);
+bool LayoutIsWorkingDay(const WorkingDays& w, int64_t jdn);
+bool LayoutHasWorkingDays(const WorkingDays& w);

@@ -1057,4 +1057,65 @@ TEST(QvxCli, RollMovesAResultOffADayOff) {
     EXPECT_NE(help.out.find("--roll RULE"), std::string::npos);
 }
 
+// The built-in regions: their list, their holidays with and without the
+// user's file, and the codes that are usage errors.
+TEST(QvxCli, Regions) {
+    const Result list = RunQvx({"--region", "list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.err, "");
+    EXPECT_NE(list.out.find("DE-BY  "), std::string::npos);
+    EXPECT_NE(list.out.find("Bavaria"), std::string::npos);
+    EXPECT_NE(list.out.find("Bayern\n"), std::string::npos);
+    EXPECT_NE(list.out.find("GB-SCT"), std::string::npos);
+    EXPECT_EQ(list.out.find("\nGB  "), std::string::npos) << "a country of parts has no line";
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 56);
+
+    const std::string mine = TempPath(".holidays");
+    {
+        std::ofstream f(mine, std::ios::binary);
+        f << "2024-05-13 Company day\n2024-05-09 Our own name\n";
+    }
+    const std::string note = ", excluding 1st date, not counting weekend days (Sat, Sun) and ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        // Ascension Day 9 May, Whit Monday 20 May, Corpus Christi 30 May.
+        {"Bavaria in May 2024",
+         {"--no-weekends", "--region", "DE-BY", "--first", "2024-05-01", "--second", "2024-06-01"},
+         0, "2024-05-01 CE to 2024-06-01 CE = 19 days" + note + "3 holidays\n", ""},
+        {"the code in any case",
+         {"--no-weekends", "--region", "de-by", "--first", "2024-05-01", "--second", "2024-06-01"},
+         0, "2024-05-01 CE to 2024-06-01 CE = 19 days" + note + "3 holidays\n", ""},
+        {"both count",
+         {"--no-weekends", "--region", "DE-BY", "--holidays", mine, "--first", "2024-05-01", "--second",
+          "2024-06-01"},
+         0, "2024-05-01 CE to 2024-06-01 CE = 18 days" + note + "4 holidays\n", ""},
+        {"Christmas 2021 on a Saturday: the Friday before",
+         {"--no-weekends", "--region", "US", "--first", "2021-12-23", "--diff", "1"},
+         0, "2021-12-23 CE plus 1 day = 2021-12-27 CE, Monday" + note + "1 holiday\n", ""},
+        {"weekend days counted: the region changes nothing",
+         {"--region", "US", "--first", "2021-12-23", "--diff", "1"},
+         0, "2021-12-23 CE plus 1 day = 2021-12-24 CE, Friday, excluding 1st date\n", ""},
+        {"an unknown code", {"--region", "XX", "--first", "2024-05-01"}, 2, "",
+         "qvx: unknown region \"XX\" (qvx --region list shows the codes)\nusage: qvx"},
+        {"a country of parts", {"--region", "GB", "--first", "2024-05-01"}, 2, "",
+         "qvx: the region GB has no holidays of its own; its parts have: GB-ENG GB-NIR GB-SCT\nusage: qvx"},
+        {"with the month page", {"--month", "2024", "5", "--region", "DE"}, 2, "",
+         "qvx: option --region does not go with --month\nusage: qvx"},
+        {"no code", {"--region", ""}, 2, "", "qvx: bad value for --region: \"\"\nusage: qvx"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = RunQvx(row.args);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_EQ(r.err.rfind(row.err, 0), 0u) << r.err;
+    }
+    std::remove(mine.c_str());
+}
+
 }  // namespace

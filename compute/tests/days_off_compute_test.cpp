@@ -13,6 +13,7 @@
 #include "compute_test_support.h"
 #include "workdays/cycle.h"
 #include "workdays/holiday_file.h"
+#include "workdays/rule_layer.h"
 #include "workdays/tests/brute_days_off.h"
 #include "workdays/working_days.h"
 
@@ -456,6 +457,100 @@ TEST_F(ComputeTest, ThreadsShareTheDaysOff) {
         EXPECT_EQ(together[t].numbers, alone[t].numbers);
         EXPECT_EQ(together[t].notes, alone[t].notes);
     }
+}
+
+// With the rule lines of a region, threads fill the shared sums of walked
+// years at once: the same results as one thread on a fresh layout.
+TEST_F(ComputeTest, ThreadsShareTheRulesOfARegion) {
+    const auto work = [](const WorkingDays* w, int seed, std::vector<int32_t>& numbers) {
+        std::mt19937 random{uint32_t(seed)};
+        // Within 200,000 years of today: some fifty blocks of walked years.
+        std::uniform_int_distribution<int32_t> day(Jdn(-198'000, 1, 1), Jdn(202'000, 1, 1));
+        std::uniform_int_distribution<int32_t> n(-20'000'000, 20'000'000);
+        for (int i = 0; i < 200; ++i) {
+            const int32_t j1 = day(random), j2 = day(random), k = n(random);
+            const int16_t first = int16_t(i & 1);
+            int32_t a = 0, b = 0, c = 0;
+            CountDaysBetween(j1, j2, first, 0, a, w);
+            DateAfterDays(j1, k, first, 0, b, w);
+            DateBeforeDays(j2, k, first, 0, c, w);
+            numbers.insert(numbers.end(), {a, b, c});
+        }
+    };
+    const DaysOffLoad shared = LoadDaysOff(DefaultWeekend, "", "DE-BY");
+    ASSERT_NE(shared.inForce, nullptr);
+    std::vector<int32_t> together[4], alone[4];
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back(work, &shared.inForce->prepared, t % 2, std::ref(together[t]));
+    for (std::thread& t : threads) t.join();
+    for (int t = 0; t < 4; ++t) {
+        const DaysOffLoad fresh = LoadDaysOff(DefaultWeekend, "", "DE-BY");
+        work(&fresh.inForce->prepared, t % 2, alone[t]);
+        EXPECT_EQ(together[t], alone[t]);
+    }
+}
+
+// A region with the user's file: both count, the file's names first, each
+// file's messages in its own list.
+TEST_F(ComputeTest, RegionsWithTheUsersFile) {
+    const std::string path = ::testing::TempDir() + "/days_off_region_test.txt";
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("2024-05-09 Our own name\n2024-05-13 Company day\nnot a date\n", f);
+        std::fclose(f);
+    }
+    const DaysOffLoad both = LoadDaysOff(DefaultWeekend, path, "DE-BY");
+    const DaysOffLoad region = LoadDaysOff(DefaultWeekend, "", "de-by");
+    const DaysOffLoad file = LoadDaysOff(DefaultWeekend, path);
+    std::remove(path.c_str());
+    ASSERT_NE(both.inForce, nullptr);
+    ASSERT_NE(region.inForce, nullptr);
+    EXPECT_EQ(both.messages, (std::vector<HolidayMessage>{{3, HolidayMessageKind::NotADate}}));
+    EXPECT_TRUE(both.regionMessages.empty());
+    EXPECT_EQ(both.regionFile, RegionsFolder() + "/DE-BY.txt");
+    EXPECT_EQ(both.inForce->region, "DE-BY");
+    const DaysOff& off = both.inForce->daysOff;
+    EXPECT_EQ(HolidayName(off, Jdn(2024, 5, 9)), "Our own name");
+    EXPECT_EQ(HolidayName(off, Jdn(2024, 5, 13)), "Company day");
+    EXPECT_EQ(HolidayName(off, Jdn(2024, 5, 20)), "Pfingstmontag / Whit Monday");
+    EXPECT_EQ(HolidayName(region.inForce->daysOff, Jdn(2024, 5, 9)), "Christi Himmelfahrt / Ascension Day");
+    // The days off of either are days off.
+    const int32_t may1 = Jdn(2024, 5, 1), june1 = Jdn(2024, 6, 1);
+    EXPECT_EQ(WorkingDaysBetween(both.inForce->prepared, may1, june1, false), 18);
+    EXPECT_EQ(WorkingDaysBetween(region.inForce->prepared, may1, june1, false), 19);
+    EXPECT_EQ(WorkingDaysBetween(file.inForce->prepared, may1, june1, false), 20);
+    std::string note;
+    AppendDaysOffCountingNote(note, *region.inForce, 3, 0);
+    EXPECT_EQ(note, "not counting weekend days (Sat, Sun) and 3 holidays");
+
+    const DaysOffLoad unknown = LoadDaysOff(DefaultWeekend, "", "XX");
+    EXPECT_EQ(unknown.regionMessages, (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
+    const DaysOffLoad noFolder = LoadDaysOff(DefaultWeekend, "", "DE", "/nonexistent");
+    EXPECT_EQ(noFolder.regionMessages, (std::vector<HolidayMessage>{{0, HolidayMessageKind::FileMissing}}));
+}
+
+// Rules beyond the bounds of counting are left out with a message at their
+// line, in the file they come from.
+TEST_F(ComputeTest, RulesBeyondTheBoundsAreNamed) {
+    const std::string path = ::testing::TempDir() + "/days_off_bounds_test.txt";
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        // Orthodox Easter rules come round to every date: each is walked.
+        for (size_t i = 0; i < MaxWalkedRules + 3; ++i) std::fprintf(f, "orthodox-easter+%zu\n", 3 * i);
+        std::fclose(f);
+    }
+    const DaysOffLoad load = LoadDaysOff(DefaultWeekend, path);
+    std::remove(path.c_str());
+    std::vector<HolidayMessage> expected;
+    for (int32_t line = int32_t(MaxWalkedRules) + 1; line <= int32_t(MaxWalkedRules) + 3; ++line)
+        expected.push_back({line, HolidayMessageKind::RuleTooMuchWork});
+    EXPECT_EQ(load.messages, expected);
+    ASSERT_NE(load.inForce, nullptr);
+    EXPECT_EQ(load.inForce->daysOff.holidays.ruleLines.rules.size(), MaxWalkedRules);
+    EXPECT_EQ(HolidayMessageText(expected[0], 0),
+              "Line 33: Counting with this rule together with the others takes too long; it was left out.");
 }
 
 // ---------------------------------------------------------------------------

@@ -38,13 +38,14 @@ TEST_F(ComputeTest, ARegionsHolidaysCountWithTheFilesAndKeepTheirNames) {
     EXPECT_EQ(HolidayName(off, Jdn(2026, 1, 6)), "Heilige Drei Könige / Epiphany");
     EXPECT_EQ(HolidayName(off, Jdn(2026, 8, 15)), "Mariä Himmelfahrt / Assumption Day");
     EXPECT_EQ(HolidayName(off, Jdn(2026, 1, 7)), "");
-    EXPECT_EQ(region.oneOffCount + region.yearlyCount + region.ruleCount, 0u) << "what the file holds: nothing";
+    // The counts describe every day off in force, the region's with the file's.
+    EXPECT_EQ(region.oneOffCount + region.yearlyCount + region.ruleCount, 16u);
     EXPECT_EQ(KindOfDay(region.inForce->prepared, Jdn(2026, 1, 6)), DayOffKind::Holiday);
 
     const DaysOffLoad both = LoadDaysOff(DefaultWeekend, file, "DE-BY", QUORVEX_REGIONS_DIR);
     ASSERT_NE(both.inForce, nullptr);
-    EXPECT_EQ(both.oneOffCount, 1u);
-    EXPECT_EQ(both.yearlyCount, 1u) << "the file's own, not the region's";
+    EXPECT_EQ(both.oneOffCount, region.oneOffCount + 1) << "the file's day with the region's";
+    EXPECT_EQ(both.yearlyCount, region.yearlyCount + 1);
     const DaysOff& all = both.inForce->daysOff;
     EXPECT_EQ(HolidayName(all, Jdn(2026, 1, 7)), "Own day");
     EXPECT_EQ(HolidayName(all, Jdn(2026, 1, 6)), "My Epiphany") << "the file's name stays";
@@ -84,7 +85,7 @@ TEST_F(ComputeTest, ARegionThatCannotBeHadIsSaidToBeSo) {
         const DaysOffLoad load = LoadDaysOff(DefaultWeekend, "", row.code, folder);
         EXPECT_EQ(load.regionMessages.empty(), !row.unavailable);
         ASSERT_NE(load.inForce, nullptr);
-        EXPECT_EQ(load.inForce->daysOff.holidays.yearly.size(), row.unavailable ? 0u : 1u);
+        EXPECT_EQ(HolidayName(load.inForce->daysOff, Jdn(2026, 3, 3)), row.unavailable ? "" : "Third");
         EXPECT_TRUE(load.messages.empty()) << "the holiday file's messages only";
     }
     EXPECT_EQ(LoadDaysOff(DefaultWeekend, "", "DE", folder + "/nowhere").regionMessages,

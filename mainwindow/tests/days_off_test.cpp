@@ -782,7 +782,8 @@ TEST_F(DaysOffTest, ARegionAndARollRuleByTheKeyboard) {
         EXPECT_EQ(d->cboCountry->currentData().toString(), "DE");
         EXPECT_EQ(d->cboState->currentData().toString(), "DE-BY");
         EXPECT_EQ(d->cboRoll->currentIndex(), 1);
-        EXPECT_EQ(Summary(d), "1 holiday on 2026-01-07") << "the file's holidays";
+        EXPECT_EQ(Summary(d), "2 holidays from 2017-10-31 to 2026-01-07, 6 dates every year, 9 yearly rules")
+            << "the region's holidays with the file's";
         // Back to none: the state's box goes, and the file keeps what it
         // always held.
         d->cboCountry->setCurrentIndex(0);

@@ -43,8 +43,9 @@ bool Save(QWidget* window, const QString& folder, const QString& name) {
 // The output pane as Compute writes it in the interface language, after
 // the computations of the main window's pictures: a conversion, a date
 // plus days, and the days between two dates, with the default options.
-QString ComputedOutput() {
+QString ComputedOutput(int16_t language) {
     MemoryWindow pane;
+    pane.options.language = language;
     ComputeState state;
     const auto compute = [&](CalendarKind secondForm, const char* first, const char* diff,
                              const char* second) {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
         ok &= Save(month, folder, QStringLiteral("month_display_iso") + suffix);
         month->cmdClose_Click();
 
-        pane->setPlainText(WithLineFeeds(ComputedOutput()));
+        pane->setPlainText(WithLineFeeds(ComputedOutput(language)));
         intTextLanguage = language;
         cmdEnlarge_Click(pane, &main, QString::fromStdString(Translate("Enlarge", language)), [] {});
         frmLargeDisplay* large = LargeDisplayWindow();

@@ -28,7 +28,8 @@ inline bool BruteDayOff(const DaysOff& off, int64_t jdn) {
         const int64_t period = int64_t{r.cycles} * 146'097;
         int64_t offset = (jdn - 1'721'060) % period;
         if (offset < 0) offset += period;
-        if (jdn >= r.from && std::find(r.days.begin(), r.days.end(), offset) != r.days.end()) return true;
+        if (jdn >= r.from && jdn <= r.until && std::find(r.days.begin(), r.days.end(), offset) != r.days.end())
+            return true;
     }
     return false;
 }

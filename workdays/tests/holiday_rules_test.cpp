@@ -157,15 +157,15 @@ TEST(HolidayRules, MalformedLinesGiveMessages) {
         {"no such month for a weekday rule", "--00-mon-1", MK::NoSuchDay},
         {"a 6th Monday", "--05-mon-6", MK::NoSuchDay},
         {"a 0th Monday", "--05-mon-0", MK::NoSuchDay},
-        {"two digits of a count", "--05-mon-11", MK::NotADate},
-        {"a weekday unknown", "--05-xyz-1", MK::NotADate},
-        {"a whole weekday name", "--05-monday-1", MK::NotADate},
-        {"the first", "--05-mon-first", MK::NotADate},
+        {"two digits of a count", "--05-mon-11", MK::NotARule},
+        {"a weekday unknown", "--05-xyz-1", MK::NotARule},
+        {"a whole weekday name", "--05-monday-1", MK::NotARule},
+        {"the first", "--05-mon-first", MK::NotARule},
         {"a weekday glued on", "--06-19fri", MK::NotADate},
-        {"a weekday of two letters", "--06-19+fr", MK::NotADate},
-        {"Easter with a sign alone", "easter+", MK::NotADate},
-        {"Easter with a word", "eastern", MK::NotADate},
-        {"Easter with no sign", "easter1", MK::NotADate},
+        {"a weekday of two letters", "--06-19+fr", MK::NotARule},
+        {"Easter with a sign alone", "easter+", MK::NotARule},
+        {"Easter with a word", "eastern", MK::NotARule},
+        {"Easter with no sign", "easter1", MK::NotARule},
         {"Easter too far", "easter+1000", MK::EasterOffsetTooLarge},
         {"Easter far too far", "orthodox-easter-99999999999999999999", MK::EasterOffsetTooLarge},
         {"an unknown key", "--12-25;observe=monday Christmas", MK::UnknownKey},
@@ -199,7 +199,7 @@ TEST(HolidayRules, MalformedLinesGiveMessages) {
         EXPECT_EQ(r.rules.rules.size(), 1u);
         EXPECT_TRUE(r.rules.dates.empty());
     }
-    for (MK k = MK::NoHolidays; k <= MK::WorkingDayMoves; k = MK(int16_t(k) + 1)) {
+    for (MK k = MK::NoHolidays; k <= MK::NotARule; k = MK(int16_t(k) + 1)) {
         const std::string text = EnglishHolidayRuleMessage(k);
         EXPECT_TRUE(!text.empty() && text.back() == '.') << int(k);
     }

@@ -164,4 +164,32 @@ TEST(HolidayText, MessagesInEnglish) {
         EXPECT_NE(std::string(EnglishHolidayMessage(HolidayMessageKind(k))), "") << k;
 }
 
+// A file with a rule gives all its lines as rule lines (the plain ones
+// among them, so that a substitute sees them), with the rule reader's
+// messages as the program's kinds; asked for rule lines, a plain file
+// gives them too.
+TEST(HolidayText, FilesWithRules) {
+    const HolidayReadResult r = ReadHolidayText(
+        "--12-25 Christmas\n2024-12-24 Eve\neaster+1 Easter Monday\n--12-26;observed=monday Boxing Day\n"
+        "easter+x\n--05-mon-6\n--12-25;observe=monday\neaster+1000\n--01-01;every=2\n");
+    EXPECT_TRUE(r.holidays.days.empty());
+    EXPECT_TRUE(r.holidays.yearly.empty());
+    ASSERT_EQ(r.holidays.ruleLines.rules.size(), 3u);
+    ASSERT_EQ(r.holidays.ruleLines.dates.size(), 1u);
+    EXPECT_EQ(r.holidays.ruleLines.dates[0].name, "Eve");
+    EXPECT_EQ(r.holidays.ruleLines.rules[1].kind, HolidayRuleKind::Easter);
+    const std::vector<HolidayMessage> messages = {
+        {5, K::NotARule}, {6, K::NoSuchDay}, {7, K::UnknownKey}, {8, K::EasterOffsetTooLarge}, {9, K::EveryWithoutFrom}};
+    EXPECT_EQ(r.messages, messages);
+
+    const HolidayReadResult plain = ReadHolidayText("--12-25 Christmas\n2024-12-24 Eve\n", true);
+    EXPECT_TRUE(plain.holidays.days.empty() && plain.holidays.yearly.empty());
+    EXPECT_EQ(plain.holidays.ruleLines.rules.size(), 1u);
+    EXPECT_EQ(plain.holidays.ruleLines.dates.size(), 1u);
+    // Qualifiers that change nothing leave a line plain.
+    const HolidayReadResult same = ReadHolidayText("--12-25;clash=next;kind=holiday Christmas\n");
+    ASSERT_EQ(same.holidays.yearly.size(), 1u);
+    EXPECT_EQ(same.holidays.yearly[0].name, "Christmas");
+}
+
 }  // namespace
