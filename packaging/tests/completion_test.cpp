@@ -170,12 +170,12 @@ Offer BashOffer() {
     return offer;
 }
 
-// zsh: the specs of _arguments, '--option[...]' or '--option=[...]:name:(words)'.
+// zsh: the argument descriptions of _arguments, '--option[...]' or '--option=[...]:name:(words)'.
 Offer ZshOffer() {
     const std::string text = Read(kFolder + "/_qvx");
-    const std::regex spec(R"('(--[a-z0-9-]+)=?\[[^\]]*\](:[^:']*:\(([^)']*)\))?)");
+    const std::regex argument(R"('(--[a-z0-9-]+)=?\[[^\]]*\](:[^:']*:\(([^)']*)\))?)");
     Offer offer;
-    for (std::sregex_iterator m(text.begin(), text.end(), spec), end; m != end; ++m) {
+    for (std::sregex_iterator m(text.begin(), text.end(), argument), end; m != end; ++m) {
         offer.options.insert((*m)[1]);
         if ((*m)[3].matched) offer.values[(*m)[1]] = Split((*m)[3]);
     }
