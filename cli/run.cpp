@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include "calendar/text_utils.h"
+
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,22 +47,6 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-// Appends text with its line ends as the terminal wants them: CR LF (or a
-// lone CR) becomes LF.
-void AppendWithLf(std::string& out, std::string_view text) {
-    if (text.find('\r') == std::string_view::npos) {  // as a rule: copied at once
-        out.append(text);
-        return;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-}
 
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
@@ -78,7 +64,7 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
 void PrintMessage(std::string& err, const ShownMessage& m) {
     err.append(m.title);
     err.append(": ");
-    AppendWithLf(err, m.text);
+    AppendWithLineFeeds(err, m.text);
     err.push_back('\n');
 }
 
@@ -613,7 +599,7 @@ int RunSingle(const QvxOptions& o, int outFd, int errFd) {
     cmdCompute_Click(window, state);
     std::string out;
     if (o.output == OutputFormat::Text) {
-        AppendWithLf(out, window.output);
+        AppendWithLineFeeds(out, window.output);
     } else {
         // One line, whatever the computation did.
         TextBuffer line;
