@@ -172,7 +172,7 @@ void frmDaysOff::SetTabOrder() {
 }
 
 void frmDaysOff::ConnectControls() {
-    for (int16_t i = 1; i <= 7; ++i) connect(chkWeekendDay[i % 7], &QCheckBox::toggled, this, &frmDaysOff::UpdateOK);
+    for (QCheckBox* day : chkWeekendDay) connect(day, &QCheckBox::toggled, this, &frmDaysOff::UpdateOK);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmDaysOff::cmdBrowse_Click);
     connect(cmdReload, &QPushButton::clicked, this, &frmDaysOff::cmdReload_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDaysOff::cmdOK_Click);
