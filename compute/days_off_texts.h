@@ -12,9 +12,6 @@
 #include "compute/days_off_in_force.h"
 #include "workdays/holiday_messages.h"
 
-// The weekend days abbreviated, Monday first: "Fri, Sat"; "" for none.
-std::string WeekendDaysText(uint8_t weekend, int16_t language);
-
 // The holidays not counted between start and other (either order): those
 // on days that would be working days otherwise, after the earlier date up
 // to and including the later one, and the start itself when the first
@@ -24,7 +21,8 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
                               bool includeFirstDate);
 
 // What counting without weekend days left out, for ", " in the result
-// line: "not counting weekend days (Fri, Sat) and 3 holidays", "not
+// line: "not counting weekend days (Fri, Sat) and 3 holidays" (the weekend
+// days abbreviated, Monday first), "not
 // counting weekend days (Fri, Sat)" without holidays, "not counting 1
 // holiday" without a weekend, "no days off" with neither. Holidays are
 // named whenever a holiday file is in force, with their number in the span
