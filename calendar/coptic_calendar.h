@@ -36,9 +36,8 @@ inline int16_t ValidateCopticDate(const WorldDate& d) { return alexandrian_core:
 std::string FormatCopticDate(const WorldDate& d, int16_t suffix);
 // "1 Thout 1741" in language (0 English, 1 German, 2 Spanish).
 std::string FormatCopticLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " COP": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseCopticDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " COP": Read, NotValid or OutOfRange.
+ReadStatus ParseCopticDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> CopticMonthNames();
 

@@ -43,10 +43,10 @@ std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language) {
     return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
 }
 
-int16_t ParseEthiopianDate(std::string_view text, WorldDate& d) {
+ReadStatus ParseEthiopianDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "ETH", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "ETH", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

@@ -37,9 +37,8 @@ inline int16_t ValidateEthiopianDate(const WorldDate& d) { return alexandrian_co
 std::string FormatEthiopianDate(const WorldDate& d, int16_t suffix);
 // "1 Meskerem 2017" in language (0 English, 1 German, 2 Spanish).
 std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " ETH": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseEthiopianDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " ETH": Read, NotValid or OutOfRange.
+ReadStatus ParseEthiopianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> EthiopianMonthNames();
 

@@ -60,10 +60,10 @@ std::string FormatHebrewLongDate(const WorldDate& d, int16_t language) {
     return FormatLongDate(d.Day, kNames[adarI ? kAdarI : size_t(d.Month - 1)], d.Year, language);
 }
 
-int16_t ParseHebrewDate(std::string_view text, WorldDate& d) {
+ReadStatus ParseHebrewDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "HEB", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "HEB", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

@@ -58,9 +58,9 @@ std::string FormatHebrewLongDate(const WorldDate& d, int16_t language);
 // The numeric form or the long form with a month name in any of the
 // languages, with or without " HEB" ("Adar", "Adar I" and their spellings
 // are month 12 in any year, "Adar II" month 13, which only a leap year
-// has). DateTextRead (record filled, Jdn set), DateTextNotValid, or
-// DateTextOutOfRange (a day beyond MinJdn..MaxJdn).
-int16_t ParseHebrewDate(std::string_view text, WorldDate& d);
+// has). Read (record filled, Jdn set), NotValid, or OutOfRange (a day beyond
+// MinJdn..MaxJdn).
+ReadStatus ParseHebrewDate(std::string_view text, WorldDate& d);
 
 // The month names: the 13 months in order and, last, Adar I (month 12
 // of a leap year).

@@ -38,9 +38,8 @@ int16_t ValidateIslamicDate(const WorldDate& d);
 std::string FormatIslamicDate(const WorldDate& d, int16_t suffix);
 // "1 Muharram 1446" in language (0 English, 1 German, 2 Spanish).
 std::string FormatIslamicLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " ISL": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseIslamicDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " ISL": Read, NotValid or OutOfRange.
+ReadStatus ParseIslamicDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> IslamicMonthNames();
 

@@ -93,7 +93,7 @@ std::string FormatMayaLongDate(int32_t jdn, int16_t language) {
     return out;
 }
 
-int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
+ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     const std::string_view t = StripFormSuffix(text, "MAYA");
     size_t i = 0;
     const bool negative = !t.empty() && t[0] == '-';
@@ -101,19 +101,19 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     int64_t place[5];
     for (int k = 0; k < 5; ++k) {
         if (k > 0) {
-            if (i >= t.size() || t[i] != '.') return DateTextNotValid;
+            if (i >= t.size() || t[i] != '.') return ReadStatus::NotValid;
             ++i;
         }
-        if (!ReadPlace(t, i, place[k])) return DateTextNotValid;
+        if (!ReadPlace(t, i, place[k])) return ReadStatus::NotValid;
     }
-    if (i != t.size()) return DateTextNotValid;
+    if (i != t.size()) return ReadStatus::NotValid;
     // A minus sign belongs to a baktun below 0; "-0" names no day.
-    if (negative && place[0] == 0) return DateTextNotValid;
-    if (place[1] > 19 || place[2] > 19 || place[3] > 17 || place[4] > 19) return DateTextNotValid;
+    if (negative && place[0] == 0) return ReadStatus::NotValid;
+    if (place[1] > 19 || place[2] > 19 || place[3] > 17 || place[4] > 19) return ReadStatus::NotValid;
     const int64_t baktun = negative ? -place[0] : place[0];
     const int64_t jdn =
         MayaEpoch + baktun * 144'000 + place[1] * 7'200 + place[2] * 360 + place[3] * 20 + place[4];
-    if (!InDateTextRange(jdn)) return DateTextOutOfRange;
+    if (!InDateTextRange(jdn)) return ReadStatus::OutOfRange;
     MayaLongCount r;
     r.Baktun = int32_t(baktun);
     r.Katun = int16_t(place[1]);
@@ -123,14 +123,14 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     r.Jdn = int32_t(jdn);
     r.Status = WorldDateValid;
     d = r;
-    return DateTextRead;
+    return ReadStatus::Read;
 }
 
 ReadStatus ReadMayaForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
     MayaLongCount d;
-    const int16_t status = ParseMayaLongCount(text, d);
-    if (status == DateTextRead) record.Jdn = d.Jdn;
-    return WorldReadStatus(status);
+    const ReadStatus status = ParseMayaLongCount(text, d);
+    if (status == ReadStatus::Read) record.Jdn = d.Jdn;
+    return status;
 }
 
 size_t WriteMayaForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {

@@ -55,9 +55,9 @@ std::string FormatMayaLongCount(const MayaLongCount& d, int16_t suffix);
 std::string FormatMayaLongDate(int32_t jdn, int16_t language);
 // Five numbers with dots, with or without " MAYA" (the Tzolk'in and the
 // Haab' name a day only once in 52 years, so they are not read):
-// DateTextRead, DateTextNotValid (a place beyond its range, a sign on
-// baktun 0) or DateTextOutOfRange (beyond MinJdn..MaxJdn).
-int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d);
+// Read, NotValid (a place beyond its range, a sign on baktun 0) or OutOfRange
+// (beyond MinJdn..MaxJdn).
+ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d);
 
 // The day names (Month 1 Imix .. 20 Ajaw) and the Haab' months (1 Pop ..
 // 19 Wayeb').

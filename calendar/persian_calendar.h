@@ -42,9 +42,8 @@ int16_t ValidatePersianDate(const WorldDate& d);
 std::string FormatPersianDate(const WorldDate& d, int16_t suffix);
 // "1 Farvardin 1403" in language (0 English, 1 German, 2 Spanish).
 std::string FormatPersianLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " PER": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParsePersianDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " PER": Read, NotValid or OutOfRange.
+ReadStatus ParsePersianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> PersianMonthNames();
 

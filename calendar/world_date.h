@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calendar/date_record.h"
+#include "calendar/form_text.h"  // ReadStatus, what the readers return
 
 struct WorldDate {
     int32_t Year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
@@ -21,11 +22,6 @@ inline constexpr int16_t WorldDateValid = 0;
 inline constexpr int16_t WorldDateBeyond32Bits = -1;  // a day number beyond 32 bits
 inline constexpr int16_t WorldDateBadMonth = -2;      // no such month in that year
 inline constexpr int16_t WorldDateBadDay = -3;        // no such day in that month
-
-// Results of the readers, the same as ParseLpm's.
-inline constexpr int16_t DateTextRead = 1;
-inline constexpr int16_t DateTextNotValid = 0;
-inline constexpr int16_t DateTextOutOfRange = -1;
 
 // A date text is read only when its day number lies in MinJdn..MaxJdn,
 // the days every form converts exactly.

@@ -226,15 +226,15 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
     return t;
 }
 
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
-                            WorldDateFields& fields) {
+ReadStatus ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
+                               const MonthNameIndex& names, WorldDateFields& fields) {
     const std::string_view t = StripFormSuffix(text, abbreviation);
-    if (t.empty()) return DateTextNotValid;
+    if (t.empty()) return ReadStatus::NotValid;
     WorldDateFields f;
-    if (!ReadNumericForm(t, f) && !ReadLongForm(t, names, f)) return DateTextNotValid;
-    if (f.Year > INT32_MAX || f.Year < INT32_MIN) return DateTextOutOfRange;
+    if (!ReadNumericForm(t, f) && !ReadLongForm(t, names, f)) return ReadStatus::NotValid;
+    if (f.Year > INT32_MAX || f.Year < INT32_MIN) return ReadStatus::OutOfRange;
     fields = f;
-    return DateTextRead;
+    return ReadStatus::Read;
 }
 
 MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names) {
@@ -294,14 +294,15 @@ std::string MonthNameKey(std::string_view name) {
     return key;
 }
 
-int16_t FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d) {
-    if (fields.Month < 1 || fields.Month > 99 || fields.Day < 1 || fields.Day > 99) return DateTextNotValid;
+ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d) {
+    if (fields.Month < 1 || fields.Month > 99 || fields.Day < 1 || fields.Day > 99)
+        return ReadStatus::NotValid;
     WorldDate r;
     r.Year = int32_t(fields.Year);
     r.Month = int16_t(fields.Month);
     r.Day = int16_t(fields.Day);
-    if (!toJdn(r)) return r.Status == WorldDateBeyond32Bits ? DateTextOutOfRange : DateTextNotValid;
-    if (!InDateTextRange(r.Jdn)) return DateTextOutOfRange;
+    if (!toJdn(r)) return r.Status == WorldDateBeyond32Bits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
+    if (!InDateTextRange(r.Jdn)) return ReadStatus::OutOfRange;
     d = r;
-    return DateTextRead;
+    return ReadStatus::Read;
 }

@@ -78,11 +78,11 @@ inline constexpr size_t MaxDateTextLength = 200;
 // ".", "'", a blank or a no-break space) or a long ("day month year",
 // the day perhaps followed by ".", "de" around a Spanish month name)
 // date text, with blanks and line ends around it and, after a blank,
-// perhaps the form's abbreviation (any case). 1 read (Year within 32 bits),
-// 0 not such a text or a month name not in names, -1 a year beyond 32
-// bits.
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
-                            WorldDateFields& fields);
+// perhaps the form's abbreviation (any case). Read (Year within 32 bits),
+// NotValid (not such a text, or a month name not in names), OutOfRange (a
+// year beyond 32 bits).
+ReadStatus ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
+                               const MonthNameIndex& names, WorldDateFields& fields);
 
 // The text trimmed of blanks and line ends and of a trailing blank and
 // abbreviation (any case); "" for a text longer than MaxDateTextLength.
@@ -95,6 +95,6 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
 std::string MonthNameKey(std::string_view name);
 
 // The record read from fields by toJdn, for the readers of the calendars:
-// DateTextRead, DateTextNotValid for a month or day that does not exist,
-// DateTextOutOfRange for a day beyond MinJdn..MaxJdn.
-int16_t FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d);
+// Read, NotValid for a month or day that does not exist, OutOfRange for a day
+// beyond MinJdn..MaxJdn.
+ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d);

@@ -14,17 +14,12 @@
 #include "calendar/form_text.h"
 #include "calendar/world_date.h"
 
-constexpr ReadStatus WorldReadStatus(int16_t status) {
-    if (status == DateTextRead) return ReadStatus::Read;
-    return status == DateTextOutOfRange ? ReadStatus::OutOfRange : ReadStatus::NotValid;
-}
-
-template <int16_t (*Parse)(std::string_view, WorldDate&)>
+template <ReadStatus (*Parse)(std::string_view, WorldDate&)>
 ReadStatus ReadWorldForm(std::string_view text, EuroDate& record) {
     WorldDate d;
-    const int16_t status = Parse(text, d);
-    if (status == DateTextRead) record.Jdn = d.Jdn;
-    return WorldReadStatus(status);
+    const ReadStatus status = Parse(text, d);
+    if (status == ReadStatus::Read) record.Jdn = d.Jdn;
+    return status;
 }
 
 template <void (*FromJdn)(WorldDate&), std::string (*Format)(const WorldDate&, int16_t)>

@@ -28,7 +28,7 @@ struct Calendar {
     bool (*toJdn)(WorldDate&);
     std::string (*format)(const WorldDate&, int16_t);
     std::string (*formatLong)(const WorldDate&, int16_t);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
 };
 const Calendar kCoptic = {
     "COP", JdnToCopticDate, CopticDateToJdn, FormatCopticDate, FormatCopticLongDate, ParseCopticDate};
@@ -87,9 +87,9 @@ TEST(CopticEthiopian, Anchors) {
         ASSERT_TRUE(r.c.toJdn(back));
         EXPECT_EQ(back.Jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(r.c.parse(r.text, read), DateTextRead);
+        EXPECT_EQ(r.c.parse(r.text, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(r.c.parse(r.english, read), DateTextRead);
+        EXPECT_EQ(r.c.parse(r.english, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
     }
 }
@@ -151,26 +151,26 @@ TEST(CopticEthiopian, LongFormsAndSpellings) {
     struct Row {
         const Calendar& c;
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {kEthiopian, "1 Mäskäräm 2017", DateTextRead, Ce(2024, 9, 11)},
-        {kEthiopian, "1 Maskaram 2017 ETH", DateTextRead, Ce(2024, 9, 11)},
-        {kEthiopian, "6 Pagumen 2015", DateTextRead, Ce(2023, 9, 11)},
-        {kEthiopian, "6 Pagume 2016", DateTextNotValid, 0},
-        {kEthiopian, "1 Thout 2017", DateTextNotValid, 0},
-        {kCoptic, "1 Tut 1741", DateTextRead, Ce(2024, 9, 11)},
-        {kCoptic, "1 Thoth 1741 cop", DateTextRead, Ce(2024, 9, 11)},
-        {kCoptic, "6 Nasie 1739", DateTextRead, Ce(2023, 9, 11)},
-        {kCoptic, "6 Epagomenen 1740", DateTextNotValid, 0},
-        {kCoptic, "1740-13-06", DateTextNotValid, 0},
+        {kEthiopian, "1 Mäskäräm 2017", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kEthiopian, "1 Maskaram 2017 ETH", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kEthiopian, "6 Pagumen 2015", ReadStatus::Read, Ce(2023, 9, 11)},
+        {kEthiopian, "6 Pagume 2016", ReadStatus::NotValid, 0},
+        {kEthiopian, "1 Thout 2017", ReadStatus::NotValid, 0},
+        {kCoptic, "1 Tut 1741", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kCoptic, "1 Thoth 1741 cop", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kCoptic, "6 Nasie 1739", ReadStatus::Read, Ce(2023, 9, 11)},
+        {kCoptic, "6 Epagomenen 1740", ReadStatus::NotValid, 0},
+        {kCoptic, "1740-13-06", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate read;
         EXPECT_EQ(r.c.parse(r.text, read), r.status);
-        if (r.status == DateTextRead) {
+        if (r.status == ReadStatus::Read) {
             EXPECT_EQ(read.Jdn, r.jdn);
         }
     }
@@ -195,7 +195,7 @@ TEST(CopticEthiopian, EndsOfTheRange) {
             EXPECT_EQ(back.Jdn, j);
             WorldDate read;
             EXPECT_EQ(c->parse(c->format(d, 1), read),
-                      j <= MaxJdn && j >= MinJdn ? DateTextRead : DateTextOutOfRange);
+                      j <= MaxJdn && j >= MinJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
         }
         for (int32_t year : {INT32_MIN, INT32_MAX}) {
             WorldDate far = Date(year, 1, 1);

@@ -60,9 +60,9 @@ TEST(HebrewCalendar, Anchors) {
         ASSERT_TRUE(HebrewDateToJdn(back));
         EXPECT_EQ(back.Jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParseHebrewDate(r.text, read), DateTextRead);
+        EXPECT_EQ(ParseHebrewDate(r.text, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParseHebrewDate(r.english, read), DateTextRead);
+        EXPECT_EQ(ParseHebrewDate(r.english, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
     }
 }
@@ -183,7 +183,7 @@ TEST(HebrewCalendar, WhichMonthsAndDaysExist) {
         if (r.month >= 1 && r.day >= 1) {
             WorldDate read;
             EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(Date(r.year, r.month, r.day), 0), read),
-                      r.status == WorldDateValid ? DateTextRead : DateTextNotValid);
+                      r.status == WorldDateValid ? ReadStatus::Read : ReadStatus::NotValid);
         }
     }
 }
@@ -213,7 +213,7 @@ TEST(HebrewCalendar, LongFormsInEachLanguage) {
         for (int16_t language = 0; language < 3; ++language) {
             EXPECT_EQ(FormatHebrewLongDate(d, language), texts[language]);
             WorldDate read;
-            EXPECT_EQ(ParseHebrewDate(texts[language], read), DateTextRead) << texts[language];
+            EXPECT_EQ(ParseHebrewDate(texts[language], read), ReadStatus::Read) << texts[language];
             EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
         }
         EXPECT_EQ(FormatHebrewLongDate(d, 3), "");
@@ -224,36 +224,36 @@ TEST(HebrewCalendar, LongFormsInEachLanguage) {
 TEST(HebrewCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Tishrei 5785", DateTextRead, Ce(2024, 10, 3)},
-        {"1 TISHRI 5785 HEB", DateTextRead, Ce(2024, 10, 3)},
-        {"  1 tisri 5785\r\n", DateTextRead, Ce(2024, 10, 3)},
-        {"10 Veadar 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"10 Adar Sheni 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"10 Adar 2 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"1 Adar Rishon 5784", DateTextRead, Ce(2024, 2, 10)},
-        {"1 Marcheshvan 5785", DateTextRead, HebrewNewYear(5785) + 30},
-        {"1 Cheshvan 5785", DateTextRead, HebrewNewYear(5785) + 30},
-        {"1 Sh'vat 5785", DateTextRead, naive::ToJdn(naive::kHebrew, {5785, 11, 1})},
-        {"5785-07-01", DateTextRead, Ce(2024, 10, 3)},
-        {"5785-7-1 heb", DateTextRead, Ce(2024, 10, 3)},
-        {"30 Adar II 5784", DateTextNotValid, 0},
-        {"1 Adar II 5785", DateTextNotValid, 0},
-        {"5785-13-01 HEB", DateTextNotValid, 0},
-        {"30 Heshvan 5786", DateTextNotValid, 0},
-        {"1 Tammuz", DateTextNotValid, 0},
-        {"1 Nothing 5785", DateTextNotValid, 0},
-        {"5785-07-01 ISL", DateTextNotValid, 0},
-        {"1 Tishri 5785 HEB HEB", DateTextNotValid, 0},
+        {"1 Tishrei 5785", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"1 TISHRI 5785 HEB", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"  1 tisri 5785\r\n", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"10 Veadar 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"10 Adar Sheni 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"10 Adar 2 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1 Adar Rishon 5784", ReadStatus::Read, Ce(2024, 2, 10)},
+        {"1 Marcheshvan 5785", ReadStatus::Read, HebrewNewYear(5785) + 30},
+        {"1 Cheshvan 5785", ReadStatus::Read, HebrewNewYear(5785) + 30},
+        {"1 Sh'vat 5785", ReadStatus::Read, naive::ToJdn(naive::kHebrew, {5785, 11, 1})},
+        {"5785-07-01", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"5785-7-1 heb", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"30 Adar II 5784", ReadStatus::NotValid, 0},
+        {"1 Adar II 5785", ReadStatus::NotValid, 0},
+        {"5785-13-01 HEB", ReadStatus::NotValid, 0},
+        {"30 Heshvan 5786", ReadStatus::NotValid, 0},
+        {"1 Tammuz", ReadStatus::NotValid, 0},
+        {"1 Nothing 5785", ReadStatus::NotValid, 0},
+        {"5785-07-01 ISL", ReadStatus::NotValid, 0},
+        {"1 Tishri 5785 HEB HEB", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate d;
         EXPECT_EQ(ParseHebrewDate(r.text, d), r.status);
-        if (r.status == DateTextRead) {
+        if (r.status == ReadStatus::Read) {
             EXPECT_EQ(d.Jdn, r.jdn);
         }
     }
@@ -277,7 +277,7 @@ TEST(HebrewCalendar, EndsOfTheRange) {
         EXPECT_EQ(back.Jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(d, 1), read),
-                  j >= MinJdn && j <= MaxJdn ? DateTextRead : DateTextOutOfRange);
+                  j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
     }
     for (int32_t year : {INT32_MIN, INT32_MIN + 1, -6'000'000, 6'000'000, INT32_MAX - 1, INT32_MAX}) {
         SCOPED_TRACE(year);
@@ -286,12 +286,12 @@ TEST(HebrewCalendar, EndsOfTheRange) {
         EXPECT_FALSE(HebrewDateToJdn(d));
         EXPECT_EQ(d.Status, WorldDateBeyond32Bits);
         WorldDate read;
-        EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), DateTextOutOfRange);
+        EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), ReadStatus::OutOfRange);
     }
     WorldDate read;
-    EXPECT_EQ(ParseHebrewDate("2147483648-07-01", read), DateTextOutOfRange);
-    EXPECT_EQ(ParseHebrewDate("-99999999999999999999999-07-01", read), DateTextOutOfRange);
-    EXPECT_EQ(ParseHebrewDate("5785-07-99999999999999999999", read), DateTextNotValid);
+    EXPECT_EQ(ParseHebrewDate("2147483648-07-01", read), ReadStatus::OutOfRange);
+    EXPECT_EQ(ParseHebrewDate("-99999999999999999999999-07-01", read), ReadStatus::OutOfRange);
+    EXPECT_EQ(ParseHebrewDate("5785-07-99999999999999999999", read), ReadStatus::NotValid);
 }
 
 TEST(HebrewCalendar, GroupedYearsReadBack) {
@@ -302,9 +302,9 @@ TEST(HebrewCalendar, GroupedYearsReadBack) {
     const std::string text = FormatHebrewDate(d, 1);
     EXPECT_EQ(text.substr(0, 10), "5.748.584-");
     WorldDate read;
-    EXPECT_EQ(ParseHebrewDate(text, read), DateTextRead);
+    EXPECT_EQ(ParseHebrewDate(text, read), ReadStatus::Read);
     EXPECT_EQ(read.Jdn, MaxJdn);
-    EXPECT_EQ(ParseHebrewDate(FormatHebrewLongDate(d, 1), read), DateTextRead);
+    EXPECT_EQ(ParseHebrewDate(FormatHebrewLongDate(d, 1), read), ReadStatus::Read);
     EXPECT_EQ(read.Jdn, MaxJdn);
     SetGroupingLocale("");
 }

@@ -56,9 +56,9 @@ TEST(IslamicCalendar, Anchors) {
         ASSERT_TRUE(IslamicDateToJdn(back));
         EXPECT_EQ(back.Jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParseIslamicDate(r.text, read), DateTextRead);
+        EXPECT_EQ(ParseIslamicDate(r.text, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParseIslamicDate(r.english, read), DateTextRead);
+        EXPECT_EQ(ParseIslamicDate(r.english, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
     }
 }
@@ -131,7 +131,7 @@ TEST(IslamicCalendar, LongFormsInEachLanguage) {
         for (int16_t language = 0; language < 3; ++language) {
             EXPECT_EQ(FormatIslamicLongDate(d, language), texts[language]);
             WorldDate read;
-            EXPECT_EQ(ParseIslamicDate(texts[language], read), DateTextRead) << texts[language];
+            EXPECT_EQ(ParseIslamicDate(texts[language], read), ReadStatus::Read) << texts[language];
             EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
         }
     }
@@ -140,29 +140,29 @@ TEST(IslamicCalendar, LongFormsInEachLanguage) {
 TEST(IslamicCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Moharram 1446", DateTextRead, Ce(2024, 7, 8)},
-        {"1 al-Muharram 1446 ISL", DateTextRead, Ce(2024, 7, 8)},
-        {"1 Ramazan 1445", DateTextRead, Ce(2024, 3, 11)},
-        {"1 Ramadhan 1445", DateTextRead, Ce(2024, 3, 11)},
-        {"30 Dhul Hijjah 1445", DateTextRead, Ce(2024, 7, 7)},
-        {"30 Dhu al-Ḥijja 1445", DateTextRead, Ce(2024, 7, 7)},
-        {"1 Rabiʿ al-Awwal 1446", DateTextRead, naive::ToJdn(naive::kIslamic, {1446, 3, 1})},
-        {"1 Jumada II 1446", DateTextRead, naive::ToJdn(naive::kIslamic, {1446, 6, 1})},
-        {"1446-1-1 isl", DateTextRead, Ce(2024, 7, 8)},
-        {"30 Dhu al-Hijja 1446", DateTextNotValid, 0},
-        {"1446-12-30", DateTextNotValid, 0},
-        {"30 Safar 1446", DateTextNotValid, 0},
-        {"1 Tishri 1446", DateTextNotValid, 0},
+        {"1 Moharram 1446", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"1 al-Muharram 1446 ISL", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"1 Ramazan 1445", ReadStatus::Read, Ce(2024, 3, 11)},
+        {"1 Ramadhan 1445", ReadStatus::Read, Ce(2024, 3, 11)},
+        {"30 Dhul Hijjah 1445", ReadStatus::Read, Ce(2024, 7, 7)},
+        {"30 Dhu al-Ḥijja 1445", ReadStatus::Read, Ce(2024, 7, 7)},
+        {"1 Rabiʿ al-Awwal 1446", ReadStatus::Read, naive::ToJdn(naive::kIslamic, {1446, 3, 1})},
+        {"1 Jumada II 1446", ReadStatus::Read, naive::ToJdn(naive::kIslamic, {1446, 6, 1})},
+        {"1446-1-1 isl", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"30 Dhu al-Hijja 1446", ReadStatus::NotValid, 0},
+        {"1446-12-30", ReadStatus::NotValid, 0},
+        {"30 Safar 1446", ReadStatus::NotValid, 0},
+        {"1 Tishri 1446", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate d;
         EXPECT_EQ(ParseIslamicDate(r.text, d), r.status);
-        if (r.status == DateTextRead) {
+        if (r.status == ReadStatus::Read) {
             EXPECT_EQ(d.Jdn, r.jdn);
         }
     }
@@ -186,7 +186,7 @@ TEST(IslamicCalendar, EndsOfTheRange) {
         EXPECT_EQ(back.Jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseIslamicDate(FormatIslamicDate(d, 0), read),
-                  j >= MinJdn && j <= MaxJdn ? DateTextRead : DateTextOutOfRange);
+                  j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
     }
     WorldDate d;
     d.Jdn = MaxJdn;

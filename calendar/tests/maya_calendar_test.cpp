@@ -60,7 +60,7 @@ TEST(MayaCalendar, Anchors) {
         JdnToMayaLongCount(back);
         EXPECT_EQ(FormatMayaLongCount(back, 1), r.text);
         MayaLongCount read;
-        EXPECT_EQ(ParseMayaLongCount(r.text, read), DateTextRead);
+        EXPECT_EQ(ParseMayaLongCount(r.text, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, m.Jdn);
     }
 }
@@ -90,39 +90,39 @@ TEST(MayaCalendar, CalendarRoundAgainstTheReference) {
 TEST(MayaCalendar, Reading) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"13.0.0.0.0", DateTextRead, Ce(2012, 12, 21)},
-        {"13.0.0.0.0 maya", DateTextRead, Ce(2012, 12, 21)},
-        {"  13.0.0.0.0 MAYA\r\n", DateTextRead, Ce(2012, 12, 21)},
-        {"012.19.19.17.19", DateTextRead, Ce(2012, 12, 20)},
-        {"-1.19.19.17.19", DateTextRead, 584'282},
-        {"-1.0.0.0.0", DateTextRead, 584'283 - 144'000},
-        {"13.20.0.0.0", DateTextNotValid, 0},
-        {"13.0.20.0.0", DateTextNotValid, 0},
-        {"13.0.0.18.0", DateTextNotValid, 0},
-        {"13.0.0.0.20", DateTextNotValid, 0},
-        {"-0.0.0.0.1", DateTextNotValid, 0},
-        {"13.0.0.0", DateTextNotValid, 0},
-        {"13.0.0.0.0.0", DateTextNotValid, 0},
-        {"13..0.0.0", DateTextNotValid, 0},
-        {"13.0.0.0.0MAYA", DateTextNotValid, 0},
-        {"+13.0.0.0.0", DateTextNotValid, 0},
-        {"4 Ajaw 3 K'ank'in", DateTextNotValid, 0},
-        {"", DateTextNotValid, 0},
-        {"14579.0.0.0.0", DateTextRead, 584'283 + 14579 * int64_t(144'000)},
-        {"14580.0.0.0.0", DateTextOutOfRange, 0},
-        {"-14587.0.0.0.0", DateTextRead, 584'283 - 14587 * int64_t(144'000)},
-        {"-14588.0.0.0.0", DateTextOutOfRange, 0},
-        {"99999999999999999999.0.0.0.0", DateTextOutOfRange, 0},
+        {"13.0.0.0.0", ReadStatus::Read, Ce(2012, 12, 21)},
+        {"13.0.0.0.0 maya", ReadStatus::Read, Ce(2012, 12, 21)},
+        {"  13.0.0.0.0 MAYA\r\n", ReadStatus::Read, Ce(2012, 12, 21)},
+        {"012.19.19.17.19", ReadStatus::Read, Ce(2012, 12, 20)},
+        {"-1.19.19.17.19", ReadStatus::Read, 584'282},
+        {"-1.0.0.0.0", ReadStatus::Read, 584'283 - 144'000},
+        {"13.20.0.0.0", ReadStatus::NotValid, 0},
+        {"13.0.20.0.0", ReadStatus::NotValid, 0},
+        {"13.0.0.18.0", ReadStatus::NotValid, 0},
+        {"13.0.0.0.20", ReadStatus::NotValid, 0},
+        {"-0.0.0.0.1", ReadStatus::NotValid, 0},
+        {"13.0.0.0", ReadStatus::NotValid, 0},
+        {"13.0.0.0.0.0", ReadStatus::NotValid, 0},
+        {"13..0.0.0", ReadStatus::NotValid, 0},
+        {"13.0.0.0.0MAYA", ReadStatus::NotValid, 0},
+        {"+13.0.0.0.0", ReadStatus::NotValid, 0},
+        {"4 Ajaw 3 K'ank'in", ReadStatus::NotValid, 0},
+        {"", ReadStatus::NotValid, 0},
+        {"14579.0.0.0.0", ReadStatus::Read, 584'283 + 14579 * int64_t(144'000)},
+        {"14580.0.0.0.0", ReadStatus::OutOfRange, 0},
+        {"-14587.0.0.0.0", ReadStatus::Read, 584'283 - 14587 * int64_t(144'000)},
+        {"-14588.0.0.0.0", ReadStatus::OutOfRange, 0},
+        {"99999999999999999999.0.0.0.0", ReadStatus::OutOfRange, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         MayaLongCount m;
         EXPECT_EQ(ParseMayaLongCount(r.text, m), r.status);
-        if (r.status == DateTextRead) {
+        if (r.status == ReadStatus::Read) {
             EXPECT_EQ(m.Jdn, r.jdn);
         }
     }

@@ -58,9 +58,9 @@ TEST(PersianCalendar, Anchors) {
         ASSERT_TRUE(PersianDateToJdn(back));
         EXPECT_EQ(back.Jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParsePersianDate(r.text, read), DateTextRead);
+        EXPECT_EQ(ParsePersianDate(r.text, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParsePersianDate(r.english, read), DateTextRead);
+        EXPECT_EQ(ParsePersianDate(r.english, read), ReadStatus::Read);
         EXPECT_EQ(read.Jdn, r.jdn);
     }
 }
@@ -121,26 +121,26 @@ TEST(PersianCalendar, LongFormsAndSpellings) {
     EXPECT_EQ(FormatPersianLongDate(d, 1), "31. Schahriwar 1403");
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Farwardin 1403", DateTextRead, Ce(2024, 3, 20)},
-        {"1. Farwardin 1403 PER", DateTextRead, Ce(2024, 3, 20)},
-        {"1 de farvardín de 1403", DateTextRead, Ce(2024, 3, 20)},
-        {"30 Esfand 1403", DateTextRead, Ce(2025, 3, 20)},
-        {"30 Isfand 1403", DateTextRead, Ce(2025, 3, 20)},
-        {"1 Khordad 1403", DateTextRead, Ce(2024, 3, 20) + 62},
-        {"1 Chordad 1403", DateTextRead, Ce(2024, 3, 20) + 62},
-        {"30 Esfand 1404", DateTextNotValid, 0},
-        {"31 Mehr 1404", DateTextNotValid, 0},
-        {"1404-12-30", DateTextNotValid, 0},
+        {"1 Farwardin 1403", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1. Farwardin 1403 PER", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1 de farvardín de 1403", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"30 Esfand 1403", ReadStatus::Read, Ce(2025, 3, 20)},
+        {"30 Isfand 1403", ReadStatus::Read, Ce(2025, 3, 20)},
+        {"1 Khordad 1403", ReadStatus::Read, Ce(2024, 3, 20) + 62},
+        {"1 Chordad 1403", ReadStatus::Read, Ce(2024, 3, 20) + 62},
+        {"30 Esfand 1404", ReadStatus::NotValid, 0},
+        {"31 Mehr 1404", ReadStatus::NotValid, 0},
+        {"1404-12-30", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate read;
         EXPECT_EQ(ParsePersianDate(r.text, read), r.status);
-        if (r.status == DateTextRead) {
+        if (r.status == ReadStatus::Read) {
             EXPECT_EQ(read.Jdn, r.jdn);
         }
     }

@@ -29,7 +29,7 @@ struct Form {
     const char* name;
     void (*fromJdn)(WorldDate&);
     bool (*toJdn)(WorldDate&);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
 };
 
 const Form kForms[] = {
@@ -113,7 +113,7 @@ void DumpDate(const Form* f, const std::string& line) {
 }
 
 void DumpText(const Form* f, const std::string& line) {
-    int16_t status;
+    ReadStatus status;
     int32_t jdn = 0;
     if (f == nullptr) {
         MayaLongCount m;
@@ -124,7 +124,7 @@ void DumpText(const Form* f, const std::string& line) {
         status = f->parse(line, d);
         jdn = d.Jdn;
     }
-    std::printf("%d %d\n", int(status), status == DateTextRead ? jdn : 0);
+    std::printf("%d %d\n", int(status), status == ReadStatus::Read ? jdn : 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Form {
     bool (*toJdn)(WorldDate&);
     std::string (*format)(const WorldDate&, int16_t);
     std::string (*formatLong)(const WorldDate&, int16_t);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
     const naive::Calendar* reference;
     double meanYear;
     int64_t epoch;
@@ -60,11 +60,11 @@ struct Walker {
         const int16_t language = int16_t(naive::FloorMod(j / 2, LongFormLanguageCount));
         for (const std::string& text : {f.format(d, suffix), f.formatLong(d, language)}) {
             WorldDate read;
-            const int16_t s = f.parse(text, read);
-            if (s != DateTextRead || read.Jdn != j || read.Year != d.Year || read.Month != d.Month ||
+            const ReadStatus s = f.parse(text, read);
+            if (s != ReadStatus::Read || read.Jdn != j || read.Year != d.Year || read.Month != d.Month ||
                 read.Day != d.Day)
                 Fail(j, f.name,
-                     "\"" + text + "\" read as status " + std::to_string(s) + " jdn " +
+                     "\"" + text + "\" read as status " + std::to_string(int(s)) + " jdn " +
                          std::to_string(read.Jdn));
         }
     }
@@ -72,9 +72,9 @@ struct Walker {
     void CheckMayaTexts(int64_t j, const MayaLongCount& m) {
         const std::string text = FormatMayaLongCount(m, int16_t(naive::FloorMod(j, 2)));
         MayaLongCount read;
-        const int16_t s = ParseMayaLongCount(text, read);
-        if (s != DateTextRead || read.Jdn != j)
-            Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(s));
+        const ReadStatus s = ParseMayaLongCount(text, read);
+        if (s != ReadStatus::Read || read.Jdn != j)
+            Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(int(s)));
         if (FormatMayaLongDate(int32_t(j), int16_t(naive::FloorMod(j, LongFormLanguageCount))).empty())
             Fail(j, "MAYA", "no long form");
     }
