@@ -52,8 +52,8 @@ void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
     const MonthToShow month =
         MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
     frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
-    window->txbYear->setText(QString::number(month.Year));
-    window->cboMonths->setCurrentIndex(month.Month - 1);
+    window->txbYear->setText(QString::number(month.year));
+    window->cboMonths->setCurrentIndex(month.month - 1);
     const bool opening = !window->isVisible() && mainWindow;
     if (opening) {
         const TwipsRect main = OuterTwips(mainWindow);
