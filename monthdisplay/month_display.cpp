@@ -50,7 +50,7 @@ frmDisplayMonth* MonthDisplayWindow() { return Window(); }
 void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
                       std::function<void()> focusFirstDate) {
     const MonthToShow month =
-        MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
+        MonthToOpen(request.firstDateText, request.kind, request.format, strDateSep, TodayJdn());
     frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
     window->txbYear->setText(QString::number(month.year));
     window->cboMonths->setCurrentIndex(month.month - 1);

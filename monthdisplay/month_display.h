@@ -46,9 +46,9 @@ class frmDisplayMonth;
 struct DaysOffInForce;
 
 struct MonthDisplayRequest {
-    std::string FirstDateText;
-    CalendarKind Kind = CE;   // GetCal(1)
-    DateFormat Format = YMD;  // UsersDateFormat()
+    std::string firstDateText;
+    CalendarKind kind = CE;   // GetCal(1)
+    DateFormat format = YMD;  // UsersDateFormat()
 };
 
 void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
