@@ -400,14 +400,14 @@ TEST(ScreenFit, WindowsAreKeptOnTheAvailableArea) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ScreenRect kept = KeepOnScreen(row.window, area);
-        EXPECT_EQ(kept.Left, row.kept.Left);
-        EXPECT_EQ(kept.Top, row.kept.Top);
-        EXPECT_EQ(kept.Width, row.kept.Width);
-        EXPECT_EQ(kept.Height, row.kept.Height);
+        EXPECT_EQ(kept.left, row.kept.left);
+        EXPECT_EQ(kept.top, row.kept.top);
+        EXPECT_EQ(kept.width, row.kept.width);
+        EXPECT_EQ(kept.height, row.kept.height);
     }
     // A second screen to the left of the first: its coordinates are negative.
     const ScreenRect left = KeepOnScreen({-100, 10, 300, 200}, {-1280, 0, 1280, 1024});
-    EXPECT_EQ(left.Left, -300);
+    EXPECT_EQ(left.left, -300);
 }
 
 TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
@@ -431,10 +431,10 @@ TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ScrolledSize s = SizeWithinRoom(row.content[0], row.content[1], row.room[0], row.room[1], 16, 15);
-        EXPECT_EQ(s.Width, row.size.Width);
-        EXPECT_EQ(s.Height, row.size.Height);
-        EXPECT_EQ(s.HorizontalBar, row.size.HorizontalBar);
-        EXPECT_EQ(s.VerticalBar, row.size.VerticalBar);
+        EXPECT_EQ(s.width, row.size.width);
+        EXPECT_EQ(s.height, row.size.height);
+        EXPECT_EQ(s.horizontalBar, row.size.horizontalBar);
+        EXPECT_EQ(s.verticalBar, row.size.verticalBar);
     }
 }
 
