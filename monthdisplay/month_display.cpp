@@ -60,7 +60,7 @@ void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
         auto offset = [](int32_t v, int32_t by) {
             return int32_t(std::min<int64_t>(int64_t(v) + by, INT32_MAX));
         };
-        MoveOuterTwips(window, offset(main.Left, 4000), offset(main.Top, 1710));
+        MoveOuterTwips(window, offset(main.left, 4000), offset(main.top, 1710));
     }
     window->show();
     if (opening) KeepOnScreen(window);

@@ -289,10 +289,10 @@ TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
 
 TEST(WindowLayout, LargeDisplayPlacementFollowsTheMainWindow) {
     const TwipsRect r = LargeDisplayPlacement({1500, 900, 12000, 9000});
-    EXPECT_EQ(r.Top, 1280);
-    EXPECT_EQ(r.Left, 1600);
-    EXPECT_EQ(r.Top + r.Height, 900 + 9000 - 100);
-    EXPECT_EQ(r.Left + r.Width, 1500 + 12000 - 100);
+    EXPECT_EQ(r.top, 1280);
+    EXPECT_EQ(r.left, 1600);
+    EXPECT_EQ(r.top + r.height, 900 + 9000 - 100);
+    EXPECT_EQ(r.left + r.width, 1500 + 12000 - 100);
 }
 
 TEST(WindowLayout, LargeDisplayResize) {
@@ -314,15 +314,15 @@ TEST(WindowLayout, LargeDisplayResize) {
         SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " +
                      std::to_string(row.copy));
         const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330, row.copy);
-        EXPECT_EQ(l.Width, row.width);
-        EXPECT_EQ(l.Height, row.height);
-        EXPECT_EQ(l.Pane.Left, 105);
-        EXPECT_EQ(l.Pane.Top, 105);
-        EXPECT_EQ(l.Pane.Width, row.width - 300);
-        EXPECT_EQ(l.Pane.Height, row.height - 330 - 1000);
-        EXPECT_EQ(l.ButtonTop, row.height - 330 - 700);
-        EXPECT_EQ(l.CloseLeft, row.width - 1605 - 330);
-        EXPECT_GE(l.CloseLeft, 105 + row.copy + 105);
+        EXPECT_EQ(l.width, row.width);
+        EXPECT_EQ(l.height, row.height);
+        EXPECT_EQ(l.pane.left, 105);
+        EXPECT_EQ(l.pane.top, 105);
+        EXPECT_EQ(l.pane.width, row.width - 300);
+        EXPECT_EQ(l.pane.height, row.height - 330 - 1000);
+        EXPECT_EQ(l.buttonTop, row.height - 330 - 700);
+        EXPECT_EQ(l.closeLeft, row.width - 1605 - 330);
+        EXPECT_GE(l.closeLeft, 105 + row.copy + 105);
     }
     EXPECT_EQ(LargeDisplaySmallestWidth(3500, 1605), 6000);
     EXPECT_EQ(LargeDisplaySmallestWidth(4000, 1605), 6145);
@@ -344,27 +344,27 @@ TEST(WindowLayout, LargeCopyButton) {
 TEST(WindowLayout, HelpPlacementAndSizes) {
     const TwipsRect main{1500, 900, 12000, 9000};
     const TwipsRect r = HelpPlacement(main, 900 + 3000);
-    EXPECT_EQ(r.Left, 1500);
-    EXPECT_EQ(r.Width, 12000);
-    EXPECT_EQ(r.Top, 3900 - 425);
-    EXPECT_EQ(r.Top + r.Height, 900 + 9000 - 125);
+    EXPECT_EQ(r.left, 1500);
+    EXPECT_EQ(r.width, 12000);
+    EXPECT_EQ(r.top, 3900 - 425);
+    EXPECT_EQ(r.top + r.height, 900 + 9000 - 125);
 
     const HelpLayout activated = LayOutHelp(9000, 6000, 1425, false);
-    EXPECT_EQ(activated.Text.Left, 200);
-    EXPECT_EQ(activated.Text.Top, 100);
-    EXPECT_EQ(activated.Text.Width, 9000 - 450);
-    EXPECT_EQ(activated.Text.Height, 6000 - 1200);
-    EXPECT_EQ(activated.CloseTop, 100 + 4800 + 100);
-    EXPECT_EQ(activated.CloseLeft, (8550 - 1425) / 2 + 200);
+    EXPECT_EQ(activated.text.left, 200);
+    EXPECT_EQ(activated.text.top, 100);
+    EXPECT_EQ(activated.text.width, 9000 - 450);
+    EXPECT_EQ(activated.text.height, 6000 - 1200);
+    EXPECT_EQ(activated.closeTop, 100 + 4800 + 100);
+    EXPECT_EQ(activated.closeLeft, (8550 - 1425) / 2 + 200);
 
     const HelpLayout resized = LayOutHelp(9000, 6000, 1425, true);
-    EXPECT_EQ(resized.Text.Height, activated.Text.Height + 100);
+    EXPECT_EQ(resized.text.height, activated.text.height + 100);
 
     const HelpLayout small = LayOutHelp(3000, 3999, 1425, true);
-    EXPECT_EQ(small.Width, 4000);
-    EXPECT_EQ(small.Height, 4000);
+    EXPECT_EQ(small.width, 4000);
+    EXPECT_EQ(small.height, 4000);
     // The activation takes the size as it is.
-    EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).Width, 3000);
+    EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).width, 3000);
 }
 
 TEST(Twips, PixelsAtTheLogicalDpi) {
