@@ -41,12 +41,12 @@ const MonthNameIndex& Index() {
 std::span<const CalendarMonthName> CopticMonthNames() { return kNames; }
 
 std::string FormatCopticDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " COP" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " COP" : "");
 }
 
 std::string FormatCopticLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 13) return "";
-    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+    if (d.month < 1 || d.month > 13) return "";
+    return FormatLongDate(d.day, kNames[d.month - 1], d.year, language);
 }
 
 ReadStatus ParseCopticDate(std::string_view text, WorldDate& d) {

@@ -24,10 +24,10 @@ inline int16_t DaysInCopticMonth(int32_t year, int16_t month) {
     return alexandrian_core::DaysInMonth(year, month);
 }
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (WorldDateValid).
 inline void JdnToCopticDate(WorldDate& d) { alexandrian_core::FromJdn(CopticEpoch, d); }
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
 // WorldDateBeyond32Bits.
 inline bool CopticDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(CopticEpoch, d); }
 inline int16_t ValidateCopticDate(const WorldDate& d) { return alexandrian_core::Validate(d); }

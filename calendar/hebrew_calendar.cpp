@@ -44,20 +44,20 @@ const MonthNameIndex& Index() {
 std::span<const CalendarMonthName> HebrewMonthNames() { return kNames; }
 
 int16_t ValidateHebrewDate(const WorldDate& d) {
-    if (d.Month < 1 || d.Month > 13 || (d.Month == HebrewAdarII && !IsHebrewLeapYear(d.Year)))
+    if (d.month < 1 || d.month > 13 || (d.month == HebrewAdarII && !IsHebrewLeapYear(d.year)))
         return WorldDateBadMonth;
-    if (d.Day < 1 || d.Day > DaysInHebrewMonth(d.Year, d.Month)) return WorldDateBadDay;
+    if (d.day < 1 || d.day > DaysInHebrewMonth(d.year, d.month)) return WorldDateBadDay;
     return WorldDateValid;
 }
 
 std::string FormatHebrewDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " HEB" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " HEB" : "");
 }
 
 std::string FormatHebrewLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 13) return "";
-    const bool adarI = d.Month == HebrewAdar && IsHebrewLeapYear(d.Year);
-    return FormatLongDate(d.Day, kNames[adarI ? kAdarI : size_t(d.Month - 1)], d.Year, language);
+    if (d.month < 1 || d.month > 13) return "";
+    const bool adarI = d.month == HebrewAdar && IsHebrewLeapYear(d.year);
+    return FormatLongDate(d.day, kNames[adarI ? kAdarI : size_t(d.month - 1)], d.year, language);
 }
 
 ReadStatus ParseHebrewDate(std::string_view text, WorldDate& d) {

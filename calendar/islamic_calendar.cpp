@@ -52,18 +52,18 @@ const MonthNameIndex& Index() {
 std::span<const CalendarMonthName> IslamicMonthNames() { return kNames; }
 
 int16_t ValidateIslamicDate(const WorldDate& d) {
-    if (d.Month < 1 || d.Month > 12) return WorldDateBadMonth;
-    if (d.Day < 1 || d.Day > DaysInIslamicMonth(d.Year, d.Month)) return WorldDateBadDay;
+    if (d.month < 1 || d.month > 12) return WorldDateBadMonth;
+    if (d.day < 1 || d.day > DaysInIslamicMonth(d.year, d.month)) return WorldDateBadDay;
     return WorldDateValid;
 }
 
 std::string FormatIslamicDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " ISL" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " ISL" : "");
 }
 
 std::string FormatIslamicLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 12) return "";
-    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+    if (d.month < 1 || d.month > 12) return "";
+    return FormatLongDate(d.day, kNames[d.month - 1], d.year, language);
 }
 
 ReadStatus ParseIslamicDate(std::string_view text, WorldDate& d) {

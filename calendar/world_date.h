@@ -10,14 +10,14 @@
 #include "calendar/form_text.h"  // ReadStatus, what the readers return
 
 struct WorldDate {
-    int32_t Year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
-    int16_t Month = 0;  // 1..12, or 1..13 where the calendar has 13 months
-    int16_t Day = 0;    // 1..30
-    int32_t Jdn = 0;
-    int16_t Status = 0;  // WorldDateValid, or what was wrong with the date
+    int32_t year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
+    int16_t month = 0;  // 1..12, or 1..13 where the calendar has 13 months
+    int16_t day = 0;    // 1..30
+    int32_t jdn = 0;
+    int16_t status = 0;  // WorldDateValid, or what was wrong with the date
 };
 
-// Status values, the same as LeapWeekDate.Status.
+// Values of status, the same as LeapWeekDate.Status.
 inline constexpr int16_t WorldDateValid = 0;
 inline constexpr int16_t WorldDateBeyond32Bits = -1;  // a day number beyond 32 bits
 inline constexpr int16_t WorldDateBadMonth = -2;      // no such month in that year

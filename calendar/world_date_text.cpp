@@ -298,11 +298,11 @@ ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(Worl
     if (fields.Month < 1 || fields.Month > 99 || fields.Day < 1 || fields.Day > 99)
         return ReadStatus::NotValid;
     WorldDate r;
-    r.Year = int32_t(fields.Year);
-    r.Month = int16_t(fields.Month);
-    r.Day = int16_t(fields.Day);
-    if (!toJdn(r)) return r.Status == WorldDateBeyond32Bits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
-    if (!InDateTextRange(r.Jdn)) return ReadStatus::OutOfRange;
+    r.year = int32_t(fields.Year);
+    r.month = int16_t(fields.Month);
+    r.day = int16_t(fields.Day);
+    if (!toJdn(r)) return r.status == WorldDateBeyond32Bits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
+    if (!InDateTextRange(r.jdn)) return ReadStatus::OutOfRange;
     d = r;
     return ReadStatus::Read;
 }

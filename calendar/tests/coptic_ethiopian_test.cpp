@@ -15,9 +15,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -76,21 +76,21 @@ TEST(CopticEthiopian, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         r.c.fromJdn(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
         EXPECT_EQ(r.c.format(d, 1), r.text);
         EXPECT_EQ(r.c.formatLong(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(r.c.toJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
         EXPECT_EQ(r.c.parse(r.text, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
         EXPECT_EQ(r.c.parse(r.english, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -98,12 +98,12 @@ TEST(CopticEthiopian, Anchors) {
 TEST(CopticEthiopian, TheYearsDifferBy276) {
     for (int64_t j = MinJdn; j <= MaxJdn; j += 999'983) {
         WorldDate c, e;
-        c.Jdn = e.Jdn = int32_t(j);
+        c.jdn = e.jdn = int32_t(j);
         JdnToCopticDate(c);
         JdnToEthiopianDate(e);
-        ASSERT_EQ(int64_t(e.Year), int64_t(c.Year) + 276) << j;
-        ASSERT_EQ(e.Month, c.Month) << j;
-        ASSERT_EQ(e.Day, c.Day) << j;
+        ASSERT_EQ(int64_t(e.year), int64_t(c.year) + 276) << j;
+        ASSERT_EQ(e.month, c.month) << j;
+        ASSERT_EQ(e.day, c.day) << j;
     }
 }
 
@@ -132,7 +132,7 @@ TEST(CopticEthiopian, WhichDaysExist) {
             WorldDate d = Date(r.year, r.month, r.day);
             EXPECT_EQ(c == &kCoptic ? ValidateCopticDate(d) : ValidateEthiopianDate(d), r.status);
             EXPECT_EQ(c->toJdn(d), r.status == WorldDateValid);
-            EXPECT_EQ(d.Status, r.status);
+            EXPECT_EQ(d.status, r.status);
         }
     }
 }
@@ -171,7 +171,7 @@ TEST(CopticEthiopian, LongFormsAndSpellings) {
         WorldDate read;
         EXPECT_EQ(r.c.parse(r.text, read), r.status);
         if (r.status == ReadStatus::Read) {
-            EXPECT_EQ(read.Jdn, r.jdn);
+            EXPECT_EQ(read.jdn, r.jdn);
         }
     }
 }
@@ -184,15 +184,15 @@ TEST(CopticEthiopian, EndsOfTheRange) {
                           int64_t(INT32_MAX)}) {
             SCOPED_TRACE(std::string(c->name) + " " + std::to_string(j));
             WorldDate d;
-            d.Jdn = int32_t(j);
+            d.jdn = int32_t(j);
             c->fromJdn(d);
             const naive::Ymd expected = naive::FromJdn(ref, j, 365.25, epoch);
-            EXPECT_EQ(d.Year, expected.y);
-            EXPECT_EQ(d.Month, expected.m);
-            EXPECT_EQ(d.Day, expected.d);
-            WorldDate back = Date(d.Year, d.Month, d.Day);
+            EXPECT_EQ(d.year, expected.y);
+            EXPECT_EQ(d.month, expected.m);
+            EXPECT_EQ(d.day, expected.d);
+            WorldDate back = Date(d.year, d.month, d.day);
             ASSERT_TRUE(c->toJdn(back));
-            EXPECT_EQ(back.Jdn, j);
+            EXPECT_EQ(back.jdn, j);
             WorldDate read;
             EXPECT_EQ(c->parse(c->format(d, 1), read),
                       j <= MaxJdn && j >= MinJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
@@ -200,7 +200,7 @@ TEST(CopticEthiopian, EndsOfTheRange) {
         for (int32_t year : {INT32_MIN, INT32_MAX}) {
             WorldDate far = Date(year, 1, 1);
             EXPECT_FALSE(c->toJdn(far));
-            EXPECT_EQ(far.Status, WorldDateBeyond32Bits);
+            EXPECT_EQ(far.status, WorldDateBeyond32Bits);
         }
     }
 }

@@ -16,9 +16,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -48,22 +48,22 @@ TEST(HebrewCalendar, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         JdnToHebrewDate(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
-        EXPECT_EQ(d.Status, WorldDateValid);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
+        EXPECT_EQ(d.status, WorldDateValid);
         EXPECT_EQ(FormatHebrewDate(d, 1), r.text);
         EXPECT_EQ(FormatHebrewLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(HebrewDateToJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(r.text, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
         EXPECT_EQ(ParseHebrewDate(r.english, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -179,7 +179,7 @@ TEST(HebrewCalendar, WhichMonthsAndDaysExist) {
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateHebrewDate(d), r.status);
         EXPECT_EQ(HebrewDateToJdn(d), r.status == WorldDateValid);
-        EXPECT_EQ(d.Status, r.status);
+        EXPECT_EQ(d.status, r.status);
         if (r.month >= 1 && r.day >= 1) {
             WorldDate read;
             EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(Date(r.year, r.month, r.day), 0), read),
@@ -214,7 +214,7 @@ TEST(HebrewCalendar, LongFormsInEachLanguage) {
             EXPECT_EQ(FormatHebrewLongDate(d, language), texts[language]);
             WorldDate read;
             EXPECT_EQ(ParseHebrewDate(texts[language], read), ReadStatus::Read) << texts[language];
-            EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
+            EXPECT_EQ(read.jdn, d.jdn) << texts[language];
         }
         EXPECT_EQ(FormatHebrewLongDate(d, 3), "");
         EXPECT_EQ(FormatHebrewLongDate(d, -1), "");
@@ -254,7 +254,7 @@ TEST(HebrewCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
         WorldDate d;
         EXPECT_EQ(ParseHebrewDate(r.text, d), r.status);
         if (r.status == ReadStatus::Read) {
-            EXPECT_EQ(d.Jdn, r.jdn);
+            EXPECT_EQ(d.jdn, r.jdn);
         }
     }
 }
@@ -266,15 +266,15 @@ TEST(HebrewCalendar, EndsOfTheRange) {
                       int64_t(MaxJdn), int64_t(MaxJdn) + 1, int64_t(INT32_MAX) - 1, int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         JdnToHebrewDate(d);
         const naive::Ymd expected = naive::FromJdn(naive::kHebrew, j, 365.2468, HebrewEpoch);
-        EXPECT_EQ(d.Year, expected.y);
-        EXPECT_EQ(d.Month, expected.m);
-        EXPECT_EQ(d.Day, expected.d);
-        WorldDate back = Date(d.Year, d.Month, d.Day);
+        EXPECT_EQ(d.year, expected.y);
+        EXPECT_EQ(d.month, expected.m);
+        EXPECT_EQ(d.day, expected.d);
+        WorldDate back = Date(d.year, d.month, d.day);
         ASSERT_TRUE(HebrewDateToJdn(back));
-        EXPECT_EQ(back.Jdn, j);
+        EXPECT_EQ(back.jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(d, 1), read),
                   j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
@@ -284,7 +284,7 @@ TEST(HebrewCalendar, EndsOfTheRange) {
         EXPECT_EQ(HebrewNewYear(year), naive::HebrewNewYear(year));
         WorldDate d = Date(year, 7, 1);
         EXPECT_FALSE(HebrewDateToJdn(d));
-        EXPECT_EQ(d.Status, WorldDateBeyond32Bits);
+        EXPECT_EQ(d.status, WorldDateBeyond32Bits);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), ReadStatus::OutOfRange);
     }
@@ -297,15 +297,15 @@ TEST(HebrewCalendar, EndsOfTheRange) {
 TEST(HebrewCalendar, GroupedYearsReadBack) {
     ASSERT_TRUE(SetGroupingLocale("de_DE.UTF-8"));
     WorldDate d;
-    d.Jdn = MaxJdn;
+    d.jdn = MaxJdn;
     JdnToHebrewDate(d);
     const std::string text = FormatHebrewDate(d, 1);
     EXPECT_EQ(text.substr(0, 10), "5.748.584-");
     WorldDate read;
     EXPECT_EQ(ParseHebrewDate(text, read), ReadStatus::Read);
-    EXPECT_EQ(read.Jdn, MaxJdn);
+    EXPECT_EQ(read.jdn, MaxJdn);
     EXPECT_EQ(ParseHebrewDate(FormatHebrewLongDate(d, 1), read), ReadStatus::Read);
-    EXPECT_EQ(read.Jdn, MaxJdn);
+    EXPECT_EQ(read.jdn, MaxJdn);
     SetGroupingLocale("");
 }
 

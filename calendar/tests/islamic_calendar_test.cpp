@@ -14,9 +14,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -45,21 +45,21 @@ TEST(IslamicCalendar, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         JdnToIslamicDate(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
         EXPECT_EQ(FormatIslamicDate(d, 1), r.text);
         EXPECT_EQ(FormatIslamicLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(IslamicDateToJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
         EXPECT_EQ(ParseIslamicDate(r.text, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
         EXPECT_EQ(ParseIslamicDate(r.english, read), ReadStatus::Read);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -103,7 +103,7 @@ TEST(IslamicCalendar, WhichDaysExist) {
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateIslamicDate(d), r.status);
         EXPECT_EQ(IslamicDateToJdn(d), r.status == WorldDateValid);
-        EXPECT_EQ(d.Status, r.status);
+        EXPECT_EQ(d.status, r.status);
     }
     for (int16_t m = 1; m <= 11; ++m) EXPECT_EQ(DaysInIslamicMonth(1446, m), m % 2 == 1 ? 30 : 29) << m;
 }
@@ -132,7 +132,7 @@ TEST(IslamicCalendar, LongFormsInEachLanguage) {
             EXPECT_EQ(FormatIslamicLongDate(d, language), texts[language]);
             WorldDate read;
             EXPECT_EQ(ParseIslamicDate(texts[language], read), ReadStatus::Read) << texts[language];
-            EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
+            EXPECT_EQ(read.jdn, d.jdn) << texts[language];
         }
     }
 }
@@ -163,7 +163,7 @@ TEST(IslamicCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
         WorldDate d;
         EXPECT_EQ(ParseIslamicDate(r.text, d), r.status);
         if (r.status == ReadStatus::Read) {
-            EXPECT_EQ(d.Jdn, r.jdn);
+            EXPECT_EQ(d.jdn, r.jdn);
         }
     }
 }
@@ -175,27 +175,27 @@ TEST(IslamicCalendar, EndsOfTheRange) {
                       int64_t(MaxJdn) + 1, int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         JdnToIslamicDate(d);
         const naive::Ymd expected = naive::FromJdn(naive::kIslamic, j, 354.3667, IslamicEpoch);
-        EXPECT_EQ(d.Year, expected.y);
-        EXPECT_EQ(d.Month, expected.m);
-        EXPECT_EQ(d.Day, expected.d);
-        WorldDate back = Date(d.Year, d.Month, d.Day);
+        EXPECT_EQ(d.year, expected.y);
+        EXPECT_EQ(d.month, expected.m);
+        EXPECT_EQ(d.day, expected.d);
+        WorldDate back = Date(d.year, d.month, d.day);
         ASSERT_TRUE(IslamicDateToJdn(back));
-        EXPECT_EQ(back.Jdn, j);
+        EXPECT_EQ(back.jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseIslamicDate(FormatIslamicDate(d, 0), read),
                   j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
     }
     WorldDate d;
-    d.Jdn = MaxJdn;
+    d.jdn = MaxJdn;
     JdnToIslamicDate(d);
-    EXPECT_GT(d.Year, MaxAbsYear);
+    EXPECT_GT(d.year, MaxAbsYear);
     for (int32_t year : {INT32_MIN, -7'000'000, 7'000'000, INT32_MAX}) {
         WorldDate far = Date(year, 1, 1);
         EXPECT_FALSE(IslamicDateToJdn(far)) << year;
-        EXPECT_EQ(far.Status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateBeyond32Bits);
     }
 }
 

@@ -58,9 +58,9 @@ void DumpJdn(const std::string& line) {
     std::string out = std::to_string(j);
     for (const Form& f : kForms) {
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         f.fromJdn(d);
-        out += " " + std::to_string(d.Year) + " " + std::to_string(d.Month) + " " + std::to_string(d.Day);
+        out += " " + std::to_string(d.year) + " " + std::to_string(d.month) + " " + std::to_string(d.day);
     }
     MayaLongCount m;
     m.Jdn = int32_t(j);
@@ -103,13 +103,13 @@ void DumpDate(const Form* f, const std::string& line) {
         return;
     }
     WorldDate w;
-    w.Year = int32_t(y);
-    w.Month = int16_t(mo);
-    w.Day = int16_t(d);
+    w.year = int32_t(y);
+    w.month = int16_t(mo);
+    w.day = int16_t(d);
     if (f->toJdn(w))
-        std::printf("%d\n", w.Jdn);
+        std::printf("%d\n", w.jdn);
     else
-        std::printf("x %d\n", w.Status);
+        std::printf("x %d\n", w.status);
 }
 
 void DumpText(const Form* f, const std::string& line) {
@@ -122,7 +122,7 @@ void DumpText(const Form* f, const std::string& line) {
     } else {
         WorldDate d;
         status = f->parse(line, d);
-        jdn = d.Jdn;
+        jdn = d.jdn;
     }
     std::printf("%d %d\n", int(status), status == ReadStatus::Read ? jdn : 0);
 }

@@ -193,9 +193,9 @@ TEST(WorldDateText, EveryMonthTable) {
                 WorldDate d;
                 const std::string text = "1 " + name + " " + std::to_string(t.year);
                 ASSERT_EQ(t.parse(text, d), ReadStatus::Read) << text;
-                EXPECT_EQ(d.Month, row.Month) << text;
-                EXPECT_EQ(d.Day, 1);
-                EXPECT_EQ(d.Year, t.year);
+                EXPECT_EQ(d.month, row.Month) << text;
+                EXPECT_EQ(d.day, 1);
+                EXPECT_EQ(d.year, t.year);
             }
         }
         for (int16_t m = 1; m <= t.months; ++m) EXPECT_TRUE(seen[m]) << "no name for month " << m;
@@ -253,13 +253,13 @@ TEST(WorldDateText, MangledTextsAreReadSafely) {
                 << text;
             if (status != ReadStatus::Read) continue;
             ++read;
-            ASSERT_TRUE(d.Jdn >= MinJdn && d.Jdn <= MaxJdn) << text;
+            ASSERT_TRUE(d.jdn >= MinJdn && d.jdn <= MaxJdn) << text;
             WorldDate again = d;
             ASSERT_TRUE(r.toJdn(again)) << text;
-            ASSERT_EQ(again.Jdn, d.Jdn) << text;
+            ASSERT_EQ(again.jdn, d.jdn) << text;
             WorldDate back;
             ASSERT_EQ(r.parse(r.format(d, 1), back), ReadStatus::Read) << text;
-            ASSERT_EQ(back.Jdn, d.Jdn) << text;
+            ASSERT_EQ(back.jdn, d.jdn) << text;
         }
         MayaLongCount m;
         const ReadStatus status = ParseMayaLongCount(text, m);

@@ -61,11 +61,11 @@ struct Walker {
         for (const std::string& text : {f.format(d, suffix), f.formatLong(d, language)}) {
             WorldDate read;
             const ReadStatus s = f.parse(text, read);
-            if (s != ReadStatus::Read || read.Jdn != j || read.Year != d.Year || read.Month != d.Month ||
-                read.Day != d.Day)
+            if (s != ReadStatus::Read || read.jdn != j || read.year != d.year || read.month != d.month ||
+                read.day != d.day)
                 Fail(j, f.name,
                      "\"" + text + "\" read as status " + std::to_string(int(s)) + " jdn " +
-                         std::to_string(read.Jdn));
+                         std::to_string(read.jdn));
         }
     }
 
@@ -88,9 +88,9 @@ struct Walker {
             for (int k = 0; k < kFormCount; ++k) {
                 const Form& f = kForms[k];
                 WorldDate d;
-                d.Jdn = int32_t(j);
+                d.jdn = int32_t(j);
                 f.fromJdn(d);
-                const naive::Ymd got{d.Year, d.Month, d.Day};
+                const naive::Ymd got{d.year, d.month, d.day};
                 const naive::Ymd expected = first ? naive::FromJdn(*f.reference, j, f.meanYear, f.epoch)
                                                   : naive::NextDay(*f.reference, previous[k]);
                 if (!(got == expected))
@@ -99,11 +99,11 @@ struct Walker {
                              Text(first ? expected : previous[k]));
                 previous[k] = got;
                 WorldDate back;
-                back.Year = d.Year;
-                back.Month = d.Month;
-                back.Day = d.Day;
-                if (!f.toJdn(back) || back.Jdn != j)
-                    Fail(j, f.name, Text(got) + " back to " + std::to_string(back.Jdn));
+                back.year = d.year;
+                back.month = d.month;
+                back.day = d.day;
+                if (!f.toJdn(back) || back.jdn != j)
+                    Fail(j, f.name, Text(got) + " back to " + std::to_string(back.jdn));
                 if (texts) CheckTexts(j, f, d);
             }
 
