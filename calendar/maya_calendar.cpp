@@ -74,8 +74,8 @@ std::span<const CalendarMonthName> HaabMonthNames() { return kHaab; }
 
 std::string FormatMayaLongCount(const MayaLongCount& d, int16_t suffix) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d.%d%s", int(d.Baktun), int(d.Katun), int(d.Tun), int(d.Uinal),
-                  int(d.Kin), suffix != 0 ? " MAYA" : "");
+    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d.%d%s", int(d.baktun), int(d.katun), int(d.tun), int(d.uinal),
+                  int(d.kin), suffix != 0 ? " MAYA" : "");
     return buf;
 }
 
@@ -83,13 +83,13 @@ std::string FormatMayaLongDate(int32_t jdn, int16_t language) {
     if (language < 0 || language >= LongFormLanguageCount) return "";
     const MayaCalendarRound c = MayaCalendarRoundOf(jdn);
     const size_t l = size_t(language);
-    std::string out = std::to_string(c.TzolkinNumber);
+    std::string out = std::to_string(c.tzolkinNumber);
     out += ' ';
-    out += kTzolkin[c.TzolkinName - 1].Written[l];
+    out += kTzolkin[c.tzolkinName - 1].Written[l];
     out += ' ';
-    out += std::to_string(c.HaabDay);
+    out += std::to_string(c.haabDay);
     out += ' ';
-    out += kHaab[c.HaabMonth - 1].Written[l];
+    out += kHaab[c.haabMonth - 1].Written[l];
     return out;
 }
 
@@ -115,13 +115,13 @@ ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
         MayaEpoch + baktun * 144'000 + place[1] * 7'200 + place[2] * 360 + place[3] * 20 + place[4];
     if (!InDateTextRange(jdn)) return ReadStatus::OutOfRange;
     MayaLongCount r;
-    r.Baktun = int32_t(baktun);
-    r.Katun = int16_t(place[1]);
-    r.Tun = int16_t(place[2]);
-    r.Uinal = int16_t(place[3]);
-    r.Kin = int16_t(place[4]);
-    r.Jdn = int32_t(jdn);
-    r.Status = WorldDateValid;
+    r.baktun = int32_t(baktun);
+    r.katun = int16_t(place[1]);
+    r.tun = int16_t(place[2]);
+    r.uinal = int16_t(place[3]);
+    r.kin = int16_t(place[4]);
+    r.jdn = int32_t(jdn);
+    r.status = WorldDateValid;
     d = r;
     return ReadStatus::Read;
 }
@@ -129,13 +129,13 @@ ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
 ReadStatus ReadMayaForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
     MayaLongCount d;
     const ReadStatus status = ParseMayaLongCount(text, d);
-    if (status == ReadStatus::Read) record.Jdn = d.Jdn;
+    if (status == ReadStatus::Read) record.Jdn = d.jdn;
     return status;
 }
 
 size_t WriteMayaForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
     MayaLongCount d;
-    d.Jdn = record.Jdn;
+    d.jdn = record.Jdn;
     JdnToMayaLongCount(d);
     return CopyFormText(FormatMayaLongCount(d, 0), out, capacity);
 }

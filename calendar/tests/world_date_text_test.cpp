@@ -269,7 +269,7 @@ TEST(WorldDateText, MangledTextsAreReadSafely) {
         if (status == ReadStatus::Read) {
             MayaLongCount back;
             ASSERT_EQ(ParseMayaLongCount(FormatMayaLongCount(m, 0), back), ReadStatus::Read) << text;
-            ASSERT_EQ(back.Jdn, m.Jdn) << text;
+            ASSERT_EQ(back.jdn, m.jdn) << text;
         }
     }
     EXPECT_GT(read, 10'000);  // the mangling leaves many texts readable

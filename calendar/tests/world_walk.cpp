@@ -73,7 +73,7 @@ struct Walker {
         const std::string text = FormatMayaLongCount(m, int16_t(naive::FloorMod(j, 2)));
         MayaLongCount read;
         const ReadStatus s = ParseMayaLongCount(text, read);
-        if (s != ReadStatus::Read || read.Jdn != j)
+        if (s != ReadStatus::Read || read.jdn != j)
             Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(int(s)));
         if (FormatMayaLongDate(int32_t(j), int16_t(naive::FloorMod(j, LongFormLanguageCount))).empty())
             Fail(j, "MAYA", "no long form");
@@ -108,16 +108,16 @@ struct Walker {
             }
 
             MayaLongCount m;
-            m.Jdn = int32_t(j);
+            m.jdn = int32_t(j);
             JdnToMayaLongCount(m);
             const naive::LongCount lc = naive::ToLongCount(j);
-            if (m.Baktun != lc.baktun || m.Katun != lc.katun || m.Tun != lc.tun || m.Uinal != lc.uinal ||
-                m.Kin != lc.kin)
+            if (m.baktun != lc.baktun || m.katun != lc.katun || m.tun != lc.tun || m.uinal != lc.uinal ||
+                m.kin != lc.kin)
                 Fail(j, "MAYA", FormatMayaLongCount(m, 0));
             MayaLongCount back = m;
-            back.Jdn = 0;
-            if (!MayaLongCountToJdn(back) || back.Jdn != j)
-                Fail(j, "MAYA", "back to " + std::to_string(back.Jdn));
+            back.jdn = 0;
+            if (!MayaLongCountToJdn(back) || back.jdn != j)
+                Fail(j, "MAYA", "back to " + std::to_string(back.jdn));
             const MayaCalendarRound r = MayaCalendarRoundOf(int32_t(j));
             // The Tzolk'in number and name and the Haab' each run on by one.
             naive::Round expected;
@@ -129,10 +129,10 @@ struct Walker {
                 expected = {p.number % 13 + 1, p.name % 20 + 1, haab == 365 ? 0 : haab % 20,
                             haab == 365 ? 1 : haab / 20 + 1};
             }
-            if (r.TzolkinNumber != expected.number || r.TzolkinName != expected.name ||
-                r.HaabDay != expected.haabDay || r.HaabMonth != expected.haabMonth)
+            if (r.tzolkinNumber != expected.number || r.tzolkinName != expected.name ||
+                r.haabDay != expected.haabDay || r.haabMonth != expected.haabMonth)
                 Fail(j, "MAYA", "calendar round " + FormatMayaLongDate(int32_t(j), 0));
-            previousRound = {r.TzolkinNumber, r.TzolkinName, r.HaabDay, r.HaabMonth};
+            previousRound = {r.tzolkinNumber, r.tzolkinName, r.haabDay, r.haabMonth};
             if (texts) CheckMayaTexts(j, m);
 
             if (texts) ++result.textChecks;
