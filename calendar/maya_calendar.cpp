@@ -85,11 +85,11 @@ std::string FormatMayaLongDate(int32_t jdn, int16_t language) {
     const size_t l = size_t(language);
     std::string out = std::to_string(c.tzolkinNumber);
     out += ' ';
-    out += kTzolkin[c.tzolkinName - 1].Written[l];
+    out += kTzolkin[c.tzolkinName - 1].written[l];
     out += ' ';
     out += std::to_string(c.haabDay);
     out += ' ';
-    out += kHaab[c.haabMonth - 1].Written[l];
+    out += kHaab[c.haabMonth - 1].written[l];
     return out;
 }
 

@@ -25,15 +25,15 @@ inline constexpr int16_t LongFormLanguageCount = 3;
 // without case, accents, apostrophes, hyphens and blanks, so "Rabi'
 // al-Awwal" and "rabi al awwal" are the same name.
 struct CalendarMonthName {
-    int16_t Month;  // the month the name stands for
-    std::array<std::string_view, LongFormLanguageCount> Written;
-    std::string_view Spellings;
+    int16_t month;  // the month the name stands for
+    std::array<std::string_view, LongFormLanguageCount> written;
+    std::string_view spellings;
 };
 
 // How each language writes a long date around its day and month name.
 struct LongDatePattern {
-    std::string_view AfterDay;
-    std::string_view AfterMonth;
+    std::string_view afterDay;
+    std::string_view afterMonth;
 };
 inline constexpr std::array<LongDatePattern, LongFormLanguageCount> LongDatePatterns = {{
     {" ", " "},        // 1 Tishri 5785
@@ -55,17 +55,17 @@ std::string FormatYearMonthDay(int32_t year, int32_t month, int32_t day, std::st
 std::string FormatLongDate(int32_t day, const CalendarMonthName& month, int32_t year, int16_t language);
 
 // The three numbers a date text names, before any check against the
-// calendar (the month as the matched name's Month).
+// calendar (the month as the matched name's month).
 struct WorldDateFields {
-    int64_t Year = 0;
-    int64_t Month = 0;
-    int64_t Day = 0;
+    int64_t year = 0;
+    int64_t month = 0;
+    int64_t day = 0;
 };
 
 // The names of a month table as the readers compare them (MonthNameKey),
 // each with its month, sorted: built once for each table.
 struct MonthNameIndex {
-    std::vector<std::pair<std::string, int16_t>> Keys;
+    std::vector<std::pair<std::string, int16_t>> keys;
 };
 MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names);
 // The month of a name in the index, or 0.

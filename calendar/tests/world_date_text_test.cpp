@@ -113,9 +113,9 @@ TEST(WorldDateText, ShapesTheReaderTakes) {
         WorldDateFields f;
         ASSERT_EQ(ReadWorldDateFields(r.text, "TST", twoMonths, f), r.status);
         if (r.status != ReadStatus::Read) continue;
-        EXPECT_EQ(f.Year, r.year);
-        EXPECT_EQ(f.Month, r.month);
-        EXPECT_EQ(f.Day, r.day);
+        EXPECT_EQ(f.year, r.year);
+        EXPECT_EQ(f.month, r.month);
+        EXPECT_EQ(f.day, r.day);
     }
     // A text longer than any date is not read, however it ends.
     WorldDateFields f;
@@ -167,15 +167,15 @@ TEST(WorldDateText, EveryMonthTable) {
         bool seen[21] = {};
         int64_t names = 0;
         for (const CalendarMonthName& row : t.names) {
-            ASSERT_GE(row.Month, 1);
-            ASSERT_LE(row.Month, t.months);
-            seen[row.Month] = true;
+            ASSERT_GE(row.month, 1);
+            ASSERT_LE(row.month, t.months);
+            seen[row.month] = true;
             std::vector<std::string> all;
-            for (std::string_view w : row.Written) {
-                EXPECT_FALSE(w.empty()) << row.Month;
+            for (std::string_view w : row.written) {
+                EXPECT_FALSE(w.empty()) << row.month;
                 all.emplace_back(w);
             }
-            std::string_view rest = row.Spellings;
+            std::string_view rest = row.spellings;
             while (!rest.empty()) {
                 const size_t bar = rest.find('|');
                 all.emplace_back(rest.substr(0, bar));
@@ -186,14 +186,14 @@ TEST(WorldDateText, EveryMonthTable) {
                 const std::string key = MonthNameKey(name);
                 ASSERT_FALSE(key.empty());
                 EXPECT_EQ(key.find('?'), std::string::npos);
-                const auto [it, inserted] = monthOfKey.emplace(key, row.Month);
-                EXPECT_EQ(it->second, row.Month) << "the same name for two months";
+                const auto [it, inserted] = monthOfKey.emplace(key, row.month);
+                EXPECT_EQ(it->second, row.month) << "the same name for two months";
                 ++names;
                 if (t.parse == nullptr) continue;
                 WorldDate d;
                 const std::string text = "1 " + name + " " + std::to_string(t.year);
                 ASSERT_EQ(t.parse(text, d), ReadStatus::Read) << text;
-                EXPECT_EQ(d.month, row.Month) << text;
+                EXPECT_EQ(d.month, row.month) << text;
                 EXPECT_EQ(d.day, 1);
                 EXPECT_EQ(d.year, t.year);
             }
