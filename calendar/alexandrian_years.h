@@ -41,33 +41,33 @@ inline void FromJdn(int32_t epoch, WorldDate& d) {
     d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
     d.month = int16_t(doy / 30 + 1);
     d.day = int16_t(doy % 30 + 1);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool ToJdn(int32_t epoch, WorldDate& d) {
     if (d.month < 1 || d.month > 13) {
-        d.status = WorldDateBadMonth;
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
     if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) {
-        d.status = WorldDateBadDay;
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const u64 y = u64(int64_t(d.year) + int64_t(kYearShift));
     const int64_t jdn = int64_t(DaysBefore(y) - kDayShift) + epoch + 30 * (d.month - 1) + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
     d.jdn = int32_t(jdn);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
     return true;
 }
 
-inline int16_t Validate(const WorldDate& d) {
-    if (d.month < 1 || d.month > 13) return WorldDateBadMonth;
-    if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) return WorldDateBadDay;
-    return WorldDateValid;
+inline WorldDateStatus Validate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 13) return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 }  // namespace alexandrian_core

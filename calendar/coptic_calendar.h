@@ -24,13 +24,13 @@ inline int16_t DaysInCopticMonth(int32_t year, int16_t month) {
     return alexandrian_core::DaysInMonth(year, month);
 }
 
-// jdn set; fills year, month, day, and status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToCopticDate(WorldDate& d) { alexandrian_core::FromJdn(CopticEpoch, d); }
 // year, month, day set; sets jdn and returns true for a valid date;
-// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool CopticDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(CopticEpoch, d); }
-inline int16_t ValidateCopticDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
+inline WorldDateStatus ValidateCopticDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
 
 // "1741-01-01"; a nonzero suffix appends " COP".
 std::string FormatCopticDate(const WorldDate& d, int16_t suffix);

@@ -25,13 +25,13 @@ inline int16_t DaysInEthiopianMonth(int32_t year, int16_t month) {
     return alexandrian_core::DaysInMonth(year, month);
 }
 
-// jdn set; fills year, month, day, and status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToEthiopianDate(WorldDate& d) { alexandrian_core::FromJdn(EthiopianEpoch, d); }
 // year, month, day set; sets jdn and returns true for a valid date;
-// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool EthiopianDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(EthiopianEpoch, d); }
-inline int16_t ValidateEthiopianDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
+inline WorldDateStatus ValidateEthiopianDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
 
 // "2017-01-01"; a nonzero suffix appends " ETH".
 std::string FormatEthiopianDate(const WorldDate& d, int16_t suffix);

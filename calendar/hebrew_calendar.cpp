@@ -43,11 +43,11 @@ const MonthNameIndex& Index() {
 
 std::span<const CalendarMonthName> HebrewMonthNames() { return kNames; }
 
-int16_t ValidateHebrewDate(const WorldDate& d) {
+WorldDateStatus ValidateHebrewDate(const WorldDate& d) {
     if (d.month < 1 || d.month > 13 || (d.month == HebrewAdarII && !IsHebrewLeapYear(d.year)))
-        return WorldDateBadMonth;
-    if (d.day < 1 || d.day > DaysInHebrewMonth(d.year, d.month)) return WorldDateBadDay;
-    return WorldDateValid;
+        return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInHebrewMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 std::string FormatHebrewDate(const WorldDate& d, int16_t suffix) {

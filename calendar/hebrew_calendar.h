@@ -40,15 +40,15 @@ inline int16_t DaysInHebrewMonth(int32_t year, int16_t month);
 // The JDN of 1 Tishri of year, exact in 64 bits for every 32-bit year.
 inline int64_t HebrewNewYear(int32_t year);
 
-// jdn set; fills year, month, day, and status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToHebrewDate(WorldDate& d);
 // year, month, day set; sets jdn and returns true for a valid date;
-// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool HebrewDateToJdn(WorldDate& d);
-// WorldDateValid, WorldDateBadMonth or WorldDateBadDay for d's year,
+// Valid, MonthOutOfRange or DayOutOfRange for d's year,
 // month and day.
-int16_t ValidateHebrewDate(const WorldDate& d);
+WorldDateStatus ValidateHebrewDate(const WorldDate& d);
 
 // "5785-07-01"; a nonzero suffix appends " HEB".
 std::string FormatHebrewDate(const WorldDate& d, int16_t suffix);
@@ -286,7 +286,7 @@ inline void JdnToHebrewDate(WorldDate& d) {
     d.year = int32_t(int64_t(y) - int64_t(kYearShift));
     d.month = int16_t(md >> 8);
     d.day = int16_t(md & 0xFF);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool HebrewDateToJdn(WorldDate& d) {
@@ -294,20 +294,20 @@ inline bool HebrewDateToJdn(WorldDate& d) {
     const YearBounds b = YearBoundsOf(Shifted(d.year));
     const int kind = YearKind(b.next - b.start);
     if (d.month < 1 || d.month > 13 || kTables.monthLength[kind][d.month] == 0) {
-        d.status = WorldDateBadMonth;
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
     if (d.day < 1 || d.day > kTables.monthLength[kind][d.month]) {
-        d.status = WorldDateBadDay;
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const int64_t jdn =
         int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.month] + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
     d.jdn = int32_t(jdn);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
     return true;
 }

@@ -51,10 +51,10 @@ const MonthNameIndex& Index() {
 
 std::span<const CalendarMonthName> IslamicMonthNames() { return kNames; }
 
-int16_t ValidateIslamicDate(const WorldDate& d) {
-    if (d.month < 1 || d.month > 12) return WorldDateBadMonth;
-    if (d.day < 1 || d.day > DaysInIslamicMonth(d.year, d.month)) return WorldDateBadDay;
-    return WorldDateValid;
+WorldDateStatus ValidateIslamicDate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 12) return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInIslamicMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 std::string FormatIslamicDate(const WorldDate& d, int16_t suffix) {

@@ -26,13 +26,13 @@ inline int16_t DaysInIslamicYear(int32_t year);
 // 29 or 30; 0 for a month outside 1..12.
 inline int16_t DaysInIslamicMonth(int32_t year, int16_t month);
 
-// jdn set; fills year, month, day, and status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToIslamicDate(WorldDate& d);
 // year, month, day set; sets jdn and returns true for a valid date;
-// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool IslamicDateToJdn(WorldDate& d);
-int16_t ValidateIslamicDate(const WorldDate& d);
+WorldDateStatus ValidateIslamicDate(const WorldDate& d);
 
 // "1446-01-01"; a nonzero suffix appends " ISL".
 std::string FormatIslamicDate(const WorldDate& d, int16_t suffix);
@@ -94,26 +94,26 @@ inline void JdnToIslamicDate(WorldDate& d) {
     d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
     d.month = int16_t(month0 + 1);
     d.day = int16_t(doy - DaysBeforeMonth(month0 + 1) + 1);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool IslamicDateToJdn(WorldDate& d) {
     using namespace islamic_core;
     if (d.month < 1 || d.month > 12) {
-        d.status = WorldDateBadMonth;
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
     if (d.day < 1 || d.day > DaysInIslamicMonth(d.year, d.month)) {
-        d.status = WorldDateBadDay;
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const int64_t jdn = int64_t(DaysBefore(Shifted(d.year)) + DaysBeforeMonth(u64(d.month)) - kDayShift) +
                         IslamicEpoch + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
     d.jdn = int32_t(jdn);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
     return true;
 }

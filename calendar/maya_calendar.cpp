@@ -121,7 +121,7 @@ ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     r.uinal = int16_t(place[3]);
     r.kin = int16_t(place[4]);
     r.jdn = int32_t(jdn);
-    r.status = WorldDateValid;
+    r.status = WorldDateStatus::Valid;
     d = r;
     return ReadStatus::Read;
 }

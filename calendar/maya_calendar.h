@@ -24,8 +24,8 @@ struct MayaLongCount {
     int16_t uinal = 0;   // 0..17
     int16_t kin = 0;     // 0..19
     int32_t jdn = 0;
-    int16_t status = 0;  // WorldDateValid, WorldDateBadDay (a place beyond its
-                         // range) or WorldDateBeyond32Bits
+    // Valid, DayOutOfRange (a place beyond its range) or BeyondLimits.
+    WorldDateStatus status = WorldDateStatus::Valid;
 };
 
 inline constexpr int32_t MayaEpoch = 584'283;  // JDN of 0.0.0.0.0
@@ -39,7 +39,7 @@ struct MayaCalendarRound {
     int16_t haabMonth = 0;      // 1 Pop .. 18 Kumk'u, 19 Wayeb'
 };
 
-// jdn set; fills the places and status (WorldDateValid).
+// jdn set; fills the places and status (Valid).
 inline void JdnToMayaLongCount(MayaLongCount& d);
 // The places set; sets jdn and returns true when every place lies in its
 // range and the day number in 32 bits.
@@ -98,23 +98,23 @@ inline void JdnToMayaLongCount(MayaLongCount& d) {
     d.tun = int16_t(r % 7200 / 360);
     d.uinal = int16_t(r % 360 / 20);
     d.kin = int16_t(r % 20);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool MayaLongCountToJdn(MayaLongCount& d) {
     if (d.katun < 0 || d.katun > 19 || d.tun < 0 || d.tun > 19 || d.uinal < 0 || d.uinal > 17 || d.kin < 0 ||
         d.kin > 19) {
-        d.status = WorldDateBadDay;
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const int64_t jdn = int64_t(MayaEpoch) + int64_t(d.baktun) * 144'000 + d.katun * 7'200 + d.tun * 360 +
                         d.uinal * 20 + d.kin;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
     d.jdn = int32_t(jdn);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
     return true;
 }
 

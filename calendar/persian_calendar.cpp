@@ -33,10 +33,10 @@ const MonthNameIndex& Index() {
 
 std::span<const CalendarMonthName> PersianMonthNames() { return kNames; }
 
-int16_t ValidatePersianDate(const WorldDate& d) {
-    if (d.month < 1 || d.month > 12) return WorldDateBadMonth;
-    if (d.day < 1 || d.day > DaysInPersianMonth(d.year, d.month)) return WorldDateBadDay;
-    return WorldDateValid;
+WorldDateStatus ValidatePersianDate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 12) return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInPersianMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 std::string FormatPersianDate(const WorldDate& d, int16_t suffix) {

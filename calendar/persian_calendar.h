@@ -30,13 +30,13 @@ inline int16_t DaysInPersianYear(int32_t year);
 // 29, 30 or 31; 0 for a month outside 1..12.
 inline int16_t DaysInPersianMonth(int32_t year, int16_t month);
 
-// jdn set; fills year, month, day, and status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToPersianDate(WorldDate& d);
 // year, month, day set; sets jdn and returns true for a valid date;
-// otherwise false with status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool PersianDateToJdn(WorldDate& d);
-int16_t ValidatePersianDate(const WorldDate& d);
+WorldDateStatus ValidatePersianDate(const WorldDate& d);
 
 // "1403-01-01"; a nonzero suffix appends " PER".
 std::string FormatPersianDate(const WorldDate& d, int16_t suffix);
@@ -119,26 +119,26 @@ inline void JdnToPersianDate(WorldDate& d) {
     d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
     d.month = int16_t(md >> 8);
     d.day = int16_t(md & 0xFF);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool PersianDateToJdn(WorldDate& d) {
     using namespace persian_core;
     if (d.month < 1 || d.month > 12) {
-        d.status = WorldDateBadMonth;
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
     if (d.day < 1 || d.day > DaysInPersianMonth(d.year, d.month)) {
-        d.status = WorldDateBadDay;
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const int64_t jdn = int64_t(DaysBefore(Shifted(d.year)) + kDaysBeforeMonth[d.month] - kDayShift) +
                         PersianEpoch + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
     d.jdn = int32_t(jdn);
-    d.status = WorldDateValid;
+    d.status = WorldDateStatus::Valid;
     return true;
 }

@@ -301,7 +301,8 @@ ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(Worl
     r.year = int32_t(fields.year);
     r.month = int16_t(fields.month);
     r.day = int16_t(fields.day);
-    if (!toJdn(r)) return r.status == WorldDateBeyond32Bits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
+    if (!toJdn(r))
+        return r.status == WorldDateStatus::BeyondLimits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
     if (!InDateTextRange(r.jdn)) return ReadStatus::OutOfRange;
     d = r;
     return ReadStatus::Read;

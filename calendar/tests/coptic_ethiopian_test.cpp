@@ -112,26 +112,26 @@ TEST(CopticEthiopian, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"the sixth epagomenal day of a leap year", 1739, 13, 6, WorldDateValid},
-        {"the sixth epagomenal day of a common year", 1740, 13, 6, WorldDateBadDay},
-        {"the fifth epagomenal day of a common year", 1740, 13, 5, WorldDateValid},
-        {"a leap year before year 1", -1, 13, 6, WorldDateValid},
-        {"year 0 is not a leap year", 0, 13, 6, WorldDateBadDay},
-        {"30th of month 12", 1740, 12, 30, WorldDateValid},
-        {"31st of month 1", 1740, 1, 31, WorldDateBadDay},
-        {"month 14", 1740, 14, 1, WorldDateBadMonth},
-        {"month 0", 1740, 0, 1, WorldDateBadMonth},
-        {"day 0", 1740, 1, 0, WorldDateBadDay},
+        {"the sixth epagomenal day of a leap year", 1739, 13, 6, WorldDateStatus::Valid},
+        {"the sixth epagomenal day of a common year", 1740, 13, 6, WorldDateStatus::DayOutOfRange},
+        {"the fifth epagomenal day of a common year", 1740, 13, 5, WorldDateStatus::Valid},
+        {"a leap year before year 1", -1, 13, 6, WorldDateStatus::Valid},
+        {"year 0 is not a leap year", 0, 13, 6, WorldDateStatus::DayOutOfRange},
+        {"30th of month 12", 1740, 12, 30, WorldDateStatus::Valid},
+        {"31st of month 1", 1740, 1, 31, WorldDateStatus::DayOutOfRange},
+        {"month 14", 1740, 14, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1740, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1740, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         for (const Calendar* c : {&kCoptic, &kEthiopian}) {
             WorldDate d = Date(r.year, r.month, r.day);
             EXPECT_EQ(c == &kCoptic ? ValidateCopticDate(d) : ValidateEthiopianDate(d), r.status);
-            EXPECT_EQ(c->toJdn(d), r.status == WorldDateValid);
+            EXPECT_EQ(c->toJdn(d), r.status == WorldDateStatus::Valid);
             EXPECT_EQ(d.status, r.status);
         }
     }
@@ -200,7 +200,7 @@ TEST(CopticEthiopian, EndsOfTheRange) {
         for (int32_t year : {INT32_MIN, INT32_MAX}) {
             WorldDate far = Date(year, 1, 1);
             EXPECT_FALSE(c->toJdn(far));
-            EXPECT_EQ(far.status, WorldDateBeyond32Bits);
+            EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
         }
     }
 }

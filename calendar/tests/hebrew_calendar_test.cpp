@@ -53,7 +53,7 @@ TEST(HebrewCalendar, Anchors) {
         EXPECT_EQ(d.year, r.year);
         EXPECT_EQ(d.month, r.month);
         EXPECT_EQ(d.day, r.day);
-        EXPECT_EQ(d.status, WorldDateValid);
+        EXPECT_EQ(d.status, WorldDateStatus::Valid);
         EXPECT_EQ(FormatHebrewDate(d, 1), r.text);
         EXPECT_EQ(FormatHebrewLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
@@ -154,36 +154,36 @@ TEST(HebrewCalendar, WhichMonthsAndDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"29 Adar II of a leap year", 5784, 13, 29, WorldDateValid},
-        {"Adar II of a common year", 5785, 13, 1, WorldDateBadMonth},
-        {"30 Adar II", 5784, 13, 30, WorldDateBadDay},
-        {"30 Adar I of a leap year", 5784, 12, 30, WorldDateValid},
-        {"30 Adar of a common year", 5785, 12, 30, WorldDateBadDay},
-        {"30 Heshvan of a complete year", 5783, 8, 30, WorldDateValid},
-        {"30 Heshvan of a regular year", 5786, 8, 30, WorldDateBadDay},
-        {"30 Kislev of a regular year", 5786, 9, 30, WorldDateValid},
-        {"30 Kislev of a deficient year", 5781, 9, 30, WorldDateBadDay},
-        {"30 Iyyar", 5785, 2, 30, WorldDateBadDay},
-        {"30 Elul", 5785, 6, 30, WorldDateBadDay},
-        {"30 Tishri", 5785, 7, 30, WorldDateValid},
-        {"month 0", 5785, 0, 1, WorldDateBadMonth},
-        {"month 14", 5785, 14, 1, WorldDateBadMonth},
-        {"day 0", 5785, 7, 0, WorldDateBadDay},
-        {"a negative day", 5785, 7, -1, WorldDateBadDay},
+        {"29 Adar II of a leap year", 5784, 13, 29, WorldDateStatus::Valid},
+        {"Adar II of a common year", 5785, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"30 Adar II", 5784, 13, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Adar I of a leap year", 5784, 12, 30, WorldDateStatus::Valid},
+        {"30 Adar of a common year", 5785, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Heshvan of a complete year", 5783, 8, 30, WorldDateStatus::Valid},
+        {"30 Heshvan of a regular year", 5786, 8, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Kislev of a regular year", 5786, 9, 30, WorldDateStatus::Valid},
+        {"30 Kislev of a deficient year", 5781, 9, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Iyyar", 5785, 2, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Elul", 5785, 6, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Tishri", 5785, 7, 30, WorldDateStatus::Valid},
+        {"month 0", 5785, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 14", 5785, 14, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 5785, 7, 0, WorldDateStatus::DayOutOfRange},
+        {"a negative day", 5785, 7, -1, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateHebrewDate(d), r.status);
-        EXPECT_EQ(HebrewDateToJdn(d), r.status == WorldDateValid);
+        EXPECT_EQ(HebrewDateToJdn(d), r.status == WorldDateStatus::Valid);
         EXPECT_EQ(d.status, r.status);
         if (r.month >= 1 && r.day >= 1) {
             WorldDate read;
             EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(Date(r.year, r.month, r.day), 0), read),
-                      r.status == WorldDateValid ? ReadStatus::Read : ReadStatus::NotValid);
+                      r.status == WorldDateStatus::Valid ? ReadStatus::Read : ReadStatus::NotValid);
         }
     }
 }
@@ -284,7 +284,7 @@ TEST(HebrewCalendar, EndsOfTheRange) {
         EXPECT_EQ(HebrewNewYear(year), naive::HebrewNewYear(year));
         WorldDate d = Date(year, 7, 1);
         EXPECT_FALSE(HebrewDateToJdn(d));
-        EXPECT_EQ(d.status, WorldDateBeyond32Bits);
+        EXPECT_EQ(d.status, WorldDateStatus::BeyondLimits);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), ReadStatus::OutOfRange);
     }

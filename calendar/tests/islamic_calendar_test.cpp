@@ -85,24 +85,24 @@ TEST(IslamicCalendar, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"30 Dhu al-Hijja of a leap year", 1445, 12, 30, WorldDateValid},
-        {"30 Dhu al-Hijja of a common year", 1446, 12, 30, WorldDateBadDay},
-        {"30 Muharram", 1446, 1, 30, WorldDateValid},
-        {"30 Safar", 1446, 2, 30, WorldDateBadDay},
-        {"30 Dhu al-Qa'da", 1446, 11, 30, WorldDateValid},
-        {"31 Ramadan", 1446, 9, 31, WorldDateBadDay},
-        {"month 13", 1446, 13, 1, WorldDateBadMonth},
-        {"month 0", 1446, 0, 1, WorldDateBadMonth},
-        {"day 0", 1446, 1, 0, WorldDateBadDay},
+        {"30 Dhu al-Hijja of a leap year", 1445, 12, 30, WorldDateStatus::Valid},
+        {"30 Dhu al-Hijja of a common year", 1446, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Muharram", 1446, 1, 30, WorldDateStatus::Valid},
+        {"30 Safar", 1446, 2, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Dhu al-Qa'da", 1446, 11, 30, WorldDateStatus::Valid},
+        {"31 Ramadan", 1446, 9, 31, WorldDateStatus::DayOutOfRange},
+        {"month 13", 1446, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1446, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1446, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateIslamicDate(d), r.status);
-        EXPECT_EQ(IslamicDateToJdn(d), r.status == WorldDateValid);
+        EXPECT_EQ(IslamicDateToJdn(d), r.status == WorldDateStatus::Valid);
         EXPECT_EQ(d.status, r.status);
     }
     for (int16_t m = 1; m <= 11; ++m) EXPECT_EQ(DaysInIslamicMonth(1446, m), m % 2 == 1 ? 30 : 29) << m;
@@ -195,7 +195,7 @@ TEST(IslamicCalendar, EndsOfTheRange) {
     for (int32_t year : {INT32_MIN, -7'000'000, 7'000'000, INT32_MAX}) {
         WorldDate far = Date(year, 1, 1);
         EXPECT_FALSE(IslamicDateToJdn(far)) << year;
-        EXPECT_EQ(far.status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
     }
 }
 

@@ -131,14 +131,14 @@ TEST(MayaCalendar, Reading) {
 TEST(MayaCalendar, PlacesAndTheEndsOfTheRange) {
     MayaLongCount bad = Count(13, 0, 0, 18, 0);
     EXPECT_FALSE(MayaLongCountToJdn(bad));
-    EXPECT_EQ(bad.status, WorldDateBadDay);
+    EXPECT_EQ(bad.status, WorldDateStatus::DayOutOfRange);
     bad = Count(13, -1, 0, 0, 0);
     EXPECT_FALSE(MayaLongCountToJdn(bad));
-    EXPECT_EQ(bad.status, WorldDateBadDay);
+    EXPECT_EQ(bad.status, WorldDateStatus::DayOutOfRange);
     for (int32_t b : {INT32_MIN, 20'000, INT32_MAX}) {
         MayaLongCount far = Count(b, 0, 0, 0, 0);
         EXPECT_FALSE(MayaLongCountToJdn(far));
-        EXPECT_EQ(far.status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
     }
     for (int64_t j : {int64_t(INT32_MIN), int64_t(MinJdn), int64_t(MaxJdn), int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);

@@ -89,23 +89,23 @@ TEST(PersianCalendar, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"30 Esfand of a leap year", 1403, 12, 30, WorldDateValid},
-        {"30 Esfand of a common year", 1404, 12, 30, WorldDateBadDay},
-        {"31 Shahrivar", 1404, 6, 31, WorldDateValid},
-        {"31 Mehr", 1404, 7, 31, WorldDateBadDay},
-        {"30 Bahman", 1404, 11, 30, WorldDateValid},
-        {"month 13", 1404, 13, 1, WorldDateBadMonth},
-        {"month 0", 1404, 0, 1, WorldDateBadMonth},
-        {"day 0", 1404, 1, 0, WorldDateBadDay},
+        {"30 Esfand of a leap year", 1403, 12, 30, WorldDateStatus::Valid},
+        {"30 Esfand of a common year", 1404, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"31 Shahrivar", 1404, 6, 31, WorldDateStatus::Valid},
+        {"31 Mehr", 1404, 7, 31, WorldDateStatus::DayOutOfRange},
+        {"30 Bahman", 1404, 11, 30, WorldDateStatus::Valid},
+        {"month 13", 1404, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1404, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1404, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidatePersianDate(d), r.status);
-        EXPECT_EQ(PersianDateToJdn(d), r.status == WorldDateValid);
+        EXPECT_EQ(PersianDateToJdn(d), r.status == WorldDateStatus::Valid);
         EXPECT_EQ(d.status, r.status);
     }
 }
@@ -163,7 +163,7 @@ TEST(PersianCalendar, EndsOfTheRange) {
     for (int32_t year : {INT32_MIN, INT32_MAX}) {
         WorldDate far = Date(year, 12, 29);
         EXPECT_FALSE(PersianDateToJdn(far));
-        EXPECT_EQ(far.status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
     }
 }
 

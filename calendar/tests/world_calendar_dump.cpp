@@ -93,7 +93,7 @@ void DumpDate(const Form* f, const std::string& line) {
         if (MayaLongCountToJdn(m))
             std::printf("%d\n", m.jdn);
         else
-            std::printf("x %d\n", m.status);
+            std::printf("x %d\n", int(m.status));
         return;
     }
     long long y, mo, d;
@@ -109,7 +109,7 @@ void DumpDate(const Form* f, const std::string& line) {
     if (f->toJdn(w))
         std::printf("%d\n", w.jdn);
     else
-        std::printf("x %d\n", w.status);
+        std::printf("x %d\n", int(w.status));
 }
 
 void DumpText(const Form* f, const std::string& line) {
