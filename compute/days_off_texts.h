@@ -22,12 +22,11 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
 
 // What counting without weekend days left out, for ", " in the result
 // line: "not counting weekend days (Fri, Sat) and 3 holidays" (the weekend
-// days abbreviated, Monday first), "not
-// counting weekend days (Fri, Sat)" without holidays, "not counting 1
-// holiday" without a weekend, "no days off" with neither. Holidays are
-// named whenever a holiday file is in force, with their number in the span
-// (0 included), so that the line shows they were looked at.
-// It is appended to out.
+// days abbreviated, Monday first), "not counting weekend days (Fri, Sat)"
+// without holidays, "not counting 1 holiday" without a weekend, "no days
+// off" with neither. Holidays are named whenever a holiday file is in
+// force, with their number in the span (0 included), so that the line shows
+// they were looked at. It is appended to out.
 void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
                                int16_t language);
 
