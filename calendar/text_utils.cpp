@@ -16,6 +16,8 @@ bool IsTrimmed(char c, TrimOf what) {
             return IsBlank(c);
         case TrimOf::BlanksAndLineEnds:
             return IsBlankOrLineEnd(c);
+        case TrimOf::WhiteSpace:
+            return IsBlankOrLineEnd(c) || c == '\v' || c == '\f';
     }
     return false;
 }
@@ -35,12 +37,35 @@ std::string_view TrimEndView(std::string_view text, TrimOf what) {
     return text;
 }
 
-std::string_view TakeLine(std::string_view& rest) {
-    const size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+std::string_view TakeLine(std::string_view& rest, LineEnds ends) {
+    if (ends == LineEnds::LfOrCrLf) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        return WithoutFinalCr(line);
+    }
+    const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    size_t next = end;
+    if (next < rest.size() && rest[next] == '\r') ++next;
+    if (next < rest.size() && rest[next] == '\n') ++next;
+    rest.remove_prefix(next);
     return line;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 void AppendWithLineFeeds(std::string& out, std::string_view text) {

@@ -167,7 +167,7 @@ TEST(TextUtils, TakeLineEndsAtLfOrCrLf) {
         SCOPED_TRACE(row.name);
         std::string_view rest = row.text;
         std::vector<std::string_view> lines;
-        while (!rest.empty()) lines.push_back(TakeLine(rest));
+        while (!rest.empty()) lines.push_back(TakeLine(rest, LineEnds::LfOrCrLf));
         EXPECT_EQ(lines, row.lines);
     }
 }
