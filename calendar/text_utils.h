@@ -32,7 +32,8 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
 
 // Which line ends TakeLine splits at. The program's own files and the
 // settings end their lines with LF or CR LF, and a lone CR there is part of
-// its line. The holiday files are the user's, from any editor: a lone CR
+// its line (but for one at the very end of the text, taken as a CR LF cut
+// short). The holiday files are the user's, from any editor: a lone CR
 // (old Mac files) ends a line as well, and their messages count it so.
 enum class LineEnds : int16_t { LfOrCrLf, LfCrLfOrCr };
 
