@@ -17,18 +17,28 @@ std::string LeftN(std::string_view text, int32_t n);
 // A blank is a space or a tab; a line end a CR or an LF. The program's
 // files skip blanks around their values (their lines never hold a line
 // end); a text typed or pasted into a field may hold line ends as well.
-bool IsBlank(char c);
-bool IsLineEnd(char c);
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // An ASCII digit; a byte of a UTF-8 sequence never is one.
-constexpr bool IsDigit(char c) { return unsigned(c) - '0' < 10; }
+constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c) - 48u < 10; }
 
 // ASCII letters only, whatever the locale: the keys, names and codes the
 // readers compare are ASCII, and a byte of a UTF-8 sequence is never changed.
 constexpr bool IsAsciiLetter(char c) { return unsigned(c | 0x20) - 'a' < 26; }
 constexpr char LowerAscii(char c) { return unsigned(c) - 'A' < 26 ? char(c - 'A' + 'a') : c; }
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
+// Inline: the readers compare each key with a few constant words.
+constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+constexpr bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
 
 // Which line ends TakeLine splits at. The program's own files and the
 // settings end their lines with LF or CR LF, and a lone CR there is part of
@@ -43,7 +53,7 @@ std::string_view TakeLine(std::string_view& rest, LineEnds ends);
 
 // The line without the CR of its CR LF, for a line already cut at its LF.
 constexpr std::string_view WithoutFinalCr(std::string_view line) {
-    return line.substr(0, line.size() - (!line.empty() && line.back() == '\r'));
+    return {line.data(), line.size() - (!line.empty() && line.back() == '\r')};
 }
 
 // Appends text to out with each CR LF, and each lone CR, as one LF: the
