@@ -20,7 +20,7 @@ std::string LeftN(std::string_view text, int32_t n);
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // An ASCII digit; a byte of a UTF-8 sequence never is one.
-constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c) - 48u < 10; }
+constexpr bool IsDigit(char c) { return unsigned(static_cast<unsigned char>(c)) - '0' < 10; }
 
 // ASCII letters only, whatever the locale: the keys, names and codes the
 // readers compare are ASCII, and a byte of a UTF-8 sequence is never changed.
