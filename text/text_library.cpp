@@ -265,8 +265,16 @@ int32_t lt(const char* path, int32_t flags) {
     if (size > kMaxFileBytes) return kTooMuchText;
 
     try {
-        table.entries.reserve(size_t(kMaxLines));  // no file holds more texts
-        const int32_t r = ParseFile(std::string_view(table.file.get(), size), table.entries);
+        // A text a line at most, and never more lines than the limit.
+        const std::string_view contents(table.file.get(), size);
+        size_t lines = 1;
+        for (const char* at = contents.data(); lines < size_t(kMaxLines); ++lines) {
+            at = static_cast<const char*>(std::memchr(at, '\n', size_t(contents.data() + size - at)));
+            if (at == nullptr) break;
+            ++at;
+        }
+        table.entries.reserve(lines);
+        const int32_t r = ParseFile(contents, table.entries);
         if (r > 0) loadedTexts = std::move(table);
         return r;
     } catch (const std::bad_alloc&) {
