@@ -85,6 +85,14 @@ constexpr int32_t kEmptyFile = -6;
 constexpr int32_t kReadError = -7;
 constexpr int32_t kReadMemory = -8;
 
+// Bytes for the read to fill, nothing zeroed first; from operator new like
+// every other allocation of the library.
+struct FreeBytes {
+    void operator()(char* p) const { ::operator delete(p); }
+};
+using Bytes = std::unique_ptr<char, FreeBytes>;
+Bytes NewBytes(size_t size) { return Bytes(static_cast<char*>(::operator new(size))); }
+
 // The loaded file and, sorted by key, where each of its texts stands in
 // it: one allocation for the file and one for the list, nothing a text.
 struct Entry {
@@ -93,7 +101,7 @@ struct Entry {
     uint32_t length;
 };
 struct TextTable {
-    std::unique_ptr<char[]> file;
+    Bytes file;
     std::vector<Entry> entries;
 };
 
@@ -111,7 +119,7 @@ struct FileCloser {
 
 // Reads at most kMaxFileBytes + 1 bytes into contents, which gets the
 // bytes read as its size. Returns 0 or an lt result.
-int32_t ReadBounded(int fd, std::unique_ptr<char[]>& contents, size_t& size) {
+int32_t ReadBounded(int fd, Bytes& contents, size_t& size) {
     // A regular file is read in one go into a buffer of its size (and one
     // byte more, to see the end); anything else into a buffer that starts
     // at 64 KiB and doubles.
@@ -120,12 +128,12 @@ int32_t ReadBounded(int fd, std::unique_ptr<char[]>& contents, size_t& size) {
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0)
         capacity = size_t(std::min<uint64_t>(uint64_t(st.st_size) + 1, kLimit));
-    contents.reset(new char[capacity]);
+    contents = NewBytes(capacity);
     size = 0;
     while (size < kLimit) {
         if (size == capacity) {
             const size_t larger = std::min(capacity * 2, kLimit);
-            std::unique_ptr<char[]> grown(new char[larger]);
+            Bytes grown = NewBytes(larger);
             std::memcpy(grown.get(), contents.get(), size);
             contents = std::move(grown);
             capacity = larger;
