@@ -14,6 +14,7 @@
 #include "workdays/cycle.h"
 #include "workdays/holiday_file.h"
 #include "workdays/holiday_ics.h"
+#include "workdays/ics_scan.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -554,6 +555,76 @@ TEST(HolidayCalendar, TheBoundsOfTheShape) {
     r = ReadHolidayCalendar(Calendar(heavy + EventOfWeight(first + 100, 4)));
     EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::TooManyProperties}}));
     EXPECT_EQ(r.holidays, HolidayList{});
+}
+
+// Dates from 2030-01-01 on, n of them, apart with commas; `bad` replaces
+// the one at that place.
+std::string DateList(int32_t n, int32_t badAt = -1, const std::string& bad = "") {
+    std::string out;
+    for (int32_t i = 0; i < n; ++i) {
+        EuroDate e{0, 0, 0, LetterGregorian, Jdn(2030, 1, 1) + 3 * i, 0};
+        JdnToEuroDate(e);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", e.Year, e.Month, e.Day);
+        out += (i ? "," : "") + (i == badAt ? bad : std::string(buf));
+    }
+    return out;
+}
+
+TEST(HolidayCalendar, LongParametersChangeNothing) {
+    // libical copies a line's parameters for each of its values; a line
+    // with long ones is read apart from them. Whatever its parameters,
+    // values and complaints, a long parameter more gives the same days and
+    // messages as the line without it.
+    const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
+    const struct {
+        const char* name;
+        std::string head, values;  // the line's parts before and after its first colon
+    } cases[] = {
+        {"exceptions", "EXDATE;VALUE=DATE", DateList(400)},
+        {"exceptions of dates and times", "EXDATE", DateList(300) + ",20310101T120000"},
+        {"a bad value ends the list", "EXDATE;VALUE=DATE", DateList(300, 150, "2031-01-01")},
+        {"an empty value ends the list", "EXDATE;VALUE=DATE", DateList(300, 100, "")},
+        {"a VALUE that does not fit", "EXDATE;VALUE=TEXT", DateList(300)},
+        {"a VALUE unknown", "EXDATE;VALUE=BOGUS", DateList(300)},
+        {"the last VALUE holds", "EXDATE;VALUE=TEXT;VALUE=DATE", DateList(300)},
+        {"a bad VALUE resets", "EXDATE;VALUE=DATE;VALUE=BOGUS", DateList(300)},
+        {"a parameter value not known", "EXDATE;RSVP=maybe;ROLE=BOGUS;VALUE=DATE", DateList(300)},
+        {"an unknown parameter", "EXDATE;FOO=bar;value=date", DateList(300)},
+        {"added days", "RDATE;VALUE=DATE", DateList(450)},
+        {"added periods", "RDATE;VALUE=PERIOD", "20300101T000000Z/P1D," + DateList(200)},
+        {"more than 500", "RDATE;VALUE=DATE", DateList(501)},
+        {"a list not used", "CATEGORIES;LANGUAGE=de", Repeat("a,", 600) + "a"},
+        {"an X list", "X-FOO;VALUE=DATE", DateList(300, 7, "bad")},
+        {"no such property", "FOO;VALUE=DATE", DateList(300)},
+    };
+    const std::string pad = ";X-PAD=" + std::string(8000, 'p');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t name = std::min(c.head.find(';'), c.head.size());
+        const std::string line = c.head + ":" + c.values + "\r\n";
+        const std::string padded = c.head.substr(0, name) + pad + c.head.substr(name) + ":" + c.values + "\r\n";
+        const HolidayReadResult plain = ReadHolidayCalendar(Calendar(Event(start + line)));
+        const HolidayReadResult read = ReadHolidayCalendar(Calendar(Event(start + padded)));
+        EXPECT_EQ(read.holidays, plain.holidays);
+        EXPECT_EQ(read.messages, plain.messages);
+        EXPECT_FALSE(plain.holidays.days.empty());
+    }
+
+    // Parameters that are not plain (quotes, backslashes, a TZID) are read
+    // with the values: their copies may come to 32 MiB; beyond, the event
+    // is too large.
+    for (const size_t bytes : {size_t{60'000}, size_t{70'000}}) {
+        SCOPED_TRACE(bytes);
+        const std::string line = "EXDATE;X-PAD=\"" + std::string(bytes, 'p') + "\";VALUE=DATE:" + DateList(500) + "\r\n";
+        const HolidayReadResult r = ReadHolidayCalendar(Calendar(Event(start + line)));
+        if (bytes * 500 <= MaxCopiedParameterBytes) {
+            EXPECT_EQ(r.messages, std::vector<HolidayMessage>{});
+            EXPECT_EQ(r.holidays.days.size(), 5000u - 500u);
+        } else {
+            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::EventTooLarge}, {0, K::NoHolidays}}));
+        }
+    }
 }
 
 TEST(HolidayCalendar, NothingReachesStandardError) {
