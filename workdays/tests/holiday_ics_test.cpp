@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "calendar/date_record.h"
@@ -625,6 +627,72 @@ TEST(HolidayCalendar, LongParametersChangeNothing) {
             EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::EventTooLarge}, {0, K::NoHolidays}}));
         }
     }
+}
+
+// The address space the process has mapped, in bytes.
+size_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * size_t(::sysconf(_SC_PAGESIZE));
+}
+
+TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps far more than the process uses";
+#else
+    // Each file within the bounds that costs libical most: a list of 500
+    // values after 16 MiB of parameters (copied for each value: 8 GB once),
+    // the same where the parameters are quoted, 16 MiB in one value or one
+    // parameter, folded or not. Each is read in a child process that may
+    // map 160 MB more than it has (the text included already); beyond, an
+    // allocation fails and the child ends without its answer.
+    const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
+    const size_t big = MaxHolidayFileBytes - 8000;
+    std::string folded;
+    while (folded.size() + 80 < big) folded += std::string(74, 'f') + "\r\n ";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t days;
+        std::vector<HolidayMessage> messages;
+    } cases[] = {
+        {"a list after long parameters",
+         Calendar(Event(start + "EXDATE;VALUE=DATE;X-PAD=" + std::string(big, 'p') + ":" + DateList(500) + "\r\n")),
+         4500, {}},
+        {"the same not used",
+         Calendar(Event(start + "CATEGORIES;X-PAD=" + std::string(big, 'p') + ":" + Repeat("a,", 499) + "a\r\n")),
+         5000, {}},
+        {"quoted parameters",
+         Calendar(Event(start + "EXDATE;X-PAD=\"" + std::string(big, 'p') + "\":" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a long name", Calendar(Event(start + "SUMMARY:" + std::string(big, 's') + "\r\n")), 5000, {}},
+        {"a long name folded", Calendar(Event(start + "SUMMARY:" + folded + "\r\n")), 5000, {}},
+        {"a long parameter", Calendar(Event(start + "SUMMARY;X-PAD=" + std::string(big, 'p') + ":s\r\n")), 5000, {}},
+    };
+    // libical is loaded before the bound is set.
+    ASSERT_FALSE(ReadHolidayCalendar(Calendar(Event(start))).holidays.days.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.text.size(), MaxHolidayFileBytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{MappedBytes() + (size_t{160} << 20), RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(10);
+            try {
+                const HolidayReadResult r = ReadHolidayCalendar(c.text);
+                ::_exit(r.holidays.days.size() == c.days && r.messages == c.messages ? 0 : 11);
+            } catch (...) {
+                ::_exit(12);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "11: another answer, 12: out of memory";
+    }
+#endif
 }
 
 TEST(HolidayCalendar, NothingReachesStandardError) {
