@@ -95,7 +95,7 @@ IcalComponent BuildIcalEvent(const IcsScan& scan, const IcsEvent& event,
     constexpr size_t kSplitBytes = size_t{1} << 20;
     IcalComponent built(ical.icalcomponent_new(ICAL_VEVENT_COMPONENT));
     LineParser parser;
-    std::string text;  // a line at a time
+    std::string text, values;  // a line at a time
     std::vector<icalproperty*> read;
     for (size_t i = event.firstLine; i < event.firstLine + event.lineCount; ++i) {
         const IcsLine& l = scan.lines[i];
@@ -104,14 +104,16 @@ IcalComponent BuildIcalEvent(const IcsScan& scan, const IcsEvent& event,
         bool complaint = false;
         IcalComponent one;
         if (split) {
-            const std::string_view whole = text;
-            std::string part = std::string(whole.substr(0, l.head)) + ":";
-            const IcalComponent head = parser.Parse(part);
+            // The name, the short parameters and the values; then the
+            // line up to its first colon, in its own place.
+            values = ShortHead(std::string_view(text).substr(0, l.head));
+            values += std::string_view(text).substr(l.head);
+            text.resize(l.head + 1);
+            IcalComponent head = parser.Parse(text);
             if (head) {
                 complaint = HeadComplains(head.get());
-                part = ShortHead(whole.substr(0, l.head));
-                part += whole.substr(l.head);
-                one = parser.Parse(part);
+                head.reset();
+                one = parser.Parse(values);
             }
         } else {
             one = parser.Parse(text);

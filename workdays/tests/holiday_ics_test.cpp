@@ -645,7 +645,7 @@ TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
     // values after 16 MiB of parameters (copied for each value: 8 GB once),
     // the same where the parameters are quoted, 16 MiB in one value or one
     // parameter, folded or not. Each is read in a child process that may
-    // map 160 MB more than it has (the text included already); beyond, an
+    // map 128 MB more than it has (the text included already); beyond, an
     // allocation fails and the child ends without its answer.
     const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
     const size_t big = MaxHolidayFileBytes - 8000;
@@ -678,7 +678,7 @@ TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const rlimit limit{MappedBytes() + (size_t{160} << 20), RLIM_INFINITY};
+            const rlimit limit{MappedBytes() + (size_t{128} << 20), RLIM_INFINITY};
             if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(10);
             try {
                 const HolidayReadResult r = ReadHolidayCalendar(c.text);
