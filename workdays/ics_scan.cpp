@@ -207,9 +207,12 @@ bool Scanner::EventLine(Open& event, std::string_view line, int32_t number, RawL
     const size_t weight = std::min(values, IcalKeptValues) * (1 + semicolons);
     const size_t head = std::min(line.find(':'), line.size());
     const bool plainHead = head < line.size() && IsPlainHead(line.substr(0, head));
-    // The parameters' copies that libical would make (at most 500 x 16 MiB).
+    // The copies of the name and parameters that libical would make (at
+    // most 500 x 16 MiB): they end at the line's last colon at the latest
+    // (libical reads a TZID up to it).
+    const size_t copied = std::min(line.rfind(':'), line.size());
     const bool copiesTooLong =
-        !plainHead && values > 1 && std::min(values, IcalKeptValues) * head > MaxCopiedParameterBytes;
+        !plainHead && values > 1 && std::min(values, IcalKeptValues) * copied > MaxCopiedParameterBytes;
     if (event.weight + weight > MaxEventProperties || copiesTooLong) {
         // Its lines so far go; the rest of it is not kept.
         event.tooLarge = true;
@@ -254,11 +257,13 @@ bool IsPlainHead(std::string_view head) {
     // libical looks for separators outside quotes and not after a
     // backslash, and never at the first character it looks at.
     if (head.empty() || head.front() == ';' || head.find_first_of("\"\\") != std::string_view::npos) return false;
-    // Parameters so short that handing them to libical again costs
-    // nothing; a longer one is left out of the second part, which must then
-    // not change how the values are read.
+    // A name and parameters so short that handing them to libical again
+    // costs nothing; a longer parameter is left out of the second part,
+    // which must then not change how the values are read. (libical copies
+    // the name of each value's property too.)
     constexpr size_t kShort = 64;
     size_t at = head.find(';');
+    if (std::min(at, head.size()) > kShort) return false;
     while (at != std::string_view::npos) {
         const size_t next = head.find(';', at + 1);
         const std::string_view token = head.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);

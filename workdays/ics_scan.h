@@ -42,13 +42,14 @@
 // semicolons that no backslash escapes. Each costs libical up to about a
 // microsecond and a few hundred bytes while its line is read.
 //
-// Those copies are also as long as the parameters: 500 values after 1 MiB
-// of parameters would cost libical 1 GB. The reader hands such a line to
-// libical in two parts when the part before its first colon has a plain
-// form (IcsLine::plainHead: parameters then hold no quote, no backslash
-// and no TZID), which gives the same values and complaints without the
-// copies (ics_event.h). A line without that form whose copies would come to
-// more than MaxCopiedParameterBytes makes its event too large.
+// Those copies are also as long as the name and parameters: 500 values
+// after 1 MiB of parameters would cost libical 1 GB. The reader hands such
+// a line to libical in two parts when the part before its first colon has
+// a plain form (IsPlainHead), which gives the same values and complaints
+// without the copies (ics_event.h). A line of several values without that
+// form makes its event too large when its values times the bytes before
+// its last colon (where its parameters end at the latest) come to more
+// than MaxCopiedParameterBytes.
 //
 // The scan keeps no copy of the text: a line is where it is in the text,
 // unfolded when libical is handed it.
@@ -110,10 +111,10 @@ IcsScan ScanCalendar(std::string_view text);
 // The line unfolded, into out.
 void UnfoldIcsLine(const IcsScan& scan, const IcsLine& line, std::string& out);
 
-// Whether libical reads the part of a line before its first colon as the
-// property's name, then parameters NAME=VALUE apart at semicolons and the
-// values after that colon; the words of each part are at hand to hand it
-// to libical in two parts (ics_event.h). Parameters whose value would need
-// more than a plain reading (quotes, backslashes, a TZID, which libical
-// reads to the line's last colon) do not have it.
+// Whether libical reads the part of a line before its first colon plainly:
+// a short name, then parameters NAME=VALUE apart at semicolons, the values
+// after that colon; then the line can be handed to it in two parts
+// (ics_event.h). Quotes, backslashes, a parameter without "=", a TZID
+// (libical reads it up to the line's last colon) and a long VALUE are not
+// plain.
 bool IsPlainHead(std::string_view head);

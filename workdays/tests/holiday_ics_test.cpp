@@ -643,8 +643,8 @@ TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
 #else
     // Each file within the bounds that costs libical most: a list of 500
     // values after 16 MiB of parameters (copied for each value: 8 GB once),
-    // the same where the parameters are quoted, 16 MiB in one value or one
-    // parameter, folded or not. Each is read in a child process that may
+    // the same where the parameters are quoted, a TZID or the name is that
+    // long, 16 MiB in one value or one parameter, folded or not. Each is read in a child process that may
     // map 128 MB more than it has (the text included already); beyond, an
     // allocation fails and the child ends without its answer.
     const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
@@ -665,6 +665,12 @@ TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
          5000, {}},
         {"quoted parameters",
          Calendar(Event(start + "EXDATE;X-PAD=\"" + std::string(big, 'p') + "\":" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a TZID up to the last colon",
+         Calendar(Event(start + "EXDATE;TZID=x:" + std::string(big, 't') + ":" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a long property name",
+         Calendar(Event(start + "X-" + std::string(big, 'n') + ";VALUE=DATE:" + DateList(500) + "\r\n")),
          0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
         {"a long name", Calendar(Event(start + "SUMMARY:" + std::string(big, 's') + "\r\n")), 5000, {}},
         {"a long name folded", Calendar(Event(start + "SUMMARY:" + folded + "\r\n")), 5000, {}},
