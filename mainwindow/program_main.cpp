@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,13 +18,6 @@ namespace {
 
 int RunWindows(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)) {
     QApplication app(argc, argv);
-    // Qt's raster engine hands a fill of more than 96 spans (a scroll bar's
-    // groove and handle) to the global thread pool in pieces and waits for
-    // them. For fills this small the hand-over costs more than the work:
-    // at the first frame the main thread slept about 110 times in it, and
-    // on a loaded machine each wake-up waits for a CPU. One helper does the
-    // same pieces in turn, with the same pixels.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     RegisterApplicationFonts();
     frmMain window;
     InstallAuxiliaryWindows(window);
