@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 
 #include "mainwindow/auxiliary_wiring.h"
 #include "qtsupport/fonts.h"
@@ -12,7 +11,6 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/session_end.h"
 #include "settings/file_size_signal.h"
-#include "windowrules/display_platform.h"
 
 namespace {
 
@@ -35,13 +33,7 @@ int RunWindows(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)
 
 int RunQuorvex(int argc, char** argv, void (*beforeStartUp)(QWidget& mainWindow)) {
     IgnoreFileSizeSignal();  // an over-limit write fails like any other
-    // fontconfig's set-up runs on a helper thread while the application
-    // connects to the display. The in-memory platforms connect to nothing:
-    // there the thread only costs its start, and RegisterApplicationFonts
-    // does the set-up itself.
-    if (PlatformConnectsToDisplay(QtPlatformName(argc, argv, std::getenv("QT_QPA_PLATFORM")))) {
-        StartFontSetUp();
-    }
+    StartFontSetUp();        // while the application connects to the display
     const int status = RunWindows(argc, argv, beforeStartUp);
     // The settings are written and the windows gone. A holiday file still
     // being read holds nothing worth waiting for, and its thread must not

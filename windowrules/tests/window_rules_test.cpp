@@ -1,6 +1,6 @@
 // The plain rules of the auxiliary windows: web-link addresses, scheme
 // rewrite, file extensions and launch messages, the help texts, and the
-// placement and resize rules, and the platform the program starts on.
+// placement and resize rules.
 #include <gtest/gtest.h>
 
 #include <new>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "text/translation.h"
-#include "windowrules/display_platform.h"
 #include "windowrules/help_text.h"
 #include "windowrules/screen_fit.h"
 #include "windowrules/site_address.h"
@@ -436,38 +435,6 @@ TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
         EXPECT_EQ(s.Height, row.size.Height);
         EXPECT_EQ(s.HorizontalBar, row.size.HorizontalBar);
         EXPECT_EQ(s.VerticalBar, row.size.VerticalBar);
-    }
-}
-
-TEST(DisplayPlatform, TheCommandLineAheadOfTheEnvironmentAndOnlyTheInMemoryPlatformsHaveNoDisplay) {
-    struct Row {
-        const char* name;
-        std::vector<const char*> argv;
-        const char* environment;
-        const char* platform;
-        bool display;
-    };
-    const Row rows[] = {
-        {"the desktop's own", {"quorvex"}, nullptr, "", true},
-        {"an empty environment is none", {"quorvex"}, "", "", true},
-        {"the environment", {"quorvex"}, "offscreen", "offscreen", false},
-        {"minimal", {"quorvex"}, "minimal", "minimal", false},
-        {"X11", {"quorvex"}, "xcb", "xcb", true},
-        {"options after the name", {"quorvex"}, "offscreen:fontengine=freetype", "offscreen", false},
-        {"the first of a list", {"quorvex"}, "wayland;offscreen", "wayland", true},
-        {"case as Qt ignores it", {"quorvex"}, "OffScreen", "offscreen", false},
-        {"-platform ahead of the environment", {"quorvex", "-platform", "offscreen"}, "xcb", "offscreen", false},
-        {"--platform", {"quorvex", "--platform", "xcb"}, "offscreen", "xcb", true},
-        {"the last -platform", {"quorvex", "-platform", "xcb", "-platform", "minimal"}, nullptr, "minimal", false},
-        {"-platform without a name", {"quorvex", "-platform"}, "offscreen", "offscreen", false},
-        {"a name that only looks like it", {"quorvex", "-platformtheme", "offscreen"}, nullptr, "", true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::string platform =
-            QtPlatformName(static_cast<int>(row.argv.size()), row.argv.data(), row.environment);
-        EXPECT_EQ(platform, row.platform);
-        EXPECT_EQ(PlatformConnectsToDisplay(platform), row.display);
     }
 }
 
