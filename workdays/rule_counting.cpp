@@ -8,6 +8,7 @@
 #include "calendar/engine_core.h"
 #include "workdays/easter.h"
 #include "workdays/rule_layer.h"
+#include "workdays/walk_zones.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -196,10 +197,14 @@ RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     const int64_t known = chunk->sums.load(std::memory_order_acquire);
     if (known != WalkCache::kUnknownChunk) return {known >> 32, int64_t(int32_t(uint32_t(known)))};
     RuleCounts sums;
-    for (int32_t b = 0; b < WalkCache::kBlocksPerChunk; ++b) {
-        const RuleCounts c = BlockSums(w, layer, chunkIndex, b);
-        sums.working += c.working;
-        sums.makeUps += c.makeUps;
+    const int64_t first = layer.cache->firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk;
+    if (!layer.zones || !ZoneYearSums(*layer.zones, w, first, first + WalkCache::kYearsPerChunk, sums)) {
+        sums = {};
+        for (int32_t b = 0; b < WalkCache::kBlocksPerChunk; ++b) {
+            const RuleCounts c = BlockSums(w, layer, chunkIndex, b);
+            sums.working += c.working;
+            sums.makeUps += c.makeUps;
+        }
     }
     chunk->sums.store(int64_t(uint64_t(sums.working) << 32 | uint32_t(int32_t(sums.makeUps))),
                       std::memory_order_release);
@@ -209,6 +214,19 @@ RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
 void Add(RuleCounts& to, RuleCounts c) {
     to.working += c.working;
     to.makeUps += c.makeUps;
+}
+
+// Runs of this many years of blocks not yet worked out are summed by the
+// zones when they can, rather than walked block by block.
+constexpr int64_t kLongRun = 256;
+
+bool BlockKnown(const RuleLayer& layer, int64_t year) {
+    const WalkCache& cache = *layer.cache;
+    const int64_t k = year - cache.firstYear;
+    constexpr int64_t C = WalkCache::kYearsPerChunk;
+    const WalkCache::Chunk* chunk = cache.chunks[size_t(k / C)].load(std::memory_order_acquire);
+    return chunk != nullptr &&
+           chunk->blocks[(k % C) / WalkCache::kYearsPerBlock].load(std::memory_order_relaxed) != WalkCache::kUnknownBlock;
 }
 
 // The walked rules' sums over the CE years a..b-1.
@@ -223,15 +241,23 @@ RuleCounts WalkedYears(const WorkingDays& w, const RuleLayer& layer, int64_t a, 
     // Single years up to a block's start, then blocks up to a chunk's
     // start, then chunks, and back down at the end.
     for (; y < b && FloorMod(y - cache.firstYear, Y) != 0; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
-    for (; y + Y <= b && FloorMod(y - cache.firstYear, C) != 0; y += Y) {
-        const int64_t k = y - cache.firstYear;
-        Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
-    }
+    auto blocks = [&](int64_t end) {  // blocks from y up to end
+        if (end - y >= kLongRun && !BlockKnown(layer, y)) {
+            RuleCounts run;
+            if (layer.zones && ZoneYearSums(*layer.zones, w, y, end, run)) {
+                Add(sums, run);
+                y = end;
+                return;
+            }
+        }
+        for (; y < end; y += Y) {
+            const int64_t k = y - cache.firstYear;
+            Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
+        }
+    };
+    blocks(std::min(b - FloorMod(b - cache.firstYear, Y), y + FloorMod(cache.firstYear - y, C)));
     for (; y + C <= b; y += C) Add(sums, ChunkSums(w, layer, size_t((y - cache.firstYear) / C)));
-    for (; y + Y <= b; y += Y) {
-        const int64_t k = y - cache.firstYear;
-        Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
-    }
+    blocks(b - FloorMod(b - cache.firstYear, Y));
     for (; y < b; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
     return sums;
 }

@@ -40,6 +40,7 @@
 #include "workdays/holiday_rules.h"
 
 struct WorkingDays;
+struct WalkZones;  // walk_zones.h
 
 // How much the layout may take: Easter and other rules of their own
 // weekday, rules expanded year by year, years in which the laid rules
@@ -108,6 +109,7 @@ struct RuleLayer {
     bool makeUps = false;                          // any make-up working day
     bool layoutHasWorkingDays = false;
     std::unique_ptr<WalkCache> cache;
+    std::shared_ptr<WalkZones> zones;  // long stretches of the walked years, summed without walking
 };
 
 // Which rule lines are left out to keep the layout within its bounds: their
