@@ -167,6 +167,14 @@ constexpr Item kItems[] = {
     {"The holiday file is still being read. Compute again once it has been read.",
      "Die Feiertagsdatei wird noch gelesen. Berechnen Sie erneut, sobald sie gelesen ist.",
      "El archivo de festivos todavía se está leyendo. Vuelva a calcular cuando se haya leído."},
+    {"The region's holidays are still being read. Compute again once they have been read.",
+     "Die Feiertage der Region werden noch gelesen. Berechnen Sie erneut, sobald sie gelesen sind.",
+     "Los festivos de la región todavía se están leyendo. Vuelva a calcular cuando se hayan leído."},
+    {"The holiday file and the region's holidays are still being read. Compute again once they have been read.",
+     "Die Feiertagsdatei und die Feiertage der Region werden noch gelesen. Berechnen Sie erneut, sobald sie "
+     "gelesen sind.",
+     "El archivo de festivos y los festivos de la región todavía se están leyendo. Vuelva a calcular cuando se "
+     "hayan leído."},
     {"Line %1: %2", "Zeile %1: %2", "Línea %1: %2"},
     {"The holiday file was not found; no holidays are used.",
      "Die Feiertagsdatei wurde nicht gefunden; es werden keine Feiertage verwendet.",
