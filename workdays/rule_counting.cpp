@@ -192,30 +192,6 @@ RuleCounts BlockSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     return sums;
 }
 
-RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkIndex) {
-    WalkCache::Chunk* chunk = ChunkOf(*layer.cache, chunkIndex);
-    const int64_t known = chunk->sums.load(std::memory_order_acquire);
-    if (known != WalkCache::kUnknownChunk) return {known >> 32, int64_t(int32_t(uint32_t(known)))};
-    RuleCounts sums;
-    const int64_t first = layer.cache->firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk;
-    if (!layer.zones || !ZoneYearSums(*layer.zones, w, first, first + WalkCache::kYearsPerChunk, sums)) {
-        sums = {};
-        for (int32_t b = 0; b < WalkCache::kBlocksPerChunk; ++b) {
-            const RuleCounts c = BlockSums(w, layer, chunkIndex, b);
-            sums.working += c.working;
-            sums.makeUps += c.makeUps;
-        }
-    }
-    chunk->sums.store(int64_t(uint64_t(sums.working) << 32 | uint32_t(int32_t(sums.makeUps))),
-                      std::memory_order_release);
-    return sums;
-}
-
-void Add(RuleCounts& to, RuleCounts c) {
-    to.working += c.working;
-    to.makeUps += c.makeUps;
-}
-
 // Runs of this many years of blocks not yet worked out are summed by the
 // zones when they can, rather than walked block by block.
 constexpr int64_t kLongRun = 256;
@@ -227,6 +203,54 @@ bool BlockKnown(const RuleLayer& layer, int64_t year) {
     const WalkCache::Chunk* chunk = cache.chunks[size_t(k / C)].load(std::memory_order_acquire);
     return chunk != nullptr &&
            chunk->blocks[(k % C) / WalkCache::kYearsPerBlock].load(std::memory_order_relaxed) != WalkCache::kUnknownBlock;
+}
+
+void Add(RuleCounts& to, RuleCounts c) {
+    to.working += c.working;
+    to.makeUps += c.makeUps;
+}
+
+// The sums of the whole blocks from year y to end (both where blocks
+// begin): the long stretches within a zone whose blocks are not known yet
+// at once, the rest block by block.
+RuleCounts BlockRun(const WorkingDays& w, const RuleLayer& layer, int64_t y, int64_t end) {
+    const WalkCache& cache = *layer.cache;
+    constexpr int64_t Y = WalkCache::kYearsPerBlock, C = WalkCache::kYearsPerChunk;
+    RuleCounts sums;
+    auto walk = [&](int64_t to) {
+        for (; y < to; y += Y) {
+            const int64_t k = y - cache.firstYear;
+            Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
+        }
+    };
+    if (layer.zones) {
+        for (const ZoneYears& z : YearsOfZones(*layer.zones)) {
+            if (z.last < y) continue;
+            if (z.first >= end) break;
+            // The zone's whole blocks within the run.
+            const int64_t from = std::max(y, z.first + FloorMod(cache.firstYear - z.first, Y));
+            const int64_t to = std::min(end, z.last + 1 - FloorMod(z.last + 1 - cache.firstYear, Y));
+            if (to - from < kLongRun || BlockKnown(layer, from)) continue;
+            RuleCounts inside;
+            if (!ZoneYearSums(*layer.zones, w, from, to, inside)) continue;
+            walk(from);
+            Add(sums, inside);
+            y = to;
+        }
+    }
+    walk(end);
+    return sums;
+}
+
+RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkIndex) {
+    WalkCache::Chunk* chunk = ChunkOf(*layer.cache, chunkIndex);
+    const int64_t known = chunk->sums.load(std::memory_order_acquire);
+    if (known != WalkCache::kUnknownChunk) return {known >> 32, int64_t(int32_t(uint32_t(known)))};
+    const int64_t first = layer.cache->firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk;
+    const RuleCounts sums = BlockRun(w, layer, first, first + WalkCache::kYearsPerChunk);
+    chunk->sums.store(int64_t(uint64_t(sums.working) << 32 | uint32_t(int32_t(sums.makeUps))),
+                      std::memory_order_release);
+    return sums;
 }
 
 // The walked rules' sums over the CE years a..b-1.
@@ -242,18 +266,9 @@ RuleCounts WalkedYears(const WorkingDays& w, const RuleLayer& layer, int64_t a, 
     // start, then chunks, and back down at the end.
     for (; y < b && FloorMod(y - cache.firstYear, Y) != 0; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
     auto blocks = [&](int64_t end) {  // blocks from y up to end
-        if (end - y >= kLongRun && !BlockKnown(layer, y)) {
-            RuleCounts run;
-            if (layer.zones && ZoneYearSums(*layer.zones, w, y, end, run)) {
-                Add(sums, run);
-                y = end;
-                return;
-            }
-        }
-        for (; y < end; y += Y) {
-            const int64_t k = y - cache.firstYear;
-            Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
-        }
+        if (end <= y) return;
+        Add(sums, BlockRun(w, layer, y, end));
+        y = end;
     };
     blocks(std::min(b - FloorMod(b - cache.firstYear, Y), y + FloorMod(cache.firstYear - y, C)));
     for (; y + C <= b; y += C) Add(sums, ChunkSums(w, layer, size_t((y - cache.firstYear) / C)));

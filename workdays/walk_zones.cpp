@@ -91,6 +91,7 @@ struct Zone {
     HolidayRules dateRules;                          // the walked rules of the zone other than Easter
     std::vector<size_t> easterRules;                 // in `alone`
     bool hasEaster = false;
+    bool direct = false;  // no date rules and nothing moves: an Easter's change is that of its own days
 
     // The date rules' changes over one 400-year cycle from base.
     std::once_flag profileOnce;
@@ -111,7 +112,8 @@ struct Zone {
 }  // namespace
 
 struct WalkZones {
-    std::vector<std::unique_ptr<Zone>> zones;
+    std::vector<std::unique_ptr<Zone>> zones;  // ascending
+    std::vector<ZoneYears> years;
 };
 
 namespace {
@@ -166,6 +168,28 @@ int64_t EasterOf(const Zone& z, int64_t year) {
 // out within kReach of their days.
 bool ChangeOfEaster(const WorkingDays& w, Zone& z, int64_t year, int64_t lo, int64_t hi, RuleCounts& sum) {
     const int64_t easter = EasterOf(z, year);
+    if (z.direct) {
+        // Its days, each once (a make-up day before a holiday), against the layout.
+        std::array<std::pair<int64_t, bool>, 64> own;
+        size_t n = 0;
+        for (size_t i : z.easterRules) {
+            const HolidayRule& r = z.alone.rules[i];
+            const int64_t day = easter + r.offset;
+            if (day < lo || day >= hi || !((r.weekdays >> FloorMod(day + 1, 7)) & 1)) continue;
+            own[n++] = {day, r.working};
+        }
+        std::sort(own.begin(), own.begin() + ptrdiff_t(n),
+                  [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
+        sum = {};
+        for (size_t k = 0; k < n; ++k) {
+            if (k > 0 && own[k].first == own[k - 1].first) continue;
+            RuleDay d;
+            d.jdn = int32_t(own[k].first);
+            d.working = own[k].second;
+            Add(sum, ChangeOf(w, d));
+        }
+        return true;
+    }
     const int64_t from = easter + z.lowOffset - kReach, until = easter + z.highOffset + kReach;
     const int64_t checkFrom = from - kBand, checkUntil = until + kBand;
     std::vector<DayChange> full, dates;
@@ -406,6 +430,9 @@ std::shared_ptr<WalkZones> MakeWalkZones(const WorkingDays& w, const RuleLayer& 
             z->alone.rules.push_back(r);
         }
         z->hasEaster = !z->easterRules.empty();
+        z->direct = z->dateRules.rules.empty() && z->easterRules.size() <= 64 &&
+                    std::none_of(z->alone.rules.begin(), z->alone.rules.end(),
+                                 [](const HolidayRule& r) { return r.shift != WeekendShift::None; });
         if (z->hasEaster) {
             // One computus, and the days of one Easter far enough from the next.
             if (western && julian) fits = false;
@@ -426,8 +453,13 @@ std::shared_ptr<WalkZones> MakeWalkZones(const WorkingDays& w, const RuleLayer& 
         zones->zones.push_back(std::move(z));
     }
     if (zones->zones.empty()) return nullptr;
+    std::sort(zones->zones.begin(), zones->zones.end(),
+              [](const std::unique_ptr<Zone>& a, const std::unique_ptr<Zone>& b) { return a->firstYear < b->firstYear; });
+    for (const std::unique_ptr<Zone>& z : zones->zones) zones->years.push_back({z->firstYear, z->lastYear});
     return zones;
 }
+
+const std::vector<ZoneYears>& YearsOfZones(const WalkZones& zones) { return zones.years; }
 
 bool ZoneYearSums(WalkZones& zones, const WorkingDays& w, int64_t a, int64_t b, RuleCounts& sums) {
     for (const std::unique_ptr<Zone>& z : zones.zones) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "workdays/rule_layer.h"
 
@@ -27,6 +28,12 @@ struct WalkZones;
 // The zones of a layer whose walked rules allow them; null when none.
 // Cheap: what the zones keep is worked out when first asked for.
 std::shared_ptr<WalkZones> MakeWalkZones(const WorkingDays& w, const RuleLayer& layer);
+
+// The CE years of each zone, first and last, ascending.
+struct ZoneYears {
+    int64_t first = 0, last = 0;
+};
+const std::vector<ZoneYears>& YearsOfZones(const WalkZones& zones);
 
 // The walked rules' sums over CE years a..b-1, when those years lie within
 // one zone and its conditions hold; false otherwise (then walk them).
