@@ -306,6 +306,28 @@ TEST(RuledWorkingDays, RegionsLongSpansMatchWalkingYearByYear) {
     }
 }
 
+// Random rule files (substitutes, make-up days, if=, every=, both
+// computuses, rules beginning and ending around year 2000) over long spans
+// far below, far above and across the years of the rules, each from a
+// fresh layout, against the year-by-year walk.
+TEST(RuledWorkingDays, RandomRulesOverLongSpans) {
+    const uint8_t weekends[] = {Sat | Sun, Fri | Sat, Sun, Sun | Mon};
+    for (int k = 0; k < 40; ++k) {
+        std::mt19937 random(uint32_t(k * 104'729 + 11));
+        const std::string text = RandomRules(random, 2000, 3 + k % 12);
+        SCOPED_TRACE(testing::Message() << "file " << k << "\n" << text);
+        const DaysOff off = FromText(text, weekends[k % 4]);
+        std::uniform_int_distribution<int64_t> years(300, 12'000);
+        const int64_t below = Jdn(-1'000'000 - 37 * k, 2, 10), above = Jdn(2'500'000 + 101 * k, 7, 1);
+        for (const int64_t first : {below, above, int64_t{Jdn(2000 - 6'000 + 13 * k, 1, 1)}}) {
+            const int64_t last = first + years(random) * 365;
+            const WorkingDays w = PrepareWorkingDays(off);
+            ASSERT_EQ(WorkingDaysBetween(w, int32_t(first), int32_t(last), false), WalkedWorkingDays(off, first + 1, last))
+                << first;
+        }
+    }
+}
+
 TEST(RuledWorkingDays, NamedCases) {
     const DaysOff us = FromText(Region("US"), Sat | Sun);
     const DaysOff de = FromText(Region("DE-BY"), Sat | Sun);
