@@ -118,7 +118,13 @@ struct WalkZones {
 
 namespace {
 
+// What a zone keeps, made when it is first asked for.
 void MakeProfile(const WorkingDays& w, Zone& z) {
+    z.changeAt = std::make_unique<std::atomic<int32_t>[]>(size_t(cyc::kDays / 7 + 1));
+    for (size_t i = 0; i <= size_t(cyc::kDays / 7); ++i) z.changeAt[i].store(kUnknownPlace, std::memory_order_relaxed);
+    const size_t kinds = size_t(z.julian ? kJulianGroupKinds : kCenturyKinds);
+    z.groups = std::make_unique<std::atomic<int64_t>[]>(kinds);
+    for (size_t i = 0; i < kinds; ++i) z.groups[i].store(kUnknownGroup, std::memory_order_relaxed);
     z.base = YearStart(FloorDiv(z.firstYear + 399, 400) * 400);
     const int32_t first = CeYearOf(z.base);
     RuleYearScratch scratch;
@@ -163,11 +169,11 @@ int64_t EasterOf(const Zone& z, int64_t year) {
     return z.julian ? OrthodoxEasterJdn(int32_t(year)) : WesternEasterJdn(int32_t(year));
 }
 
-// What the Easter rules of Easter year `year` change against the date
-// rules alone on the days lo..hi-1; false when the change does not fade
-// out within kReach of their days.
-bool ChangeOfEaster(const WorkingDays& w, Zone& z, int64_t year, int64_t lo, int64_t hi, RuleCounts& sum) {
-    const int64_t easter = EasterOf(z, year);
+// What the Easter rules of Easter year `year` (its Sunday on `easter`)
+// change against the date rules alone on the days lo..hi-1; false when the
+// change does not fade out within kReach of their days.
+bool ChangeOfEaster(const WorkingDays& w, Zone& z, int64_t year, int64_t easter, int64_t lo, int64_t hi,
+                    RuleCounts& sum) {
     if (z.direct) {
         // Its days, each once (a make-up day before a holiday), against the layout.
         std::array<std::pair<int64_t, bool>, 64> own;
@@ -233,13 +239,14 @@ bool ChangeOfEaster(const WorkingDays& w, Zone& z, int64_t year, int64_t lo, int
 
 // The whole change of Easter year `year`, kept by its Sunday's place.
 bool ChangeAt(const WorkingDays& w, Zone& z, int64_t year, RuleCounts& c) {
-    const size_t at = size_t(FloorMod(EasterOf(z, year) - cyc::kStartJdn, cyc::kDays) / 7);
+    const int64_t easter = EasterOf(z, year);
+    const size_t at = size_t(FloorMod(easter - cyc::kStartJdn, cyc::kDays) / 7);
     const int32_t known = z.changeAt[at].load(std::memory_order_acquire);
     if (known != kUnknownPlace) {
         c = UnpackPlace(known);
         return true;
     }
-    if (!ChangeOfEaster(w, z, year, INT64_MIN, INT64_MAX, c)) {
+    if (!ChangeOfEaster(w, z, year, easter, INT64_MIN, INT64_MAX, c)) {
         z.broken.store(true, std::memory_order_relaxed);
         return false;
     }
@@ -331,7 +338,7 @@ bool Sums(const WorkingDays& w, Zone& z, int64_t a, int64_t b, RuleCounts& sums)
         RuleCounts c;
         if (!ChangeAt(w, z, x, c)) return -1;
         if (until >= j0 && from < j1) {
-            if (!ChangeOfEaster(w, z, x, j0, j1, c)) return -1;
+            if (!ChangeOfEaster(w, z, x, EasterOf(z, x), j0, j1, c)) return -1;
             Add(sums, c);
         }
         return 0;
@@ -445,11 +452,6 @@ std::shared_ptr<WalkZones> MakeWalkZones(const WorkingDays& w, const RuleLayer& 
             z->lastEaster = std::min<int64_t>(*up - 1, int64_t{MaxAbsYear} - 2);
         }
         if (!fits) continue;
-        z->changeAt = std::make_unique<std::atomic<int32_t>[]>(size_t(cyc::kDays / 7 + 1));
-        for (size_t i = 0; i <= size_t(cyc::kDays / 7); ++i) z->changeAt[i].store(kUnknownPlace, std::memory_order_relaxed);
-        const size_t kinds = size_t(julian ? kJulianGroupKinds : kCenturyKinds);
-        z->groups = std::make_unique<std::atomic<int64_t>[]>(kinds);
-        for (size_t i = 0; i < kinds; ++i) z->groups[i].store(kUnknownGroup, std::memory_order_relaxed);
         zones->zones.push_back(std::move(z));
     }
     if (zones->zones.empty()) return nullptr;
