@@ -46,9 +46,6 @@ int main(int argc, char** argv) {
     if (const int status = RunRegionOption(options); status >= 0) return status;
     if (options.monthPage) return RunMonthCommand(options);
     if (!InitQvx(options, error)) {
-        // The load message has CR LF between its lines; the terminal wants LF.
-        for (size_t at = error.find("\r\n"); at != std::string::npos; at = error.find("\r\n", at))
-            error.erase(at, 1);
         std::fprintf(stderr, "qvx: %s\n", error.c_str());
         return 1;
     }

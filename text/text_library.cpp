@@ -162,7 +162,7 @@ int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
 
     size_t pos = 0;
     int32_t number = 0;
-    while (pos < line.size() && pos < 6 && line[pos] >= '0' && line[pos] <= '9') {
+    while (pos < line.size() && pos < 6 && IsDigit(line[pos])) {
         number = number * 10 + (line[pos] - '0');
         ++pos;
     }
@@ -189,7 +189,7 @@ int32_t ParseFile(std::string_view contents, TextTable& table) {
     int32_t lineNumber = 0;
     while (!contents.empty()) {
         if (++lineNumber > kMaxLines) return kTooMuchText;
-        const std::string_view line = TakeLine(contents);
+        const std::string_view line = TakeLine(contents, LineEnds::LfOrCrLf);
         if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
     }
     return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());
