@@ -182,18 +182,21 @@ RuleCounts BlockSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     RuleCounts sums;
     const int64_t first = cache.firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk +
                           int64_t{block} * WalkCache::kYearsPerBlock;
-    for (int64_t y = first; y < first + WalkCache::kYearsPerBlock; ++y) {
-        if (y < layer.walkFirstYear || y > layer.walkLastYear) continue;
-        const RuleCounts c = YearSums(w, layer, int32_t(y));
-        sums.working += c.working;
-        sums.makeUps += c.makeUps;
+    if (!layer.zones || !ZoneYearSums(*layer.zones, w, first, first + WalkCache::kYearsPerBlock, sums)) {
+        sums = {};
+        for (int64_t y = first; y < first + WalkCache::kYearsPerBlock; ++y) {
+            if (y < layer.walkFirstYear || y > layer.walkLastYear) continue;
+            const RuleCounts c = YearSums(w, layer, int32_t(y));
+            sums.working += c.working;
+            sums.makeUps += c.makeUps;
+        }
     }
     slot.store(Pack(sums.working, sums.makeUps), std::memory_order_release);
     return sums;
 }
 
-// Runs of this many years of blocks not yet worked out are summed by the
-// zones when they can, rather than walked block by block.
+// A chunk's runs of this many years within a zone, whose blocks are not
+// known yet, are summed at once rather than block by block.
 constexpr int64_t kLongRun = 256;
 
 bool BlockKnown(const RuleLayer& layer, int64_t year) {
@@ -211,9 +214,10 @@ void Add(RuleCounts& to, RuleCounts c) {
 }
 
 // The sums of the whole blocks from year y to end (both where blocks
-// begin): the long stretches within a zone whose blocks are not known yet
-// at once, the rest block by block.
-RuleCounts BlockRun(const WorkingDays& w, const RuleLayer& layer, int64_t y, int64_t end) {
+// begin), block by block (each kept); with atOnce (for a chunk's sums,
+// which are kept) the long stretches within a zone whose blocks are not
+// known yet at once.
+RuleCounts BlockRun(const WorkingDays& w, const RuleLayer& layer, int64_t y, int64_t end, bool atOnce) {
     const WalkCache& cache = *layer.cache;
     constexpr int64_t Y = WalkCache::kYearsPerBlock, C = WalkCache::kYearsPerChunk;
     RuleCounts sums;
@@ -223,7 +227,7 @@ RuleCounts BlockRun(const WorkingDays& w, const RuleLayer& layer, int64_t y, int
             Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
         }
     };
-    if (layer.zones) {
+    if (layer.zones && atOnce) {
         for (const ZoneYears& z : YearsOfZones(*layer.zones)) {
             if (z.last < y) continue;
             if (z.first >= end) break;
@@ -247,7 +251,7 @@ RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     const int64_t known = chunk->sums.load(std::memory_order_acquire);
     if (known != WalkCache::kUnknownChunk) return {known >> 32, int64_t(int32_t(uint32_t(known)))};
     const int64_t first = layer.cache->firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk;
-    const RuleCounts sums = BlockRun(w, layer, first, first + WalkCache::kYearsPerChunk);
+    const RuleCounts sums = BlockRun(w, layer, first, first + WalkCache::kYearsPerChunk, true);
     chunk->sums.store(int64_t(uint64_t(sums.working) << 32 | uint32_t(int32_t(sums.makeUps))),
                       std::memory_order_release);
     return sums;
@@ -267,7 +271,7 @@ RuleCounts WalkedYears(const WorkingDays& w, const RuleLayer& layer, int64_t a, 
     for (; y < b && FloorMod(y - cache.firstYear, Y) != 0; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
     auto blocks = [&](int64_t end) {  // blocks from y up to end
         if (end <= y) return;
-        Add(sums, BlockRun(w, layer, y, end));
+        Add(sums, BlockRun(w, layer, y, end, false));
         y = end;
     };
     blocks(std::min(b - FloorMod(b - cache.firstYear, Y), y + FloorMod(cache.firstYear - y, C)));
