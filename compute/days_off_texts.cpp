@@ -87,12 +87,6 @@ void AppendWeekendDays(std::string& out, uint8_t weekend, int16_t language) {
 
 }  // namespace
 
-std::string WeekendDaysText(uint8_t weekend, int16_t language) {
-    std::string out;
-    AppendWeekendDays(out, weekend, language);
-    return out;
-}
-
 int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int32_t other,
                               bool includeFirstDate) {
     const WorkingDays& w = daysOff.prepared;

@@ -42,7 +42,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     int16_t months = 0;
     int16_t weeks = 0;
     int16_t days = 0;
-    int32_t status = 1;
+    int32_t status = DaysNotCounted;  // until a breakdown counts
     if (breakdown == DayCountBreakdown::YearsDays && n >= 365) {
         YearsDaysBetween(s.recFirstDate, s.recSecondDate, years, days, status);
     } else if (breakdown == DayCountBreakdown::YearsWeeksDays && n >= 7) {
@@ -58,7 +58,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     }
     int32_t shownDays = days;
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
-    if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
+    if (status != DaysCounted || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
     const int16_t language = s.options.language;
     w.WriteOutput(" (");

@@ -592,22 +592,29 @@ TEST_F(ComputeTest, RulesBeyondTheBoundsAreNamed) {
 // ---------------------------------------------------------------------------
 // The texts the window shows.
 
+// The weekend days of the counting note, abbreviated and Monday first.
 TEST_F(ComputeTest, WeekendDaysAbbreviatedMondayFirst) {
     const struct {
         uint8_t weekend;
         int16_t language;
-        const char* text;
+        const char* note;
     } rows[] = {
-        {Sat | Sun, 0, "Sat, Sun"},
-        {Fri | Sat, 0, "Fri, Sat"},
-        {Sun | Mon, 0, "Mon, Sun"},
-        {AllWeekdayBits, 0, "Mon, Tue, Wed, Thu, Fri, Sat, Sun"},
-        {AllWeekdayBits, 1, "Mo, Di, Mi, Do, Fr, Sa, So"},
-        {AllWeekdayBits, 2, "lun, mar, mié, jue, vie, sáb, dom"},
-        {0, 0, ""},
-        {Wed, 1, "Mi"},
+        {Sat | Sun, 0, "not counting weekend days (Sat, Sun)"},
+        {Fri | Sat, 0, "not counting weekend days (Fri, Sat)"},
+        {Sun | Mon, 0, "not counting weekend days (Mon, Sun)"},
+        {AllWeekdayBits, 0, "not counting weekend days (Mon, Tue, Wed, Thu, Fri, Sat, Sun)"},
+        {AllWeekdayBits, 1, "die Wochenendtage (Mo, Di, Mi, Do, Fr, Sa, So) nicht gezaehlt"},
+        {AllWeekdayBits, 2, "sin contar los fines de semana (lun, mar, mié, jue, vie, sáb, dom)"},
+        {0, 0, "no days off"},
+        {Wed, 1, "die Wochenendtage (Mi) nicht gezaehlt"},
     };
-    for (const auto& r : rows) EXPECT_EQ(WeekendDaysText(r.weekend, r.language), r.text) << r.text;
+    for (const auto& r : rows) {
+        DaysOffInForce off;
+        off.daysOff.weekend = r.weekend;
+        std::string note;
+        AppendDaysOffCountingNote(note, off, 0, r.language);
+        EXPECT_EQ(note, r.note);
+    }
 }
 
 TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
@@ -616,7 +623,7 @@ TEST_F(ComputeTest, HolidayMessagesInEachLanguage) {
         SCOPED_TRACE(EnglishHolidayMessage(kind));
         const HolidayMessage whole{0, kind};
         EXPECT_EQ(HolidayMessageText(whole, 0), EnglishHolidayMessage(kind));
-        EXPECT_EQ(HolidayMessageText({7, kind}, 0), FormatEnglishHolidayMessage({7, kind}));
+        EXPECT_EQ(HolidayMessageText({7, kind}, 0), "Line 7: " + std::string(EnglishHolidayMessage(kind)));
         // Every kind has its own text in German and Spanish.
         const std::string german = HolidayMessageText(whole, 1);
         const std::string spanish = HolidayMessageText(whole, 2);

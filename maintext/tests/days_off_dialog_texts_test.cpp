@@ -75,7 +75,7 @@ TEST_F(DaysOffTextsTest, MessagesNameTheirLines) {
     EXPECT_EQ(HolidayMessageLine({12, HolidayMessageKind::NoSuchDay}, 0), "Line 12: There is no such day.");
     // A language without texts of its own reads English.
     EXPECT_EQ(HolidayMessageLine({3, HolidayMessageKind::TimedEvent}, 7),
-              FormatEnglishHolidayMessage({3, HolidayMessageKind::TimedEvent}));
+              "Line 3: " + std::string(EnglishHolidayMessage(HolidayMessageKind::TimedEvent)));
 }
 
 TEST_F(DaysOffTextsTest, StillBeingReadNamesWhatIsRead) {
