@@ -156,7 +156,9 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             // One buffer a thread, kept from line to line.
             thread_local std::string note;
             note.clear();
-            AppendDaysOffCountingNote(note, off, holidays, language);
+            AppendDaysOffCountingNote(
+                note, off, holidays,
+                MakeUpDaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1), language);
             w.WriteOutput(note);
         }
     }
