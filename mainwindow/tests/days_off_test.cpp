@@ -868,11 +868,14 @@ TEST_F(DaysOffTest, StillBeingReadNamesTheRegionAndTheFile) {
     const struct {
         std::string daysOff;
         const char* text;
+        const char* summary;  // of the dialog opened during the read
     } rows[] = {
         {"weekend=sat,sun\nholidays=\nregion=DE-BY\n",
-         "The region's holidays are still being read. Compute again once they have been read."},
+         "The region's holidays are still being read. Compute again once they have been read.",
+         "Reading the region's holidays..."},
         {"weekend=sat,sun\nholidays=" + file + "\nregion=DE-BY\n",
-         "The holiday file and the region's holidays are still being read. Compute again once they have been read."},
+         "The holiday file and the region's holidays are still being read. Compute again once they have been read.",
+         "Reading the holiday file and the region's holidays..."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.daysOff);
@@ -888,6 +891,9 @@ TEST_F(DaysOffTest, StillBeingReadNamesTheRegionAndTheFile) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].title, "Compute");
         EXPECT_EQ(messages[0].text, row.text);
+        EXPECT_TRUE(WithDialog([&row](frmDaysOff* d) {
+            EXPECT_EQ(Summary(d), row.summary);
+        })) << "left open, then cancelled";
         slow.Open();
         ASSERT_TRUE(WaitForDaysOff());
         Click("cmdCompute");
