@@ -537,6 +537,12 @@ TEST_F(DaysOffTest, StartUpShowsTheWindowAndAnswersWhileTheHolidayFileIsRead) {
     EXPECT_EQ(messages[0].title, "Compute");
     EXPECT_EQ(messages[0].text, "The holiday file is still being read. Compute again once it has been read.");
     EXPECT_EQ(Output(), before);
+    // A date alone is converted: no day is counted.
+    window->SetFieldText(InputField::DateDiff, "");
+    Click("cmdCompute");
+    EXPECT_EQ(messages.size(), 1u) << "a conversion does not wait";
+    EXPECT_GT(Output().size(), before.size()) << Output();
+    window->SetFieldText(InputField::DateDiff, "10");
 
     // The dialog says that the file is being read, and shows what it holds
     // once it has been.
