@@ -170,6 +170,8 @@ public:
         state_.scratchText.reserve(TextRoom);
         state_.strFirstDateWithCal.reserve(TextRoom);
         state_.strSecondDateWithCal.reserve(TextRoom);
+        // Compute writes the window's pane (the block's output) in place.
+        state_.pane = &window_.output;
     }
 
     // The lines of block: one line of out for each, messages to err. Returns

@@ -40,7 +40,22 @@ struct ComputeState {
     // is reused.
     TextBuffer fieldTexts[3];
     std::string scratchText;
+
+    // The output pane written in place: the pane of a window held in
+    // memory, set by the code that holds both that window and this state
+    // (qvx's batch), so that a piece like " = " is a move or two. Null:
+    // Compute appends through the window's AppendOutput.
+    TextBuffer* pane = nullptr;
 };
+
+// Appends text to the window's output pane, in place where the state
+// holds it.
+inline void WriteOutput(ComputeWindow& w, const ComputeState& s, std::string_view text) {
+    if (s.pane != nullptr)
+        s.pane->append(text);
+    else
+        w.AppendOutput(text);
+}
 
 // The click of cmdCompute (and Enter in an input field).
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s);
@@ -78,7 +93,7 @@ void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 // "day"/"days", "month"/"months" in language (German not lower-cased).
 const std::string& DayOrDays(int32_t lngNumDays, int16_t language);
 const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language);
-void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language);
+void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d);
 // The notes of a count from the first date (days between, first date
 // plus days), or from start, the date the computation began with (the
 // second date for a first date computed back from it). With days off in

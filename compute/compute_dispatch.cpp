@@ -34,7 +34,7 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10. value
 // is the difference that diff writes, in months or days.
-void AppendDifferencePhrase(ComputeWindow& w, int16_t language, bool plus, std::string_view diff,
+void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, std::string_view diff,
                             std::string_view unitWord, bool months, int32_t value) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordDifference(*r, plus, months, value);
@@ -42,17 +42,17 @@ void AppendDifferencePhrase(ComputeWindow& w, int16_t language, bool plus, std::
         plus = !plus;
         diff.remove_prefix(1);
     }
-    w.WriteOutput(" ");
-    w.WriteOutput(ReportWordText(language, plus ? ReportWord::Plus : ReportWord::Minus));
-    w.WriteOutput(" ");
-    w.WriteOutput(diff);
-    w.WriteOutput(" ");
-    w.WriteOutput(unitWord);
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, ReportWordText(s.options.language, plus ? ReportWord::Plus : ReportWord::Minus));
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, diff);
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, unitWord);
 }
 
 // CR LF, and the caret on the last line so that it comes into view.
-void EndLine(ComputeWindow& w) {
-    w.WriteOutput("\r\n");
+void EndLine(ComputeWindow& w, const ComputeState& s) {
+    WriteOutput(w, s, "\r\n");
     const int64_t length = w.OutputLength();
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
@@ -149,7 +149,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
                 if (!EvaluateFirstDate(w, s, first)) return;
                 if (DaysBetweenDates(w, s)) DisplayDateDiff(w, s);
             } else if (FirstDateFromSecond(w, s)) {
-                w.WriteOutput(s.strSecondDateWithCal);
+                WriteOutput(w, s, s.strSecondDateWithCal);
                 DisplayFirstDate(w, s);
             }
         } else {
@@ -158,33 +158,33 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // has one field cleared first; the second date and the
             // difference decide.
             if (FirstDateFromSecond(w, s, true)) {
-                w.WriteOutput(s.strSecondDateWithCal);
-                AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
+                WriteOutput(w, s, s.strSecondDateWithCal);
+                AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
                                        DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
                 DisplayFirstDate(w, s);
             }
         }
-        EndLine(w);
+        EndLine(w, s);
         return;
     }
     if (diff.empty()) {
         s.lngDateDiff = 0;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
-            w.WriteOutput(s.strFirstDateWithCal);
+            WriteOutput(w, s, s.strFirstDateWithCal);
             DisplaySecondDate(w, s);
         }
     } else {
         if (!EvaluateDateDiff(w, s, diff)) return;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s, true)) {
-            w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
+            WriteOutput(w, s, s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
                                    DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
             DisplaySecondDate(w, s);
         }
     }
-    EndLine(w);
+    EndLine(w, s);
 }
 
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
@@ -218,19 +218,19 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
     if (first.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
-            w.WriteOutput(s.strSecondDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
+            WriteOutput(w, s, s.strSecondDateWithCal);
+            AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
                                    MonthOrMonths(months, s.options.language), true, months);
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
-            w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
+            WriteOutput(w, s, s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
                                    MonthOrMonths(months, s.options.language), true, months);
             DisplaySecondDate(w, s);
         }
     }
-    EndLine(w);
+    EndLine(w, s);
 }

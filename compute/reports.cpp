@@ -19,14 +19,14 @@ const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int
     return ReportWordText(language, count == 1 || count == -1 ? one : many);
 }
 
-void AppendPart(ComputeWindow& w, int16_t language, int64_t number, ReportWord one, ReportWord many,
+void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportWord one, ReportWord many,
                 bool comma) {
-    if (comma) w.WriteOutput(", ");
+    if (comma) WriteOutput(w, s, ", ");
     char digits[24];
     const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    w.WriteOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
-    w.WriteOutput(" ");
-    w.WriteOutput(CountWord(number, one, many, language));
+    WriteOutput(w, s, std::string_view(digits, static_cast<size_t>(end - digits)));
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, CountWord(number, one, many, s.options.language));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -60,23 +60,22 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
-    const int16_t language = s.options.language;
-    w.WriteOutput(" (");
-    if (years > 0) AppendPart(w, language, years, ReportWord::Year, ReportWord::Years, false);
+    WriteOutput(w, s, " (");
+    if (years > 0) AppendPart(w, s, years, ReportWord::Year, ReportWord::Years, false);
     if (months > 0)
-        AppendPart(w, language, months, ReportWord::Month, ReportWord::Months, years > 0);
+        AppendPart(w, s, months, ReportWord::Month, ReportWord::Months, years > 0);
     else if (weeks > 0)
-        AppendPart(w, language, weeks, ReportWord::Week, ReportWord::Weeks, years > 0);
+        AppendPart(w, s, weeks, ReportWord::Week, ReportWord::Weeks, years > 0);
     if (shownDays > 0)
-        AppendPart(w, language, shownDays, ReportWord::Day, ReportWord::Days,
+        AppendPart(w, s, shownDays, ReportWord::Day, ReportWord::Days,
                    years > 0 || months > 0 || weeks > 0);
-    w.WriteOutput(")");
+    WriteOutput(w, s, ")");
 }
 
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
     if (s.blnNoDateDiffandSameCal) {
-        AppendWeekday(w, record, s.options.language);
+        AppendWeekday(w, s, record);
         if (ComputeRecord* r = w.Record()) [[unlikely]]
             RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
                                record.Jdn);
@@ -84,7 +83,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         return;
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
-    w.WriteOutput(" = ");
+    WriteOutput(w, s, " = ");
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
     // A day its form has no date for (an ordinal date outside years 1 to
@@ -95,20 +94,20 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     }
     w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
-    w.WriteOutput(withCal);
+    WriteOutput(w, s, withCal);
     const FormLongWriter longForm = FormOf(kind).longForm;
     if (longForm != nullptr && s.options.intVerbose == 1) {
-        w.WriteOutput(" (");
-        w.WriteOutput(longForm(record.Jdn, s.options.language));
-        w.WriteOutput(")");
+        WriteOutput(w, s, " (");
+        WriteOutput(w, s, longForm(record.Jdn, s.options.language));
+        WriteOutput(w, s, ")");
     }
-    AppendWeekday(w, record, s.options.language);
+    AppendWeekday(w, s, record);
     if (s.rollNote.move != RollMove::Stayed) {
         std::string& note = s.scratchText;
         note.clear();
         AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind, s.options.dateFormat,
                        s.options.intHyphen, s.options.language);
-        w.WriteOutput(note);
+        WriteOutput(w, s, note);
     }
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
@@ -129,9 +128,9 @@ const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language) {
     return CountWord(lngNumMonths, ReportWord::Month, ReportWord::Months, language);
 }
 
-void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language) {
-    w.WriteOutput(", ");
-    w.WriteOutput(DayNames(language, DayOfWeek(d.Jdn)));
+void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d) {
+    WriteOutput(w, s, ", ");
+    WriteOutput(w, s, DayNames(s.options.language, DayOfWeek(d.Jdn)));
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
@@ -140,14 +139,14 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
     const int16_t language = s.options.language;
-    w.WriteOutput(", ");
-    w.WriteOutput(ReportWordText(language, s.options.intIncludeFirstDate == 1
+    WriteOutput(w, s, ", ");
+    WriteOutput(w, s, ReportWordText(language, s.options.intIncludeFirstDate == 1
                                                ? ReportWord::IncludingFirstDate
                                                : ReportWord::ExcludingFirstDate));
     if (s.options.intIncludeWeekends == 0) {
-        w.WriteOutput(", ");
+        WriteOutput(w, s, ", ");
         if (s.options.daysOff == nullptr) {
-            w.WriteOutput(ReportWordText(language, ReportWord::NotCountingWeekendDays));
+            WriteOutput(w, s, ReportWordText(language, ReportWord::NotCountingWeekendDays));
         } else {
             const DaysOffInForce& off = *s.options.daysOff;
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
@@ -157,27 +156,27 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             thread_local std::string note;
             note.clear();
             AppendDaysOffCountingNote(note, off, holidays, language);
-            w.WriteOutput(note);
+            WriteOutput(w, s, note);
         }
     }
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    w.WriteOutput(s.strFirstDateWithCal);
-    w.WriteOutput(" ");
-    w.WriteOutput(ReportWordText(s.options.language, ReportWord::To));
-    w.WriteOutput(" ");
-    w.WriteOutput(s.strSecondDateWithCal);
-    w.WriteOutput(" = ");
+    WriteOutput(w, s, s.strFirstDateWithCal);
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, ReportWordText(s.options.language, ReportWord::To));
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, s.strSecondDateWithCal);
+    WriteOutput(w, s, " = ");
 
     // The count is the difference field's canonical text.
     TextBuffer& count = s.fieldTexts[1];
     count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);
-    w.WriteOutput(count);
-    w.WriteOutput(" ");
-    w.WriteOutput(DayOrDays(s.lngDateDiff, s.options.language));
+    WriteOutput(w, s, count);
+    WriteOutput(w, s, " ");
+    WriteOutput(w, s, DayOrDays(s.lngDateDiff, s.options.language));
     if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
     AppendBreakdown(w, s);
     if (ComputeRecord* r = w.Record()) [[unlikely]]
