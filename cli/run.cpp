@@ -51,7 +51,7 @@ bool WriteAll(int fd, std::string_view text) {
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     // The lines for scripts are written from Compute's record.
-    w.LendRecord(o.output != OutputFormat::Text);
+    w.LendRecord(o.output != OutputFormat::Text, false);
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     w.movesFocus = false;

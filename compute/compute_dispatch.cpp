@@ -31,6 +31,11 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
     return trimmed.view();
 }
 
+// The date a line starts from, where the window shows the line.
+void WriteStart(ComputeWindow& w, const ComputeState& s, std::string_view date) {
+    if (w.ShowsLine()) WriteOutput(w, s, date);
+}
+
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10. value
 // is the difference that diff writes, in months or days.
@@ -38,6 +43,7 @@ void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, 
                             std::string_view unitWord, bool months, int32_t value) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordDifference(*r, plus, months, value);
+    if (!w.ShowsLine()) return;
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
@@ -50,8 +56,10 @@ void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, 
     WriteOutput(w, s, unitWord);
 }
 
-// CR LF, and the caret on the last line so that it comes into view.
+// CR LF, and the caret on the last line so that it comes into view; a
+// window that shows no line has none to end.
 void EndLine(ComputeWindow& w, const ComputeState& s) {
+    if (!w.ShowsLine()) return;
     WriteOutput(w, s, "\r\n");
     const int64_t length = w.OutputLength();
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
@@ -149,7 +157,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
                 if (!EvaluateFirstDate(w, s, first)) return;
                 if (DaysBetweenDates(w, s)) DisplayDateDiff(w, s);
             } else if (FirstDateFromSecond(w, s)) {
-                WriteOutput(w, s, s.strSecondDateWithCal);
+                WriteStart(w, s, s.strSecondDateWithCal);
                 DisplayFirstDate(w, s);
             }
         } else {
@@ -158,7 +166,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // has one field cleared first; the second date and the
             // difference decide.
             if (FirstDateFromSecond(w, s, true)) {
-                WriteOutput(w, s, s.strSecondDateWithCal);
+                WriteStart(w, s, s.strSecondDateWithCal);
                 AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
                                        DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
                 DisplayFirstDate(w, s);
@@ -171,14 +179,14 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
         s.lngDateDiff = 0;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
-            WriteOutput(w, s, s.strFirstDateWithCal);
+            WriteStart(w, s, s.strFirstDateWithCal);
             DisplaySecondDate(w, s);
         }
     } else {
         if (!EvaluateDateDiff(w, s, diff)) return;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s, true)) {
-            WriteOutput(w, s, s.strFirstDateWithCal);
+            WriteStart(w, s, s.strFirstDateWithCal);
             AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
                                    DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
             DisplaySecondDate(w, s);
@@ -218,7 +226,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
     if (first.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
-            WriteOutput(w, s, s.strSecondDateWithCal);
+            WriteStart(w, s, s.strSecondDateWithCal);
             AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
                                    MonthOrMonths(months, s.options.language), true, months);
             DisplayFirstDate(w, s);
@@ -226,7 +234,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
-            WriteOutput(w, s, s.strFirstDateWithCal);
+            WriteStart(w, s, s.strFirstDateWithCal);
             AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
                                    MonthOrMonths(months, s.options.language), true, months);
             DisplaySecondDate(w, s);

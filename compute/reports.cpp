@@ -72,28 +72,10 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     WriteOutput(w, s, ")");
 }
 
-void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
-    EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
-    if (s.blnNoDateDiffandSameCal) {
-        AppendWeekday(w, s, record);
-        if (ComputeRecord* r = w.Record()) [[unlikely]]
-            RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
-                               record.Jdn);
-        w.SetTheFocus();
-        return;
-    }
-    const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
-    WriteOutput(w, s, " = ");
-    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
-    withCal.clear();
-    // A day its form has no date for (an ordinal date outside years 1 to
-    // 9999) is not written.
-    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
-        ReportResultOutOfRange(w, s.options.language);
-        return;
-    }
-    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
-    AppendAbbreviation(withCal, kind);
+// The rest of a computed date's line after " = ": the date with its
+// form, its long form, weekday, roll note and counting notes.
+void AppendComputedDate(ComputeWindow& w, ComputeState& s, const EuroDate& record, CalendarKind kind,
+                        std::string_view withCal, int32_t start) {
     WriteOutput(w, s, withCal);
     const FormLongWriter longForm = FormOf(kind).longForm;
     if (longForm != nullptr && s.options.intVerbose == 1) {
@@ -109,10 +91,38 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
                        s.options.intHyphen, s.options.language);
         WriteOutput(w, s, note);
     }
+    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
+}
+
+// A window that shows the record alone gets no line: the fields and the
+// record are filled all the same.
+void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
+    EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
+    const bool line = w.ShowsLine();
+    if (s.blnNoDateDiffandSameCal) {
+        if (line) AppendWeekday(w, s, record);
+        if (ComputeRecord* r = w.Record()) [[unlikely]]
+            RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
+                               record.Jdn);
+        w.SetTheFocus();
+        return;
+    }
+    const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
+    if (line) WriteOutput(w, s, " = ");
+    TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    withCal.clear();
+    // A day its form has no date for (an ordinal date outside years 1 to
+    // 9999) is not written.
+    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
+        ReportResultOutOfRange(w, s.options.language);
+        return;
+    }
+    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    AppendAbbreviation(withCal, kind);
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
-    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
+    if (line) AppendComputedDate(w, s, record, kind, withCal, start);
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordComputedDate(*r, s, first, withCal, start);
     w.SetTheFocus();
@@ -162,23 +172,24 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    WriteOutput(w, s, s.strFirstDateWithCal);
-    WriteOutput(w, s, " ");
-    WriteOutput(w, s, ReportWordText(s.options.language, ReportWord::To));
-    WriteOutput(w, s, " ");
-    WriteOutput(w, s, s.strSecondDateWithCal);
-    WriteOutput(w, s, " = ");
-
     // The count is the difference field's canonical text.
     TextBuffer& count = s.fieldTexts[1];
     count.clear();
     AppendGroupedNumber(count, s.lngDateDiff);
     w.SetFieldText(InputField::DateDiff, count);
-    WriteOutput(w, s, count);
-    WriteOutput(w, s, " ");
-    WriteOutput(w, s, DayOrDays(s.lngDateDiff, s.options.language));
-    if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
-    AppendBreakdown(w, s);
+    if (w.ShowsLine()) {
+        WriteOutput(w, s, s.strFirstDateWithCal);
+        WriteOutput(w, s, " ");
+        WriteOutput(w, s, ReportWordText(s.options.language, ReportWord::To));
+        WriteOutput(w, s, " ");
+        WriteOutput(w, s, s.strSecondDateWithCal);
+        WriteOutput(w, s, " = ");
+        WriteOutput(w, s, count);
+        WriteOutput(w, s, " ");
+        WriteOutput(w, s, DayOrDays(s.lngDateDiff, s.options.language));
+        if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
+        AppendBreakdown(w, s);
+    }
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordDaysBetween(*r, s);
 }
