@@ -178,6 +178,71 @@ struct JsonWriter {
     }
 };
 
+// Room for a record's line beyond its three texts: the longest kind,
+// weekday and weekend names, three numbers, the JSON keys and the
+// punctuation.
+constexpr size_t PlainLineRoom = 256;
+
+// Either format's line of a record whose texts are plain, written into
+// room reserved for all of it: no escape and no test of room per field.
+template <bool Json>
+struct PlainWriter {
+    char* const start;
+    char* p = start;
+    bool first = true;
+
+    void Put(std::string_view text) {
+        TextBuffer::Copy(p, text.data(), text.size());
+        p += text.size();
+    }
+    void Key(std::string_view name) {
+        if constexpr (Json) {
+            Put(first ? "{\"" : ",\"");
+            Put(name);
+            Put("\":");
+        } else if (!first) {
+            *p++ = '\t';
+        }
+        first = false;
+    }
+    void Quoted(std::string_view text) {
+        if constexpr (Json) *p++ = '"';
+        Put(text);
+        if constexpr (Json) *p++ = '"';
+    }
+    void Text(std::string_view name, std::string_view text) {
+        Key(name);
+        Quoted(text);
+    }
+    void Name(std::string_view name, std::string_view word) { Text(name, word); }
+    void Date(std::string_view name, std::string_view date) {
+        Key(name);
+        if (Json && date.empty())
+            Put("null");
+        else
+            Quoted(date);
+    }
+    void Number(std::string_view name, int64_t n) {
+        Key(name);
+        if (n >= 0 && n < 10) {
+            *p++ = char('0' + n);
+            return;
+        }
+        p = std::to_chars(p, p + 24, n).ptr;
+    }
+    void Flag(std::string_view name, bool on) {
+        Key(name);
+        if constexpr (Json)
+            Put(on ? "true" : "false");
+        else
+            *p++ = on ? '1' : '0';
+    }
+    size_t End(std::string_view end) {
+        Put(end);
+        return size_t(p - start);
+    }
+};
+
 }  // namespace
 
 void AppendTsvField(TextBuffer& out, std::string_view text) {
@@ -266,6 +331,23 @@ void AppendJsonString(TextBuffer& out, std::string_view text) {
 }
 
 void AppendRecordLine(TextBuffer& out, OutputFormat format, const ComputeRecord& record) {
+    if (IsPlain(record.first) && IsPlain(record.second) && IsPlain(record.result)) {
+        // Every record Compute fills: its texts are dates it wrote.
+        const size_t texts = record.first.size() + record.second.size() + record.result.size();
+        char* const start = out.Room(texts + PlainLineRoom);
+        size_t length = 0;
+        if (format == OutputFormat::Json) {
+            PlainWriter<true> w{start};
+            WriteFields(w, record);
+            length = w.End("}\n");
+        } else {
+            PlainWriter<false> w{start};
+            WriteFields(w, record);
+            length = w.End("\n");
+        }
+        out.Keep(length);
+        return;
+    }
     if (format == OutputFormat::Json) {
         JsonWriter w{out};
         WriteFields(w, record);

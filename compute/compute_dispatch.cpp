@@ -217,10 +217,12 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return;
     }
-    TextBuffer& canonical = s.fieldTexts[1];
-    canonical.clear();
-    AppendGroupedNumber(canonical, months);
-    w.SetFieldText(InputField::DateDiff, canonical);
+    if (w.ShowsLine()) {
+        TextBuffer& canonical = s.fieldTexts[1];
+        canonical.clear();
+        AppendGroupedNumber(canonical, months);
+        w.SetFieldText(InputField::DateDiff, canonical);
+    }
     const bool lpm = w.FirstDateIsLpmSelected();
 
     if (first.empty()) {

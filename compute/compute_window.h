@@ -46,9 +46,10 @@ public:
     // window that shows them so (qvx --output tsv or json); null for a
     // window that shows the line only.
     ComputeRecord* Record() const { return record_; }
-    // Whether the window shows the result line beside a lent record; a
-    // window that shows the record alone is spared the line's words,
-    // notes and breakdown.
+    // Whether the window shows what Compute writes beside a lent record:
+    // the result line and the canonical texts it writes back into the
+    // fields. A window that shows the record alone is spared both; its
+    // fields keep the texts it gave.
     bool ShowsLine() const { return showsLine_; }
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 

@@ -25,7 +25,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
-    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (w.ShowsLine()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     return true;
 }
@@ -51,6 +51,8 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
         ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return false;
     }
+    // The canonical text, for the field and the line.
+    if (!w.ShowsLine()) return true;
     TextBuffer& canonical = s.fieldTexts[1];
     canonical.clear();
     AppendGroupedNumber(canonical, s.lngDateDiff);

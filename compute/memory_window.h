@@ -42,7 +42,8 @@ public:
 
     // The values of the last computation as fields, filled only while
     // lent to Compute (LendRecord); with showsLine false the window shows
-    // the record alone, and Compute writes no result line.
+    // the record alone: Compute writes no result line and leaves the
+    // fields as they were given.
     ComputeRecord record;
     void LendRecord(bool lend, bool showsLine = true) {
         record_ = lend ? &record : nullptr;

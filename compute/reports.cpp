@@ -94,8 +94,8 @@ void AppendComputedDate(ComputeWindow& w, ComputeState& s, const EuroDate& recor
     if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
 }
 
-// A window that shows the record alone gets no line: the fields and the
-// record are filled all the same.
+// A window that shows the record alone gets no line and no field text:
+// the record is filled all the same.
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
     const bool line = w.ShowsLine();
@@ -117,7 +117,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         ReportResultOutOfRange(w, s.options.language);
         return;
     }
-    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (line) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
@@ -172,12 +172,12 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    // The count is the difference field's canonical text.
-    TextBuffer& count = s.fieldTexts[1];
-    count.clear();
-    AppendGroupedNumber(count, s.lngDateDiff);
-    w.SetFieldText(InputField::DateDiff, count);
     if (w.ShowsLine()) {
+        // The count is the difference field's canonical text.
+        TextBuffer& count = s.fieldTexts[1];
+        count.clear();
+        AppendGroupedNumber(count, s.lngDateDiff);
+        w.SetFieldText(InputField::DateDiff, count);
         WriteOutput(w, s, s.strFirstDateWithCal);
         WriteOutput(w, s, " ");
         WriteOutput(w, s, ReportWordText(s.options.language, ReportWord::To));

@@ -315,8 +315,9 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
         }
         SCOPED_TRACE(std::string(first) + " | " + d + " | " + second + " -> " + std::string(plain.output));
         ASSERT_EQ(plain.output, lent.output);
-        // The record alone: the same record, fields and messages, and no
-        // line but the out-of-range one.
+        // The record alone: the same record and messages, the fields as
+        // given (three empty ones take today's date first), and no line but
+        // the out-of-range one.
         const ComputeRecord& r = lent.record;
         const ComputeRecord& a = alone.record;
         EXPECT_TRUE(alone.output.empty() ||
@@ -331,7 +332,9 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
         EXPECT_EQ(a.includeFirst, r.includeFirst);
         EXPECT_EQ(a.weekendLeftOut, r.weekendLeftOut);
         EXPECT_EQ(a.holidaysLeftOut, r.holidaysLeftOut);
-        for (size_t f = 0; f < 3; ++f) EXPECT_EQ(alone.field[f].view(), lent.field[f].view()) << f;
+        const char* const given[] = {first, d, second};
+        const bool today = given[0][0] == '\0' && given[1][0] == '\0' && given[2][0] == '\0';
+        for (size_t f = today ? 1 : 0; f < 3; ++f) EXPECT_EQ(alone.field[f].view(), given[f]) << f;
         ASSERT_EQ(alone.messages.size(), lent.messages.size());
         for (size_t m = 0; m < lent.messages.size(); ++m) EXPECT_EQ(alone.messages[m].text, lent.messages[m].text);
         ++kindsSeen[size_t(r.kind)];
