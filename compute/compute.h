@@ -41,6 +41,26 @@ struct ComputeState {
     TextBuffer fieldTexts[3];
     std::string scratchText;
 
+    // The last CE or JC text each date field read (first, second) and what
+    // reading it gave, so that lines that repeat a date (days counted from
+    // one date) read it once: a text of 8 to 16 bytes as its first and last
+    // eight, and its canonical text with the form the same way. The key
+    // holds the form and every option the reading and its canonical text
+    // depend on. After a run of other texts only every 16th is remembered,
+    // so that lines without a repeated date pay for little more than the
+    // comparison.
+    struct DateRead {
+        uint64_t key = 0;
+        uint64_t text[2] = {};
+        uint8_t textLength = 0;  // 0: none
+        uint8_t withCalLength = 0;
+        uint8_t fieldLength = 0;  // of the canonical text without the form
+        uint8_t misses = 0;  // texts read since the last one remembered was read again, up to 8
+        uint8_t sample = 0;
+        uint64_t withCal[2] = {};
+        EuroDate record;
+    } lastRead[2];
+
     // The output pane written in place: the pane of a window held in
     // memory, set by the code that holds both that window and this state
     // (qvx's batch), so that a piece like " = " is a move or two. Null:

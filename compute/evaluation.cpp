@@ -1,11 +1,86 @@
 // Reading the three input fields: each is read in the form its options
 // select, rewritten in canonical form, or refused with a message.
+#include <cstring>
+
 #include "calendar/date_parse.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
 #include "compute/validation_messages.h"
 
 namespace {
+
+// The key of a CE or JC date read (ComputeState::DateRead): the form, the
+// date format, the hyphen option and the separators of at most one
+// character, which are all that reading such a text and writing it back
+// depend on (the reader sets every field of the record). 0 for anything
+// else, which is not remembered.
+uint64_t ReadKey(CalendarKind kind, const FormTextOptions& o) {
+    if ((kind != CE && kind != JC) || o.dateSep.size() > 1 || o.thousSep.size() > 1) return 0;
+    const auto byte = [](std::string_view sep) { return sep.empty() ? uint64_t{0x100} : uint8_t(sep[0]); };
+    return uint64_t(uint8_t(kind)) | uint64_t(uint8_t(o.format)) << 8 | uint64_t(uint16_t(o.hyphen)) << 16 |
+           byte(o.dateSep) << 32 | byte(o.thousSep) << 41 | uint64_t{1} << 50;
+}
+
+// A text of 8 to 16 bytes as two words, its first and its last eight.
+struct TextWords {
+    uint64_t first, last;
+};
+bool Remembered(std::string_view text) { return text.size() >= 8 && text.size() <= 16; }
+TextWords WordsOf(std::string_view text) {
+    TextWords w;
+    std::memcpy(&w.first, text.data(), 8);
+    std::memcpy(&w.last, text.data() + text.size() - 8, 8);
+    return w;
+}
+
+// Whether text is the one remembered.
+bool IsLastText(const ComputeState::DateRead& last, std::string_view text) {
+    if (text.size() != last.textLength) return false;  // a length of 0 is never remembered
+    const TextWords w = WordsOf(text);
+    return ((w.first ^ last.text[0]) | (w.last ^ last.text[1])) == 0;
+}
+
+// Remembers a text read and what it gave.
+[[gnu::noinline]] void Remember(ComputeState::DateRead& last, uint64_t key, TextWords t, size_t textLength,
+                                const EuroDate& record, std::string_view withCal, size_t fieldLength) {
+    if (key == 0 || !Remembered(withCal)) return;
+    const TextWords c = WordsOf(withCal);
+    last.key = key;
+    last.text[0] = t.first;
+    last.text[1] = t.last;
+    last.textLength = uint8_t(textLength);
+    last.withCal[0] = c.first;
+    last.withCal[1] = c.last;
+    last.withCalLength = uint8_t(withCal.size());
+    last.fieldLength = uint8_t(fieldLength);
+    last.record = record;
+}
+
+// Whether the text read now is to be remembered: each of the first eight
+// after the last one read again, then every 16th.
+bool ToRemember(ComputeState::DateRead& last) {
+    if (last.misses < 8) {
+        ++last.misses;
+        return true;
+    }
+    return (++last.sample & 15) == 0;
+}
+
+// The date the field read last time, as reading it again gives it.
+[[gnu::noinline]] void Recall(ComputeWindow& w, ComputeState::DateRead& last, bool first, EuroDate& record,
+                              TextBuffer& withCal) {
+    last.misses = 0;
+    record = last.record;
+    const size_t n = last.withCalLength;
+    withCal.clear();
+    char* const to = withCal.Room(16);
+    std::memcpy(to, &last.withCal[0], 8);
+    std::memcpy(to + n - 8, &last.withCal[1], 8);
+    withCal.Keep(n);
+    if (w.ShowsLine())
+        w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate,
+                       withCal.view().substr(0, last.fieldLength));
+}
 
 bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool first) {
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
@@ -14,8 +89,15 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     // The canonical text is written once, into the text with its form: the
     // field gets it without the form.
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
-    withCal.clear();
     const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
+    ComputeState::DateRead& last = s.lastRead[first ? 0 : 1];
+    if (IsLastText(last, text)) [[unlikely]] {
+        if (last.key == ReadKey(kind, options)) {
+            Recall(w, last, first, record, withCal);
+            return true;
+        }
+    }
+    withCal.clear();
     const ReadStatus status = ReadAndAppendDate(withCal, text, kind, options, record);
     if (status != ReadStatus::Read) {
         // (Only a day its form has no date for, an ordinal date outside
@@ -25,8 +107,14 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
+    // The text as read, before setting the field ends its view.
+    const bool remember = Remembered(text) && ToRemember(last);
+    const TextWords words = remember ? WordsOf(text) : TextWords{};
     if (w.ShowsLine()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    const size_t fieldLength = withCal.size();
     AppendAbbreviation(withCal, kind);
+    if (remember) [[unlikely]]
+        Remember(last, ReadKey(kind, options), words, text.size(), record, withCal, fieldLength);
     return true;
 }
 

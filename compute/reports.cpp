@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calendar/day_count.h"
+#include "calendar/digit_pairs.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
@@ -23,8 +24,16 @@ void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportW
                 bool comma) {
     if (comma) WriteOutput(w, s, ", ");
     char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    WriteOutput(w, s, std::string_view(digits, static_cast<size_t>(end - digits)));
+    size_t length = 0;
+    if (number >= 0 && number < 100) {  // nearly every part of a breakdown
+        if (number < 10)
+            digits[length++] = char('0' + number);
+        else
+            length = size_t(digit_pairs::Put(digits, uint32_t(number)) - digits);
+    } else {
+        length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+    }
+    WriteOutput(w, s, std::string_view(digits, length));
     WriteOutput(w, s, " ");
     WriteOutput(w, s, CountWord(number, one, many, s.options.language));
 }
