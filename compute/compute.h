@@ -43,8 +43,9 @@ struct ComputeState {
 
     // The last CE or JC text each date field read (first, second) and what
     // reading it gave, so that lines that repeat a date (days counted from
-    // one date) read it once: a text of 8 to 16 bytes as its first and last
-    // eight, and its canonical text with the form the same way. The key
+    // one date) read it once: a text of 1 to 16 bytes as two words
+    // (TextWords in evaluation.cpp), and its canonical text with the form the
+    // same way. The key
     // holds the form and every option the reading and its canonical text
     // depend on. After a run of other texts only every 16th is remembered,
     // so that lines without a repeated date pay for little more than the
@@ -60,6 +61,19 @@ struct ComputeState {
         uint64_t withCal[2] = {};
         EuroDate record;
     } lastRead[2];
+    // The same for the last difference read: its text, its value and its
+    // canonical text for the thousands separator it was written with (no
+    // canonical text when the window showed the record alone).
+    struct DiffRead {
+        uint64_t text[2] = {};
+        uint8_t textLength = 0;  // 0: none
+        uint8_t canonicalLength = 0;
+        uint8_t misses = 0;
+        uint8_t sample = 0;
+        char thousands = 0;
+        int32_t value = 0;
+        uint64_t canonical[2] = {};
+    } lastDiff;
 
     // The output pane written in place: the pane of a window held in
     // memory, set by the code that holds both that window and this state

@@ -21,20 +21,51 @@ uint64_t ReadKey(CalendarKind kind, const FormTextOptions& o) {
            byte(o.dateSep) << 32 | byte(o.thousSep) << 41 | uint64_t{1} << 50;
 }
 
-// A text of 8 to 16 bytes as two words, its first and its last eight.
+// A text of 1 to 16 bytes as two words, exact for texts of one length:
+// its first and last eight bytes, or its first and last four, or each of
+// its one to three bytes.
 struct TextWords {
     uint64_t first, last;
 };
-bool Remembered(std::string_view text) { return text.size() >= 8 && text.size() <= 16; }
+bool Remembered(std::string_view text) { return !text.empty() && text.size() <= 16; }
 TextWords WordsOf(std::string_view text) {
-    TextWords w;
-    std::memcpy(&w.first, text.data(), 8);
-    std::memcpy(&w.last, text.data() + text.size() - 8, 8);
+    const size_t n = text.size();
+    const char* const p = text.data();
+    TextWords w{0, 0};
+    if (n >= 8) {
+        std::memcpy(&w.first, p, 8);
+        std::memcpy(&w.last, p + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w.first = uint64_t(a) | uint64_t(b) << 32;
+    } else {
+        const auto byte = [p](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])); };
+        w.first = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+    }
     return w;
+}
+// Writes the n bytes words stand for (WordsOf of a text of n bytes) at
+// to, which has room for 16.
+void PutWords(char* to, const uint64_t (&words)[2], size_t n) {
+    if (n >= 8) {
+        std::memcpy(to, &words[0], 8);
+        std::memcpy(to + n - 8, &words[1], 8);
+    } else if (n >= 4) {
+        const uint32_t a = uint32_t(words[0]), b = uint32_t(words[0] >> 32);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else {
+        to[0] = char(words[0]);
+        to[n / 2] = char(words[0] >> 8);
+        to[n - 1] = char(words[0] >> 16);
+    }
 }
 
 // Whether text is the one remembered.
-bool IsLastText(const ComputeState::DateRead& last, std::string_view text) {
+template <class Read>
+bool IsLastText(const Read& last, std::string_view text) {
     if (text.size() != last.textLength) return false;  // a length of 0 is never remembered
     const TextWords w = WordsOf(text);
     return ((w.first ^ last.text[0]) | (w.last ^ last.text[1])) == 0;
@@ -58,7 +89,8 @@ bool IsLastText(const ComputeState::DateRead& last, std::string_view text) {
 
 // Whether the text read now is to be remembered: each of the first eight
 // after the last one read again, then every 16th.
-bool ToRemember(ComputeState::DateRead& last) {
+template <class Read>
+bool ToRemember(Read& last) {
     if (last.misses < 8) {
         ++last.misses;
         return true;
@@ -73,9 +105,7 @@ bool ToRemember(ComputeState::DateRead& last) {
     record = last.record;
     const size_t n = last.withCalLength;
     withCal.clear();
-    char* const to = withCal.Room(16);
-    std::memcpy(to, &last.withCal[0], 8);
-    std::memcpy(to + n - 8, &last.withCal[1], 8);
+    PutWords(withCal.Room(16), last.withCal, n);
     withCal.Keep(n);
     if (w.ShowsLine())
         w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate,
@@ -133,6 +163,24 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
         s.lngDateDiff = 0;
         return true;
     }
+    const bool line = w.ShowsLine();
+    ComputeState::DiffRead& last = s.lastDiff;
+    const char thousands = strThousSep.empty() ? '\0' : strThousSep[0];
+    if (IsLastText(last, text) && (!line || (last.canonicalLength != 0 && last.thousands == thousands))) {
+        // The difference read last time (a difference that was read).
+        last.misses = 0;
+        s.lngDateDiff = last.value;
+        if (line) {
+            TextBuffer& canonical = s.fieldTexts[1];
+            canonical.clear();
+            PutWords(canonical.Room(16), last.canonical, last.canonicalLength);
+            canonical.Keep(last.canonicalLength);
+            w.SetFieldText(InputField::DateDiff, canonical);
+        }
+        return true;
+    }
+    const bool remember = Remembered(text) && ToRemember(last);
+    const TextWords words = remember ? WordsOf(text) : TextWords{};
     ReadStatus status = ReadStatus::NotValid;
     s.lngDateDiff = ParseLongText(text, status);
     if (status != ReadStatus::Read) {
@@ -140,10 +188,25 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
         return false;
     }
     // The canonical text, for the field and the line.
-    if (!w.ShowsLine()) return true;
     TextBuffer& canonical = s.fieldTexts[1];
-    canonical.clear();
-    AppendGroupedNumber(canonical, s.lngDateDiff);
-    w.SetFieldText(InputField::DateDiff, canonical);
+    if (line) {
+        canonical.clear();
+        AppendGroupedNumber(canonical, s.lngDateDiff);
+        w.SetFieldText(InputField::DateDiff, canonical);
+    }
+    if (remember) [[unlikely]] {
+        last.text[0] = words.first;
+        last.text[1] = words.last;
+        last.textLength = uint8_t(text.size());
+        last.value = s.lngDateDiff;
+        last.thousands = thousands;
+        last.canonicalLength = 0;
+        if (line && Remembered(canonical)) {
+            const TextWords c = WordsOf(canonical);
+            last.canonical[0] = c.first;
+            last.canonical[1] = c.last;
+            last.canonicalLength = uint8_t(canonical.size());
+        }
+    }
     return true;
 }

@@ -50,6 +50,45 @@ TEST_F(RepeatedReadTest, EachOptionChangesTheReading) {
     }
 }
 
+// A difference read again: after the thousands separator changed, and
+// after a window that showed the record alone read it (without a
+// canonical text to give back).
+TEST_F(RepeatedReadTest, ADifferenceReadAgain) {
+    const struct {
+        const char* name;
+        const char* diff;
+        bool aloneFirst;
+        const char* thousands;
+    } rows[] = {
+        {"thousands separator", "1000", false, "."},
+        {"no thousands separator", "-12345", false, ""},
+        {"after the record alone", "2,000", true, ","},
+        {"long", "+1,234,567,890", false, ","},
+        {"one digit", "7", false, ","},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetModuleOptions();
+        ComputeState shared;
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) strThousSep = row.thousands;
+            MemoryWindow a, b;
+            if (round == 0 && row.aloneFirst) a.LendRecord(true, false);
+            for (MemoryWindow* w : {&a, &b}) {
+                w->field[0] = "2001-02-03";
+                w->field[1] = row.diff;
+            }
+            ComputeState fresh;
+            cmdCompute_Click(a, shared);
+            cmdCompute_Click(b, fresh);
+            if (round == 0 && row.aloneFirst) continue;
+            EXPECT_EQ(a.output.view(), b.output.view()) << round;
+            EXPECT_EQ(a.field[1].view(), b.field[1].view()) << round;
+            EXPECT_EQ(shared.lngDateDiff, fresh.lngDateDiff) << round;
+        }
+    }
+}
+
 TEST_F(RepeatedReadTest, LinesComeOutAsFromANewState) {
     // Texts of every length around the 8 to 16 bytes remembered, years that
     // take a thousands separator, texts that are not valid, a few repeated
@@ -57,7 +96,7 @@ TEST_F(RepeatedReadTest, LinesComeOutAsFromANewState) {
     const char* const dates[] = {"2000-01-01",   "2000-01-01",   "2000-01-01", "01.02.2003",   "02/01/2003",
                                  "12345-06-07",  "12345-06-07", "-44-03-15",    "2024-02-30", "123456-01-01", "7-1-1",
                                  "2024-5-17 CE", "1999-12-31x", "2000-01-01 ", "",            "1,234,567-01-01"};
-    const char* const diffs[] = {"", "", "", "10", "-3"};
+    const char* const diffs[] = {"", "", "", "10", "-3", "1000", "1000", "x", "12345678901234567"};
     const char* const dateSeps[] = {"-", ".", "/"};
     const char* const thousSeps[] = {",", ".", ""};
     const CalendarKind kinds[] = {CE, CE, JC, ISO, JDN};
