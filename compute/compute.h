@@ -74,6 +74,10 @@ struct ComputeState {
         int32_t value = 0;
         uint64_t canonical[2] = {};
     } lastDiff;
+    // Whether this computation looks for and keeps those: a count or a
+    // move, which takes two fields, one of them often the same from line
+    // to line; a lone date to convert is read as it comes.
+    bool rememberReads = false;
 
     // The output pane written in place: the pane of a window held in
     // memory, set by the code that holds both that window and this state

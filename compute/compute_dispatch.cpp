@@ -133,6 +133,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     // The fields hold the trimmed texts now.
     CaptureOptions(w, s);
     SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
+    s.rememberReads = int(!first.empty()) + int(!diff.empty()) + int(!second.empty()) >= 2;
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();

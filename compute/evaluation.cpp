@@ -121,7 +121,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
     ComputeState::DateRead& last = s.lastRead[first ? 0 : 1];
-    if (IsLastText(last, text)) [[unlikely]] {
+    if (s.rememberReads && IsLastText(last, text)) [[unlikely]] {
         if (last.key == ReadKey(kind, options)) {
             Recall(w, last, first, record, withCal);
             return true;
@@ -138,7 +138,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         return false;
     }
     // The text as read, before setting the field ends its view.
-    const bool remember = Remembered(text) && ToRemember(last);
+    const bool remember = s.rememberReads && Remembered(text) && ToRemember(last);
     const TextWords words = remember ? WordsOf(text) : TextWords{};
     if (w.ShowsLine()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     const size_t fieldLength = withCal.size();
