@@ -131,6 +131,9 @@ void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 // "day"/"days", "month"/"months" in language (German not lower-cased).
 const std::string& DayOrDays(int32_t lngNumDays, int16_t language);
 const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language);
+// The same with the blank before it, as a line writes it.
+const std::string& SpacedDayOrDays(int32_t lngNumDays, int16_t language);
+const std::string& SpacedMonthOrMonths(int32_t lngNumMonths, int16_t language);
 void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d);
 // The notes of a count from the first date (days between, first date
 // plus days), or from start, the date the computation began with (the

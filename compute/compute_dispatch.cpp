@@ -38,7 +38,8 @@ void WriteStart(ComputeWindow& w, const ComputeState& s, std::string_view date) 
 
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10. value
-// is the difference that diff writes, in months or days.
+// is the difference that diff writes, in months or days; unitWord comes
+// with its blank (" days").
 void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, std::string_view diff,
                             std::string_view unitWord, bool months, int32_t value) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
@@ -48,11 +49,9 @@ void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, 
         plus = !plus;
         diff.remove_prefix(1);
     }
-    WriteOutput(w, s, " ");
-    WriteOutput(w, s, ReportWordText(s.options.language, plus ? ReportWord::Plus : ReportWord::Minus));
-    WriteOutput(w, s, " ");
+    WriteOutput(w, s,
+                ReportPhraseText(s.options.language, plus ? ReportPhrase::SpacedPlus : ReportPhrase::SpacedMinus));
     WriteOutput(w, s, diff);
-    WriteOutput(w, s, " ");
     WriteOutput(w, s, unitWord);
 }
 
@@ -169,7 +168,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             if (FirstDateFromSecond(w, s, true)) {
                 WriteStart(w, s, s.strSecondDateWithCal);
                 AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
-                                       DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
+                                       SpacedDayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
                 DisplayFirstDate(w, s);
             }
         }
@@ -189,7 +188,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
         if (SecondDateFromFirst(w, s, true)) {
             WriteStart(w, s, s.strFirstDateWithCal);
             AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
-                                   DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
+                                   SpacedDayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
             DisplaySecondDate(w, s);
         }
     }
@@ -231,7 +230,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
             WriteStart(w, s, s.strSecondDateWithCal);
             AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
-                                   MonthOrMonths(months, s.options.language), true, months);
+                                   SpacedMonthOrMonths(months, s.options.language), true, months);
             DisplayFirstDate(w, s);
         }
     } else {
@@ -239,7 +238,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
             WriteStart(w, s, s.strFirstDateWithCal);
             AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
-                                   MonthOrMonths(months, s.options.language), true, months);
+                                   SpacedMonthOrMonths(months, s.options.language), true, months);
             DisplaySecondDate(w, s);
         }
     }

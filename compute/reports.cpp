@@ -139,6 +139,16 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
 
 }  // namespace
 
+const std::string& SpacedDayOrDays(int32_t lngNumDays, int16_t language) {
+    const bool one = lngNumDays == 1 || lngNumDays == -1;
+    return ReportPhraseText(language, one ? ReportPhrase::SpacedDay : ReportPhrase::SpacedDays);
+}
+
+const std::string& SpacedMonthOrMonths(int32_t lngNumMonths, int16_t language) {
+    const bool one = lngNumMonths == 1 || lngNumMonths == -1;
+    return ReportPhraseText(language, one ? ReportPhrase::SpacedMonth : ReportPhrase::SpacedMonths);
+}
+
 const std::string& DayOrDays(int32_t lngNumDays, int16_t language) {
     return CountWord(lngNumDays, ReportWord::Day, ReportWord::Days, language);
 }
@@ -158,14 +168,12 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
     const int16_t language = s.options.language;
-    WriteOutput(w, s, ", ");
-    WriteOutput(w, s, ReportWordText(language, s.options.intIncludeFirstDate == 1
-                                               ? ReportWord::IncludingFirstDate
-                                               : ReportWord::ExcludingFirstDate));
+    WriteOutput(w, s, ReportPhraseText(language, s.options.intIncludeFirstDate == 1
+                                                     ? ReportPhrase::CommaIncludingFirstDate
+                                                     : ReportPhrase::CommaExcludingFirstDate));
     if (s.options.intIncludeWeekends == 0) {
-        WriteOutput(w, s, ", ");
         if (s.options.daysOff == nullptr) {
-            WriteOutput(w, s, ReportWordText(language, ReportWord::NotCountingWeekendDays));
+            WriteOutput(w, s, ReportPhraseText(language, ReportPhrase::CommaNotCountingWeekendDays));
         } else {
             const DaysOffInForce& off = *s.options.daysOff;
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
@@ -173,7 +181,7 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
                 HolidaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1);
             // One buffer a thread, kept from line to line.
             thread_local std::string note;
-            note.clear();
+            note.assign(", ");
             AppendDaysOffCountingNote(note, off, holidays, language);
             WriteOutput(w, s, note);
         }
@@ -187,15 +195,13 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
         count.clear();
         AppendGroupedNumber(count, s.lngDateDiff);
         w.SetFieldText(InputField::DateDiff, count);
+        const int16_t language = s.options.language;
         WriteOutput(w, s, s.strFirstDateWithCal);
-        WriteOutput(w, s, " ");
-        WriteOutput(w, s, ReportWordText(s.options.language, ReportWord::To));
-        WriteOutput(w, s, " ");
+        WriteOutput(w, s, ReportPhraseText(language, ReportPhrase::SpacedTo));
         WriteOutput(w, s, s.strSecondDateWithCal);
         WriteOutput(w, s, " = ");
         WriteOutput(w, s, count);
-        WriteOutput(w, s, " ");
-        WriteOutput(w, s, DayOrDays(s.lngDateDiff, s.options.language));
+        WriteOutput(w, s, SpacedDayOrDays(s.lngDateDiff, language));
         if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
         AppendBreakdown(w, s);
     }

@@ -14,16 +14,18 @@ protected:
     void TearDown() override { ResetModuleOptions(); }
 };
 
-// The same text read again after one option changed.
+// The same text read again after one option changed. (The separators are
+// assigned whole strings: GCC 12 warns falsely of a literal's assignment
+// inlined here.)
 TEST_F(RepeatedReadTest, EachOptionChangesTheReading) {
     const struct {
         const char* name;
         const char* text;
         void (*change)(ComputeOptions&);
     } rows[] = {
-        {"thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep = "."; }},
-        {"no thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep = ""; }},
-        {"date separator", "2001.02.03", [](ComputeOptions&) { strDateSep = "."; }},
+        {"thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep = std::string("."); }},
+        {"no thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep.clear(); }},
+        {"date separator", "2001.02.03", [](ComputeOptions&) { strDateSep = std::string("."); }},
         {"date format", "01-02-2003", [](ComputeOptions& o) { o.dateFormat = DMY; }},
         {"Julian", "2001-02-03", [](ComputeOptions& o) { o.intFirstCal = JC; }},
         {"ISO week", "2001-02-03", [](ComputeOptions& o) { o.intFirstCal = ISO; }},
