@@ -60,7 +60,8 @@ void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, 
 void EndLine(ComputeWindow& w, const ComputeState& s) {
     if (!w.ShowsLine()) return;
     WriteOutput(w, s, "\r\n");
-    const int64_t length = w.OutputLength();
+    // (The pane the state holds is the window's.)
+    const int64_t length = s.pane != nullptr ? int64_t(s.pane->size()) : w.OutputLength();
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
 
@@ -132,10 +133,10 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     // The fields hold the trimmed texts now.
     CaptureOptions(w, s);
     SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
-    s.rememberReads = int(!first.empty()) + int(!diff.empty()) + int(!second.empty()) >= 2;
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
+    s.rememberReads = !onlyFirst && !onlySecond;
     if (w.DaysSelected() || onlyFirst || onlySecond)
         ComputeInDays(w, s, first, diff, second);
     else

@@ -90,6 +90,7 @@ static_assert(PhrasesInOrder());
 
 std::array<std::array<std::string, ReportWordCount>, LanguageCount> report_words::words;
 std::array<std::array<std::string, ReportPhraseCount>, LanguageCount> report_words::phrases;
+std::array<std::array<std::string, 8>, LanguageCount> report_words::commaWeekdays;
 const std::string report_words::none;
 
 void BuildReportWords() {
@@ -105,5 +106,7 @@ void BuildReportWords() {
         for (const PhraseRow& row : kPhrases)
             report_words::phrases[size_t(language)][size_t(row.phrase)] =
                 row.before + report_words::words[size_t(language)][size_t(row.word)] + row.after;
+        for (int16_t day = 0; day < 8; ++day)
+            report_words::commaWeekdays[size_t(language)][size_t(day)] = ", " + DayNames(language, day);
     }
 }

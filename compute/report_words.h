@@ -68,6 +68,7 @@ namespace report_words {
 // language outside the table.
 extern std::array<std::array<std::string, ReportWordCount>, LanguageCount> words;
 extern std::array<std::array<std::string, ReportPhraseCount>, LanguageCount> phrases;
+extern std::array<std::array<std::string, 8>, LanguageCount> commaWeekdays;
 extern const std::string none;
 }  // namespace report_words
 
@@ -83,4 +84,11 @@ inline const std::string& ReportWordText(int16_t language, ReportWord word) {
 inline const std::string& ReportPhraseText(int16_t language, ReportPhrase phrase) {
     if (!IsLanguage(language)) return report_words::none;
     return report_words::phrases[size_t(language)][size_t(phrase)];
+}
+
+// ", " and the weekday's name (DayNames: 0 Sunday .. 6 Saturday) in
+// language, as a line writes it after a date; "" outside the table.
+inline const std::string& CommaWeekdayText(int16_t language, int16_t day) {
+    if (!IsLanguage(language) || day < 0 || day > 7) return report_words::none;
+    return report_words::commaWeekdays[size_t(language)][size_t(day)];
 }

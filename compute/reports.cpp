@@ -81,28 +81,6 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     WriteOutput(w, s, ")");
 }
 
-// The rest of a computed date's line after " = ": the date with its
-// form, its long form, weekday, roll note and counting notes.
-void AppendComputedDate(ComputeWindow& w, ComputeState& s, const EuroDate& record, CalendarKind kind,
-                        std::string_view withCal, int32_t start) {
-    WriteOutput(w, s, withCal);
-    const FormLongWriter longForm = FormOf(kind).longForm;
-    if (longForm != nullptr && s.options.intVerbose == 1) {
-        WriteOutput(w, s, " (");
-        WriteOutput(w, s, longForm(record.Jdn, s.options.language));
-        WriteOutput(w, s, ")");
-    }
-    AppendWeekday(w, s, record);
-    if (s.rollNote.move != RollMove::Stayed) {
-        std::string& note = s.scratchText;
-        note.clear();
-        AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind, s.options.dateFormat,
-                       s.options.intHyphen, s.options.language);
-        WriteOutput(w, s, note);
-    }
-    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
-}
-
 // A window that shows the record alone gets no line and no field text:
 // the record is filled all the same.
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
@@ -131,7 +109,27 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
-    if (line) AppendComputedDate(w, s, record, kind, withCal, start);
+    if (line) {
+        // The rest of the line: the date with its form, its long form,
+        // weekday, roll note and counting notes.
+        WriteOutput(w, s, withCal);
+        const FormLongWriter longForm = FormOf(kind).longForm;
+        if (longForm != nullptr && s.options.intVerbose == 1) {
+            WriteOutput(w, s, " (");
+            WriteOutput(w, s, longForm(record.Jdn, s.options.language));
+            WriteOutput(w, s, ")");
+        }
+        AppendWeekday(w, s, record);
+        if (s.rollNote.move != RollMove::Stayed) {
+            std::string& note = s.scratchText;
+            note.clear();
+            AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind,
+                           s.options.dateFormat, s.options.intHyphen, s.options.language);
+            WriteOutput(w, s, note);
+        }
+        if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected())
+            AppendCountingNotes(w, s, start);
+    }
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordComputedDate(*r, s, first, withCal, start);
     w.SetTheFocus();
@@ -158,8 +156,7 @@ const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language) {
 }
 
 void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d) {
-    WriteOutput(w, s, ", ");
-    WriteOutput(w, s, DayNames(s.options.language, DayOfWeek(d.Jdn)));
+    WriteOutput(w, s, CommaWeekdayText(s.options.language, DayOfWeek(d.Jdn)));
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
