@@ -358,7 +358,7 @@ void KeepDateCharacters(std::string& text, std::string_view separator) {
     // CE/JC date read.
     size_t kept = 0;
     for (const char c : text) {
-        bool keep = (c >= '0' && c <= '9') || c == '-';
+        bool keep = IsDigit(c) || c == '-';
         for (size_t i = 0; !keep && i < separator.size(); ++i) keep = separator[i] == c;
         if (keep) text[kept++] = c;
     }

@@ -6,6 +6,7 @@
 
 #include "calendar/engine.h"
 #include "calendar/form_table.h"
+#include "calendar/text_utils.h"
 
 std::string strDateSep = "-";
 std::string strThousSep = ",";
@@ -66,7 +67,7 @@ int32_t LeadingNumber(std::string_view text) {
         ++i;
     }
     int64_t v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
         if (v <= MaxAbsYear) v = v * 10 + (text[i] - '0');
     }
     if (v > MaxAbsYear) v = MaxAbsYear;

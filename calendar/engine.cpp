@@ -112,7 +112,7 @@ int32_t separate_thousands(const char* number, int32_t separator, char* out) {
     const bool negative = number[0] == '-';
     const char* digits = number + (negative ? 1 : 0);
     size_t count = 0;
-    while (digits[count] >= '0' && digits[count] <= '9') {
+    while (IsDigit(digits[count])) {
         if (++count >= kOutSize) return GroupingTooLong;  // cannot fit, however it is grouped
     }
     if (count == 0 || digits[count] != '\0') return GroupingMalformed;

@@ -1,5 +1,7 @@
 #include "calendar/form_table.h"
 
+#include "calendar/text_utils.h"
+
 std::string CalendarAbbreviation[CalendarKindCount];
 
 void FillCalendarAbbreviations() {
@@ -16,13 +18,8 @@ const bool kAbbreviationsFilled = (FillCalendarAbbreviations(), true);
 }  // namespace
 
 const DateForm* FormNamed(std::string_view text) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    for (const DateForm& form : kDateForms) {
-        const std::string_view name = form.Abbreviation();
-        if (name.size() == text.size() && std::equal(name.begin(), name.end(), text.begin(),
-                                                     [&](char a, char b) { return upper(a) == upper(b); }))
-            return &form;
-    }
+    for (const DateForm& form : kDateForms)
+        if (EqualsIgnoringCase(form.Abbreviation(), text)) return &form;
     return nullptr;
 }
 

@@ -67,7 +67,7 @@ bool SplitThree(const std::string& t, int64_t (&value)[3]) {
             ++i;
         }
         const size_t start = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
         if (i == start) return false;
         value[part] = NumericValue(std::string_view(t).substr(start, i - start));
     }

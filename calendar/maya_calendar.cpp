@@ -1,5 +1,6 @@
 #include "calendar/maya_calendar.h"
 
+#include "calendar/text_utils.h"
 #include "calendar/world_form.h"
 
 #include <cstdio>
@@ -60,7 +61,7 @@ constexpr int64_t kSaturation = int64_t(1) << 40;
 bool ReadPlace(std::string_view t, size_t& i, int64_t& value) {
     const size_t start = i;
     value = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    while (i < t.size() && IsDigit(t[i])) {
         value = value >= kSaturation ? kSaturation : value * 10 + (t[i] - '0');
         ++i;
     }

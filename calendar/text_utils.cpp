@@ -6,24 +6,22 @@
 namespace {
 
 bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-bool IsBlankOrLineEnd(char c) { return IsBlank(c) || IsLineEnd(c); }
+// Each set of TrimOf as bits 0..32 (every byte it holds is a space or
+// below): one shift and test for each byte, on every field read.
+constexpr uint64_t Bit(char c) { return uint64_t(1) << c; }
+constexpr uint64_t kTrimmed[] = {
+    Bit(' '),
+    Bit(' ') | Bit('\t'),
+    Bit(' ') | Bit('\t') | Bit('\r') | Bit('\n'),
+    Bit(' ') | Bit('\t') | Bit('\r') | Bit('\n') | Bit('\v') | Bit('\f'),
+};
+static_assert(std::size(kTrimmed) == size_t(TrimOf::WhiteSpace) + 1);
 
 bool IsTrimmed(char c, TrimOf what) {
-    switch (what) {
-        case TrimOf::Spaces:
-            return c == ' ';
-        case TrimOf::Blanks:
-            return IsBlank(c);
-        case TrimOf::BlanksAndLineEnds:
-            return IsBlankOrLineEnd(c);
-    }
-    return false;
+    return unsigned(c) <= ' ' && (kTrimmed[size_t(what)] >> unsigned(c) & 1) != 0;
 }
 
 }  // namespace
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string_view TrimView(std::string_view text, TrimOf what) {
     while (!text.empty() && IsTrimmed(text.front(), what)) text.remove_prefix(1);
@@ -35,11 +33,21 @@ std::string_view TrimEndView(std::string_view text, TrimOf what) {
     return text;
 }
 
-std::string_view TakeLine(std::string_view& rest) {
-    const size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+std::string_view TakeLine(std::string_view& rest, LineEnds ends) {
+    if (ends == LineEnds::LfOrCrLf) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        return WithoutFinalCr(line);
+    }
+    // One pass over the line's bytes: find_first_of would search the set
+    // for each byte, and a search for the LF first would cross a whole file
+    // of lone CRs for each of its lines.
+    size_t end = 0;
+    while (end < rest.size() && !IsLineEnd(rest[end])) ++end;
+    const std::string_view line = rest.substr(0, end);
+    const bool crLf = end + 1 < rest.size() && rest[end] == '\r' && rest[end + 1] == '\n';
+    rest.remove_prefix(std::min(end + (crLf ? 2 : 1), rest.size()));
     return line;
 }
 
@@ -133,7 +141,7 @@ int64_t NumericValue(std::string_view text) {
     // Far beyond every limit of the program, far below the 64-bit range.
     constexpr int64_t kCap = 1'000'000'000'000'000;
     size_t i = 0;
-    while (i < text.size() && IsBlankOrLineEnd(text[i])) ++i;
+    while (i < text.size() && IsTrimmed(text[i], TrimOf::BlanksAndLineEnds)) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

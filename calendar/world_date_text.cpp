@@ -13,15 +13,6 @@ namespace {
 // far inside 64 bits, whatever the count of digits.
 constexpr int64_t kSaturation = int64_t(1) << 40;
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 // The code point of the UTF-8 sequence at text[i] and its length; length 0
 // for a malformed sequence.
 uint32_t DecodeUtf8(std::string_view text, size_t i, size_t& length) {

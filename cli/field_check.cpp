@@ -6,18 +6,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
-char Upper(char c) { return IsLetter(c) ? char(c & ~0x20) : c; }
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-    if (end.empty() || text.size() < end.size()) return false;
-    text.remove_prefix(text.size() - end.size());
-    for (size_t i = 0; i < end.size(); ++i)
-        if (Upper(text[i]) != Upper(end[i])) return false;
-    return true;
-}
-
 // The length of the run of digits at the start of text.
 size_t DigitRun(std::string_view text) {
     size_t n = 0;
@@ -51,7 +39,7 @@ bool IsWholeNumberText(std::string_view text) {
 
 bool HoldsOnlyFormLetters(std::string_view text, CalendarKind kind) {
     size_t i = 0;
-    while (i < text.size() && !IsLetter(text[i])) ++i;
+    while (i < text.size() && !IsAsciiLetter(text[i])) ++i;
     if (i == text.size()) return true;  // as a rule: no letter at all
 
     text = TrimView(text, TrimOf::Blanks);
@@ -67,13 +55,13 @@ bool HoldsOnlyFormLetters(std::string_view text, CalendarKind kind) {
         }
     }
     // "der 2024-05-17 CE", as the German today line shows a CE or JC date.
-    if (form != nullptr && form->articleInToday && text.size() > 3 && Upper(text[0]) == 'D' && Upper(text[1]) == 'E' &&
-        Upper(text[2]) == 'R' && IsBlank(text[3])) {
+    if (form != nullptr && form->articleInToday && text.size() > 3 && StartsWithIgnoringCase(text, "der") &&
+        IsBlank(text[3])) {
         text.remove_prefix(3);
     }
     for (const char c : text) {
-        if (!IsLetter(c)) continue;
-        if (kind == ISO && Upper(c) == 'W') continue;  // 2024-W20-5; the reader checks where it stands
+        if (!IsAsciiLetter(c)) continue;
+        if (kind == ISO && LowerAscii(c) == 'w') continue;  // 2024-W20-5; the reader checks where it stands
         return false;
     }
     return true;

@@ -17,7 +17,8 @@ namespace {
 // in large steps: no arena of its own for each thread, no mapping of its
 // own for each large buffer. Starting a thread or filling a chunk for the
 // first time then changes the address space seldom, which would make the
-// other threads wait while they touch their pages.
+// other threads wait while they touch their pages. A single computation
+// allocates a few kilobytes and keeps malloc's defaults.
 void ShareOneGrowingHeap() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest a heap takes
@@ -28,13 +29,13 @@ void ShareOneGrowingHeap() {
 
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();  // an over-limit write reports EFBIG like any failed write
-    ShareOneGrowingHeap();
     QvxOptions options;
     std::string error;
     if (!ParseQvxOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "qvx: %s\n%s", error.c_str(), QvxShortUsage);
         return 2;
     }
+    if (options.batch) ShareOneGrowingHeap();
     if (options.help) {
         // A closed or full standard output is a failure like any other write.
         if (std::fputs(QvxUsage, stdout) < 0 || std::fflush(stdout) != 0) {
@@ -46,9 +47,6 @@ int main(int argc, char** argv) {
     if (const int status = RunRegionOption(options); status >= 0) return status;
     if (options.monthPage) return RunMonthCommand(options);
     if (!InitQvx(options, error)) {
-        // The load message has CR LF between its lines; the terminal wants LF.
-        for (size_t at = error.find("\r\n"); at != std::string::npos; at = error.find("\r\n", at))
-            error.erase(at, 1);
         std::fprintf(stderr, "qvx: %s\n", error.c_str());
         return 1;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "calendar/text_utils.h"
 #include "cli/options.h"
 #include "cli/visible_text.h"
 #include "compute/start_up_tables.h"
@@ -43,9 +44,9 @@ int RunMonthCommand(const QvxOptions& options) {
 
     const int32_t loaded = LoadProgramTextsAndTables("qvx.dat");
     if (loaded <= 0) {
-        std::string message = ProgramTextLoadMessage(loaded, VisibleText(ExecutableFolder()) + "/qvx.dat");
-        for (size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
-            message.erase(at, 1);
+        // CR LF between its lines, as the window shows it; the terminal wants LF.
+        std::string message;
+        AppendWithLineFeeds(message, ProgramTextLoadMessage(loaded, VisibleText(ExecutableFolder()) + "/qvx.dat"));
         return Fail(message, 1);
     }
     intTextLanguage = language;  // as the month display sets it when it is activated

@@ -1,12 +1,12 @@
 #include "cli/options.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "calendar/date_parse.h"
 #include "calendar/date_record.h"
 #include "calendar/form_table.h"
+#include "calendar/text_utils.h"
 #include "cli/field_check.h"
 #include "cli/visible_text.h"
 #include "text/languages.h"
@@ -99,14 +99,6 @@ const char* const QvxShortUsage =
     "Run qvx --help for the options.\n";
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // A named value of an option, matched without regard to case.
 template <class T>
@@ -318,7 +310,7 @@ std::string RefusedFieldError(const QvxOptions& o, InputField field) {
 // A month page argument: anything that is not an option, a negative year
 // ("-44") included.
 bool IsPositional(std::string_view a) {
-    return a.empty() || a[0] != '-' || (a.size() > 1 && a[1] >= '0' && a[1] <= '9');
+    return a.empty() || a[0] != '-' || (a.size() > 1 && IsDigit(a[1]));
 }
 
 }  // namespace
@@ -326,7 +318,7 @@ bool IsPositional(std::string_view a) {
 bool IsTodayText(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+        if (!IsDigit(t[i])) return false;
     if (t.substr(0, 4) == "0000") return false;
     // The day itself is checked by the calendar's own reader.
     EuroDate d;

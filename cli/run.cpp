@@ -209,7 +209,7 @@ private:
         // The fields end where the CR of CR LF starts (it is never a TAB);
         // a missing TAB is at the line's length, its field empty.
         const char* const p = line.data();
-        const size_t n = line.size() - (!line.empty() && line.back() == '\r');
+        const size_t n = WithoutFinalCr(line).size();
         const size_t a = std::min(tabs.first, n);
         const size_t b = std::min(tabs.second, n);
         const size_t second = a + (a < n);  // past the TAB, if there is one
@@ -577,7 +577,9 @@ bool InitQvx(const QvxOptions& o, std::string& error) {
     static constexpr const char* FileName = "qvx.dat";
     const int32_t r = LoadProgramTextsAndTables(FileName);
     if (r <= 0) {
-        error = ProgramTextLoadMessage(r, VisibleText(ExecutableFolder()) + "/" + FileName);
+        // The load message has CR LF between its lines; the terminal wants LF.
+        error.clear();
+        AppendWithLineFeeds(error, ProgramTextLoadMessage(r, VisibleText(ExecutableFolder()) + "/" + FileName));
         return false;
     }
     strDateSep = o.dateSep;

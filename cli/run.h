@@ -8,7 +8,8 @@
 
 // Loads the program texts, fills the tables and applies the options that
 // live in module state (separators, language, today). false with the
-// reason in error when the program texts cannot be loaded.
+// reason in error, its lines ended by LF, when the program texts cannot be
+// loaded.
 bool InitQvx(const QvxOptions& options, std::string& error);
 
 // One Compute on the command line's fields; the output pane's text goes to

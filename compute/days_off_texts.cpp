@@ -178,7 +178,7 @@ void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, 
     thread_local ExpandedNote last;
     if (!(shape == lastShape)) {
         ExpandNote(shape, last);
-        lastShape = TranslationItems().empty() ? NoteShape{} : shape;
+        lastShape = TranslationTableFilled() ? shape : NoteShape{};
     }
     out.append(last.before);
     if (last.withCount) {

@@ -96,7 +96,7 @@ const std::string report_words::none;
 void BuildReportWords() {
     for (int16_t language = 0; language < LanguageCount; ++language) {
         for (const WordRow& row : kWords) {
-            std::string text = Translate(row.english, language);
+            std::string text(TranslatedView(row.english, language));
             if (row.casing == Casing::Lower)
                 LowerCaseInPlace(text);
             else if (row.casing == Casing::Sentence)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/date_record.h"
+#include "calendar/text_utils.h"
 
 namespace {
 
@@ -29,13 +30,12 @@ std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w,
             const size_t cell = 1 + kCellWidth * c;
             if (cell >= line.size()) break;
             const std::string_view cellText = line.substr(cell, kCellWidth);
-            const size_t first = cellText.find_first_not_of(' ');
-            if (first == std::string_view::npos) continue;
-            const size_t last = cellText.find_last_not_of(' ');
+            const std::string_view day = TrimView(cellText, TrimOf::Spaces);
+            if (day.empty()) continue;
             GridDayOff mark;
             mark.line = int16_t(row + 1);
-            mark.column = int16_t(cell + first);
-            mark.length = int16_t(last - first + 1);
+            mark.column = int16_t(cell + size_t(day.data() - cellText.data()));
+            mark.length = int16_t(day.size());
             mark.jdn = int32_t(jdn);
             mark.kind = kind;
             if (kind == DayOffKind::Holiday) mark.name = HolidayName(daysOff, int32_t(jdn));

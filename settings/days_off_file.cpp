@@ -11,7 +11,7 @@
 bool IsDaysOffRegionCode(std::string_view text) {
     if (text.empty() || text.size() > 16) return false;
     for (const char c : text)
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+        if (!((c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-')) return false;
     return true;
 }
 
@@ -45,7 +45,7 @@ std::string Escape(std::string_view name) {
 }
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (IsDigit(c)) return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
@@ -73,7 +73,7 @@ bool Unescape(std::string_view text, std::string& out) {
 DaysOffSettings ParseDaysOffSettings(std::string_view text) {
     DaysOffSettings settings;
     while (!text.empty()) {
-        const std::string_view line = TakeLine(text);
+        const std::string_view line = TakeLine(text, LineEnds::LfOrCrLf);
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);

@@ -145,7 +145,7 @@ int16_t CheckBoxValue(std::string_view text) {
     // Integer part: only 0 or 1 can round to 1; remember which, or "more".
     int32_t whole = 0;
     bool anyDigit = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
         anyDigit = true;
         if (whole < 2) whole = whole * 10 + (text[i] - '0');
     }
@@ -154,7 +154,7 @@ int16_t CheckBoxValue(std::string_view text) {
     if (i < text.size() && text[i] == '.') {
         ++i;
         bool first = true;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
             anyDigit = true;
             const int d = text[i] - '0';
             if (first) {

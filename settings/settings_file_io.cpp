@@ -11,6 +11,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "calendar/text_utils.h"
+
 namespace {
 
 // Retries a call that a signal interrupted.
@@ -59,7 +61,7 @@ bool ResolveTarget(const std::string& path, std::string& target) {
 bool IsTempSuffix(std::string_view s) {
     if (s.size() != 6) return false;
     for (char c : s) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool letterOrDigit = IsAsciiLetter(c) || IsDigit(c);
         if (!letterOrDigit) return false;
     }
     return true;

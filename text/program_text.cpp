@@ -3,9 +3,9 @@
 
 #include "text/program_text.h"
 
+#include <unistd.h>
+
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "text/text_library.h"
 
@@ -14,16 +14,35 @@ int16_t intTextLanguage = 0;
 namespace {
 
 constexpr int32_t kBufferSize = 1024;
+constexpr size_t kMaxExecutablePath = 64 * 1024;
+
+std::string ReadExecutableFolder() {
+    // The link's target is read with a buffer that grows until it holds the
+    // whole path (readlink fills the buffer when the path does not fit).
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", target.data(), target.size());
+        if (n <= 0) return {};
+        if (size_t(n) < target.size()) {
+            target.resize(size_t(n));
+            break;
+        }
+        if (target.size() >= kMaxExecutablePath) return {};
+        target.resize(target.size() * 4);
+    }
+    const size_t slash = target.rfind('/');
+    if (slash == std::string::npos) return {};
+    // The folder without its trailing slashes, "/" itself for the root.
+    const size_t end = target.find_last_not_of('/', slash);
+    return end == std::string::npos ? std::string("/") : target.substr(0, end + 1);
+}
 
 }  // namespace
 
 std::string ExecutableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || exe.empty()) return {};
-    const std::filesystem::path folder = exe.parent_path();
-    if (folder.empty()) return {};
-    return folder.string();
+    // The running executable stays where it was started from: read once.
+    static const std::string folder = ReadExecutableFolder();
+    return folder;
 }
 
 std::string ProgramTextPath(std::string_view fileName, std::string_view folder) {

@@ -57,13 +57,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <new>
-#include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -83,7 +85,25 @@ constexpr int32_t kEmptyFile = -6;
 constexpr int32_t kReadError = -7;
 constexpr int32_t kReadMemory = -8;
 
-using TextTable = std::unordered_map<int32_t, std::string>;
+// Bytes for the read to fill, nothing zeroed first; from operator new like
+// every other allocation of the library.
+struct FreeBytes {
+    void operator()(char* p) const { ::operator delete(p); }
+};
+using Bytes = std::unique_ptr<char, FreeBytes>;
+Bytes NewBytes(size_t size) { return Bytes(static_cast<char*>(::operator new(size))); }
+
+// The loaded file and, sorted by key, where each of its texts stands in
+// it: one allocation for the file and one for the list, nothing a text.
+struct Entry {
+    int32_t key;
+    uint32_t offset;
+    uint32_t length;
+};
+struct TextTable {
+    Bytes file;
+    std::vector<Entry> entries;
+};
 
 TextTable loadedTexts;
 
@@ -97,19 +117,34 @@ struct FileCloser {
     }
 };
 
-// Reads at most kMaxFileBytes + 1 bytes. Returns 0 or an lt result.
-int32_t ReadBounded(int fd, std::string& contents) {
-    contents.reserve(64 * 1024);
-    char chunk[64 * 1024];
-    while (contents.size() <= kMaxFileBytes) {
-        const size_t want = std::min(sizeof chunk, kMaxFileBytes + 1 - contents.size());
-        const ssize_t got = ::read(fd, chunk, want);
+// Reads at most kMaxFileBytes + 1 bytes into contents, which gets the
+// bytes read as its size. Returns 0 or an lt result.
+int32_t ReadBounded(int fd, Bytes& contents, size_t& size) {
+    // A regular file is read in one go into a buffer of its size (and one
+    // byte more, to see the end); anything else into a buffer that starts
+    // at 64 KiB and doubles.
+    constexpr size_t kLimit = kMaxFileBytes + 1;
+    size_t capacity = 64 * 1024;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0)
+        capacity = size_t(std::min<uint64_t>(uint64_t(st.st_size) + 1, kLimit));
+    contents = NewBytes(capacity);
+    size = 0;
+    while (size < kLimit) {
+        if (size == capacity) {
+            const size_t larger = std::min(capacity * 2, kLimit);
+            Bytes grown = NewBytes(larger);
+            std::memcpy(grown.get(), contents.get(), size);
+            contents = std::move(grown);
+            capacity = larger;
+        }
+        const ssize_t got = ::read(fd, contents.get() + size, capacity - size);
         if (got < 0) {
             if (errno == EINTR) continue;
             return kReadError;
         }
         if (got == 0) return 0;
-        contents.append(chunk, static_cast<size_t>(got));
+        size += static_cast<size_t>(got);
     }
     return 0;
 }
@@ -119,6 +154,20 @@ int32_t ReadBounded(int fd, std::string& contents) {
 bool IsCleanUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        // Eight bytes at a time while they are printable ASCII (no high
+        // bit, none below 0x20, no DEL); a tab or any other byte goes the
+        // byte by byte way below.
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        while (s.size() - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            const uint64_t below20 = (w - 0x20 * kOnes) & ~w;
+            const uint64_t del = w ^ (0x7F * kOnes);
+            const uint64_t isDel = (del - kOnes) & ~del;
+            if (((w | below20 | isDel) & kHighs) != 0) break;
+            i += 8;
+        }
+        if (i == s.size()) break;
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
@@ -153,16 +202,16 @@ bool IsCleanUtf8(std::string_view s) {
     return true;
 }
 
-// Reads one line (without its line end) into table. Returns 0 when the line
-// is fine, else the lt result for it.
-int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
+// Reads one line (without its line end) of file into entries. Returns 0
+// when the line is fine, else the lt result for it.
+int32_t ParseLine(std::string_view line, int32_t lineNumber, const char* file, std::vector<Entry>& entries) {
     if (!IsCleanUtf8(line)) return kUnusable;
     line = TrimView(line, TrimOf::Blanks);
     if (line.empty() || line.front() == '#') return 0;
 
     size_t pos = 0;
     int32_t number = 0;
-    while (pos < line.size() && pos < 6 && line[pos] >= '0' && line[pos] <= '9') {
+    while (pos < line.size() && pos < 6 && IsDigit(line[pos])) {
         number = number * 10 + (line[pos] - '0');
         ++pos;
     }
@@ -179,26 +228,31 @@ int32_t ParseLine(std::string_view line, int32_t lineNumber, TextTable& table) {
     if (text.empty()) return -(500 + lineNumber);
     if (text.size() > kMaxTextBytes) return -(1000 + lineNumber);
 
-    if (!table.emplace(Key(number, language), std::string(text)).second) return -(1500 + lineNumber);
+    const int32_t key = Key(number, language);
+    const auto at = std::lower_bound(entries.begin(), entries.end(), key,
+                                     [](const Entry& e, int32_t k) { return e.key < k; });
+    if (at != entries.end() && at->key == key) return -(1500 + lineNumber);
+    entries.insert(at, Entry{key, uint32_t(text.data() - file), uint32_t(text.size())});
     return 0;
 }
 
-// Splits the file into lines and fills table. Returns the lt result.
-int32_t ParseFile(std::string_view contents, TextTable& table) {
+// Splits the file into lines and fills entries. Returns the lt result.
+int32_t ParseFile(std::string_view contents, std::vector<Entry>& entries) {
+    const char* file = contents.data();
     if (contents.substr(0, 3) == "\xEF\xBB\xBF") contents.remove_prefix(3);
     int32_t lineNumber = 0;
     while (!contents.empty()) {
         if (++lineNumber > kMaxLines) return kTooMuchText;
-        const std::string_view line = TakeLine(contents);
-        if (const int32_t r = ParseLine(line, lineNumber, table); r != 0) return r;
+        const std::string_view line = TakeLine(contents, LineEnds::LfOrCrLf);
+        if (const int32_t r = ParseLine(line, lineNumber, file, entries); r != 0) return r;
     }
-    return table.empty() ? kNothingRead : static_cast<int32_t>(table.size());
+    return entries.empty() ? kNothingRead : static_cast<int32_t>(entries.size());
 }
 
 }  // namespace
 
 int32_t lt(const char* path, int32_t flags) {
-    loadedTexts.clear();
+    loadedTexts = TextTable{};
     if (path == nullptr || flags != 0) return kBadArguments;
 
     const FileCloser file{::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -208,19 +262,28 @@ int32_t lt(const char* path, int32_t flags) {
     const int fl = ::fcntl(file.fd, F_GETFL);
     if (fl != -1) ::fcntl(file.fd, F_SETFL, fl & ~O_NONBLOCK);
 
-    std::string contents;
+    TextTable table;
+    size_t size = 0;
     try {
-        if (const int32_t r = ReadBounded(file.fd, contents); r != 0) return r;
+        if (const int32_t r = ReadBounded(file.fd, table.file, size); r != 0) return r;
     } catch (const std::bad_alloc&) {
         return kReadMemory;
     }
-    if (contents.empty()) return kEmptyFile;
-    if (contents.size() > kMaxFileBytes) return kTooMuchText;
+    if (size == 0) return kEmptyFile;
+    if (size > kMaxFileBytes) return kTooMuchText;
 
     try {
-        TextTable table;
-        const int32_t r = ParseFile(contents, table);
-        if (r > 0) loadedTexts.swap(table);
+        // A text a line at most, and never more lines than the limit.
+        const std::string_view contents(table.file.get(), size);
+        size_t lines = 1;
+        for (const char* at = contents.data(); lines < size_t(kMaxLines); ++lines) {
+            at = static_cast<const char*>(std::memchr(at, '\n', size_t(contents.data() + size - at)));
+            if (at == nullptr) break;
+            ++at;
+        }
+        table.entries.reserve(lines);
+        const int32_t r = ParseFile(contents, table.entries);
+        if (r > 0) loadedTexts = std::move(table);
         return r;
     } catch (const std::bad_alloc&) {
         return kTableMemory;
@@ -229,9 +292,12 @@ int32_t lt(const char* path, int32_t flags) {
 
 int32_t gt(int32_t number, int32_t language, char* buffer, int32_t size, int32_t mode) {
     if (mode != 1 || number < 1 || number > kMaxNumber || language < 0 || language >= kLanguages) return 0;
-    const auto found = loadedTexts.find(Key(number, language));
-    if (found == loadedTexts.end()) return 0;
-    const std::string& text = found->second;
+    const std::vector<Entry>& entries = loadedTexts.entries;
+    const int32_t key = Key(number, language);
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                        [](const Entry& e, int32_t k) { return e.key < k; });
+    if (found == entries.end() || found->key != key) return 0;
+    const std::string_view text(loadedTexts.file.get() + found->offset, found->length);
     const int32_t length = static_cast<int32_t>(text.size());  // at most 1024
     if (buffer == nullptr || size < length) {
         if (buffer != nullptr && size > 0) buffer[0] = '\0';

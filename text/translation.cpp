@@ -4,8 +4,8 @@
 
 #include "text/translation.h"
 
-#include <functional>
-#include <map>
+#include <algorithm>
+#include <atomic>
 
 #include "calendar/world_date_text.h"
 #include "text/languages.h"
@@ -358,9 +358,75 @@ constexpr const char* kDays[LanguageCount][7] = {
 };
 
 const std::string kEmpty;
+constexpr size_t kItemCount = std::size(kItems);
 
-std::map<std::string, TranslatedText, std::less<>> table;
-std::vector<std::string> itemOrder;
+// The lengths of the items' English texts, so that a lookup measures none.
+constexpr std::array<uint16_t, kItemCount> kEnglishLength = [] {
+    std::array<uint16_t, kItemCount> lengths{};
+    for (size_t i = 0; i < kItemCount; ++i)
+        lengths[i] = uint16_t(std::char_traits<char>::length(kItems[i].text[LanguageEnglish]));
+    return lengths;
+}();
+
+constexpr std::string_view EnglishOf(size_t item) {
+    return {kItems[item].text[LanguageEnglish], kEnglishLength[item]};
+}
+
+// The order of the lookup: by length, then by the bytes, so that most
+// steps of a search compare two numbers.
+constexpr bool Before(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// The items' numbers in that order of their English texts: a lookup is a
+// binary search over the constant table, with nothing built at start-up.
+constexpr std::array<uint16_t, kItemCount> kByEnglish = [] {
+    std::array<uint16_t, kItemCount> order{};
+    for (size_t i = 0; i < kItemCount; ++i) order[i] = uint16_t(i);
+    std::sort(order.begin(), order.end(),
+              [](uint16_t a, uint16_t b) { return Before(EnglishOf(a), EnglishOf(b)); });
+    return order;
+}();
+
+constexpr bool EnglishTextsDiffer() {
+    for (size_t i = 1; i < kItemCount; ++i)
+        if (EnglishOf(kByEnglish[i - 1]) == EnglishOf(kByEnglish[i])) return false;
+    return true;
+}
+static_assert(EnglishTextsDiffer(), "an English text names one item");
+
+// Set by FillTranslationTable; every lookup gives "" before.
+std::atomic<bool> filled{false};
+
+// Each text as a std::string, made when it is first asked for (a single
+// computation needs a few dozen of the table's texts) and kept for the
+// life of the process: callers hold the references. Threads may ask at the
+// same time; the first string stored wins.
+std::atomic<const std::string*> made[kItemCount][LanguageCount];
+
+// The item with the English text english; kItemCount for none.
+constexpr size_t ItemOf(std::string_view english) {
+    const auto at =
+        std::lower_bound(kByEnglish.begin(), kByEnglish.end(), english,
+                         [](uint16_t item, std::string_view text) { return Before(EnglishOf(item), text); });
+    if (at == kByEnglish.end() || EnglishOf(*at) != english) return kItemCount;
+    return *at;
+}
+
+static_assert(ItemOf("Sun") < kItemCount && ItemOf("Sat") < kItemCount && ItemOf("Sun ") == kItemCount);
+
+const std::string& TextOf(size_t item, int16_t language) {
+    const char* text = kItems[item].text[size_t(language)];
+    if (text == nullptr || *text == '\0') return kEmpty;
+    std::atomic<const std::string*>& slot = made[item][size_t(language)];
+    const std::string* known = slot.load(std::memory_order_acquire);
+    if (known != nullptr) return *known;
+    const std::string* fresh = new std::string(text);
+    if (slot.compare_exchange_strong(known, fresh, std::memory_order_acq_rel)) return *fresh;
+    delete fresh;  // another thread stored its copy first
+    return *known;
+}
+
 // [language][month], month 0 unused.
 std::array<std::array<std::string, 13>, LanguageCount> monthNames;
 // [language][day], day 7 never filled.
@@ -373,32 +439,36 @@ constexpr const char* kEnglishDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed",
 
 void FillTranslationTable() {
     intTextLanguage = 0;
-    table.clear();
-    itemOrder.clear();
-    for (const Item& item : kItems) {
-        TranslatedText& texts = table[item.text[LanguageEnglish]];
-        for (int16_t l = 0; l < LanguageCount; ++l)
-            texts.text[size_t(l)] = item.text[size_t(l)] ? item.text[size_t(l)] : "";
-        itemOrder.emplace_back(item.text[LanguageEnglish]);
-    }
+    if (filled.load(std::memory_order_acquire)) return;
     for (int16_t l = 0; l < LanguageCount; ++l) {
         for (int m = 0; m < 12; ++m) monthNames[size_t(l)][size_t(m) + 1] = kMonths[l][m];
         for (int d = 0; d < 7; ++d) {
             dayNames[size_t(l)][size_t(d)] = kDays[l][d];
-            dayAbbreviations[size_t(l)][size_t(d)] = table[kEnglishDayAbbreviations[d]].text[size_t(l)];
+            dayAbbreviations[size_t(l)][size_t(d)] = TextOf(ItemOf(kEnglishDayAbbreviations[d]), l);
         }
     }
+    filled.store(true, std::memory_order_release);
 }
 
+bool TranslationTableFilled() { return filled.load(std::memory_order_acquire); }
+
 const std::string& Translate(std::string_view english, int16_t language) {
-    if (!IsLanguage(language)) return kEmpty;
-    const auto found = table.find(english);
-    return found == table.end() ? kEmpty : found->second.text[language];
+    if (!IsLanguage(language) || !TranslationTableFilled()) return kEmpty;
+    const size_t item = ItemOf(english);
+    return item == kItemCount ? kEmpty : TextOf(item, language);
+}
+
+std::string_view TranslatedView(std::string_view english, int16_t language) {
+    if (!IsLanguage(language) || !TranslationTableFilled()) return {};
+    const size_t item = ItemOf(english);
+    if (item == kItemCount) return {};
+    const char* text = kItems[item].text[size_t(language)];
+    return text == nullptr ? std::string_view() : std::string_view(text);
 }
 
 std::string_view TranslateOrEnglish(std::string_view english, int16_t language) {
-    const std::string& text = Translate(english, language);
-    return text.empty() ? english : std::string_view(text);
+    const std::string_view text = TranslatedView(english, language);
+    return text.empty() ? english : text;
 }
 
 const std::string& MonthNames(int16_t language, int16_t month) {
@@ -416,7 +486,18 @@ const std::string& DayAbbreviations(int16_t language, int16_t day) {
     return dayAbbreviations[language][day];
 }
 
-const std::vector<std::string>& TranslationItems() { return itemOrder; }
+const std::vector<std::string>& TranslationItems() {
+    static const std::vector<std::string> none;
+    if (!TranslationTableFilled()) return none;
+    // Built on first use: no start-up needs the list.
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> all;
+        all.reserve(kItemCount);
+        for (const Item& item : kItems) all.emplace_back(item.text[LanguageEnglish]);
+        return all;
+    }();
+    return items;
+}
 
 void InSentenceCase(std::string& word, int16_t language) {
     if (!CapitalNouns(language)) LowerCaseInPlace(word);

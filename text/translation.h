@@ -18,18 +18,19 @@
 // reads it.
 extern int16_t intLanguage;
 
-// One item: a text per language of the table.
-struct TranslatedText {
-    std::array<std::string, LanguageCount> text;
-};
-
 // Fills the table (and sets intTextLanguage to English). Called once at
 // start-up before any caption is set; calling it again changes nothing.
+// The items themselves are constant: a text becomes a std::string when it
+// is first asked for.
 void FillTranslationTable();
+// Whether FillTranslationTable has run.
+bool TranslationTableFilled();
 
 // The item's text in language; "" for an unknown item, an empty slot, a
 // language outside the table, or before the table is filled.
 const std::string& Translate(std::string_view english, int16_t language);
+// The same text as a view of the constant table, made into no string.
+std::string_view TranslatedView(std::string_view english, int16_t language);
 // The same, but english itself where Translate gives "": a message that is
 // written before the table is filled, or in a language it lacks, still
 // says something. The view lives as long as english does.

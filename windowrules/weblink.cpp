@@ -2,11 +2,7 @@
 
 #include <new>
 
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-}  // namespace
+#include "calendar/text_utils.h"
 
 std::string SecureAddress(std::string_view address) {
     constexpr std::string_view kHttp = "http:";
@@ -14,9 +10,7 @@ std::string SecureAddress(std::string_view address) {
     out.reserve(address.size() + 8);
     size_t i = 0;
     while (i < address.size()) {
-        bool match = address.size() - i >= kHttp.size();
-        for (size_t k = 0; match && k < kHttp.size(); ++k) match = Lower(address[i + k]) == kHttp[k];
-        if (match) {
+        if (StartsWithIgnoringCase(address.substr(i), kHttp)) {
             out += "https:";
             i += kHttp.size();
         } else {
@@ -33,7 +27,7 @@ std::string GetFileExtension(std::string_view path, bool lower) {
     if (dot == std::string_view::npos) return "";
     std::string ext(name.substr(dot + 1));
     if (lower) {
-        for (char& c : ext) c = Lower(c);
+        for (char& c : ext) c = LowerAscii(c);
     }
     return ext;
 }

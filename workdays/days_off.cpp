@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <numeric>
 #include <set>
 
 #include "calendar/date_record.h"
+#include "calendar/text_utils.h"
 #include "workdays/cycle.h"
 
 namespace {
@@ -38,16 +38,11 @@ constexpr std::array<const char*, 7> kShortNames = {"sun", "mon", "tue", "wed", 
 constexpr std::array<const char*, 7> kLongNames = {"sunday",   "monday", "tuesday", "wednesday",
                                                    "thursday", "friday", "saturday"};
 
+// ASCII only, whatever the locale: the day names are.
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = LowerAscii(c);
     return out;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
 }
 
 int64_t PeriodDays(int64_t cycles) { return cycles * cyc::kDays; }
@@ -205,7 +200,7 @@ std::string HolidayName(const DaysOff& daysOff, int32_t jdn) {
 }
 
 bool ParseWeekendDays(std::string_view text, uint8_t& weekend) {
-    const std::string all = Lower(TrimBlanks(text));
+    const std::string all = Lower(TrimView(text, TrimOf::Blanks));
     if (all == "none") {
         weekend = 0;
         return true;
@@ -214,7 +209,7 @@ bool ParseWeekendDays(std::string_view text, uint8_t& weekend) {
     std::string_view rest = all;
     for (;;) {
         const size_t comma = rest.find(',');
-        const std::string_view name = TrimBlanks(rest.substr(0, comma));
+        const std::string_view name = TrimView(rest.substr(0, comma), TrimOf::Blanks);
         int16_t found = -1;
         for (int16_t d = 0; d < 7; ++d)
             if (name == kShortNames[size_t(d)] || name == kLongNames[size_t(d)]) found = d;

@@ -9,6 +9,7 @@
 
 #include "calendar/date_record.h"
 #include "calendar/engine_core.h"
+#include "calendar/text_utils.h"
 #include "workdays/cycle.h"
 #include "workdays/recurrence.h"
 #include "workdays/ical_library.h"
@@ -29,31 +30,9 @@ constexpr int64_t kFileBudget = int64_t(1) << 26;
 // together at most this much.
 constexpr size_t kMaxNameBytes = size_t{64} << 20;
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = char(x - 32);
-        if (y >= 'a' && y <= 'z') y = char(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-std::string_view TrimLine(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 std::string CleanName(const char* text) {
     if (text == nullptr) return {};
-    std::string name(text, strnlen(text, MaxHolidayLineBytes));
-    for (char& c : name)
-        if ((unsigned char)c < 0x20 || c == 0x7F) c = ' ';
-    const size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return CleanHolidayName(std::string_view(text, strnlen(text, MaxHolidayLineBytes)));
 }
 
 // The JDN of a date, false when the record holds no date of the calendar.
@@ -414,10 +393,8 @@ bool LooksLikeCalendar(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
         // Lines end as the calendar reader's do: CR LF, LF or a lone CR.
-        const size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        const std::string_view line = TrimLine(text.substr(0, end));
+        const std::string_view line = TrimView(TakeLine(text, LineEnds::LfCrLfOrCr), TrimOf::Blanks);
         if (!line.empty()) return EqualsIgnoringCase(line, "BEGIN:VCALENDAR");
-        text.remove_prefix(std::min(end + 1, text.size()));
     }
     return false;
 }

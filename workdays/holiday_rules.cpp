@@ -12,20 +12,6 @@ namespace {
 
 using MK = HolidayRuleMessageKind;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
-bool StartsIgnoringCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
-}
-
 // Two digits at s[at], as a number; -1 when they are not digits.
 int32_t TwoDigits(std::string_view s, size_t at) {
     if (at + 2 > s.size() || !IsDigit(s[at]) || !IsDigit(s[at + 1])) return -1;
@@ -44,15 +30,6 @@ int16_t WeekdayAt(std::string_view s, size_t at) {
 
 constexpr int32_t DaysInMonthOfLeapYear(int32_t month) {
     return engine_core::MonthLength(2000, month, false);
-}
-
-// Control characters in a name become blanks, so that it is one line of
-// plain text wherever it is shown.
-std::string CleanName(std::string_view s) {
-    std::string name(s);
-    for (char& c : name)
-        if ((unsigned char)c < 0x20 || c == 0x7F) c = ' ';
-    return std::string(TrimView(name, TrimOf::Blanks));
 }
 
 // A number with an optional sign; false unless the whole text is one. The
@@ -84,8 +61,8 @@ struct Reading {
 // The date rule: the token's text before its first ';'.
 void ReadDateRule(std::string_view s, Reading& r) {
     HolidayRule& rule = r.rule;
-    if (StartsIgnoringCase(s, "easter") || StartsIgnoringCase(s, "orthodox-easter")) {
-        const bool orthodox = Lower(s[0]) == 'o';
+    if (StartsWithIgnoringCase(s, "easter") || StartsWithIgnoringCase(s, "orthodox-easter")) {
+        const bool orthodox = LowerAscii(s[0]) == 'o';
         s.remove_prefix(orthodox ? 15 : 6);
         rule.kind = orthodox ? HolidayRuleKind::OrthodoxEaster : HolidayRuleKind::Easter;
         if (s.empty()) {
@@ -304,12 +281,10 @@ void ReadQualifiers(std::string_view s, Reading& r) {
 // A token that begins as a rule does: Easter, or a month followed by a
 // weekday's letters (--05-mon-1, --05-24-mon).
 bool LooksLikeRule(std::string_view s) {
-    if (StartsIgnoringCase(s, "easter") || StartsIgnoringCase(s, "orthodox")) return true;
+    if (StartsWithIgnoringCase(s, "easter") || StartsWithIgnoringCase(s, "orthodox")) return true;
     if (s.size() < 6 || s[0] != '-' || s[1] != '-' || TwoDigits(s, 2) < 0 || s[4] != '-') return false;
-    const char c = Lower(s[5]);
-    if (c >= 'a' && c <= 'z') return true;
-    return s.size() >= 9 && TwoDigits(s, 5) >= 0 && (s[7] == '+' || s[7] == '-') && Lower(s[8]) >= 'a' &&
-           Lower(s[8]) <= 'z';
+    if (IsAsciiLetter(s[5])) return true;
+    return s.size() >= 9 && TwoDigits(s, 5) >= 0 && (s[7] == '+' || s[7] == '-') && IsAsciiLetter(s[8]);
 }
 
 Reading ReadLine(std::string_view t) {
@@ -326,7 +301,7 @@ Reading ReadLine(std::string_view t) {
     r.ok = false;
     ReadQualifiers(token.substr(semicolon), r);
     if (!r.ok) return r;
-    r.rule.name = CleanName(t.substr(blank));
+    r.rule.name = CleanHolidayName(t.substr(blank));
     return r;
 }
 
@@ -350,6 +325,13 @@ int32_t CeYearOf(int64_t jdn) { return engine_core::GregorianFromJdn(int32_t(jdn
 
 }  // namespace
 
+std::string CleanHolidayName(std::string_view text) {
+    std::string name(text);
+    for (char& c : name)
+        if ((unsigned char)c < 0x20 || c == 0x7F) c = ' ';
+    return std::string(TrimView(name, TrimOf::Blanks));
+}
+
 HolidayRulesReadResult ReadHolidayRules(std::string_view text) {
     HolidayRulesReadResult result;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -357,13 +339,7 @@ HolidayRulesReadResult ReadHolidayRules(std::string_view text) {
     size_t entries = 0;
     while (!text.empty()) {
         ++number;
-        size_t end = 0;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        const std::string_view raw = text.substr(0, end);
-        size_t next = end;
-        if (next < text.size() && text[next] == '\r') ++next;
-        if (next < text.size() && text[next] == '\n') ++next;
-        text.remove_prefix(next);
+        const std::string_view raw = TakeLine(text, LineEnds::LfCrLfOrCr);
 
         if (raw.size() > MaxHolidayLineBytes) {
             AddMessage(result.messages, number, MK::LineTooLong);

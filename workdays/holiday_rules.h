@@ -111,6 +111,11 @@ struct HolidayRule {
     bool operator==(const HolidayRule&) const = default;
 };
 
+// A holiday's name as the lists hold it, from either kind of file: each
+// control character a blank, no blanks at either end, so that it is one
+// line of plain text wherever it is shown.
+std::string CleanHolidayName(std::string_view text);
+
 struct HolidayRules {
     std::vector<HolidayRule> dates;  // the Date rules, by JDN, then by line
     std::vector<HolidayRule> rules;  // every other rule, by line

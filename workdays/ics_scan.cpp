@@ -2,35 +2,16 @@
 
 #include <algorithm>
 
+#include "calendar/text_utils.h"
+
 namespace {
 
 using K = HolidayMessageKind;
 
-bool IsFoldBlank(char c) { return c == ' ' || c == '\t'; }
-
-// What libical takes for white space at the end of a line or a name.
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view TrimEnd(std::string_view s) {
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    return TrimEnd(s);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = char(x - 32);
-        if (y >= 'a' && y <= 'z') y = char(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
+// libical trims white space, VT and FF included, at the end of a line or a
+// name.
+std::string_view TrimEnd(std::string_view s) { return TrimEndView(s, TrimOf::WhiteSpace); }
+std::string_view Trim(std::string_view s) { return TrimView(s, TrimOf::WhiteSpace); }
 
 // The characters c of a line that are not escaped with a backslash.
 size_t CountUnescaped(std::string_view line, char c) {
@@ -43,27 +24,22 @@ size_t CountUnescaped(std::string_view line, char c) {
 // The physical lines of the text, one after another.
 class PhysicalLines {
 public:
-    explicit PhysicalLines(std::string_view text) : text_(text) {}
+    explicit PhysicalLines(std::string_view text) : rest_(text) {}
 
     // The next line without its line end; false at the end of the text.
+    // A lone CR ends a line, as in the holiday text files.
     bool Next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
-        line = text_.substr(pos_, end - pos_);
-        if (end < text_.size() && text_[end] == '\r') ++end;
-        if (end < text_.size() && text_[end] == '\n') ++end;
-        pos_ = end;
+        if (rest_.empty()) return false;
+        line = TakeLine(rest_, LineEnds::LfCrLfOrCr);
         ++number_;
         return true;
     }
-    // The next line continues the one just read.
-    bool Continues() const { return pos_ < text_.size() && IsFoldBlank(text_[pos_]); }
+    // The next line continues the one just read: it begins with a blank.
+    bool Continues() const { return !rest_.empty() && IsBlank(rest_.front()); }
     int32_t Number() const { return number_; }
 
 private:
-    std::string_view text_;
-    size_t pos_ = 0;
+    std::string_view rest_;
     int32_t number_ = 0;
 };
 

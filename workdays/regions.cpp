@@ -5,22 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "calendar/text_utils.h"
+
 namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
-bool SameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
-}
 
 // Letters, digits and '-' only: a code that is safe as a file name.
 bool IsCode(std::string_view code) {
     if (code.empty() || code.size() > 16) return false;
     for (char c : code)
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+        if (!((c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-')) return false;
     return true;
 }
 
@@ -54,10 +47,7 @@ RegionIndex ParseRegionIndex(std::string_view text) {
     if (text.size() > MaxRegionIndexBytes) return index;
     index.read = true;
     while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = TakeLine(text, LineEnds::LfOrCrLf);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f;
         for (;;) {
@@ -81,14 +71,14 @@ RegionIndex ReadRegionIndex(const std::string& folder) {
 
 const Region* FindRegion(const RegionIndex& index, std::string_view code) {
     for (const Region& r : index.regions)
-        if (SameCode(r.code, code)) return &r;
+        if (EqualsIgnoringCase(r.code, code)) return &r;
     return nullptr;
 }
 
 std::vector<const Region*> RegionParts(const RegionIndex& index, std::string_view code) {
     std::vector<const Region*> parts;
     for (const Region& r : index.regions)
-        if (!r.parent.empty() && SameCode(r.parent, code)) parts.push_back(&r);
+        if (!r.parent.empty() && EqualsIgnoringCase(r.parent, code)) parts.push_back(&r);
     return parts;
 }
 

@@ -112,6 +112,11 @@ TEST(TextUtils, TrimKeepsEachCallersSet) {
         {"blanks: tabs go, a CR stays", "\t 2024\r ", TrimOf::Blanks, "2024\r"},
         {"blanks and line ends", "\r\n\t 20 24 \n", TrimOf::BlanksAndLineEnds, "20 24"},
         {"inside is kept", "a \t b", TrimOf::Blanks, "a \t b"},
+        {"trailing blanks of a value", "2024-05-17 x \t", TrimOf::Blanks, "2024-05-17 x"},
+        {"blanks: VT and FF stay", "\v 2024\f", TrimOf::Blanks, "\v 2024\f"},
+        {"line ends: VT and FF stay", "\v\r\n2024\f", TrimOf::BlanksAndLineEnds, "\v\r\n2024\f"},
+        {"white space: VT and FF go too", "\v\f \t\r\nVEVENT \f\v\r\n", TrimOf::WhiteSpace, "VEVENT"},
+        {"white space: other control bytes stay", "\x01 a \x1f", TrimOf::WhiteSpace, "\x01 a \x1f"},
         {"empty", "", TrimOf::BlanksAndLineEnds, ""},
     };
     for (const auto& row : rows) {
@@ -149,27 +154,74 @@ TEST(TextUtils, DigitsAreAsciiOnly) {
     }
 }
 
-TEST(TextUtils, TakeLineEndsAtLfOrCrLf) {
+TEST(TextUtils, TakeLineAtEachChoiceOfLineEnds) {
+    using L = std::vector<std::string_view>;
     const struct {
         const char* name;
         std::string_view text;
-        std::vector<std::string_view> lines;
+        L lfOrCrLf;    // the program's own files
+        L alsoLoneCr;  // the holiday files
     } rows[] = {
-        {"LF", "a\nb\n", {"a", "b"}},
-        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
-        {"last line without its end", "a\r\nb", {"a", "b"}},
-        {"empty lines kept", "\n\r\nx", {"", "", "x"}},
-        {"a lone CR stays in its line", "a\rb\nc\r", {"a\rb", "c"}},
-        {"CR CR LF loses one CR", "a\r\r\n", {"a\r"}},
-        {"nothing", "", {}},
+        {"LF", "a\nb\n", {"a", "b"}, {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+        {"CR LF at the end of the text", "a\r\n", {"a"}, {"a"}},
+        {"last line without its end", "a\r\nb", {"a", "b"}, {"a", "b"}},
+        {"one line, no end", "a b ", {"a b "}, {"a b "}},
+        {"empty lines kept", "\n\r\nx", {"", "", "x"}, {"", "", "x"}},
+        {"a lone CR", "a\rb\nc\r", {"a\rb", "c"}, {"a", "b", "c"}},
+        {"lone CRs only: the last one ends the text", "\r\r", {"\r"}, {"", ""}},
+        {"CR CR LF", "a\r\r\n", {"a\r"}, {"a", ""}},
+        {"LF CR", "a\n\rb", {"a", "\rb"}, {"a", "", "b"}},
+        {"trailing blanks stay", "a \t\r\nb \rc", {"a \t", "b \rc"}, {"a \t", "b ", "c"}},
+        {"nothing", "", {}, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string_view rest = row.text;
-        std::vector<std::string_view> lines;
-        while (!rest.empty()) lines.push_back(TakeLine(rest));
-        EXPECT_EQ(lines, row.lines);
+        for (const LineEnds ends : {LineEnds::LfOrCrLf, LineEnds::LfCrLfOrCr}) {
+            std::string_view rest = row.text;
+            L lines;
+            while (!rest.empty()) lines.push_back(TakeLine(rest, ends));
+            EXPECT_EQ(lines, ends == LineEnds::LfOrCrLf ? row.lfOrCrLf : row.alsoLoneCr);
+        }
     }
+    // A line already cut at its LF loses the CR of CR LF, one CR only.
+    EXPECT_EQ(WithoutFinalCr("a\r"), "a");
+    EXPECT_EQ(WithoutFinalCr("a\r\r"), "a\r");
+    EXPECT_EQ(WithoutFinalCr("\ra"), "\ra");
+    EXPECT_EQ(WithoutFinalCr("\r"), "");
+    EXPECT_EQ(WithoutFinalCr(""), "");
+}
+
+TEST(TextUtils, LettersAndCaseAreAsciiOnly) {
+    for (int c = -128; c < 128; ++c) {
+        SCOPED_TRACE(c);
+        const bool upper = c >= 'A' && c <= 'Z', lower = c >= 'a' && c <= 'z';
+        EXPECT_EQ(IsAsciiLetter(char(c)), upper || lower);
+        EXPECT_EQ(LowerAscii(char(c)), upper ? char(c + 32) : char(c));
+    }
+    const struct {
+        const char* name;
+        std::string_view a, b;
+        bool equal;
+    } rows[] = {
+        {"case", "Begin:VCalendar", "BEGIN:vcalendar", true},
+        {"digits and signs unchanged", "--05-MON-1", "--05-mon-1", true},
+        {"@ and [ are no letters", "@[", "`{", false},
+        {"UTF-8 bytes are not folded", "\xC3\x89", "\xC3\xA9", false},
+        {"lengths differ", "mon", "monday", false},
+        {"empty", "", "", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(EqualsIgnoringCase(row.a, row.b), row.equal);
+        EXPECT_EQ(EqualsIgnoringCase(row.b, row.a), row.equal);
+    }
+    EXPECT_TRUE(StartsWithIgnoringCase("Orthodox-Easter+1", "orthodox"));
+    EXPECT_TRUE(StartsWithIgnoringCase("x", ""));
+    EXPECT_FALSE(StartsWithIgnoringCase("east", "easter"));
+    EXPECT_TRUE(EndsWithIgnoringCase("2024-05-17 ce", "CE"));
+    EXPECT_FALSE(EndsWithIgnoringCase("E", "CE"));
+    EXPECT_FALSE(EndsWithIgnoringCase("2024-05-17 CE.", "CE"));
 }
 
 TEST(TextUtils, LineFeedsForCrLfAndLoneCr) {

@@ -743,6 +743,38 @@ TEST(QvxCli, MissingProgramTextFile) {
     rmdir(folder);
 }
 
+TEST(QvxCli, FindsItsTextFileBesideItUnderALongPath) {
+    // The executable's own path is read with a buffer that grows: a folder
+    // path of more than 1,000 bytes, beside a copy of the binary and its
+    // text file, still leads to the text file.
+    char base[] = "/tmp/qvx_long_XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    std::vector<std::string> folders;
+    std::string folder = base;
+    for (int level = 0; level < 6; ++level) {
+        folder += "/" + std::string(200, char('a' + level));
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0) << folder;
+        folders.push_back(folder);
+    }
+    ASSERT_GT(folder.size(), size_t{1024});
+    const std::string binary = QVX_BINARY;
+    const std::string texts = binary.substr(0, binary.rfind('/')) + "/qvx.dat";
+    for (const auto& [from, to] :
+         {std::pair{binary, folder + "/qvx"}, std::pair{texts, folder + "/qvx.dat"}}) {
+        std::ifstream in(from, std::ios::binary);
+        std::ofstream out(to, std::ios::binary);
+        out << in.rdbuf();
+    }
+    chmod((folder + "/qvx").c_str(), 0700);
+    const Result r = RunQvx({"--first", "2024-05-17", "--diff", "3"}, "", folder + "/qvx");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2024-05-17 CE plus 3 days = 2024-05-20 CE, Monday, excluding 1st date\n");
+    std::remove((folder + "/qvx").c_str());
+    std::remove((folder + "/qvx.dat").c_str());
+    for (auto at = folders.rbegin(); at != folders.rend(); ++at) rmdir(at->c_str());
+    rmdir(base);
+}
+
 TEST(QvxCli, BatchOutOfRangeLineKeepsItsText) {
     // The pane gets the line and an empty one; the batch line is the text alone.
     const Result r = RunQvx({"--batch", "--first-cal", "JDN", "--second-cal", "ORD"}, "1000\n2460448\n");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "text/languages.h"
@@ -184,6 +185,64 @@ TEST_F(LtFileTest, FifoWithoutWriterDoesNotHang) {
     const std::string fifo = folder.path() + "/fifo.dat";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(lt(fifo.c_str(), 0), -6);
+}
+
+TEST_F(LtFileTest, AFileThatIsNotRegularIsReadWholeInGrowingSteps) {
+    // 300 texts of 400 bytes, more than the first step's 64 KiB, through a
+    // FIFO whose size nobody knows beforehand.
+    std::string contents;
+    for (int k = 1; k <= 300; ++k)
+        contents += std::to_string(k) + " en " + std::string(400, char('a' + k % 26)) + "\n";
+    ASSERT_GT(contents.size(), size_t{64 * 1024});
+    const std::string fifo = folder.path() + "/fifo.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Opened for reading and writing, so that the FIFO has its writer before
+    // lt opens it; the thread writes the file and closes.
+    const int writer = open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    std::thread write([&] {
+        size_t done = 0;
+        while (done < contents.size()) {
+            const ssize_t n = ::write(writer, contents.data() + done, contents.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        close(writer);
+    });
+    const int32_t r = lt(fifo.c_str(), 0);
+    write.join();
+    ASSERT_EQ(r, 300);
+    EXPECT_EQ(Fetch(1, 0), std::string(400, 'b'));
+    EXPECT_EQ(Fetch(300, 0), std::string(400, char('a' + 300 % 26)));
+}
+
+TEST_F(LtFileTest, AByteATextMayNotHoldIsFoundAtEveryPlaceOfALongLine) {
+    // Long lines are checked several bytes at a time: each byte is tried at
+    // each place of the line's text, and the good ones beside them.
+    const std::string bad[] = {std::string(1, '\0'), "\x01", "\x1F", "\x7F", "\r", "\x80", "\xC3", "\xFF"};
+    const std::string good[] = {"\t", " ", "~", "\x7E", "\xC3\xBC", "\xE2\x82\xAC"};
+    int index = 0;
+    for (size_t at = 0; at < 24; ++at) {
+        for (const std::string& byte : bad) {
+            std::string text(25, 'x');  // never a CR or a blank at the end
+            text.replace(at, 1, byte);
+            SCOPED_TRACE("bad byte " + std::to_string(uint8_t(byte[0])) + " at " + std::to_string(at));
+            const std::string path =
+                folder.Write("bad" + std::to_string(index++) + ".dat", "13 en " + text + "\n");
+            EXPECT_EQ(lt(path.c_str(), 0), -4);
+        }
+        for (const std::string& bytes : good) {
+            std::string text(25, 'x');  // never a CR or a blank at the end
+            text.replace(at, 1, bytes);
+            SCOPED_TRACE("good bytes " + std::to_string(uint8_t(bytes[0])) + " at " + std::to_string(at));
+            const std::string path =
+                folder.Write("good" + std::to_string(index++) + ".dat", "13 en " + text + "\n");
+            ASSERT_EQ(lt(path.c_str(), 0), 1);
+            // Blanks at either end are not part of the text.
+            const size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+            EXPECT_EQ(Fetch(13, 0), text.substr(first, last + 1 - first));
+        }
+    }
 }
 
 TEST_F(LtFileTest, BadArguments) {

@@ -424,6 +424,11 @@ TEST(HolidayCalendar, StrayAndMissingLines) {
          "BEGIN:VCALENDAR\rBEGIN:VEVENT\nDTSTART;VALUE=DATE:20240101\rx\rEND:VEVENT\r\nEND:VCALENDAR",
          {Jdn(2024, 1, 1)},
          {{4, K::CalendarError}}},
+        {"VT and FF are white space at a name's end, as libical has them",
+         "BEGIN:VCALENDAR\r\nBEGIN: VEVENT \v\f\r\n\v\r\nDTSTART;VALUE=DATE:20240101\r\nEND:VEVENT\f\r\n"
+         "END:VCALENDAR\t\r\n",
+         {Jdn(2024, 1, 1)},
+         {}},
         {"32 semicolons are read, escaped ones do not count",
          Calendar(Event("DTSTART" + Repeat(";X-P=1", 31) +
                         ";VALUE=DATE:20240101\r\nSUMMARY:" + Repeat("a\\;", 40) + "\r\n")),
