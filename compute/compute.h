@@ -47,9 +47,9 @@ struct ComputeState {
     // (TextWords in evaluation.cpp), and its canonical text with the form the
     // same way. The key
     // holds the form and every option the reading and its canonical text
-    // depend on. After a run of other texts only every 16th is remembered,
-    // so that lines without a repeated date pay for little more than the
-    // comparison.
+    // depend on. After a run of other texts only every 16th line looks
+    // and keeps its text, so that lines without a repeated date pay for a
+    // count.
     struct DateRead {
         uint64_t key = 0;
         uint64_t text[2] = {};
@@ -60,6 +60,8 @@ struct ComputeState {
         uint8_t sample = 0;
         uint64_t withCal[2] = {};
         EuroDate record;
+        uint64_t pending[2] = {};  // the text being read, noted before its field is set
+        uint8_t pendingLength = 0;
     } lastRead[2];
     // The same for the last difference read: its text, its value and its
     // canonical text for the thousands separator it was written with (no

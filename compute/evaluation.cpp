@@ -71,45 +71,60 @@ bool IsLastText(const Read& last, std::string_view text) {
     return ((w.first ^ last.text[0]) | (w.last ^ last.text[1])) == 0;
 }
 
-// Remembers a text read and what it gave.
-[[gnu::noinline]] void Remember(ComputeState::DateRead& last, uint64_t key, TextWords t, size_t textLength,
-                                const EuroDate& record, std::string_view withCal, size_t fieldLength) {
-    if (key == 0 || !Remembered(withCal)) return;
+// Keeps the text this reading noted (LookBack) and what reading it gave.
+[[gnu::noinline]] void KeepRead(ComputeState& s, bool first, uint64_t key, size_t fieldLength) {
+    ComputeState::DateRead& last = s.lastRead[first ? 0 : 1];
+    const TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+    if (key == 0 || last.pendingLength == 0 || !Remembered(withCal)) return;
     const TextWords c = WordsOf(withCal);
     last.key = key;
-    last.text[0] = t.first;
-    last.text[1] = t.last;
-    last.textLength = uint8_t(textLength);
+    last.text[0] = last.pending[0];
+    last.text[1] = last.pending[1];
+    last.textLength = last.pendingLength;
     last.withCal[0] = c.first;
     last.withCal[1] = c.last;
     last.withCalLength = uint8_t(withCal.size());
     last.fieldLength = uint8_t(fieldLength);
-    last.record = record;
+    last.record = first ? s.recFirstDate : s.recSecondDate;
 }
 
-// Whether the text read now is to be remembered: each of the first eight
-// after the last one read again, then every 16th.
+// Whether this reading looks for the text read last time and keeps its
+// own: each of the first eight after the last one read again, then every
+// 16th, so that a run of other texts costs a count a line.
 template <class Read>
-bool ToRemember(Read& last) {
-    if (last.misses < 8) {
-        ++last.misses;
-        return true;
-    }
+bool LooksBack(Read& last) {
+    if (last.misses < 8) return true;
     return (++last.sample & 15) == 0;
 }
 
-// The date the field read last time, as reading it again gives it.
-[[gnu::noinline]] void Recall(ComputeWindow& w, ComputeState::DateRead& last, bool first, EuroDate& record,
-                              TextBuffer& withCal) {
-    last.misses = 0;
-    record = last.record;
-    const size_t n = last.withCalLength;
-    withCal.clear();
-    PutWords(withCal.Room(16), last.withCal, n);
-    withCal.Keep(n);
-    if (w.ShowsLine())
-        w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate,
-                       withCal.view().substr(0, last.fieldLength));
+// Whether the field reads the text it read last time: then the record
+// and the texts are what that reading gave. Otherwise the text is noted
+// for KeepRead (before the field is set, which ends its view).
+[[gnu::noinline]] bool LookBack(ComputeWindow& w, ComputeState& s, std::string_view text, bool first,
+                                uint64_t key) {
+    ComputeState::DateRead& last = s.lastRead[first ? 0 : 1];
+    if (IsLastText(last, text) && last.key == key && key != 0) {
+        last.misses = 0;
+        (first ? s.recFirstDate : s.recSecondDate) = last.record;
+        TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
+        const size_t n = last.withCalLength;
+        withCal.clear();
+        PutWords(withCal.Room(16), last.withCal, n);
+        withCal.Keep(n);
+        if (w.ShowsLine())
+            w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate,
+                           withCal.view().substr(0, last.fieldLength));
+        return true;
+    }
+    if (last.misses < 8) ++last.misses;
+    last.pendingLength = 0;
+    if (Remembered(text)) {
+        const TextWords t = WordsOf(text);
+        last.pending[0] = t.first;
+        last.pending[1] = t.last;
+        last.pendingLength = uint8_t(text.size());
+    }
+    return false;
 }
 
 bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool first) {
@@ -120,13 +135,8 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
     // field gets it without the form.
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     const FormTextOptions options = CurrentFormTextOptions(format, s.options.intHyphen, true);
-    ComputeState::DateRead& last = s.lastRead[first ? 0 : 1];
-    if (s.rememberReads && IsLastText(last, text)) [[unlikely]] {
-        if (last.key == ReadKey(kind, options)) {
-            Recall(w, last, first, record, withCal);
-            return true;
-        }
-    }
+    const bool looks = s.rememberReads && LooksBack(s.lastRead[first ? 0 : 1]);
+    if (looks && LookBack(w, s, text, first, ReadKey(kind, options))) return true;
     withCal.clear();
     const ReadStatus status = ReadAndAppendDate(withCal, text, kind, options, record);
     if (status != ReadStatus::Read) {
@@ -137,14 +147,10 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
-    // The text as read, before setting the field ends its view.
-    const bool remember = s.rememberReads && Remembered(text) && ToRemember(last);
-    const TextWords words = remember ? WordsOf(text) : TextWords{};
     if (w.ShowsLine()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     const size_t fieldLength = withCal.size();
     AppendAbbreviation(withCal, kind);
-    if (remember) [[unlikely]]
-        Remember(last, ReadKey(kind, options), words, text.size(), record, withCal, fieldLength);
+    if (looks) KeepRead(s, first, ReadKey(kind, options), fieldLength);
     return true;
 }
 
@@ -166,7 +172,9 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
     const bool line = w.ShowsLine();
     ComputeState::DiffRead& last = s.lastDiff;
     const char thousands = strThousSep.empty() ? '\0' : strThousSep[0];
-    if (IsLastText(last, text) && (!line || (last.canonicalLength != 0 && last.thousands == thousands))) {
+    const bool looks = LooksBack(last);
+    if (looks && IsLastText(last, text) &&
+        (!line || (last.canonicalLength != 0 && last.thousands == thousands))) {
         // The difference read last time (a difference that was read).
         last.misses = 0;
         s.lngDateDiff = last.value;
@@ -179,7 +187,8 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
         }
         return true;
     }
-    const bool remember = Remembered(text) && ToRemember(last);
+    const bool remember = looks && Remembered(text);
+    if (looks && last.misses < 8) ++last.misses;
     const TextWords words = remember ? WordsOf(text) : TextWords{};
     ReadStatus status = ReadStatus::NotValid;
     s.lngDateDiff = ParseLongText(text, status);

@@ -26,7 +26,7 @@ TEST_F(RepeatedReadTest, EachOptionChangesTheReading) {
         {"thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep = std::string("."); }},
         {"no thousands separator", "12345-06-07", [](ComputeOptions&) { strThousSep.clear(); }},
         {"date separator", "2001.02.03", [](ComputeOptions&) { strDateSep = std::string("."); }},
-        {"date format", "01-02-2003", [](ComputeOptions& o) { o.dateFormat = DMY; }},
+        {"date format", "01-02-03", [](ComputeOptions& o) { o.dateFormat = DMY; }},
         {"Julian", "2001-02-03", [](ComputeOptions& o) { o.intFirstCal = JC; }},
         {"ISO week", "2001-02-03", [](ComputeOptions& o) { o.intFirstCal = ISO; }},
         {"day number", "2451545", [](ComputeOptions& o) { o.intFirstCal = JDN; }},
@@ -39,8 +39,10 @@ TEST_F(RepeatedReadTest, EachOptionChangesTheReading) {
         for (int round = 0; round < 2; ++round) {
             if (round == 1) row.change(o);
             MemoryWindow a, b;
+            // A date and a difference: a lone date is not remembered.
             for (MemoryWindow* w : {&a, &b}) {
                 w->field[0] = row.text;
+                w->field[1] = "1";
                 w->options = o;
             }
             ComputeState fresh;
