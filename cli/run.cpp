@@ -52,6 +52,8 @@ void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     // The lines for scripts are written from Compute's record.
     w.LendRecord(o.output != OutputFormat::Text, false);
+    // Nobody sees qvx's fields: they keep the texts of the line.
+    w.ShowFieldTexts(false);
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     w.movesFocus = false;

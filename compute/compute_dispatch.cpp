@@ -222,7 +222,7 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         TextBuffer& canonical = s.fieldTexts[1];
         canonical.clear();
         AppendGroupedNumber(canonical, months);
-        w.SetFieldText(InputField::DateDiff, canonical);
+        if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, canonical);
     }
     const bool lpm = w.FirstDateIsLpmSelected();
 

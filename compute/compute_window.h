@@ -51,6 +51,10 @@ public:
     // fields. A window that shows the record alone is spared both; its
     // fields keep the texts it gave.
     bool ShowsLine() const { return showsLine_; }
+    // Whether the window shows the canonical texts Compute writes back into
+    // the fields; one that does not (qvx, whose fields no one sees) keeps
+    // the texts it gave. A window that shows the record alone shows none.
+    bool ShowsFieldTexts() const { return showsLine_ && showsFieldTexts_; }
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 
     // A modal message box; returns when the user has answered.
@@ -77,4 +81,5 @@ protected:
     // of a window lends none and shows the line.
     ComputeRecord* record_ = nullptr;
     bool showsLine_ = true;
+    bool showsFieldTexts_ = true;
 };

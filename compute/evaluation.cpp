@@ -111,7 +111,7 @@ bool LooksBack(Read& last) {
         withCal.clear();
         PutWords(withCal.Room(16), last.withCal, n);
         withCal.Keep(n);
-        if (w.ShowsLine())
+        if (w.ShowsFieldTexts())
             w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate,
                            withCal.view().substr(0, last.fieldLength));
         return true;
@@ -147,7 +147,7 @@ bool EvaluateDate(ComputeWindow& w, ComputeState& s, std::string_view text, bool
         ShowValidationMessage(w, first ? (notValid ? 1 : 3) : (notValid ? 6 : 8), s.options.language);
         return false;
     }
-    if (w.ShowsLine()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (w.ShowsFieldTexts()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     const size_t fieldLength = withCal.size();
     AppendAbbreviation(withCal, kind);
     if (looks) KeepRead(s, first, ReadKey(kind, options), fieldLength);
@@ -183,7 +183,7 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
             canonical.clear();
             PutWords(canonical.Room(16), last.canonical, last.canonicalLength);
             canonical.Keep(last.canonicalLength);
-            w.SetFieldText(InputField::DateDiff, canonical);
+            if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, canonical);
         }
         return true;
     }
@@ -201,7 +201,7 @@ bool EvaluateDateDiff(ComputeWindow& w, ComputeState& s, std::string_view text) 
     if (line) {
         canonical.clear();
         AppendGroupedNumber(canonical, s.lngDateDiff);
-        w.SetFieldText(InputField::DateDiff, canonical);
+        if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, canonical);
     }
     if (remember) [[unlikely]] {
         last.text[0] = words.first;

@@ -49,6 +49,9 @@ public:
         record_ = lend ? &record : nullptr;
         showsLine_ = !lend || showsLine;
     }
+    // Whether Compute writes the canonical texts back into the fields (as
+    // a window shows them) or leaves them as given.
+    void ShowFieldTexts(bool shows) { showsFieldTexts_ = shows; }
 
     // Called for every message box as it is shown (qvx prints it at once).
     std::function<void(const ShownMessage&)> onMessage;

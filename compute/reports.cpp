@@ -104,7 +104,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         ReportResultOutOfRange(w, s.options.language);
         return;
     }
-    if (line) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (w.ShowsFieldTexts()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
@@ -191,7 +191,7 @@ void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
         TextBuffer& count = s.fieldTexts[1];
         count.clear();
         AppendGroupedNumber(count, s.lngDateDiff);
-        w.SetFieldText(InputField::DateDiff, count);
+        if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, count);
         const int16_t language = s.options.language;
         WriteOutput(w, s, s.strFirstDateWithCal);
         WriteOutput(w, s, ReportPhraseText(language, ReportPhrase::SpacedTo));
