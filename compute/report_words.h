@@ -50,6 +50,10 @@ enum class ReportPhrase : uint8_t {
     SpacedDays,
     SpacedMonth,
     SpacedMonths,
+    SpacedWeek,
+    SpacedWeeks,
+    SpacedYear,
+    SpacedYears,
     SpacedPlus,  // " plus "
     SpacedMinus,
     CommaIncludingFirstDate,  // ", including 1st date"

@@ -20,7 +20,9 @@ const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int
     return ReportWordText(language, count == 1 || count == -1 ? one : many);
 }
 
-void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportWord one, ReportWord many,
+// ", 3 months": a part of a breakdown, its unit with its blank (one and
+// many).
+void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportPhrase one, ReportPhrase many,
                 bool comma) {
     if (comma) WriteOutput(w, s, ", ");
     char digits[24];
@@ -34,8 +36,7 @@ void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportW
         length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
     }
     WriteOutput(w, s, std::string_view(digits, length));
-    WriteOutput(w, s, " ");
-    WriteOutput(w, s, CountWord(number, one, many, s.options.language));
+    WriteOutput(w, s, ReportPhraseText(s.options.language, number == 1 || number == -1 ? one : many));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -70,13 +71,13 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
     WriteOutput(w, s, " (");
-    if (years > 0) AppendPart(w, s, years, ReportWord::Year, ReportWord::Years, false);
+    if (years > 0) AppendPart(w, s, years, ReportPhrase::SpacedYear, ReportPhrase::SpacedYears, false);
     if (months > 0)
-        AppendPart(w, s, months, ReportWord::Month, ReportWord::Months, years > 0);
+        AppendPart(w, s, months, ReportPhrase::SpacedMonth, ReportPhrase::SpacedMonths, years > 0);
     else if (weeks > 0)
-        AppendPart(w, s, weeks, ReportWord::Week, ReportWord::Weeks, years > 0);
+        AppendPart(w, s, weeks, ReportPhrase::SpacedWeek, ReportPhrase::SpacedWeeks, years > 0);
     if (shownDays > 0)
-        AppendPart(w, s, shownDays, ReportWord::Day, ReportWord::Days,
+        AppendPart(w, s, shownDays, ReportPhrase::SpacedDay, ReportPhrase::SpacedDays,
                    years > 0 || months > 0 || weeks > 0);
     WriteOutput(w, s, ")");
 }
