@@ -35,39 +35,39 @@ constexpr int16_t DaysInMonth(int32_t year, int16_t month) {
 }
 
 inline void FromJdn(int32_t epoch, WorldDate& d) {
-    const u64 n = u64(int64_t(d.Jdn) - epoch + int64_t(kDayShift));
+    const u64 n = u64(int64_t(d.jdn) - epoch + int64_t(kDayShift));
     const u64 k = (4 * n + 2) / kDaysPerCycle;                   // whole years before the day
     const uint32_t doy = uint32_t(n - (365 * k + (k + 1) / 4));  // [0, 365]
-    d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
-    d.Month = int16_t(doy / 30 + 1);
-    d.Day = int16_t(doy % 30 + 1);
-    d.Status = WorldDateValid;
+    d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
+    d.month = int16_t(doy / 30 + 1);
+    d.day = int16_t(doy % 30 + 1);
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool ToJdn(int32_t epoch, WorldDate& d) {
-    if (d.Month < 1 || d.Month > 13) {
-        d.Status = WorldDateBadMonth;
+    if (d.month < 1 || d.month > 13) {
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
-    if (d.Day < 1 || d.Day > DaysInMonth(d.Year, d.Month)) {
-        d.Status = WorldDateBadDay;
+    if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) {
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
-    const u64 y = u64(int64_t(d.Year) + int64_t(kYearShift));
-    const int64_t jdn = int64_t(DaysBefore(y) - kDayShift) + epoch + 30 * (d.Month - 1) + d.Day - 1;
+    const u64 y = u64(int64_t(d.year) + int64_t(kYearShift));
+    const int64_t jdn = int64_t(DaysBefore(y) - kDayShift) + epoch + 30 * (d.month - 1) + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.Status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
-    d.Jdn = int32_t(jdn);
-    d.Status = WorldDateValid;
+    d.jdn = int32_t(jdn);
+    d.status = WorldDateStatus::Valid;
     return true;
 }
 
-inline int16_t Validate(const WorldDate& d) {
-    if (d.Month < 1 || d.Month > 13) return WorldDateBadMonth;
-    if (d.Day < 1 || d.Day > DaysInMonth(d.Year, d.Month)) return WorldDateBadDay;
-    return WorldDateValid;
+inline WorldDateStatus Validate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 13) return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 }  // namespace alexandrian_core

@@ -41,18 +41,18 @@ const MonthNameIndex& Index() {
 std::span<const CalendarMonthName> CopticMonthNames() { return kNames; }
 
 std::string FormatCopticDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " COP" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " COP" : "");
 }
 
 std::string FormatCopticLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 13) return "";
-    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+    if (d.month < 1 || d.month > 13) return "";
+    return FormatLongDate(d.day, kNames[d.month - 1], d.year, language);
 }
 
-int16_t ParseCopticDate(std::string_view text, WorldDate& d) {
+ReadStatus ParseCopticDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "COP", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "COP", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

@@ -24,21 +24,20 @@ inline int16_t DaysInCopticMonth(int32_t year, int16_t month) {
     return alexandrian_core::DaysInMonth(year, month);
 }
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToCopticDate(WorldDate& d) { alexandrian_core::FromJdn(CopticEpoch, d); }
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool CopticDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(CopticEpoch, d); }
-inline int16_t ValidateCopticDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
+inline WorldDateStatus ValidateCopticDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
 
 // "1741-01-01"; a nonzero suffix appends " COP".
 std::string FormatCopticDate(const WorldDate& d, int16_t suffix);
 // "1 Thout 1741" in language (0 English, 1 German, 2 Spanish).
 std::string FormatCopticLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " COP": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseCopticDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " COP": Read, NotValid or OutOfRange.
+ReadStatus ParseCopticDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> CopticMonthNames();
 

@@ -35,18 +35,18 @@ const MonthNameIndex& Index() {
 std::span<const CalendarMonthName> EthiopianMonthNames() { return kNames; }
 
 std::string FormatEthiopianDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " ETH" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " ETH" : "");
 }
 
 std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 13) return "";
-    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+    if (d.month < 1 || d.month > 13) return "";
+    return FormatLongDate(d.day, kNames[d.month - 1], d.year, language);
 }
 
-int16_t ParseEthiopianDate(std::string_view text, WorldDate& d) {
+ReadStatus ParseEthiopianDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "ETH", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "ETH", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

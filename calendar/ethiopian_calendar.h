@@ -25,21 +25,20 @@ inline int16_t DaysInEthiopianMonth(int32_t year, int16_t month) {
     return alexandrian_core::DaysInMonth(year, month);
 }
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToEthiopianDate(WorldDate& d) { alexandrian_core::FromJdn(EthiopianEpoch, d); }
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool EthiopianDateToJdn(WorldDate& d) { return alexandrian_core::ToJdn(EthiopianEpoch, d); }
-inline int16_t ValidateEthiopianDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
+inline WorldDateStatus ValidateEthiopianDate(const WorldDate& d) { return alexandrian_core::Validate(d); }
 
 // "2017-01-01"; a nonzero suffix appends " ETH".
 std::string FormatEthiopianDate(const WorldDate& d, int16_t suffix);
 // "1 Meskerem 2017" in language (0 English, 1 German, 2 Spanish).
 std::string FormatEthiopianLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " ETH": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseEthiopianDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " ETH": Read, NotValid or OutOfRange.
+ReadStatus ParseEthiopianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> EthiopianMonthNames();
 

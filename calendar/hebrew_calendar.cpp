@@ -43,27 +43,27 @@ const MonthNameIndex& Index() {
 
 std::span<const CalendarMonthName> HebrewMonthNames() { return kNames; }
 
-int16_t ValidateHebrewDate(const WorldDate& d) {
-    if (d.Month < 1 || d.Month > 13 || (d.Month == HebrewAdarII && !IsHebrewLeapYear(d.Year)))
-        return WorldDateBadMonth;
-    if (d.Day < 1 || d.Day > DaysInHebrewMonth(d.Year, d.Month)) return WorldDateBadDay;
-    return WorldDateValid;
+WorldDateStatus ValidateHebrewDate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 13 || (d.month == HebrewAdarII && !IsHebrewLeapYear(d.year)))
+        return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInHebrewMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 std::string FormatHebrewDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " HEB" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " HEB" : "");
 }
 
 std::string FormatHebrewLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 13) return "";
-    const bool adarI = d.Month == HebrewAdar && IsHebrewLeapYear(d.Year);
-    return FormatLongDate(d.Day, kNames[adarI ? kAdarI : size_t(d.Month - 1)], d.Year, language);
+    if (d.month < 1 || d.month > 13) return "";
+    const bool adarI = d.month == HebrewAdar && IsHebrewLeapYear(d.year);
+    return FormatLongDate(d.day, kNames[adarI ? kAdarI : size_t(d.month - 1)], d.year, language);
 }
 
-int16_t ParseHebrewDate(std::string_view text, WorldDate& d) {
+ReadStatus ParseHebrewDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "HEB", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "HEB", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

@@ -40,15 +40,15 @@ inline int16_t DaysInHebrewMonth(int32_t year, int16_t month);
 // The JDN of 1 Tishri of year, exact in 64 bits for every 32-bit year.
 inline int64_t HebrewNewYear(int32_t year);
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToHebrewDate(WorldDate& d);
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool HebrewDateToJdn(WorldDate& d);
-// WorldDateValid, WorldDateBadMonth or WorldDateBadDay for d's Year,
-// Month and Day.
-int16_t ValidateHebrewDate(const WorldDate& d);
+// Valid, MonthOutOfRange or DayOutOfRange for d's year,
+// month and day.
+WorldDateStatus ValidateHebrewDate(const WorldDate& d);
 
 // "5785-07-01"; a nonzero suffix appends " HEB".
 std::string FormatHebrewDate(const WorldDate& d, int16_t suffix);
@@ -58,9 +58,9 @@ std::string FormatHebrewLongDate(const WorldDate& d, int16_t language);
 // The numeric form or the long form with a month name in any of the
 // languages, with or without " HEB" ("Adar", "Adar I" and their spellings
 // are month 12 in any year, "Adar II" month 13, which only a leap year
-// has). DateTextRead (record filled, Jdn set), DateTextNotValid, or
-// DateTextOutOfRange (a day beyond MinJdn..MaxJdn).
-int16_t ParseHebrewDate(std::string_view text, WorldDate& d);
+// has). Read (record filled, jdn set), NotValid, or OutOfRange (a day beyond
+// MinJdn..MaxJdn).
+ReadStatus ParseHebrewDate(std::string_view text, WorldDate& d);
 
 // The month names: the 13 months in order and, last, Adar I (month 12
 // of a leap year).
@@ -277,37 +277,37 @@ inline int16_t DaysInHebrewMonth(int32_t year, int16_t month) {
 
 inline void JdnToHebrewDate(WorldDate& d) {
     using namespace hebrew_core;
-    const u64 n = u64(int64_t(d.Jdn) - kDayZero + int64_t(kDayShift));
+    const u64 n = u64(int64_t(d.jdn) - kDayZero + int64_t(kDayShift));
     u64 y = YearOfMoladOnOrBefore(n);
     YearBounds b = YearBoundsOf(y);
     if (n < b.start) [[unlikely]]
         b = YearBoundsOf(--y);
     const uint16_t md = kTables.monthDay[YearKind(b.next - b.start)][n - b.start];
-    d.Year = int32_t(int64_t(y) - int64_t(kYearShift));
-    d.Month = int16_t(md >> 8);
-    d.Day = int16_t(md & 0xFF);
-    d.Status = WorldDateValid;
+    d.year = int32_t(int64_t(y) - int64_t(kYearShift));
+    d.month = int16_t(md >> 8);
+    d.day = int16_t(md & 0xFF);
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool HebrewDateToJdn(WorldDate& d) {
     using namespace hebrew_core;
-    const YearBounds b = YearBoundsOf(Shifted(d.Year));
+    const YearBounds b = YearBoundsOf(Shifted(d.year));
     const int kind = YearKind(b.next - b.start);
-    if (d.Month < 1 || d.Month > 13 || kTables.monthLength[kind][d.Month] == 0) {
-        d.Status = WorldDateBadMonth;
+    if (d.month < 1 || d.month > 13 || kTables.monthLength[kind][d.month] == 0) {
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
-    if (d.Day < 1 || d.Day > kTables.monthLength[kind][d.Month]) {
-        d.Status = WorldDateBadDay;
+    if (d.day < 1 || d.day > kTables.monthLength[kind][d.month]) {
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
     const int64_t jdn =
-        int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.Month] + d.Day - 1;
+        int64_t(b.start - kDayShift) + kDayZero + kTables.monthStart[kind][d.month] + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.Status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
-    d.Jdn = int32_t(jdn);
-    d.Status = WorldDateValid;
+    d.jdn = int32_t(jdn);
+    d.status = WorldDateStatus::Valid;
     return true;
 }

@@ -26,21 +26,20 @@ inline int16_t DaysInIslamicYear(int32_t year);
 // 29 or 30; 0 for a month outside 1..12.
 inline int16_t DaysInIslamicMonth(int32_t year, int16_t month);
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToIslamicDate(WorldDate& d);
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool IslamicDateToJdn(WorldDate& d);
-int16_t ValidateIslamicDate(const WorldDate& d);
+WorldDateStatus ValidateIslamicDate(const WorldDate& d);
 
 // "1446-01-01"; a nonzero suffix appends " ISL".
 std::string FormatIslamicDate(const WorldDate& d, int16_t suffix);
 // "1 Muharram 1446" in language (0 English, 1 German, 2 Spanish).
 std::string FormatIslamicLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " ISL": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParseIslamicDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " ISL": Read, NotValid or OutOfRange.
+ReadStatus ParseIslamicDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> IslamicMonthNames();
 
@@ -87,34 +86,34 @@ inline int16_t DaysInIslamicMonth(int32_t year, int16_t month) {
 
 inline void JdnToIslamicDate(WorldDate& d) {
     using namespace islamic_core;
-    const u64 n = u64(int64_t(d.Jdn) - IslamicEpoch + int64_t(kDayShift));  // days since the shifted epoch
+    const u64 n = u64(int64_t(d.jdn) - IslamicEpoch + int64_t(kDayShift));  // days since the shifted epoch
     const u64 k = (30 * n + 15) / kDaysPerCycle;                            // whole years before the day
     const u64 doy = n - (354 * k + (11 * k + 14) / 30);                     // [0, 354]
     const u64 m0 = 2 * doy / 59;  // [0, 12]; 12 only for 30 Dhu al-Hijja
     const u64 month0 = m0 < 11 ? m0 : 11;
-    d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
-    d.Month = int16_t(month0 + 1);
-    d.Day = int16_t(doy - DaysBeforeMonth(month0 + 1) + 1);
-    d.Status = WorldDateValid;
+    d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
+    d.month = int16_t(month0 + 1);
+    d.day = int16_t(doy - DaysBeforeMonth(month0 + 1) + 1);
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool IslamicDateToJdn(WorldDate& d) {
     using namespace islamic_core;
-    if (d.Month < 1 || d.Month > 12) {
-        d.Status = WorldDateBadMonth;
+    if (d.month < 1 || d.month > 12) {
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
-    if (d.Day < 1 || d.Day > DaysInIslamicMonth(d.Year, d.Month)) {
-        d.Status = WorldDateBadDay;
+    if (d.day < 1 || d.day > DaysInIslamicMonth(d.year, d.month)) {
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
-    const int64_t jdn = int64_t(DaysBefore(Shifted(d.Year)) + DaysBeforeMonth(u64(d.Month)) - kDayShift) +
-                        IslamicEpoch + d.Day - 1;
+    const int64_t jdn = int64_t(DaysBefore(Shifted(d.year)) + DaysBeforeMonth(u64(d.month)) - kDayShift) +
+                        IslamicEpoch + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.Status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
-    d.Jdn = int32_t(jdn);
-    d.Status = WorldDateValid;
+    d.jdn = int32_t(jdn);
+    d.status = WorldDateStatus::Valid;
     return true;
 }

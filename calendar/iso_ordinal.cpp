@@ -230,7 +230,10 @@ ReadStatus ParseOrdinalDate(std::string_view text, int16_t hyphen, EuroDate& d) 
 size_t WriteOrdForm(EuroDate& record, const FormTextOptions& o, char* out, size_t capacity) {
     record.Calendar = LetterGregorian;
     JdnToDate(record);
-    return CopyFormText(FormatOrdinalDate(record.Year, DayOfYear(record), o.hyphen), out, capacity);
+    int32_t year;
+    int16_t dayOfYear;
+    JdnToOrdinalDate(record.Jdn, year, dayOfYear);
+    return CopyFormText(FormatOrdinalDate(year, dayOfYear, o.hyphen), out, capacity);
 }
 
 void RehyphenateOrdinalText(std::string& text, bool hyphen) {

@@ -75,8 +75,8 @@ std::span<const CalendarMonthName> HaabMonthNames() { return kHaab; }
 
 std::string FormatMayaLongCount(const MayaLongCount& d, int16_t suffix) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d.%d%s", int(d.Baktun), int(d.Katun), int(d.Tun), int(d.Uinal),
-                  int(d.Kin), suffix != 0 ? " MAYA" : "");
+    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d.%d%s", int(d.baktun), int(d.katun), int(d.tun), int(d.uinal),
+                  int(d.kin), suffix != 0 ? " MAYA" : "");
     return buf;
 }
 
@@ -84,17 +84,17 @@ std::string FormatMayaLongDate(int32_t jdn, int16_t language) {
     if (language < 0 || language >= LongFormLanguageCount) return "";
     const MayaCalendarRound c = MayaCalendarRoundOf(jdn);
     const size_t l = size_t(language);
-    std::string out = std::to_string(c.TzolkinNumber);
+    std::string out = std::to_string(c.tzolkinNumber);
     out += ' ';
-    out += kTzolkin[c.TzolkinName - 1].Written[l];
+    out += kTzolkin[c.tzolkinName - 1].written[l];
     out += ' ';
-    out += std::to_string(c.HaabDay);
+    out += std::to_string(c.haabDay);
     out += ' ';
-    out += kHaab[c.HaabMonth - 1].Written[l];
+    out += kHaab[c.haabMonth - 1].written[l];
     return out;
 }
 
-int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
+ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     const std::string_view t = StripFormSuffix(text, "MAYA");
     size_t i = 0;
     const bool negative = !t.empty() && t[0] == '-';
@@ -102,41 +102,41 @@ int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d) {
     int64_t place[5];
     for (int k = 0; k < 5; ++k) {
         if (k > 0) {
-            if (i >= t.size() || t[i] != '.') return DateTextNotValid;
+            if (i >= t.size() || t[i] != '.') return ReadStatus::NotValid;
             ++i;
         }
-        if (!ReadPlace(t, i, place[k])) return DateTextNotValid;
+        if (!ReadPlace(t, i, place[k])) return ReadStatus::NotValid;
     }
-    if (i != t.size()) return DateTextNotValid;
+    if (i != t.size()) return ReadStatus::NotValid;
     // A minus sign belongs to a baktun below 0; "-0" names no day.
-    if (negative && place[0] == 0) return DateTextNotValid;
-    if (place[1] > 19 || place[2] > 19 || place[3] > 17 || place[4] > 19) return DateTextNotValid;
+    if (negative && place[0] == 0) return ReadStatus::NotValid;
+    if (place[1] > 19 || place[2] > 19 || place[3] > 17 || place[4] > 19) return ReadStatus::NotValid;
     const int64_t baktun = negative ? -place[0] : place[0];
     const int64_t jdn =
         MayaEpoch + baktun * 144'000 + place[1] * 7'200 + place[2] * 360 + place[3] * 20 + place[4];
-    if (!InDateTextRange(jdn)) return DateTextOutOfRange;
+    if (!InDateTextRange(jdn)) return ReadStatus::OutOfRange;
     MayaLongCount r;
-    r.Baktun = int32_t(baktun);
-    r.Katun = int16_t(place[1]);
-    r.Tun = int16_t(place[2]);
-    r.Uinal = int16_t(place[3]);
-    r.Kin = int16_t(place[4]);
-    r.Jdn = int32_t(jdn);
-    r.Status = WorldDateValid;
+    r.baktun = int32_t(baktun);
+    r.katun = int16_t(place[1]);
+    r.tun = int16_t(place[2]);
+    r.uinal = int16_t(place[3]);
+    r.kin = int16_t(place[4]);
+    r.jdn = int32_t(jdn);
+    r.status = WorldDateStatus::Valid;
     d = r;
-    return DateTextRead;
+    return ReadStatus::Read;
 }
 
 ReadStatus ReadMayaForm(std::string_view text, const FormTextOptions&, EuroDate& record) {
     MayaLongCount d;
-    const int16_t status = ParseMayaLongCount(text, d);
-    if (status == DateTextRead) record.Jdn = d.Jdn;
-    return WorldReadStatus(status);
+    const ReadStatus status = ParseMayaLongCount(text, d);
+    if (status == ReadStatus::Read) record.Jdn = d.jdn;
+    return status;
 }
 
 size_t WriteMayaForm(EuroDate& record, const FormTextOptions&, char* out, size_t capacity) {
     MayaLongCount d;
-    d.Jdn = record.Jdn;
+    d.jdn = record.Jdn;
     JdnToMayaLongCount(d);
     return CopyFormText(FormatMayaLongCount(d, 0), out, capacity);
 }

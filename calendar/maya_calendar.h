@@ -18,14 +18,14 @@
 #include "calendar/world_date_text.h"
 
 struct MayaLongCount {
-    int32_t Baktun = 0;  // any value; negative before 0.0.0.0.0
-    int16_t Katun = 0;   // 0..19
-    int16_t Tun = 0;     // 0..19
-    int16_t Uinal = 0;   // 0..17
-    int16_t Kin = 0;     // 0..19
-    int32_t Jdn = 0;
-    int16_t Status = 0;  // WorldDateValid, WorldDateBadDay (a place beyond its
-                         // range) or WorldDateBeyond32Bits
+    int32_t baktun = 0;  // any value; negative before 0.0.0.0.0
+    int16_t katun = 0;   // 0..19
+    int16_t tun = 0;     // 0..19
+    int16_t uinal = 0;   // 0..17
+    int16_t kin = 0;     // 0..19
+    int32_t jdn = 0;
+    // Valid, DayOutOfRange (a place beyond its range) or BeyondLimits.
+    WorldDateStatus status = WorldDateStatus::Valid;
 };
 
 inline constexpr int32_t MayaEpoch = 584'283;  // JDN of 0.0.0.0.0
@@ -33,15 +33,15 @@ inline constexpr int32_t MayaEpoch = 584'283;  // JDN of 0.0.0.0.0
 // The Tzolk'in (a number 1..13 and one of 20 day names) and the Haab' (a
 // day 0..19 of one of 18 months of 20 days, or 0..4 of Wayeb') of a day.
 struct MayaCalendarRound {
-    int16_t TzolkinNumber = 0;  // 1..13
-    int16_t TzolkinName = 0;    // 1 Imix .. 20 Ajaw
-    int16_t HaabDay = 0;        // 0..19, 0..4 in Wayeb'
-    int16_t HaabMonth = 0;      // 1 Pop .. 18 Kumk'u, 19 Wayeb'
+    int16_t tzolkinNumber = 0;  // 1..13
+    int16_t tzolkinName = 0;    // 1 Imix .. 20 Ajaw
+    int16_t haabDay = 0;        // 0..19, 0..4 in Wayeb'
+    int16_t haabMonth = 0;      // 1 Pop .. 18 Kumk'u, 19 Wayeb'
 };
 
-// Jdn set; fills the places and Status (WorldDateValid).
+// jdn set; fills the places and status (Valid).
 inline void JdnToMayaLongCount(MayaLongCount& d);
-// The places set; sets Jdn and returns true when every place lies in its
+// The places set; sets jdn and returns true when every place lies in its
 // range and the day number in 32 bits.
 inline bool MayaLongCountToJdn(MayaLongCount& d);
 inline MayaCalendarRound MayaCalendarRoundOf(int32_t jdn);
@@ -55,11 +55,11 @@ std::string FormatMayaLongCount(const MayaLongCount& d, int16_t suffix);
 std::string FormatMayaLongDate(int32_t jdn, int16_t language);
 // Five numbers with dots, with or without " MAYA" (the Tzolk'in and the
 // Haab' name a day only once in 52 years, so they are not read):
-// DateTextRead, DateTextNotValid (a place beyond its range, a sign on
-// baktun 0) or DateTextOutOfRange (beyond MinJdn..MaxJdn).
-int16_t ParseMayaLongCount(std::string_view text, MayaLongCount& d);
+// Read, NotValid (a place beyond its range, a sign on baktun 0) or OutOfRange
+// (beyond MinJdn..MaxJdn).
+ReadStatus ParseMayaLongCount(std::string_view text, MayaLongCount& d);
 
-// The day names (Month 1 Imix .. 20 Ajaw) and the Haab' months (1 Pop ..
+// The day names (month 1 Imix .. 20 Ajaw) and the Haab' months (1 Pop ..
 // 19 Wayeb').
 std::span<const CalendarMonthName> TzolkinDayNames();
 std::span<const CalendarMonthName> HaabMonthNames();
@@ -91,30 +91,30 @@ static_assert(kRoundShift > (u64(1) << 31) + MayaEpoch);
 
 inline void JdnToMayaLongCount(MayaLongCount& d) {
     using namespace maya_core;
-    const u64 n = u64(int64_t(d.Jdn) - MayaEpoch + int64_t(kDayShift));
+    const u64 n = u64(int64_t(d.jdn) - MayaEpoch + int64_t(kDayShift));
     const uint32_t r = uint32_t(n % kBaktunDays);
-    d.Baktun = int32_t(int64_t(n / kBaktunDays) - int64_t(kShiftBaktuns));
-    d.Katun = int16_t(r / 7200);
-    d.Tun = int16_t(r % 7200 / 360);
-    d.Uinal = int16_t(r % 360 / 20);
-    d.Kin = int16_t(r % 20);
-    d.Status = WorldDateValid;
+    d.baktun = int32_t(int64_t(n / kBaktunDays) - int64_t(kShiftBaktuns));
+    d.katun = int16_t(r / 7200);
+    d.tun = int16_t(r % 7200 / 360);
+    d.uinal = int16_t(r % 360 / 20);
+    d.kin = int16_t(r % 20);
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool MayaLongCountToJdn(MayaLongCount& d) {
-    if (d.Katun < 0 || d.Katun > 19 || d.Tun < 0 || d.Tun > 19 || d.Uinal < 0 || d.Uinal > 17 || d.Kin < 0 ||
-        d.Kin > 19) {
-        d.Status = WorldDateBadDay;
+    if (d.katun < 0 || d.katun > 19 || d.tun < 0 || d.tun > 19 || d.uinal < 0 || d.uinal > 17 || d.kin < 0 ||
+        d.kin > 19) {
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
-    const int64_t jdn = int64_t(MayaEpoch) + int64_t(d.Baktun) * 144'000 + d.Katun * 7'200 + d.Tun * 360 +
-                        d.Uinal * 20 + d.Kin;
+    const int64_t jdn = int64_t(MayaEpoch) + int64_t(d.baktun) * 144'000 + d.katun * 7'200 + d.tun * 360 +
+                        d.uinal * 20 + d.kin;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.Status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
-    d.Jdn = int32_t(jdn);
-    d.Status = WorldDateValid;
+    d.jdn = int32_t(jdn);
+    d.status = WorldDateStatus::Valid;
     return true;
 }
 
@@ -124,9 +124,9 @@ inline MayaCalendarRound MayaCalendarRoundOf(int32_t jdn) {
     const uint32_t tzolkin = uint32_t((n + 159) % 260);  // 0 = 1 Imix
     const uint32_t haab = uint32_t((n + 348) % 365);     // 0 = 0 Pop
     MayaCalendarRound c;
-    c.TzolkinNumber = int16_t(tzolkin % 13 + 1);
-    c.TzolkinName = int16_t(tzolkin % 20 + 1);
-    c.HaabDay = int16_t(haab % 20);
-    c.HaabMonth = int16_t(haab / 20 + 1);
+    c.tzolkinNumber = int16_t(tzolkin % 13 + 1);
+    c.tzolkinName = int16_t(tzolkin % 20 + 1);
+    c.haabDay = int16_t(haab % 20);
+    c.haabMonth = int16_t(haab / 20 + 1);
     return c;
 }

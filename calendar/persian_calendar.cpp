@@ -33,25 +33,25 @@ const MonthNameIndex& Index() {
 
 std::span<const CalendarMonthName> PersianMonthNames() { return kNames; }
 
-int16_t ValidatePersianDate(const WorldDate& d) {
-    if (d.Month < 1 || d.Month > 12) return WorldDateBadMonth;
-    if (d.Day < 1 || d.Day > DaysInPersianMonth(d.Year, d.Month)) return WorldDateBadDay;
-    return WorldDateValid;
+WorldDateStatus ValidatePersianDate(const WorldDate& d) {
+    if (d.month < 1 || d.month > 12) return WorldDateStatus::MonthOutOfRange;
+    if (d.day < 1 || d.day > DaysInPersianMonth(d.year, d.month)) return WorldDateStatus::DayOutOfRange;
+    return WorldDateStatus::Valid;
 }
 
 std::string FormatPersianDate(const WorldDate& d, int16_t suffix) {
-    return FormatYearMonthDay(d.Year, d.Month, d.Day, suffix != 0 ? " PER" : "");
+    return FormatYearMonthDay(d.year, d.month, d.day, suffix != 0 ? " PER" : "");
 }
 
 std::string FormatPersianLongDate(const WorldDate& d, int16_t language) {
-    if (d.Month < 1 || d.Month > 12) return "";
-    return FormatLongDate(d.Day, kNames[d.Month - 1], d.Year, language);
+    if (d.month < 1 || d.month > 12) return "";
+    return FormatLongDate(d.day, kNames[d.month - 1], d.year, language);
 }
 
-int16_t ParsePersianDate(std::string_view text, WorldDate& d) {
+ReadStatus ParsePersianDate(std::string_view text, WorldDate& d) {
     WorldDateFields fields;
-    const int16_t status = ReadWorldDateFields(text, "PER", Index(), fields);
-    if (status != DateTextRead) return status;
+    const ReadStatus status = ReadWorldDateFields(text, "PER", Index(), fields);
+    if (status != ReadStatus::Read) return status;
     return FinishWorldDateRead(fields, ToJdn, d);
 }
 

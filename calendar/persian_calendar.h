@@ -30,21 +30,20 @@ inline int16_t DaysInPersianYear(int32_t year);
 // 29, 30 or 31; 0 for a month outside 1..12.
 inline int16_t DaysInPersianMonth(int32_t year, int16_t month);
 
-// Jdn set; fills Year, Month, Day, and Status (WorldDateValid).
+// jdn set; fills year, month, day, and status (Valid).
 inline void JdnToPersianDate(WorldDate& d);
-// Year, Month, Day set; sets Jdn and returns true for a valid date;
-// otherwise false with Status WorldDateBadMonth, WorldDateBadDay or
-// WorldDateBeyond32Bits.
+// year, month, day set; sets jdn and returns true for a valid date;
+// otherwise false with status MonthOutOfRange, DayOutOfRange or
+// BeyondLimits.
 inline bool PersianDateToJdn(WorldDate& d);
-int16_t ValidatePersianDate(const WorldDate& d);
+WorldDateStatus ValidatePersianDate(const WorldDate& d);
 
 // "1403-01-01"; a nonzero suffix appends " PER".
 std::string FormatPersianDate(const WorldDate& d, int16_t suffix);
 // "1 Farvardin 1403" in language (0 English, 1 German, 2 Spanish).
 std::string FormatPersianLongDate(const WorldDate& d, int16_t language);
-// Numeric or long form, with or without " PER": DateTextRead,
-// DateTextNotValid or DateTextOutOfRange.
-int16_t ParsePersianDate(std::string_view text, WorldDate& d);
+// Numeric or long form, with or without " PER": Read, NotValid or OutOfRange.
+ReadStatus ParsePersianDate(std::string_view text, WorldDate& d);
 
 std::span<const CalendarMonthName> PersianMonthNames();
 
@@ -113,33 +112,33 @@ inline int16_t DaysInPersianMonth(int32_t year, int16_t month) {
 
 inline void JdnToPersianDate(WorldDate& d) {
     using namespace persian_core;
-    const u64 n = u64(int64_t(d.Jdn) - PersianEpoch + int64_t(kDayShift));
+    const u64 n = u64(int64_t(d.jdn) - PersianEpoch + int64_t(kDayShift));
     const u64 k = (33 * n + 3) / kDaysPerCycle;         // whole years before the day
     const u64 doy = n - (365 * k + (8 * k + 29) / 33);  // [0, 365]
     const uint16_t md = kDayTable.monthDay[doy];
-    d.Year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
-    d.Month = int16_t(md >> 8);
-    d.Day = int16_t(md & 0xFF);
-    d.Status = WorldDateValid;
+    d.year = int32_t(int64_t(k + 1) - int64_t(kYearShift));
+    d.month = int16_t(md >> 8);
+    d.day = int16_t(md & 0xFF);
+    d.status = WorldDateStatus::Valid;
 }
 
 inline bool PersianDateToJdn(WorldDate& d) {
     using namespace persian_core;
-    if (d.Month < 1 || d.Month > 12) {
-        d.Status = WorldDateBadMonth;
+    if (d.month < 1 || d.month > 12) {
+        d.status = WorldDateStatus::MonthOutOfRange;
         return false;
     }
-    if (d.Day < 1 || d.Day > DaysInPersianMonth(d.Year, d.Month)) {
-        d.Status = WorldDateBadDay;
+    if (d.day < 1 || d.day > DaysInPersianMonth(d.year, d.month)) {
+        d.status = WorldDateStatus::DayOutOfRange;
         return false;
     }
-    const int64_t jdn = int64_t(DaysBefore(Shifted(d.Year)) + kDaysBeforeMonth[d.Month] - kDayShift) +
-                        PersianEpoch + d.Day - 1;
+    const int64_t jdn = int64_t(DaysBefore(Shifted(d.year)) + kDaysBeforeMonth[d.month] - kDayShift) +
+                        PersianEpoch + d.day - 1;
     if (jdn != int64_t(int32_t(jdn))) {
-        d.Status = WorldDateBeyond32Bits;
+        d.status = WorldDateStatus::BeyondLimits;
         return false;
     }
-    d.Jdn = int32_t(jdn);
-    d.Status = WorldDateValid;
+    d.jdn = int32_t(jdn);
+    d.status = WorldDateStatus::Valid;
     return true;
 }

@@ -1,31 +1,28 @@
 // The record of a date in one of the world's arithmetic calendars (Hebrew,
 // Islamic, Persian, Coptic, Ethiopian): year, month and day beside the day
-// number, with the status values of the leap week record, and the range a
+// number, with the states of the leap week record, and the range a
 // date text may name.
 #pragma once
 
 #include <cstdint>
 
 #include "calendar/date_record.h"
+#include "calendar/form_text.h"  // ReadStatus, what the readers return
+#include "calendar/leap_week.h"
+
+// The states of a world date after a conversion, with the values and names
+// of the leap week record's: Valid; BeyondLimits, a day number beyond 32
+// bits; MonthOutOfRange, no such month in that year; DayOutOfRange, no
+// such day in that month.
+using WorldDateStatus = LeapWeekStatus;
 
 struct WorldDate {
-    int32_t Year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
-    int16_t Month = 0;  // 1..12, or 1..13 where the calendar has 13 months
-    int16_t Day = 0;    // 1..30
-    int32_t Jdn = 0;
-    int16_t Status = 0;  // WorldDateValid, or what was wrong with the date
+    int32_t year = 0;   // astronomical: the year before 1 is 0, then -1, -2 ..
+    int16_t month = 0;  // 1..12, or 1..13 where the calendar has 13 months
+    int16_t day = 0;    // 1..30
+    int32_t jdn = 0;
+    WorldDateStatus status = WorldDateStatus::Valid;  // or what was wrong with the date
 };
-
-// Status values, the same as LeapWeekDate.Status.
-inline constexpr int16_t WorldDateValid = 0;
-inline constexpr int16_t WorldDateBeyond32Bits = -1;  // a day number beyond 32 bits
-inline constexpr int16_t WorldDateBadMonth = -2;      // no such month in that year
-inline constexpr int16_t WorldDateBadDay = -3;        // no such day in that month
-
-// Results of the readers, the same as ParseLpm's.
-inline constexpr int16_t DateTextRead = 1;
-inline constexpr int16_t DateTextNotValid = 0;
-inline constexpr int16_t DateTextOutOfRange = -1;
 
 // A date text is read only when its day number lies in MinJdn..MaxJdn,
 // the days every form converts exactly.

@@ -91,9 +91,9 @@ bool ReadNumericForm(std::string_view t, WorldDateFields& f) {
     if (i >= t.size() || t[i] != '-') return false;
     ++i;
     if (!ReadNumber(t, i, false, day) || i != t.size()) return false;
-    f.Year = negative ? -year : year;
-    f.Month = month;
-    f.Day = day;
+    f.year = negative ? -year : year;
+    f.month = month;
+    f.day = day;
     return true;
 }
 
@@ -139,9 +139,9 @@ bool ReadLongForm(std::string_view t, const MonthNameIndex& names, WorldDateFiel
     }
     const int64_t month = MonthOfName(name, names);
     if (month == 0) return false;
-    f.Year = negative ? -year : year;
-    f.Month = month;
-    f.Day = day;
+    f.year = negative ? -year : year;
+    f.month = month;
+    f.day = day;
     return true;
 }
 
@@ -200,9 +200,9 @@ std::string FormatLongDate(int32_t day, const CalendarMonthName& month, int32_t 
     if (language < 0 || language >= LongFormLanguageCount) return "";
     const LongDatePattern& p = LongDatePatterns[size_t(language)];
     std::string out = std::to_string(day);
-    out += p.AfterDay;
-    out += month.Written[size_t(language)];
-    out += p.AfterMonth;
+    out += p.afterDay;
+    out += month.written[size_t(language)];
+    out += p.afterMonth;
     out += WorldYearText(year);
     return out;
 }
@@ -217,42 +217,42 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
     return t;
 }
 
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
-                            WorldDateFields& fields) {
+ReadStatus ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
+                               const MonthNameIndex& names, WorldDateFields& fields) {
     const std::string_view t = StripFormSuffix(text, abbreviation);
-    if (t.empty()) return DateTextNotValid;
+    if (t.empty()) return ReadStatus::NotValid;
     WorldDateFields f;
-    if (!ReadNumericForm(t, f) && !ReadLongForm(t, names, f)) return DateTextNotValid;
-    if (f.Year > INT32_MAX || f.Year < INT32_MIN) return DateTextOutOfRange;
+    if (!ReadNumericForm(t, f) && !ReadLongForm(t, names, f)) return ReadStatus::NotValid;
+    if (f.year > INT32_MAX || f.year < INT32_MIN) return ReadStatus::OutOfRange;
     fields = f;
-    return DateTextRead;
+    return ReadStatus::Read;
 }
 
 MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names) {
     MonthNameIndex index;
     auto add = [&](std::string_view name, int16_t month) {
         std::string key = MonthNameKey(name);
-        if (!key.empty()) index.Keys.emplace_back(std::move(key), month);
+        if (!key.empty()) index.keys.emplace_back(std::move(key), month);
     };
     for (const CalendarMonthName& row : names) {
-        for (std::string_view written : row.Written) add(written, row.Month);
-        std::string_view rest = row.Spellings;
+        for (std::string_view written : row.written) add(written, row.month);
+        std::string_view rest = row.spellings;
         while (!rest.empty()) {
             const size_t bar = rest.find('|');
-            add(rest.substr(0, bar), row.Month);
+            add(rest.substr(0, bar), row.month);
             rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
         }
     }
-    std::sort(index.Keys.begin(), index.Keys.end());
+    std::sort(index.keys.begin(), index.keys.end());
     return index;
 }
 
 int16_t MonthOfName(std::string_view name, const MonthNameIndex& index) {
     const std::string key = MonthNameKey(name);
     const auto it = std::lower_bound(
-        index.Keys.begin(), index.Keys.end(), key,
+        index.keys.begin(), index.keys.end(), key,
         [](const std::pair<std::string, int16_t>& e, const std::string& k) { return e.first < k; });
-    return it != index.Keys.end() && it->first == key && !key.empty() ? it->second : 0;
+    return it != index.keys.end() && it->first == key && !key.empty() ? it->second : 0;
 }
 
 std::string MonthNameKey(std::string_view name) {
@@ -285,14 +285,16 @@ std::string MonthNameKey(std::string_view name) {
     return key;
 }
 
-int16_t FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d) {
-    if (fields.Month < 1 || fields.Month > 99 || fields.Day < 1 || fields.Day > 99) return DateTextNotValid;
+ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d) {
+    if (fields.month < 1 || fields.month > 99 || fields.day < 1 || fields.day > 99)
+        return ReadStatus::NotValid;
     WorldDate r;
-    r.Year = int32_t(fields.Year);
-    r.Month = int16_t(fields.Month);
-    r.Day = int16_t(fields.Day);
-    if (!toJdn(r)) return r.Status == WorldDateBeyond32Bits ? DateTextOutOfRange : DateTextNotValid;
-    if (!InDateTextRange(r.Jdn)) return DateTextOutOfRange;
+    r.year = int32_t(fields.year);
+    r.month = int16_t(fields.month);
+    r.day = int16_t(fields.day);
+    if (!toJdn(r))
+        return r.status == WorldDateStatus::BeyondLimits ? ReadStatus::OutOfRange : ReadStatus::NotValid;
+    if (!InDateTextRange(r.jdn)) return ReadStatus::OutOfRange;
     d = r;
-    return DateTextRead;
+    return ReadStatus::Read;
 }

@@ -25,15 +25,15 @@ inline constexpr int16_t LongFormLanguageCount = 3;
 // without case, accents, apostrophes, hyphens and blanks, so "Rabi'
 // al-Awwal" and "rabi al awwal" are the same name.
 struct CalendarMonthName {
-    int16_t Month;  // the month the name stands for
-    std::array<std::string_view, LongFormLanguageCount> Written;
-    std::string_view Spellings;
+    int16_t month;  // the month the name stands for
+    std::array<std::string_view, LongFormLanguageCount> written;
+    std::string_view spellings;
 };
 
 // How each language writes a long date around its day and month name.
 struct LongDatePattern {
-    std::string_view AfterDay;
-    std::string_view AfterMonth;
+    std::string_view afterDay;
+    std::string_view afterMonth;
 };
 inline constexpr std::array<LongDatePattern, LongFormLanguageCount> LongDatePatterns = {{
     {" ", " "},        // 1 Tishri 5785
@@ -55,17 +55,17 @@ std::string FormatYearMonthDay(int32_t year, int32_t month, int32_t day, std::st
 std::string FormatLongDate(int32_t day, const CalendarMonthName& month, int32_t year, int16_t language);
 
 // The three numbers a date text names, before any check against the
-// calendar (the month as the matched name's Month).
+// calendar (the month as the matched name's month).
 struct WorldDateFields {
-    int64_t Year = 0;
-    int64_t Month = 0;
-    int64_t Day = 0;
+    int64_t year = 0;
+    int64_t month = 0;
+    int64_t day = 0;
 };
 
 // The names of a month table as the readers compare them (MonthNameKey),
 // each with its month, sorted: built once for each table.
 struct MonthNameIndex {
-    std::vector<std::pair<std::string, int16_t>> Keys;
+    std::vector<std::pair<std::string, int16_t>> keys;
 };
 MonthNameIndex IndexMonthNames(std::span<const CalendarMonthName> names);
 // The month of a name in the index, or 0.
@@ -78,11 +78,11 @@ inline constexpr size_t MaxDateTextLength = 200;
 // ".", "'", a blank or a no-break space) or a long ("day month year",
 // the day perhaps followed by ".", "de" around a Spanish month name)
 // date text, with blanks and line ends around it and, after a blank,
-// perhaps the form's abbreviation (any case). 1 read (Year within 32 bits),
-// 0 not such a text or a month name not in names, -1 a year beyond 32
-// bits.
-int16_t ReadWorldDateFields(std::string_view text, std::string_view abbreviation, const MonthNameIndex& names,
-                            WorldDateFields& fields);
+// perhaps the form's abbreviation (any case). Read (Year within 32 bits),
+// NotValid (not such a text, or a month name not in names), OutOfRange (a
+// year beyond 32 bits).
+ReadStatus ReadWorldDateFields(std::string_view text, std::string_view abbreviation,
+                               const MonthNameIndex& names, WorldDateFields& fields);
 
 // The text trimmed of blanks and line ends and of a trailing blank and
 // abbreviation (any case); "" for a text longer than MaxDateTextLength.
@@ -95,6 +95,6 @@ std::string_view StripFormSuffix(std::string_view text, std::string_view abbrevi
 std::string MonthNameKey(std::string_view name);
 
 // The record read from fields by toJdn, for the readers of the calendars:
-// DateTextRead, DateTextNotValid for a month or day that does not exist,
-// DateTextOutOfRange for a day beyond MinJdn..MaxJdn.
-int16_t FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d);
+// Read, NotValid for a month or day that does not exist, OutOfRange for a day
+// beyond MinJdn..MaxJdn.
+ReadStatus FinishWorldDateRead(const WorldDateFields& fields, bool (*toJdn)(WorldDate&), WorldDate& d);

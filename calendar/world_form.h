@@ -14,23 +14,18 @@
 #include "calendar/form_text.h"
 #include "calendar/world_date.h"
 
-constexpr ReadStatus WorldReadStatus(int16_t status) {
-    if (status == DateTextRead) return ReadStatus::Read;
-    return status == DateTextOutOfRange ? ReadStatus::OutOfRange : ReadStatus::NotValid;
-}
-
-template <int16_t (*Parse)(std::string_view, WorldDate&)>
+template <ReadStatus (*Parse)(std::string_view, WorldDate&)>
 ReadStatus ReadWorldForm(std::string_view text, EuroDate& record) {
     WorldDate d;
-    const int16_t status = Parse(text, d);
-    if (status == DateTextRead) record.Jdn = d.Jdn;
-    return WorldReadStatus(status);
+    const ReadStatus status = Parse(text, d);
+    if (status == ReadStatus::Read) record.Jdn = d.jdn;
+    return status;
 }
 
 template <void (*FromJdn)(WorldDate&), std::string (*Format)(const WorldDate&, int16_t)>
 size_t WriteWorldForm(const EuroDate& record, char* out, size_t capacity) {
     WorldDate d;
-    d.Jdn = record.Jdn;
+    d.jdn = record.Jdn;
     FromJdn(d);
     return CopyFormText(Format(d, 0), out, capacity);
 }
@@ -38,7 +33,7 @@ size_t WriteWorldForm(const EuroDate& record, char* out, size_t capacity) {
 template <void (*FromJdn)(WorldDate&), std::string (*FormatLong)(const WorldDate&, int16_t)>
 std::string WorldLongForm(int32_t jdn, int16_t language) {
     WorldDate d;
-    d.Jdn = jdn;
+    d.jdn = jdn;
     FromJdn(d);
     return FormatLong(d, language);
 }

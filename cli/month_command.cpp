@@ -66,8 +66,8 @@ int RunMonthCommand(const QvxOptions& options) {
 
     const MonthGrid grid = BuildMonthGrid(year, month, m.julian, m.monday, language);
     const std::string isoText =
-        m.iso ? IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, m.yearDigit, language) : "";
-    const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language), grid.Text,
+        m.iso ? IsoWeekDatesText(grid.firstCellJdn, grid.rows, m.yearDigit, language) : "";
+    const std::string text = MonthClipboardText(MonthTitleLine(month, m.year, m.julian, language), grid.text,
                                                 m.iso, GetProgramText(TextIsoWeekDates), isoText);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         return Fail(std::string(TranslateOrEnglish("cannot write the month page", language)), 1);

@@ -52,7 +52,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     int16_t months = 0;
     int16_t weeks = 0;
     int16_t days = 0;
-    int32_t status = 1;
+    int32_t status = DaysNotCounted;  // until a breakdown counts
     if (breakdown == DayCountBreakdown::YearsDays && n >= 365) {
         YearsDaysBetween(s.recFirstDate, s.recSecondDate, years, days, status);
     } else if (breakdown == DayCountBreakdown::YearsWeeksDays && n >= 7) {
@@ -68,7 +68,7 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     }
     int32_t shownDays = days;
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
-    if (status != 0 || (years <= 0 && months <= 0 && weeks <= 0)) return;
+    if (status != DaysCounted || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
     WriteOutput(w, s, " (");
     if (years > 0) AppendPart(w, s, years, ReportPhrase::SpacedYear, ReportPhrase::SpacedYears, false);
@@ -180,7 +180,9 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
             // One buffer a thread, kept from line to line.
             thread_local std::string note;
             note.assign(", ");
-            AppendDaysOffCountingNote(note, off, holidays, language);
+            AppendDaysOffCountingNote(
+                note, off, holidays,
+                MakeUpDaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1), language);
             WriteOutput(w, s, note);
         }
     }

@@ -48,6 +48,12 @@ void FitToItems(QComboBox* box) {
     box->setMinimumWidth(room.width() + 2);
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 }  // namespace
 
 frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
@@ -55,87 +61,107 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFont(ControlFont());
 
-    const auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
-    lblWeekendDays = named(new QLabel(this), "lblWeekendDays");
-    fraWeekendDays = named(new QWidget(this), "fraWeekendDays");
+    // One column of labels beside one of controls.
+    auto* grid = new QGridLayout;
+    AddWeekendRow(grid);
+    AddRegionRows(grid);
+    AddHolidayFileRows(grid);
+    AddRollRows(grid);
+    grid->setColumnStretch(1, 1);
+    QHBoxLayout* buttons = MakeButtonRow();
+    auto* layout = ScrollingLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    SetTabOrder();
+    ConnectControls();
+    SetRegions(ReadRegionIndex(RegionsFolder()));
+    SetCaptions(0, YMD);
+    Fill(DaysOffSettings{}, DaysOffLoad{});
+}
+
+void frmDaysOff::AddWeekendRow(QGridLayout* grid) {
+    lblWeekendDays = Named(new QLabel(this), "lblWeekendDays");
+    fraWeekendDays = Named(new QWidget(this), "fraWeekendDays");
     auto* days = new QHBoxLayout(fraWeekendDays);
     days->setContentsMargins(0, 0, 0, 0);
     for (int16_t i = 1; i <= 7; ++i) {
         const int16_t day = int16_t(i % 7);  // Monday first, Sunday last
-        const QString name = QStringLiteral("chkWeekendDay(%1)").arg(day);
         chkWeekendDay[day] = new QCheckBox(fraWeekendDays);
-        chkWeekendDay[day]->setObjectName(name);
+        chkWeekendDay[day]->setObjectName(QStringLiteral("chkWeekendDay(%1)").arg(day));
         days->addWidget(chkWeekendDay[day]);
-        connect(chkWeekendDay[day], &QCheckBox::toggled, this, &frmDaysOff::UpdateOK);
     }
     days->addStretch();
+    grid->addWidget(lblWeekendDays, 0, 0);
+    grid->addWidget(fraWeekendDays, 0, 1);
+}
 
-    lblRegion = named(new QLabel(this), "lblRegion");
-    cboCountry = named(new QComboBox(this), "cboCountry");
-    cboState = named(new QComboBox(this), "cboState");
+void frmDaysOff::AddRegionRows(QGridLayout* grid) {
+    lblRegion = Named(new QLabel(this), "lblRegion");
+    cboCountry = Named(new QComboBox(this), "cboCountry");
+    cboState = Named(new QComboBox(this), "cboState");
     for (QComboBox* box : {cboCountry, cboState}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The state under the country: the names are long, and the dialog fits
+    // on a small screen.
+    grid->addWidget(lblRegion, 1, 0);
+    grid->addWidget(cboCountry, 1, 1, Qt::AlignLeft);
+    grid->addWidget(cboState, 2, 1, Qt::AlignLeft);
+}
 
-    lblHolidayFile = named(new QLabel(this), "lblHolidayFile");
-    txbHolidayFile = named(new QLineEdit(this), "txbHolidayFile");
+void frmDaysOff::AddHolidayFileRows(QGridLayout* grid) {
+    lblHolidayFile = Named(new QLabel(this), "lblHolidayFile");
+    txbHolidayFile = Named(new QLineEdit(this), "txbHolidayFile");
     txbHolidayFile->setMinimumWidth(txbHolidayFile->fontMetrics().averageCharWidth() * 40);
-    cmdBrowse = named(new QPushButton(this), "cmdBrowse");
-    cmdReload = named(new QPushButton(this), "cmdReload");
+    cmdBrowse = Named(new QPushButton(this), "cmdBrowse");
+    cmdReload = Named(new QPushButton(this), "cmdReload");
     auto* file = new QHBoxLayout;
     file->addWidget(txbHolidayFile, 1);
     file->addWidget(cmdBrowse);
     file->addWidget(cmdReload);
 
-    lblHolidaySummary = named(new QLabel(this), "lblHolidaySummary");
+    lblHolidaySummary = Named(new QLabel(this), "lblHolidaySummary");
     lblHolidaySummary->setTextFormat(Qt::PlainText);
     lblHolidaySummary->setWordWrap(true);
-    txbHolidayMessages = named(new QPlainTextEdit(this), "txbHolidayMessages");
+    txbHolidayMessages = Named(new QPlainTextEdit(this), "txbHolidayMessages");
     txbHolidayMessages->setReadOnly(true);
     txbHolidayMessages->setTabChangesFocus(true);
     txbHolidayMessages->setLineWrapMode(QPlainTextEdit::NoWrap);
     txbHolidayMessages->setFixedHeight(txbHolidayMessages->fontMetrics().lineSpacing() * 5 +
                                        2 * txbHolidayMessages->frameWidth() + 8);
 
-    lblRoll = named(new QLabel(this), "lblRoll");
-    cboRoll = named(new QComboBox(this), "cboRoll");
+    grid->addWidget(lblHolidayFile, 3, 0);
+    grid->addLayout(file, 3, 1);
+    grid->addWidget(lblHolidaySummary, 4, 1);
+    grid->addWidget(txbHolidayMessages, 5, 1);
+}
+
+void frmDaysOff::AddRollRows(QGridLayout* grid) {
+    lblRoll = Named(new QLabel(this), "lblRoll");
+    cboRoll = Named(new QComboBox(this), "cboRoll");
     cboRoll->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const RollRuleRow& row : RollRules) cboRoll->addItem(QString(), int(row.rule));
     auto* roll = new QHBoxLayout;
     roll->addWidget(cboRoll);
     roll->addStretch();
-
-    cmdOK = named(new QPushButton(this), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(this), "cmdCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(lblWeekendDays, 0, 0);
-    grid->addWidget(fraWeekendDays, 0, 1);
-    // The state under the country: the names are long, and the dialog fits
-    // on a small screen.
-    grid->addWidget(lblRegion, 1, 0);
-    grid->addWidget(cboCountry, 1, 1, Qt::AlignLeft);
-    grid->addWidget(cboState, 2, 1, Qt::AlignLeft);
-    grid->addWidget(lblHolidayFile, 3, 0);
-    grid->addLayout(file, 3, 1);
-    grid->addWidget(lblHolidaySummary, 4, 1);
-    grid->addWidget(txbHolidayMessages, 5, 1);
     // The roll rule's label is long: on a row of its own, so that the
     // column of labels stays narrow.
     grid->addWidget(lblRoll, 6, 0, 1, 2);
     grid->addLayout(roll, 7, 1);
-    grid->setColumnStretch(1, 1);
-    auto* layout = ScrollingLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+}
 
+QHBoxLayout* frmDaysOff::MakeButtonRow() {
+    cmdOK = Named(new QPushButton(this), "cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = Named(new QPushButton(this), "cmdCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    return buttons;
+}
+
+void frmDaysOff::SetTabOrder() {
     // Reading order: the days left to right, the country and state, the
     // file and its buttons, the messages, the roll rule, then OK and Cancel.
     QList<QWidget*> order;
@@ -143,7 +169,10 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     order.append({cboCountry, cboState, txbHolidayFile, cmdBrowse, cmdReload, txbHolidayMessages, cboRoll, cmdOK,
                   cmdCancel});
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
+void frmDaysOff::ConnectControls() {
+    for (QCheckBox* day : chkWeekendDay) connect(day, &QCheckBox::toggled, this, &frmDaysOff::UpdateOK);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmDaysOff::cmdBrowse_Click);
     connect(cmdReload, &QPushButton::clicked, this, &frmDaysOff::cmdReload_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDaysOff::cmdOK_Click);
@@ -156,10 +185,6 @@ frmDaysOff::frmDaysOff(QWidget* parent) : QDialog(parent) {
     connect(cboState, &QComboBox::currentIndexChanged, this, &frmDaysOff::UpdateStatus);
     reader_ = new DaysOffReader(this);
     connect(reader_, &DaysOffReader::Read, this, &frmDaysOff::OnRead);
-
-    SetRegions(ReadRegionIndex(RegionsFolder()));
-    SetCaptions(0, YMD);
-    Fill(DaysOffSettings{}, DaysOffLoad{});
 }
 
 void frmDaysOff::SetRegions(RegionIndex regions) {
@@ -379,8 +404,10 @@ void frmDaysOff::UpdateStatus() {
     QString summary;
     QStringList lines;
     if ((Reading() || awaitingInForce_) && !source.empty() && source == reading_) {
-        summary = Q(DaysOffCaption(file.empty() ? "Reading the region's holidays..." : "Reading the holiday file...",
-                                   language_));
+        const char* reading = file.empty()           ? "Reading the region's holidays..."
+                              : source.region.empty() ? "Reading the holiday file..."
+                                                      : "Reading the holiday file and the region's holidays...";
+        summary = Q(DaysOffCaption(reading, language_));
     } else if (source == shown_) {
         summary = Q(DaysOffSummaryLine(shownLoad_, !file.empty(), language_, format_));
         if (RegionHolidaysUnusable(shownLoad_))

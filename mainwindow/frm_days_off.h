@@ -30,6 +30,8 @@
 class DaysOffReader;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -96,6 +98,17 @@ private:
         bool empty() const { return file.empty() && region.empty(); }
     };
     static Source SourceOf(const DaysOffSettings& choice) { return {choice.holidayFile, choice.region}; }
+    // The rows of the grid, one function a panel: the weekend days, the
+    // country and state, the holiday file with its summary and messages,
+    // the roll rule; then OK and Cancel.
+    void AddWeekendRow(QGridLayout* grid);
+    void AddRegionRows(QGridLayout* grid);
+    void AddHolidayFileRows(QGridLayout* grid);
+    void AddRollRows(QGridLayout* grid);
+    QHBoxLayout* MakeButtonRow();
+    void SetTabOrder();
+    // The controls' signals and the reader's.
+    void ConnectControls();
     void FillCountries();
     void FillStates();
     void ShowRegion(const std::string& code);

@@ -70,9 +70,10 @@ bool frmMain::DaysOffStillBeingRead() {
     if (!DaysOffBeingRead() || !DaysSelected()) return false;
     const bool rolls = daysOffSettings_.roll != RollRule::None && !FieldView(InputField::DateDiff).empty();
     if (IncludeWeekendsValue() != 0 && !rolls) return false;
+    // The reader reads what the settings in force name.
     ShowMessage(ComputeCaption(),
-                DaysOffCaption("The holiday file is still being read. Compute again once it has been read.",
-                               intLanguage),
+                DaysOffStillBeingReadText(!daysOffSettings_.holidayFile.empty(), !daysOffSettings_.region.empty(),
+                                          intLanguage),
                 MessageButtons::Ok, MessageIcon::Information);
     return true;
 }

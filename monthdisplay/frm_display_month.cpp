@@ -298,9 +298,9 @@ void frmDisplayMonth::DisplayMonth() {
         return;
     }
     const MonthGrid grid = BuildMonthGrid(year, month, julian, !optSunday->isChecked(), intLanguage);
-    SetMonthText(grid.Text);
-    lngFirstCellJdn = grid.FirstCellJdn;
-    intGridRows = grid.Rows;
+    SetMonthText(grid.text);
+    lngFirstCellJdn = grid.firstCellJdn;
+    intGridRows = grid.rows;
     shown_ = true;
     shownYearText_ = txbYear->text().toStdString();
     shownMonth_ = month;

@@ -50,17 +50,17 @@ frmDisplayMonth* MonthDisplayWindow() { return Window(); }
 void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,
                       std::function<void()> focusFirstDate) {
     const MonthToShow month =
-        MonthToOpen(request.FirstDateText, request.Kind, request.Format, strDateSep, TodayJdn());
+        MonthToOpen(request.firstDateText, request.kind, request.format, strDateSep, TodayJdn());
     frmDisplayMonth* window = LoadWindow(mainWindow, std::move(focusFirstDate));
-    window->txbYear->setText(QString::number(month.Year));
-    window->cboMonths->setCurrentIndex(month.Month - 1);
+    window->txbYear->setText(QString::number(month.year));
+    window->cboMonths->setCurrentIndex(month.month - 1);
     const bool opening = !window->isVisible() && mainWindow;
     if (opening) {
         const TwipsRect main = OuterTwips(mainWindow);
         auto offset = [](int32_t v, int32_t by) {
             return int32_t(std::min<int64_t>(int64_t(v) + by, INT32_MAX));
         };
-        MoveOuterTwips(window, offset(main.Left, 4000), offset(main.Top, 1710));
+        MoveOuterTwips(window, offset(main.left, 4000), offset(main.top, 1710));
     }
     window->show();
     if (opening) KeepOnScreen(window);

@@ -8,7 +8,7 @@
 //       4000 twips right of and 1710 below the main window's top-left; a
 //       visible one keeps its place. The window does not block the main
 //       window; its Close button calls focusFirstDate (the main window gives
-//       txbFirstDate the focus). request.FirstDateText is the field's text as
+//       txbFirstDate the focus). request.firstDateText is the field's text as
 //       trimmed and written back by the main window.
 //
 //   MonthDisplayMondayFirst() / SetMonthDisplayMondayFirst(bool)
@@ -46,9 +46,9 @@ class frmDisplayMonth;
 struct DaysOffInForce;
 
 struct MonthDisplayRequest {
-    std::string FirstDateText;
-    CalendarKind Kind = CE;   // GetCal(1)
-    DateFormat Format = YMD;  // UsersDateFormat()
+    std::string firstDateText;
+    CalendarKind kind = CE;   // GetCal(1)
+    DateFormat format = YMD;  // UsersDateFormat()
 };
 
 void ShowDisplayMonth(QWidget* mainWindow, const MonthDisplayRequest& request,

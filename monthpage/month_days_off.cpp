@@ -13,16 +13,16 @@ constexpr size_t kCellWidth = 5;
 
 std::vector<GridDayOff> GridDaysOff(const MonthGrid& grid, const WorkingDays& w, const DaysOff& daysOff) {
     std::vector<GridDayOff> marks;
-    const std::string_view text = grid.Text;
+    const std::string_view text = grid.text;
     // Skip the heading line; each row line is a blank and seven cells.
     size_t start = text.find("\r\n");
-    for (int16_t row = 0; row < grid.Rows && start != std::string_view::npos; ++row) {
+    for (int16_t row = 0; row < grid.rows && start != std::string_view::npos; ++row) {
         start += 2;
         const size_t end = text.find("\r\n", start);
         const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
         start = end;
         for (size_t c = 0; c < 7; ++c) {
-            const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * int64_t(row) + int64_t(c);
+            const int64_t jdn = int64_t(grid.firstCellJdn) + 7 * int64_t(row) + int64_t(c);
             if (jdn < MinJdn || jdn > MaxJdn) continue;  // a blank cell
             const DayOffKind kind = KindOfDay(w, int32_t(jdn));
             if (kind == DayOffKind::Working) continue;

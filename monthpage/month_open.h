@@ -8,8 +8,8 @@
 #include "calendar/date_record.h"
 
 struct MonthToShow {
-    int32_t Year = 0;
-    int16_t Month = 1;  // 1..12
+    int32_t year = 0;
+    int16_t month = 1;  // 1..12
 };
 
 // firstDateText is the field's text (blanks around it are ignored), kind the

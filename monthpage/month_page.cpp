@@ -62,10 +62,10 @@ MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFi
     int64_t jdn = first - sinceWeekStart;
 
     MonthGrid grid;
-    grid.FirstCellJdn = engine_core::SaturateToInt32(jdn);
-    grid.Text = MonthHeadingLine(mondayFirst, language);
-    while (grid.Rows < 6) {
-        ++grid.Rows;
+    grid.firstCellJdn = engine_core::SaturateToInt32(jdn);
+    grid.text = MonthHeadingLine(mondayFirst, language);
+    while (grid.rows < 6) {
+        ++grid.rows;
         std::string row;
         for (int c = 0; c < 7; ++c, ++jdn) {
             if (!WithinLimits(jdn)) {
@@ -78,9 +78,9 @@ MonthGrid BuildMonthGrid(int32_t year, int16_t month, bool julian, bool mondayFi
             row += std::to_string(cell.Day);
             row += "  ";
         }
-        grid.Text += kCrLf;
-        grid.Text += ' ';
-        grid.Text += row;
+        grid.text += kCrLf;
+        grid.text += ' ';
+        grid.text += row;
         // The row's last cell is the month's last day or lies beyond it.
         if (jdn - 1 >= last) break;
     }

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-// The grid of one month. FirstCellJdn is the day in the top-left cell (the
-// Monday or Sunday on or before the 1st), Rows the number of week rows
-// (4 to 6). Text is the heading line and one line per row.
+// The grid of one month. firstCellJdn is the day in the top-left cell (the
+// Monday or Sunday on or before the 1st), rows the number of week rows
+// (4 to 6), and text the heading line and one line per row.
 struct MonthGrid {
-    std::string Text;
-    int32_t FirstCellJdn = 0;
-    int16_t Rows = 0;
+    std::string text;
+    int32_t firstCellJdn = 0;
+    int16_t rows = 0;
 };
 
 // " Mon  Tue ..." (35 characters): each column a blank, the first three

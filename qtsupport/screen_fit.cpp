@@ -85,11 +85,11 @@ void KeepOnScreen(QWidget* window) {
     const QRect outer = window->frameGeometry();
     const ScreenRect kept = KeepOnScreen(Rect(outer), Rect(available));
     const QSize extra = FrameExtra(window);
-    if (kept.Width != outer.width() || kept.Height != outer.height()) {
-        window->resize(std::max(1, kept.Width - extra.width()), std::max(1, kept.Height - extra.height()));
+    if (kept.width != outer.width() || kept.height != outer.height()) {
+        window->resize(std::max(1, kept.width - extra.width()), std::max(1, kept.height - extra.height()));
     }
     // move() places the frame's top-left corner.
-    if (kept.Left != outer.x() || kept.Top != outer.y()) window->move(kept.Left, kept.Top);
+    if (kept.left != outer.x() || kept.top != outer.y()) window->move(kept.left, kept.top);
 }
 
 WindowScrollArea::WindowScrollArea(QWidget* window) : QScrollArea(window), window_(window) {
@@ -121,7 +121,7 @@ QSize WindowScrollArea::WithinRoom(QSize content) const {
     const ScrolledSize s = SizeWithinRoom(content.width(), content.height(), room.width(), room.height(),
                                           verticalScrollBar()->sizeHint().width(),
                                           horizontalScrollBar()->sizeHint().height());
-    return QSize(s.Width, s.Height);
+    return QSize(s.width, s.height);
 }
 
 QWidget* WindowScrollArea::LaidOutContent() const {

@@ -51,8 +51,8 @@ void MoveOuterTwips(QWidget* window, int32_t left, int32_t top) {
 }
 
 void SetOuterTwips(QWidget* window, const TwipsRect& rect) {
-    MoveOuterTwips(window, rect.Left, rect.Top);
-    SetOuterSizeTwips(window, rect.Width, rect.Height);
+    MoveOuterTwips(window, rect.left, rect.top);
+    SetOuterSizeTwips(window, rect.width, rect.height);
 }
 
 void PlaceTwips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {

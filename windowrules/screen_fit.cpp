@@ -21,8 +21,8 @@ void Fit(int32_t& start, int32_t& length, int32_t areaStart, int32_t areaLength)
 
 ScreenRect KeepOnScreen(const ScreenRect& window, const ScreenRect& available) {
     ScreenRect r = window;
-    Fit(r.Left, r.Width, available.Left, available.Width);
-    Fit(r.Top, r.Height, available.Top, available.Height);
+    Fit(r.left, r.width, available.left, available.width);
+    Fit(r.top, r.height, available.top, available.height);
     return r;
 }
 
@@ -31,12 +31,12 @@ ScrolledSize SizeWithinRoom(int32_t contentWidth, int32_t contentHeight, int32_t
     const int64_t roomW = std::max(roomWidth, 0);
     const int64_t roomH = std::max(roomHeight, 0);
     ScrolledSize s;
-    s.HorizontalBar = contentWidth > roomW;
-    s.VerticalBar = contentHeight > roomH;
+    s.horizontalBar = contentWidth > roomW;
+    s.verticalBar = contentHeight > roomH;
     // A bar takes room from the other direction.
-    if (s.HorizontalBar && !s.VerticalBar) s.VerticalBar = int64_t(contentHeight) + barHeight > roomH;
-    if (s.VerticalBar && !s.HorizontalBar) s.HorizontalBar = int64_t(contentWidth) + barWidth > roomW;
-    s.Width = Clamp(std::min(int64_t(contentWidth) + (s.VerticalBar ? barWidth : 0), roomW));
-    s.Height = Clamp(std::min(int64_t(contentHeight) + (s.HorizontalBar ? barHeight : 0), roomH));
+    if (s.horizontalBar && !s.verticalBar) s.verticalBar = int64_t(contentHeight) + barHeight > roomH;
+    if (s.verticalBar && !s.horizontalBar) s.horizontalBar = int64_t(contentWidth) + barWidth > roomW;
+    s.width = Clamp(std::min(int64_t(contentWidth) + (s.verticalBar ? barWidth : 0), roomW));
+    s.height = Clamp(std::min(int64_t(contentHeight) + (s.horizontalBar ? barHeight : 0), roomH));
     return s;
 }

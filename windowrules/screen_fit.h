@@ -8,10 +8,10 @@
 
 // A rectangle in device-independent pixels of the desktop.
 struct ScreenRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 // The window's rectangle no larger than the available area and moved in
@@ -24,10 +24,10 @@ ScreenRect KeepOnScreen(const ScreenRect& window, const ScreenRect& available);
 // shows in each direction that overflows, and takes room from the other
 // direction, which may then overflow in turn.
 struct ScrolledSize {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    bool HorizontalBar = false;
-    bool VerticalBar = false;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool horizontalBar = false;
+    bool verticalBar = false;
 };
 ScrolledSize SizeWithinRoom(int32_t contentWidth, int32_t contentHeight, int32_t roomWidth, int32_t roomHeight,
                             int32_t barWidth, int32_t barHeight);

@@ -14,10 +14,10 @@ int32_t Clamp(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT3
 
 TwipsRect LargeDisplayPlacement(const TwipsRect& m) {
     TwipsRect r;
-    r.Top = Clamp(int64_t(m.Top) + 380);
-    r.Left = Clamp(int64_t(m.Left) + 100);
-    r.Height = Clamp(int64_t(m.Top) + m.Height - 100 - r.Top);
-    r.Width = Clamp(int64_t(m.Left) + m.Width - 100 - r.Left);
+    r.top = Clamp(int64_t(m.top) + 380);
+    r.left = Clamp(int64_t(m.left) + 100);
+    r.height = Clamp(int64_t(m.top) + m.height - 100 - r.top);
+    r.width = Clamp(int64_t(m.left) + m.width - 100 - r.left);
     return r;
 }
 
@@ -29,11 +29,11 @@ int32_t LargeDisplaySmallestWidth(int32_t copyWidth, int32_t closeWidth) {
 LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth, int32_t closeHeight,
                                       int32_t copyWidth) {
     LargeDisplayLayout l;
-    l.Width = std::max(width, LargeDisplaySmallestWidth(copyWidth, closeWidth));
-    l.Height = std::max(height, LargeDisplayMinHeight);
-    l.Pane = {105, 105, l.Width - 300, l.Height - closeHeight - 1000};
-    l.ButtonTop = l.Height - closeHeight - 700;
-    l.CloseLeft = l.Width - closeWidth - 330;
+    l.width = std::max(width, LargeDisplaySmallestWidth(copyWidth, closeWidth));
+    l.height = std::max(height, LargeDisplayMinHeight);
+    l.pane = {105, 105, l.width - 300, l.height - closeHeight - 1000};
+    l.buttonTop = l.height - closeHeight - 700;
+    l.closeLeft = l.width - closeWidth - 330;
     return l;
 }
 
@@ -52,19 +52,19 @@ int32_t LargeCopyWidthOnActivate(int16_t textLanguage) {
 
 TwipsRect HelpPlacement(const TwipsRect& m, int32_t anchorTop) {
     TwipsRect r;
-    r.Left = m.Left;
-    r.Width = m.Width;
-    r.Top = Clamp(int64_t(anchorTop) - 425);
-    r.Height = Clamp(int64_t(m.Top) + m.Height - r.Top - 125);
+    r.left = m.left;
+    r.width = m.width;
+    r.top = Clamp(int64_t(anchorTop) - 425);
+    r.height = Clamp(int64_t(m.top) + m.height - r.top - 125);
     return r;
 }
 
 HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool resize) {
     HelpLayout l;
-    l.Width = resize ? std::max(width, HelpMinWidth) : width;
-    l.Height = resize ? std::max(height, HelpMinHeight) : height;
-    l.Text = {200, 100, l.Width - 450, l.Height - (resize ? 1100 : 1200)};
-    l.CloseTop = l.Text.Top + l.Text.Height + 100;
-    l.CloseLeft = (l.Text.Width - closeWidth) / 2 + 200;
+    l.width = resize ? std::max(width, HelpMinWidth) : width;
+    l.height = resize ? std::max(height, HelpMinHeight) : height;
+    l.text = {200, 100, l.width - 450, l.height - (resize ? 1100 : 1200)};
+    l.closeTop = l.text.top + l.text.height + 100;
+    l.closeLeft = (l.text.width - closeWidth) / 2 + 200;
     return l;
 }

@@ -8,10 +8,10 @@
 #include <string_view>
 
 struct TwipsRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 // frmLargeDisplay opened by Enlarge: 380 below the main window's top, 100
@@ -28,11 +28,11 @@ inline constexpr int32_t HelpMinHeight = 4000;
 // button (copyWidth wide, at the pane's left edge) and the Close button need
 // more room side by side; the pane and the two buttons follow the size.
 struct LargeDisplayLayout {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    TwipsRect Pane;
-    int32_t ButtonTop = 0;
-    int32_t CloseLeft = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    TwipsRect pane;
+    int32_t buttonTop = 0;
+    int32_t closeLeft = 0;
 };
 LargeDisplayLayout LayOutLargeDisplay(int32_t width, int32_t height, int32_t closeWidth, int32_t closeHeight,
                                       int32_t copyWidth);
@@ -60,10 +60,10 @@ TwipsRect HelpPlacement(const TwipsRect& mainWindow, int32_t anchorTop);
 // than the window, 1200 (activation) or 1100 (resize) lower; cmdClose under
 // it, centred on it. A resize first brings the size up to 4000 by 4000.
 struct HelpLayout {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    TwipsRect Text;
-    int32_t CloseLeft = 0;
-    int32_t CloseTop = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    TwipsRect text;
+    int32_t closeLeft = 0;
+    int32_t closeTop = 0;
 };
 HelpLayout LayOutHelp(int32_t width, int32_t height, int32_t closeWidth, bool resize);

@@ -78,11 +78,11 @@ frmHelp::frmHelp(QWidget* mainWindow, const QWidget* todayLabel) : QWidget(nullp
     FillHelpTexts(strHelpText);
     if (mainWindow) {
         const TwipsRect main = OuterTwips(mainWindow);
-        int32_t anchor = main.Top;
+        int32_t anchor = main.top;
         if (todayLabel) {
             // The label's offset in the main window's client area, as the
             // frames that hold it add up.
-            anchor = int32_t(int64_t(main.Top) +
+            anchor = int32_t(int64_t(main.top) +
                              Twips(mainWindow, todayLabel->mapTo(mainWindow, QPoint(0, 0)).y()));
         }
         loadPlacement = HelpPlacement(main, anchor);
@@ -151,14 +151,14 @@ void frmHelp::PlaceControls(bool resize) {
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
     const TwipsRect close = ControlTwips(cmdClose);
-    const HelpLayout l = LayOutHelp(outer.Width, outer.Height, close.Width, resize);
-    if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
+    const HelpLayout l = LayOutHelp(outer.width, outer.height, close.width, resize);
+    if (l.width != outer.width || l.height != outer.height) SetOuterSizeTwips(this, l.width, l.height);
     // A resize keeps the text box's left and top edges; the activation sets them.
     const TwipsRect now = ControlTwips(txbMsg);
-    const int32_t left = resize ? now.Left : l.Text.Left;
-    const int32_t top = resize ? now.Top : l.Text.Top;
-    PlaceTwips(txbMsg, left, top, l.Text.Width, l.Text.Height);
-    PlaceTwips(cmdClose, l.CloseLeft, top + l.Text.Height + 100, close.Width, close.Height);
+    const int32_t left = resize ? now.left : l.text.left;
+    const int32_t top = resize ? now.top : l.text.top;
+    PlaceTwips(txbMsg, left, top, l.text.width, l.text.height);
+    PlaceTwips(cmdClose, l.closeLeft, top + l.text.height + 100, close.width, close.height);
     resizing_ = false;
 }
 

@@ -175,11 +175,11 @@ void frmLargeDisplay::SetCopyWidth(int32_t twips) {
     cmdCopyToClipboard->setGeometry(
         copy.x(), copy.y(), std::max(Px(this, twips), cmdCopyToClipboard->sizeHint().width()), copy.height());
     SetOuterMinimumSizeTwips(this, SmallestWidth(), LargeDisplayMinHeight);
-    if (OuterTwips(this).Width < SmallestWidth()) Form_Resize();
+    if (OuterTwips(this).width < SmallestWidth()) Form_Resize();
 }
 
 int32_t frmLargeDisplay::SmallestWidth() const {
-    return LargeDisplaySmallestWidth(Twips(this, cmdCopyToClipboard->width()), ControlTwips(cmdClose).Width);
+    return LargeDisplaySmallestWidth(Twips(this, cmdCopyToClipboard->width()), ControlTwips(cmdClose).width);
 }
 
 void frmLargeDisplay::SetCopyToClipboardButton() {
@@ -199,13 +199,13 @@ void frmLargeDisplay::Form_Resize() {
     resizing_ = true;
     const TwipsRect outer = OuterTwips(this);
     const TwipsRect close = ControlTwips(cmdClose);
-    const LargeDisplayLayout l = LayOutLargeDisplay(outer.Width, outer.Height, close.Width, close.Height,
+    const LargeDisplayLayout l = LayOutLargeDisplay(outer.width, outer.height, close.width, close.height,
                                                     Twips(this, cmdCopyToClipboard->width()));
-    if (l.Width != outer.Width || l.Height != outer.Height) SetOuterSizeTwips(this, l.Width, l.Height);
-    PlaceTwips(txbOutput, l.Pane.Left, l.Pane.Top, l.Pane.Width, l.Pane.Height);
+    if (l.width != outer.width || l.height != outer.height) SetOuterSizeTwips(this, l.width, l.height);
+    PlaceTwips(txbOutput, l.pane.left, l.pane.top, l.pane.width, l.pane.height);
     const TwipsRect copy = ControlTwips(cmdCopyToClipboard);
-    PlaceTwips(cmdCopyToClipboard, copy.Left, l.ButtonTop, copy.Width, copy.Height);
-    PlaceTwips(cmdClose, l.CloseLeft, l.ButtonTop, close.Width, close.Height);
+    PlaceTwips(cmdCopyToClipboard, copy.left, l.buttonTop, copy.width, copy.height);
+    PlaceTwips(cmdClose, l.closeLeft, l.buttonTop, close.width, close.height);
     resizing_ = false;
     update();
 }

@@ -88,8 +88,8 @@ void PopUp(const QString& strMessage, int32_t intWidth, int32_t intHeight, int32
 
 void PopUpCopied(const QWidget* mainWindow) {
     const TwipsRect main = OuterTwips(mainWindow);
-    const int32_t top = int32_t(std::clamp<int64_t>(int64_t(main.Top) + 6500, INT32_MIN, INT32_MAX));
-    const int32_t left = int32_t(std::clamp<int64_t>(int64_t(main.Left) + 5000, INT32_MIN, INT32_MAX));
+    const int32_t top = int32_t(std::clamp<int64_t>(int64_t(main.top) + 6500, INT32_MIN, INT32_MAX));
+    const int32_t left = int32_t(std::clamp<int64_t>(int64_t(main.left) + 5000, INT32_MIN, INT32_MAX));
     // In the interface language; English for one without texts of its own.
     const std::string& copied = Translate("Copied", intLanguage);
     PopUp(QString::fromStdString(copied.empty() ? Translate("Copied", 0) : copied), 1500, 300, 2000, top,

@@ -171,12 +171,6 @@ bool RuleHolds(const CycleHoliday& rule, int64_t jdn) {
     return std::binary_search(rule.days.begin(), rule.days.end(), offset);
 }
 
-bool IsDefaultDaysOff(const DaysOff& daysOff) {
-    const HolidayList& h = daysOff.holidays;
-    return (daysOff.weekend & AllWeekdayBits) == DefaultWeekend && h.days.empty() && h.yearly.empty() &&
-           h.rules.empty() && h.ruleLines.dates.empty() && h.ruleLines.rules.empty();
-}
-
 std::string HolidayName(const DaysOff& daysOff, int32_t jdn) {
     const HolidayList& h = daysOff.holidays;
     const auto day = std::lower_bound(h.days.begin(), h.days.end(), jdn,

@@ -123,10 +123,6 @@ struct DaysOff {
     bool operator==(const DaysOff&) const = default;
 };
 
-// Saturday and Sunday and no holidays: what counting without weekend days
-// has always meant.
-bool IsDefaultDaysOff(const DaysOff& daysOff);
-
 // The name of a holiday on this day: a one-off day first, then a yearly
 // date, then a rule, each only from its first day on, then the rule lines
 // (a substitute day has the name of its holiday; a make-up working day is

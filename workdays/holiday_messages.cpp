@@ -88,12 +88,6 @@ bool HolidayFileNotUsed(HolidayMessageKind kind) {
     return row != nullptr && row->fileNotUsed;
 }
 
-std::string FormatEnglishHolidayMessage(const HolidayMessage& message) {
-    std::string text = EnglishHolidayMessage(message.kind);
-    if (message.line <= 0) return text;
-    return "Line " + std::to_string(message.line) + ": " + text;
-}
-
 void AddHolidayMessage(std::vector<HolidayMessage>& messages, int32_t line, HolidayMessageKind kind) {
     if (messages.size() < MaxHolidayMessages) {
         messages.push_back({line, kind});

@@ -93,8 +93,6 @@ std::span<const HolidayMessageRow> HolidayMessageRows();
 const char* EnglishHolidayMessage(HolidayMessageKind kind);
 // Whether a message of this kind means that no holiday of the file is used.
 bool HolidayFileNotUsed(HolidayMessageKind kind);
-// "Line 12: " and the text, or the text alone for line 0.
-std::string FormatEnglishHolidayMessage(const HolidayMessage& message);
 
 // Adds a message unless MaxHolidayMessages are there already; the first one
 // over the bound becomes a MoreMessages at its line.

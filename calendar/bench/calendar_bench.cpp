@@ -500,7 +500,7 @@ const std::vector<WorldDate>& RandomWorldDates() {
     static const std::vector<WorldDate> dates = [] {
         std::vector<WorldDate> v(kCount);
         for (size_t i = 0; i < kCount; ++i) {
-            v[i].Jdn = RandomJdns()[i];
+            v[i].jdn = RandomJdns()[i];
             FromJdn(v[i]);
         }
         return v;
@@ -512,11 +512,11 @@ template <void (*FromJdn)(WorldDate&)>
 void BM_JdnToWorld(benchmark::State& state) {
     OverInputs(state, RandomJdns(), [](int32_t jdn) {
         WorldDate d;
-        d.Jdn = jdn;
+        d.jdn = jdn;
         FromJdn(d);
-        Keep(d.Year);
-        Keep(d.Month);
-        Keep(d.Day);
+        Keep(d.year);
+        Keep(d.month);
+        Keep(d.day);
     });
 }
 
@@ -526,7 +526,7 @@ void BM_WorldToJdn(benchmark::State& state) {
     OverInputs(state, RandomWorldDates<FromJdn>(), [](const WorldDate& in) {
         WorldDate d = in;
         Keep(ToJdn(d));
-        Keep(d.Jdn);
+        Keep(d.jdn);
     });
 }
 
@@ -536,8 +536,8 @@ template <void (*FromJdn)(WorldDate&), bool (*ToJdn)(WorldDate&)>
 bool RoundTrips() {
     for (const WorldDate& in : RandomWorldDates<FromJdn>()) {
         WorldDate d = in;
-        d.Jdn = 0;
-        if (!ToJdn(d) || d.Jdn != in.Jdn) return false;
+        d.jdn = 0;
+        if (!ToJdn(d) || d.jdn != in.jdn) return false;
     }
     return true;
 }
@@ -557,7 +557,7 @@ const std::vector<MayaLongCount>& RandomLongCounts() {
     static const std::vector<MayaLongCount> counts = [] {
         std::vector<MayaLongCount> v(kCount);
         for (size_t i = 0; i < kCount; ++i) {
-            v[i].Jdn = RandomJdns()[i];
+            v[i].jdn = RandomJdns()[i];
             JdnToMayaLongCount(v[i]);
         }
         return v;
@@ -568,29 +568,29 @@ const std::vector<MayaLongCount>& RandomLongCounts() {
 void BM_JdnToMaya_Ours(benchmark::State& state) {
     OverInputs(state, RandomJdns(), [](int32_t jdn) {
         MayaLongCount m;
-        m.Jdn = jdn;
+        m.jdn = jdn;
         JdnToMayaLongCount(m);
-        Keep(m.Baktun);
-        Keep(m.Katun);
-        Keep(m.Tun);
-        Keep(m.Uinal);
-        Keep(m.Kin);
+        Keep(m.baktun);
+        Keep(m.katun);
+        Keep(m.tun);
+        Keep(m.uinal);
+        Keep(m.kin);
     });
 }
 void BM_MayaToJdn_Ours(benchmark::State& state) {
     OverInputs(state, RandomLongCounts(), [](const MayaLongCount& in) {
         MayaLongCount m = in;
         Keep(MayaLongCountToJdn(m));
-        Keep(m.Jdn);
+        Keep(m.jdn);
     });
 }
 void BM_JdnToMayaRound_Ours(benchmark::State& state) {
     OverInputs(state, RandomJdns(), [](int32_t jdn) {
         const MayaCalendarRound c = MayaCalendarRoundOf(jdn);
-        Keep(c.TzolkinNumber);
-        Keep(c.TzolkinName);
-        Keep(c.HaabDay);
-        Keep(c.HaabMonth);
+        Keep(c.tzolkinNumber);
+        Keep(c.tzolkinName);
+        Keep(c.haabDay);
+        Keep(c.haabMonth);
     });
 }
 

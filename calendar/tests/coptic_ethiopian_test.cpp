@@ -15,9 +15,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -28,7 +28,7 @@ struct Calendar {
     bool (*toJdn)(WorldDate&);
     std::string (*format)(const WorldDate&, int16_t);
     std::string (*formatLong)(const WorldDate&, int16_t);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
 };
 const Calendar kCoptic = {
     "COP", JdnToCopticDate, CopticDateToJdn, FormatCopticDate, FormatCopticLongDate, ParseCopticDate};
@@ -76,21 +76,21 @@ TEST(CopticEthiopian, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         r.c.fromJdn(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
         EXPECT_EQ(r.c.format(d, 1), r.text);
         EXPECT_EQ(r.c.formatLong(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(r.c.toJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(r.c.parse(r.text, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(r.c.parse(r.english, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(r.c.parse(r.text, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
+        EXPECT_EQ(r.c.parse(r.english, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -98,12 +98,12 @@ TEST(CopticEthiopian, Anchors) {
 TEST(CopticEthiopian, TheYearsDifferBy276) {
     for (int64_t j = MinJdn; j <= MaxJdn; j += 999'983) {
         WorldDate c, e;
-        c.Jdn = e.Jdn = int32_t(j);
+        c.jdn = e.jdn = int32_t(j);
         JdnToCopticDate(c);
         JdnToEthiopianDate(e);
-        ASSERT_EQ(int64_t(e.Year), int64_t(c.Year) + 276) << j;
-        ASSERT_EQ(e.Month, c.Month) << j;
-        ASSERT_EQ(e.Day, c.Day) << j;
+        ASSERT_EQ(int64_t(e.year), int64_t(c.year) + 276) << j;
+        ASSERT_EQ(e.month, c.month) << j;
+        ASSERT_EQ(e.day, c.day) << j;
     }
 }
 
@@ -112,27 +112,27 @@ TEST(CopticEthiopian, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"the sixth epagomenal day of a leap year", 1739, 13, 6, WorldDateValid},
-        {"the sixth epagomenal day of a common year", 1740, 13, 6, WorldDateBadDay},
-        {"the fifth epagomenal day of a common year", 1740, 13, 5, WorldDateValid},
-        {"a leap year before year 1", -1, 13, 6, WorldDateValid},
-        {"year 0 is not a leap year", 0, 13, 6, WorldDateBadDay},
-        {"30th of month 12", 1740, 12, 30, WorldDateValid},
-        {"31st of month 1", 1740, 1, 31, WorldDateBadDay},
-        {"month 14", 1740, 14, 1, WorldDateBadMonth},
-        {"month 0", 1740, 0, 1, WorldDateBadMonth},
-        {"day 0", 1740, 1, 0, WorldDateBadDay},
+        {"the sixth epagomenal day of a leap year", 1739, 13, 6, WorldDateStatus::Valid},
+        {"the sixth epagomenal day of a common year", 1740, 13, 6, WorldDateStatus::DayOutOfRange},
+        {"the fifth epagomenal day of a common year", 1740, 13, 5, WorldDateStatus::Valid},
+        {"a leap year before year 1", -1, 13, 6, WorldDateStatus::Valid},
+        {"year 0 is not a leap year", 0, 13, 6, WorldDateStatus::DayOutOfRange},
+        {"30th of month 12", 1740, 12, 30, WorldDateStatus::Valid},
+        {"31st of month 1", 1740, 1, 31, WorldDateStatus::DayOutOfRange},
+        {"month 14", 1740, 14, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1740, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1740, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         for (const Calendar* c : {&kCoptic, &kEthiopian}) {
             WorldDate d = Date(r.year, r.month, r.day);
             EXPECT_EQ(c == &kCoptic ? ValidateCopticDate(d) : ValidateEthiopianDate(d), r.status);
-            EXPECT_EQ(c->toJdn(d), r.status == WorldDateValid);
-            EXPECT_EQ(d.Status, r.status);
+            EXPECT_EQ(c->toJdn(d), r.status == WorldDateStatus::Valid);
+            EXPECT_EQ(d.status, r.status);
         }
     }
 }
@@ -151,27 +151,27 @@ TEST(CopticEthiopian, LongFormsAndSpellings) {
     struct Row {
         const Calendar& c;
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {kEthiopian, "1 Mäskäräm 2017", DateTextRead, Ce(2024, 9, 11)},
-        {kEthiopian, "1 Maskaram 2017 ETH", DateTextRead, Ce(2024, 9, 11)},
-        {kEthiopian, "6 Pagumen 2015", DateTextRead, Ce(2023, 9, 11)},
-        {kEthiopian, "6 Pagume 2016", DateTextNotValid, 0},
-        {kEthiopian, "1 Thout 2017", DateTextNotValid, 0},
-        {kCoptic, "1 Tut 1741", DateTextRead, Ce(2024, 9, 11)},
-        {kCoptic, "1 Thoth 1741 cop", DateTextRead, Ce(2024, 9, 11)},
-        {kCoptic, "6 Nasie 1739", DateTextRead, Ce(2023, 9, 11)},
-        {kCoptic, "6 Epagomenen 1740", DateTextNotValid, 0},
-        {kCoptic, "1740-13-06", DateTextNotValid, 0},
+        {kEthiopian, "1 Mäskäräm 2017", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kEthiopian, "1 Maskaram 2017 ETH", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kEthiopian, "6 Pagumen 2015", ReadStatus::Read, Ce(2023, 9, 11)},
+        {kEthiopian, "6 Pagume 2016", ReadStatus::NotValid, 0},
+        {kEthiopian, "1 Thout 2017", ReadStatus::NotValid, 0},
+        {kCoptic, "1 Tut 1741", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kCoptic, "1 Thoth 1741 cop", ReadStatus::Read, Ce(2024, 9, 11)},
+        {kCoptic, "6 Nasie 1739", ReadStatus::Read, Ce(2023, 9, 11)},
+        {kCoptic, "6 Epagomenen 1740", ReadStatus::NotValid, 0},
+        {kCoptic, "1740-13-06", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate read;
         EXPECT_EQ(r.c.parse(r.text, read), r.status);
-        if (r.status == DateTextRead) {
-            EXPECT_EQ(read.Jdn, r.jdn);
+        if (r.status == ReadStatus::Read) {
+            EXPECT_EQ(read.jdn, r.jdn);
         }
     }
 }
@@ -184,23 +184,23 @@ TEST(CopticEthiopian, EndsOfTheRange) {
                           int64_t(INT32_MAX)}) {
             SCOPED_TRACE(std::string(c->name) + " " + std::to_string(j));
             WorldDate d;
-            d.Jdn = int32_t(j);
+            d.jdn = int32_t(j);
             c->fromJdn(d);
             const naive::Ymd expected = naive::FromJdn(ref, j, 365.25, epoch);
-            EXPECT_EQ(d.Year, expected.y);
-            EXPECT_EQ(d.Month, expected.m);
-            EXPECT_EQ(d.Day, expected.d);
-            WorldDate back = Date(d.Year, d.Month, d.Day);
+            EXPECT_EQ(d.year, expected.y);
+            EXPECT_EQ(d.month, expected.m);
+            EXPECT_EQ(d.day, expected.d);
+            WorldDate back = Date(d.year, d.month, d.day);
             ASSERT_TRUE(c->toJdn(back));
-            EXPECT_EQ(back.Jdn, j);
+            EXPECT_EQ(back.jdn, j);
             WorldDate read;
             EXPECT_EQ(c->parse(c->format(d, 1), read),
-                      j <= MaxJdn && j >= MinJdn ? DateTextRead : DateTextOutOfRange);
+                      j <= MaxJdn && j >= MinJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
         }
         for (int32_t year : {INT32_MIN, INT32_MAX}) {
             WorldDate far = Date(year, 1, 1);
             EXPECT_FALSE(c->toJdn(far));
-            EXPECT_EQ(far.Status, WorldDateBeyond32Bits);
+            EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
         }
     }
 }

@@ -25,16 +25,16 @@ TEST(DayCount, LengthsOfMonthsAndYears) {
     EXPECT_EQ(DaysInMonth(Record(2024, 4, 1, 0), status), 30);
     EXPECT_EQ(DaysInMonth(Record(-5800000, 2, 1, 'G'), status), 29);  // a multiple of 400
     EXPECT_EQ(DaysInMonth(Record(-5799999, 2, 1, 'G'), status), 28);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, DaysCounted);
     int32_t y2000 = 2000, y1900 = 1900, y0 = 0, ym1 = -1;
     EXPECT_EQ(DaysInYear(y2000, status), 366);
     EXPECT_EQ(DaysInYear(y1900, status), 365);
     EXPECT_EQ(DaysInYear(y0, status), 366);
     EXPECT_EQ(DaysInYear(ym1, status), 365);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, DaysCounted);
     EuroDate later = Record(2024, 3, 1, 'G'), earlier = Record(2024, 2, 1, 'G');
     EXPECT_EQ(DaysElapsed(later, earlier, status), 29);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, DaysCounted);
 
     int32_t bad = 0;
     DaysInMonth(Record(2024, 13, 1, 'G'), bad);
@@ -70,7 +70,7 @@ TEST(DayCount, YearsMonthsDays) {
         int32_t years = 99, status = 99;
         int16_t months = 99, days = 99;
         YearsMonthsDaysBetween(r.a, r.b, years, months, days, status);
-        EXPECT_EQ(status == 0, r.ok);
+        EXPECT_EQ(status == DaysCounted, r.ok);
         if (r.ok) {
             EXPECT_EQ(years, r.years);
             EXPECT_EQ(months, r.months);
@@ -97,7 +97,7 @@ TEST(DayCount, YearsMonthsDaysAddUp) {
             int32_t years, status;
             int16_t months, days;
             YearsMonthsDaysBetween(a, b, years, months, days, status);
-            if (status != 0) {
+            if (status != DaysCounted) {
                 ++refused;
                 continue;
             }
@@ -143,7 +143,7 @@ TEST(DayCount, YearsWeeksDays) {
         int32_t years = 99, status = 99;
         int16_t weeks = 99, days = 99;
         YearsWeeksDaysBetween(r.a, r.b, years, weeks, days, status);
-        EXPECT_EQ(status == 0, r.ok);
+        EXPECT_EQ(status == DaysCounted, r.ok);
         if (r.ok) {
             EXPECT_EQ(years, r.years);
             EXPECT_EQ(weeks, r.weeks);
@@ -170,7 +170,7 @@ TEST(DayCount, YearsWeeksDaysAddUp) {
         int32_t years, status;
         int16_t weeks, days;
         YearsWeeksDaysBetween(a, b, years, weeks, days, status);
-        ASSERT_EQ(status, 0);
+        ASSERT_EQ(status, DaysCounted);
         ASSERT_TRUE(years >= 0 && weeks >= 0 && weeks <= 52 && days >= 0 && days < 7);
         IsoWeekDate c = b;
         c.Year -= years;
@@ -212,7 +212,7 @@ TEST(DayCount, YearsDays) {
         int32_t years = 99, status = 99;
         int16_t days = 99;
         YearsDaysBetween(r.a, r.b, years, days, status);
-        EXPECT_EQ(status == 0, r.ok);
+        EXPECT_EQ(status == DaysCounted, r.ok);
         if (r.ok) {
             EXPECT_EQ(years, r.years);
             EXPECT_EQ(days, r.days);

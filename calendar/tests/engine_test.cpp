@@ -368,10 +368,10 @@ TEST(EngineDaysElapsed, CountsAndRefuses) {
         int32_t status = 0;
         const int32_t days = days_elapsed(&later, &earlier, &status);
         if (r.ok) {
-            EXPECT_EQ(status, 0);
+            EXPECT_EQ(status, DaysCounted);
             EXPECT_EQ(days, r.days);
         } else {
-            EXPECT_NE(status, 0);
+            EXPECT_NE(status, DaysCounted);
         }
         EXPECT_EQ(later.Jdn, 0);  // the records are only read
     }

@@ -16,9 +16,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -48,22 +48,22 @@ TEST(HebrewCalendar, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         JdnToHebrewDate(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
-        EXPECT_EQ(d.Status, WorldDateValid);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
+        EXPECT_EQ(d.status, WorldDateStatus::Valid);
         EXPECT_EQ(FormatHebrewDate(d, 1), r.text);
         EXPECT_EQ(FormatHebrewLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(HebrewDateToJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParseHebrewDate(r.text, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParseHebrewDate(r.english, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(ParseHebrewDate(r.text, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
+        EXPECT_EQ(ParseHebrewDate(r.english, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -154,36 +154,36 @@ TEST(HebrewCalendar, WhichMonthsAndDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"29 Adar II of a leap year", 5784, 13, 29, WorldDateValid},
-        {"Adar II of a common year", 5785, 13, 1, WorldDateBadMonth},
-        {"30 Adar II", 5784, 13, 30, WorldDateBadDay},
-        {"30 Adar I of a leap year", 5784, 12, 30, WorldDateValid},
-        {"30 Adar of a common year", 5785, 12, 30, WorldDateBadDay},
-        {"30 Heshvan of a complete year", 5783, 8, 30, WorldDateValid},
-        {"30 Heshvan of a regular year", 5786, 8, 30, WorldDateBadDay},
-        {"30 Kislev of a regular year", 5786, 9, 30, WorldDateValid},
-        {"30 Kislev of a deficient year", 5781, 9, 30, WorldDateBadDay},
-        {"30 Iyyar", 5785, 2, 30, WorldDateBadDay},
-        {"30 Elul", 5785, 6, 30, WorldDateBadDay},
-        {"30 Tishri", 5785, 7, 30, WorldDateValid},
-        {"month 0", 5785, 0, 1, WorldDateBadMonth},
-        {"month 14", 5785, 14, 1, WorldDateBadMonth},
-        {"day 0", 5785, 7, 0, WorldDateBadDay},
-        {"a negative day", 5785, 7, -1, WorldDateBadDay},
+        {"29 Adar II of a leap year", 5784, 13, 29, WorldDateStatus::Valid},
+        {"Adar II of a common year", 5785, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"30 Adar II", 5784, 13, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Adar I of a leap year", 5784, 12, 30, WorldDateStatus::Valid},
+        {"30 Adar of a common year", 5785, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Heshvan of a complete year", 5783, 8, 30, WorldDateStatus::Valid},
+        {"30 Heshvan of a regular year", 5786, 8, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Kislev of a regular year", 5786, 9, 30, WorldDateStatus::Valid},
+        {"30 Kislev of a deficient year", 5781, 9, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Iyyar", 5785, 2, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Elul", 5785, 6, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Tishri", 5785, 7, 30, WorldDateStatus::Valid},
+        {"month 0", 5785, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 14", 5785, 14, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 5785, 7, 0, WorldDateStatus::DayOutOfRange},
+        {"a negative day", 5785, 7, -1, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateHebrewDate(d), r.status);
-        EXPECT_EQ(HebrewDateToJdn(d), r.status == WorldDateValid);
-        EXPECT_EQ(d.Status, r.status);
+        EXPECT_EQ(HebrewDateToJdn(d), r.status == WorldDateStatus::Valid);
+        EXPECT_EQ(d.status, r.status);
         if (r.month >= 1 && r.day >= 1) {
             WorldDate read;
             EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(Date(r.year, r.month, r.day), 0), read),
-                      r.status == WorldDateValid ? DateTextRead : DateTextNotValid);
+                      r.status == WorldDateStatus::Valid ? ReadStatus::Read : ReadStatus::NotValid);
         }
     }
 }
@@ -213,8 +213,8 @@ TEST(HebrewCalendar, LongFormsInEachLanguage) {
         for (int16_t language = 0; language < 3; ++language) {
             EXPECT_EQ(FormatHebrewLongDate(d, language), texts[language]);
             WorldDate read;
-            EXPECT_EQ(ParseHebrewDate(texts[language], read), DateTextRead) << texts[language];
-            EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
+            EXPECT_EQ(ParseHebrewDate(texts[language], read), ReadStatus::Read) << texts[language];
+            EXPECT_EQ(read.jdn, d.jdn) << texts[language];
         }
         EXPECT_EQ(FormatHebrewLongDate(d, 3), "");
         EXPECT_EQ(FormatHebrewLongDate(d, -1), "");
@@ -224,37 +224,37 @@ TEST(HebrewCalendar, LongFormsInEachLanguage) {
 TEST(HebrewCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Tishrei 5785", DateTextRead, Ce(2024, 10, 3)},
-        {"1 TISHRI 5785 HEB", DateTextRead, Ce(2024, 10, 3)},
-        {"  1 tisri 5785\r\n", DateTextRead, Ce(2024, 10, 3)},
-        {"10 Veadar 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"10 Adar Sheni 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"10 Adar 2 5784", DateTextRead, Ce(2024, 3, 20)},
-        {"1 Adar Rishon 5784", DateTextRead, Ce(2024, 2, 10)},
-        {"1 Marcheshvan 5785", DateTextRead, HebrewNewYear(5785) + 30},
-        {"1 Cheshvan 5785", DateTextRead, HebrewNewYear(5785) + 30},
-        {"1 Sh'vat 5785", DateTextRead, naive::ToJdn(naive::kHebrew, {5785, 11, 1})},
-        {"5785-07-01", DateTextRead, Ce(2024, 10, 3)},
-        {"5785-7-1 heb", DateTextRead, Ce(2024, 10, 3)},
-        {"30 Adar II 5784", DateTextNotValid, 0},
-        {"1 Adar II 5785", DateTextNotValid, 0},
-        {"5785-13-01 HEB", DateTextNotValid, 0},
-        {"30 Heshvan 5786", DateTextNotValid, 0},
-        {"1 Tammuz", DateTextNotValid, 0},
-        {"1 Nothing 5785", DateTextNotValid, 0},
-        {"5785-07-01 ISL", DateTextNotValid, 0},
-        {"1 Tishri 5785 HEB HEB", DateTextNotValid, 0},
+        {"1 Tishrei 5785", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"1 TISHRI 5785 HEB", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"  1 tisri 5785\r\n", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"10 Veadar 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"10 Adar Sheni 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"10 Adar 2 5784", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1 Adar Rishon 5784", ReadStatus::Read, Ce(2024, 2, 10)},
+        {"1 Marcheshvan 5785", ReadStatus::Read, HebrewNewYear(5785) + 30},
+        {"1 Cheshvan 5785", ReadStatus::Read, HebrewNewYear(5785) + 30},
+        {"1 Sh'vat 5785", ReadStatus::Read, naive::ToJdn(naive::kHebrew, {5785, 11, 1})},
+        {"5785-07-01", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"5785-7-1 heb", ReadStatus::Read, Ce(2024, 10, 3)},
+        {"30 Adar II 5784", ReadStatus::NotValid, 0},
+        {"1 Adar II 5785", ReadStatus::NotValid, 0},
+        {"5785-13-01 HEB", ReadStatus::NotValid, 0},
+        {"30 Heshvan 5786", ReadStatus::NotValid, 0},
+        {"1 Tammuz", ReadStatus::NotValid, 0},
+        {"1 Nothing 5785", ReadStatus::NotValid, 0},
+        {"5785-07-01 ISL", ReadStatus::NotValid, 0},
+        {"1 Tishri 5785 HEB HEB", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate d;
         EXPECT_EQ(ParseHebrewDate(r.text, d), r.status);
-        if (r.status == DateTextRead) {
-            EXPECT_EQ(d.Jdn, r.jdn);
+        if (r.status == ReadStatus::Read) {
+            EXPECT_EQ(d.jdn, r.jdn);
         }
     }
 }
@@ -266,46 +266,46 @@ TEST(HebrewCalendar, EndsOfTheRange) {
                       int64_t(MaxJdn), int64_t(MaxJdn) + 1, int64_t(INT32_MAX) - 1, int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         JdnToHebrewDate(d);
         const naive::Ymd expected = naive::FromJdn(naive::kHebrew, j, 365.2468, HebrewEpoch);
-        EXPECT_EQ(d.Year, expected.y);
-        EXPECT_EQ(d.Month, expected.m);
-        EXPECT_EQ(d.Day, expected.d);
-        WorldDate back = Date(d.Year, d.Month, d.Day);
+        EXPECT_EQ(d.year, expected.y);
+        EXPECT_EQ(d.month, expected.m);
+        EXPECT_EQ(d.day, expected.d);
+        WorldDate back = Date(d.year, d.month, d.day);
         ASSERT_TRUE(HebrewDateToJdn(back));
-        EXPECT_EQ(back.Jdn, j);
+        EXPECT_EQ(back.jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(d, 1), read),
-                  j >= MinJdn && j <= MaxJdn ? DateTextRead : DateTextOutOfRange);
+                  j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
     }
     for (int32_t year : {INT32_MIN, INT32_MIN + 1, -6'000'000, 6'000'000, INT32_MAX - 1, INT32_MAX}) {
         SCOPED_TRACE(year);
         EXPECT_EQ(HebrewNewYear(year), naive::HebrewNewYear(year));
         WorldDate d = Date(year, 7, 1);
         EXPECT_FALSE(HebrewDateToJdn(d));
-        EXPECT_EQ(d.Status, WorldDateBeyond32Bits);
+        EXPECT_EQ(d.status, WorldDateStatus::BeyondLimits);
         WorldDate read;
-        EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), DateTextOutOfRange);
+        EXPECT_EQ(ParseHebrewDate(std::to_string(year) + "-07-01", read), ReadStatus::OutOfRange);
     }
     WorldDate read;
-    EXPECT_EQ(ParseHebrewDate("2147483648-07-01", read), DateTextOutOfRange);
-    EXPECT_EQ(ParseHebrewDate("-99999999999999999999999-07-01", read), DateTextOutOfRange);
-    EXPECT_EQ(ParseHebrewDate("5785-07-99999999999999999999", read), DateTextNotValid);
+    EXPECT_EQ(ParseHebrewDate("2147483648-07-01", read), ReadStatus::OutOfRange);
+    EXPECT_EQ(ParseHebrewDate("-99999999999999999999999-07-01", read), ReadStatus::OutOfRange);
+    EXPECT_EQ(ParseHebrewDate("5785-07-99999999999999999999", read), ReadStatus::NotValid);
 }
 
 TEST(HebrewCalendar, GroupedYearsReadBack) {
     ASSERT_TRUE(SetGroupingLocale("de_DE.UTF-8"));
     WorldDate d;
-    d.Jdn = MaxJdn;
+    d.jdn = MaxJdn;
     JdnToHebrewDate(d);
     const std::string text = FormatHebrewDate(d, 1);
     EXPECT_EQ(text.substr(0, 10), "5.748.584-");
     WorldDate read;
-    EXPECT_EQ(ParseHebrewDate(text, read), DateTextRead);
-    EXPECT_EQ(read.Jdn, MaxJdn);
-    EXPECT_EQ(ParseHebrewDate(FormatHebrewLongDate(d, 1), read), DateTextRead);
-    EXPECT_EQ(read.Jdn, MaxJdn);
+    EXPECT_EQ(ParseHebrewDate(text, read), ReadStatus::Read);
+    EXPECT_EQ(read.jdn, MaxJdn);
+    EXPECT_EQ(ParseHebrewDate(FormatHebrewLongDate(d, 1), read), ReadStatus::Read);
+    EXPECT_EQ(read.jdn, MaxJdn);
     SetGroupingLocale("");
 }
 

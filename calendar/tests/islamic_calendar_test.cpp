@@ -14,9 +14,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -45,21 +45,21 @@ TEST(IslamicCalendar, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         JdnToIslamicDate(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
         EXPECT_EQ(FormatIslamicDate(d, 1), r.text);
         EXPECT_EQ(FormatIslamicLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(IslamicDateToJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParseIslamicDate(r.text, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParseIslamicDate(r.english, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(ParseIslamicDate(r.text, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
+        EXPECT_EQ(ParseIslamicDate(r.english, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -85,25 +85,25 @@ TEST(IslamicCalendar, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"30 Dhu al-Hijja of a leap year", 1445, 12, 30, WorldDateValid},
-        {"30 Dhu al-Hijja of a common year", 1446, 12, 30, WorldDateBadDay},
-        {"30 Muharram", 1446, 1, 30, WorldDateValid},
-        {"30 Safar", 1446, 2, 30, WorldDateBadDay},
-        {"30 Dhu al-Qa'da", 1446, 11, 30, WorldDateValid},
-        {"31 Ramadan", 1446, 9, 31, WorldDateBadDay},
-        {"month 13", 1446, 13, 1, WorldDateBadMonth},
-        {"month 0", 1446, 0, 1, WorldDateBadMonth},
-        {"day 0", 1446, 1, 0, WorldDateBadDay},
+        {"30 Dhu al-Hijja of a leap year", 1445, 12, 30, WorldDateStatus::Valid},
+        {"30 Dhu al-Hijja of a common year", 1446, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Muharram", 1446, 1, 30, WorldDateStatus::Valid},
+        {"30 Safar", 1446, 2, 30, WorldDateStatus::DayOutOfRange},
+        {"30 Dhu al-Qa'da", 1446, 11, 30, WorldDateStatus::Valid},
+        {"31 Ramadan", 1446, 9, 31, WorldDateStatus::DayOutOfRange},
+        {"month 13", 1446, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1446, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1446, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidateIslamicDate(d), r.status);
-        EXPECT_EQ(IslamicDateToJdn(d), r.status == WorldDateValid);
-        EXPECT_EQ(d.Status, r.status);
+        EXPECT_EQ(IslamicDateToJdn(d), r.status == WorldDateStatus::Valid);
+        EXPECT_EQ(d.status, r.status);
     }
     for (int16_t m = 1; m <= 11; ++m) EXPECT_EQ(DaysInIslamicMonth(1446, m), m % 2 == 1 ? 30 : 29) << m;
 }
@@ -131,8 +131,8 @@ TEST(IslamicCalendar, LongFormsInEachLanguage) {
         for (int16_t language = 0; language < 3; ++language) {
             EXPECT_EQ(FormatIslamicLongDate(d, language), texts[language]);
             WorldDate read;
-            EXPECT_EQ(ParseIslamicDate(texts[language], read), DateTextRead) << texts[language];
-            EXPECT_EQ(read.Jdn, d.Jdn) << texts[language];
+            EXPECT_EQ(ParseIslamicDate(texts[language], read), ReadStatus::Read) << texts[language];
+            EXPECT_EQ(read.jdn, d.jdn) << texts[language];
         }
     }
 }
@@ -140,30 +140,30 @@ TEST(IslamicCalendar, LongFormsInEachLanguage) {
 TEST(IslamicCalendar, ReadsCommonSpellingsAndRefusesWhatDoesNotExist) {
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Moharram 1446", DateTextRead, Ce(2024, 7, 8)},
-        {"1 al-Muharram 1446 ISL", DateTextRead, Ce(2024, 7, 8)},
-        {"1 Ramazan 1445", DateTextRead, Ce(2024, 3, 11)},
-        {"1 Ramadhan 1445", DateTextRead, Ce(2024, 3, 11)},
-        {"30 Dhul Hijjah 1445", DateTextRead, Ce(2024, 7, 7)},
-        {"30 Dhu al-Ḥijja 1445", DateTextRead, Ce(2024, 7, 7)},
-        {"1 Rabiʿ al-Awwal 1446", DateTextRead, naive::ToJdn(naive::kIslamic, {1446, 3, 1})},
-        {"1 Jumada II 1446", DateTextRead, naive::ToJdn(naive::kIslamic, {1446, 6, 1})},
-        {"1446-1-1 isl", DateTextRead, Ce(2024, 7, 8)},
-        {"30 Dhu al-Hijja 1446", DateTextNotValid, 0},
-        {"1446-12-30", DateTextNotValid, 0},
-        {"30 Safar 1446", DateTextNotValid, 0},
-        {"1 Tishri 1446", DateTextNotValid, 0},
+        {"1 Moharram 1446", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"1 al-Muharram 1446 ISL", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"1 Ramazan 1445", ReadStatus::Read, Ce(2024, 3, 11)},
+        {"1 Ramadhan 1445", ReadStatus::Read, Ce(2024, 3, 11)},
+        {"30 Dhul Hijjah 1445", ReadStatus::Read, Ce(2024, 7, 7)},
+        {"30 Dhu al-Ḥijja 1445", ReadStatus::Read, Ce(2024, 7, 7)},
+        {"1 Rabiʿ al-Awwal 1446", ReadStatus::Read, naive::ToJdn(naive::kIslamic, {1446, 3, 1})},
+        {"1 Jumada II 1446", ReadStatus::Read, naive::ToJdn(naive::kIslamic, {1446, 6, 1})},
+        {"1446-1-1 isl", ReadStatus::Read, Ce(2024, 7, 8)},
+        {"30 Dhu al-Hijja 1446", ReadStatus::NotValid, 0},
+        {"1446-12-30", ReadStatus::NotValid, 0},
+        {"30 Safar 1446", ReadStatus::NotValid, 0},
+        {"1 Tishri 1446", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate d;
         EXPECT_EQ(ParseIslamicDate(r.text, d), r.status);
-        if (r.status == DateTextRead) {
-            EXPECT_EQ(d.Jdn, r.jdn);
+        if (r.status == ReadStatus::Read) {
+            EXPECT_EQ(d.jdn, r.jdn);
         }
     }
 }
@@ -175,27 +175,27 @@ TEST(IslamicCalendar, EndsOfTheRange) {
                       int64_t(MaxJdn) + 1, int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         JdnToIslamicDate(d);
         const naive::Ymd expected = naive::FromJdn(naive::kIslamic, j, 354.3667, IslamicEpoch);
-        EXPECT_EQ(d.Year, expected.y);
-        EXPECT_EQ(d.Month, expected.m);
-        EXPECT_EQ(d.Day, expected.d);
-        WorldDate back = Date(d.Year, d.Month, d.Day);
+        EXPECT_EQ(d.year, expected.y);
+        EXPECT_EQ(d.month, expected.m);
+        EXPECT_EQ(d.day, expected.d);
+        WorldDate back = Date(d.year, d.month, d.day);
         ASSERT_TRUE(IslamicDateToJdn(back));
-        EXPECT_EQ(back.Jdn, j);
+        EXPECT_EQ(back.jdn, j);
         WorldDate read;
         EXPECT_EQ(ParseIslamicDate(FormatIslamicDate(d, 0), read),
-                  j >= MinJdn && j <= MaxJdn ? DateTextRead : DateTextOutOfRange);
+                  j >= MinJdn && j <= MaxJdn ? ReadStatus::Read : ReadStatus::OutOfRange);
     }
     WorldDate d;
-    d.Jdn = MaxJdn;
+    d.jdn = MaxJdn;
     JdnToIslamicDate(d);
-    EXPECT_GT(d.Year, MaxAbsYear);
+    EXPECT_GT(d.year, MaxAbsYear);
     for (int32_t year : {INT32_MIN, -7'000'000, 7'000'000, INT32_MAX}) {
         WorldDate far = Date(year, 1, 1);
         EXPECT_FALSE(IslamicDateToJdn(far)) << year;
-        EXPECT_EQ(far.Status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
     }
 }
 

@@ -15,9 +15,9 @@ int64_t Ce(int64_t y, int m, int d) { return naive::Jdn(y, m, d, false); }
 
 WorldDate Date(int32_t y, int16_t m, int16_t d) {
     WorldDate r;
-    r.Year = y;
-    r.Month = m;
-    r.Day = d;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 
@@ -47,21 +47,21 @@ TEST(PersianCalendar, Anchors) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d;
-        d.Jdn = int32_t(r.jdn);
+        d.jdn = int32_t(r.jdn);
         JdnToPersianDate(d);
-        EXPECT_EQ(d.Year, r.year);
-        EXPECT_EQ(d.Month, r.month);
-        EXPECT_EQ(d.Day, r.day);
+        EXPECT_EQ(d.year, r.year);
+        EXPECT_EQ(d.month, r.month);
+        EXPECT_EQ(d.day, r.day);
         EXPECT_EQ(FormatPersianDate(d, 1), r.text);
         EXPECT_EQ(FormatPersianLongDate(d, 0), r.english);
         WorldDate back = Date(r.year, r.month, r.day);
         ASSERT_TRUE(PersianDateToJdn(back));
-        EXPECT_EQ(back.Jdn, r.jdn);
+        EXPECT_EQ(back.jdn, r.jdn);
         WorldDate read;
-        EXPECT_EQ(ParsePersianDate(r.text, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
-        EXPECT_EQ(ParsePersianDate(r.english, read), DateTextRead);
-        EXPECT_EQ(read.Jdn, r.jdn);
+        EXPECT_EQ(ParsePersianDate(r.text, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
+        EXPECT_EQ(ParsePersianDate(r.english, read), ReadStatus::Read);
+        EXPECT_EQ(read.jdn, r.jdn);
     }
 }
 
@@ -89,24 +89,24 @@ TEST(PersianCalendar, WhichDaysExist) {
         const char* name;
         int32_t year;
         int16_t month, day;
-        int16_t status;
+        WorldDateStatus status;
     };
     const Row rows[] = {
-        {"30 Esfand of a leap year", 1403, 12, 30, WorldDateValid},
-        {"30 Esfand of a common year", 1404, 12, 30, WorldDateBadDay},
-        {"31 Shahrivar", 1404, 6, 31, WorldDateValid},
-        {"31 Mehr", 1404, 7, 31, WorldDateBadDay},
-        {"30 Bahman", 1404, 11, 30, WorldDateValid},
-        {"month 13", 1404, 13, 1, WorldDateBadMonth},
-        {"month 0", 1404, 0, 1, WorldDateBadMonth},
-        {"day 0", 1404, 1, 0, WorldDateBadDay},
+        {"30 Esfand of a leap year", 1403, 12, 30, WorldDateStatus::Valid},
+        {"30 Esfand of a common year", 1404, 12, 30, WorldDateStatus::DayOutOfRange},
+        {"31 Shahrivar", 1404, 6, 31, WorldDateStatus::Valid},
+        {"31 Mehr", 1404, 7, 31, WorldDateStatus::DayOutOfRange},
+        {"30 Bahman", 1404, 11, 30, WorldDateStatus::Valid},
+        {"month 13", 1404, 13, 1, WorldDateStatus::MonthOutOfRange},
+        {"month 0", 1404, 0, 1, WorldDateStatus::MonthOutOfRange},
+        {"day 0", 1404, 1, 0, WorldDateStatus::DayOutOfRange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         WorldDate d = Date(r.year, r.month, r.day);
         EXPECT_EQ(ValidatePersianDate(d), r.status);
-        EXPECT_EQ(PersianDateToJdn(d), r.status == WorldDateValid);
-        EXPECT_EQ(d.Status, r.status);
+        EXPECT_EQ(PersianDateToJdn(d), r.status == WorldDateStatus::Valid);
+        EXPECT_EQ(d.status, r.status);
     }
 }
 
@@ -121,27 +121,27 @@ TEST(PersianCalendar, LongFormsAndSpellings) {
     EXPECT_EQ(FormatPersianLongDate(d, 1), "31. Schahriwar 1403");
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t jdn;
     };
     const Row rows[] = {
-        {"1 Farwardin 1403", DateTextRead, Ce(2024, 3, 20)},
-        {"1. Farwardin 1403 PER", DateTextRead, Ce(2024, 3, 20)},
-        {"1 de farvardín de 1403", DateTextRead, Ce(2024, 3, 20)},
-        {"30 Esfand 1403", DateTextRead, Ce(2025, 3, 20)},
-        {"30 Isfand 1403", DateTextRead, Ce(2025, 3, 20)},
-        {"1 Khordad 1403", DateTextRead, Ce(2024, 3, 20) + 62},
-        {"1 Chordad 1403", DateTextRead, Ce(2024, 3, 20) + 62},
-        {"30 Esfand 1404", DateTextNotValid, 0},
-        {"31 Mehr 1404", DateTextNotValid, 0},
-        {"1404-12-30", DateTextNotValid, 0},
+        {"1 Farwardin 1403", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1. Farwardin 1403 PER", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"1 de farvardín de 1403", ReadStatus::Read, Ce(2024, 3, 20)},
+        {"30 Esfand 1403", ReadStatus::Read, Ce(2025, 3, 20)},
+        {"30 Isfand 1403", ReadStatus::Read, Ce(2025, 3, 20)},
+        {"1 Khordad 1403", ReadStatus::Read, Ce(2024, 3, 20) + 62},
+        {"1 Chordad 1403", ReadStatus::Read, Ce(2024, 3, 20) + 62},
+        {"30 Esfand 1404", ReadStatus::NotValid, 0},
+        {"31 Mehr 1404", ReadStatus::NotValid, 0},
+        {"1404-12-30", ReadStatus::NotValid, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDate read;
         EXPECT_EQ(ParsePersianDate(r.text, read), r.status);
-        if (r.status == DateTextRead) {
-            EXPECT_EQ(read.Jdn, r.jdn);
+        if (r.status == ReadStatus::Read) {
+            EXPECT_EQ(read.jdn, r.jdn);
         }
     }
 }
@@ -150,20 +150,20 @@ TEST(PersianCalendar, EndsOfTheRange) {
     for (int64_t j : {int64_t(INT32_MIN), int64_t(MinJdn), int64_t(MaxJdn), int64_t(INT32_MAX)}) {
         SCOPED_TRACE(j);
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         JdnToPersianDate(d);
         const naive::Ymd expected = naive::FromJdn(naive::kPersian, j, 365.2424, PersianEpoch);
-        EXPECT_EQ(d.Year, expected.y);
-        EXPECT_EQ(d.Month, expected.m);
-        EXPECT_EQ(d.Day, expected.d);
-        WorldDate back = Date(d.Year, d.Month, d.Day);
+        EXPECT_EQ(d.year, expected.y);
+        EXPECT_EQ(d.month, expected.m);
+        EXPECT_EQ(d.day, expected.d);
+        WorldDate back = Date(d.year, d.month, d.day);
         ASSERT_TRUE(PersianDateToJdn(back));
-        EXPECT_EQ(back.Jdn, j);
+        EXPECT_EQ(back.jdn, j);
     }
     for (int32_t year : {INT32_MIN, INT32_MAX}) {
         WorldDate far = Date(year, 12, 29);
         EXPECT_FALSE(PersianDateToJdn(far));
-        EXPECT_EQ(far.Status, WorldDateBeyond32Bits);
+        EXPECT_EQ(far.status, WorldDateStatus::BeyondLimits);
     }
 }
 

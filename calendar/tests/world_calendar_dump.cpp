@@ -29,7 +29,7 @@ struct Form {
     const char* name;
     void (*fromJdn)(WorldDate&);
     bool (*toJdn)(WorldDate&);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
 };
 
 const Form kForms[] = {
@@ -58,17 +58,17 @@ void DumpJdn(const std::string& line) {
     std::string out = std::to_string(j);
     for (const Form& f : kForms) {
         WorldDate d;
-        d.Jdn = int32_t(j);
+        d.jdn = int32_t(j);
         f.fromJdn(d);
-        out += " " + std::to_string(d.Year) + " " + std::to_string(d.Month) + " " + std::to_string(d.Day);
+        out += " " + std::to_string(d.year) + " " + std::to_string(d.month) + " " + std::to_string(d.day);
     }
     MayaLongCount m;
-    m.Jdn = int32_t(j);
+    m.jdn = int32_t(j);
     JdnToMayaLongCount(m);
-    const MayaCalendarRound r = MayaCalendarRoundOf(m.Jdn);
+    const MayaCalendarRound r = MayaCalendarRoundOf(m.jdn);
     for (long long v :
-         {(long long)m.Baktun, (long long)m.Katun, (long long)m.Tun, (long long)m.Uinal, (long long)m.Kin,
-          (long long)r.TzolkinNumber, (long long)r.TzolkinName, (long long)r.HaabDay, (long long)r.HaabMonth})
+         {(long long)m.baktun, (long long)m.katun, (long long)m.tun, (long long)m.uinal, (long long)m.kin,
+          (long long)r.tzolkinNumber, (long long)r.tzolkinName, (long long)r.haabDay, (long long)r.haabMonth})
         out += " " + std::to_string(v);
     std::puts(out.c_str());
 }
@@ -83,17 +83,17 @@ void DumpDate(const Form* f, const std::string& line) {
                 return;
             }
         MayaLongCount m;
-        m.Baktun = int32_t(p[0]);
+        m.baktun = int32_t(p[0]);
         const bool small = p[1] >= INT16_MIN && p[1] <= INT16_MAX && p[2] >= INT16_MIN && p[2] <= INT16_MAX &&
                            p[3] >= INT16_MIN && p[3] <= INT16_MAX && p[4] >= INT16_MIN && p[4] <= INT16_MAX;
-        m.Katun = int16_t(small ? p[1] : -1);
-        m.Tun = int16_t(p[2]);
-        m.Uinal = int16_t(p[3]);
-        m.Kin = int16_t(p[4]);
+        m.katun = int16_t(small ? p[1] : -1);
+        m.tun = int16_t(p[2]);
+        m.uinal = int16_t(p[3]);
+        m.kin = int16_t(p[4]);
         if (MayaLongCountToJdn(m))
-            std::printf("%d\n", m.Jdn);
+            std::printf("%d\n", m.jdn);
         else
-            std::printf("x %d\n", m.Status);
+            std::printf("x %d\n", int(m.status));
         return;
     }
     long long y, mo, d;
@@ -103,28 +103,28 @@ void DumpDate(const Form* f, const std::string& line) {
         return;
     }
     WorldDate w;
-    w.Year = int32_t(y);
-    w.Month = int16_t(mo);
-    w.Day = int16_t(d);
+    w.year = int32_t(y);
+    w.month = int16_t(mo);
+    w.day = int16_t(d);
     if (f->toJdn(w))
-        std::printf("%d\n", w.Jdn);
+        std::printf("%d\n", w.jdn);
     else
-        std::printf("x %d\n", w.Status);
+        std::printf("x %d\n", int(w.status));
 }
 
 void DumpText(const Form* f, const std::string& line) {
-    int16_t status;
+    ReadStatus status;
     int32_t jdn = 0;
     if (f == nullptr) {
         MayaLongCount m;
         status = ParseMayaLongCount(line, m);
-        jdn = m.Jdn;
+        jdn = m.jdn;
     } else {
         WorldDate d;
         status = f->parse(line, d);
-        jdn = d.Jdn;
+        jdn = d.jdn;
     }
-    std::printf("%d %d\n", int(status), status == DateTextRead ? jdn : 0);
+    std::printf("%d %d\n", int(status), status == ReadStatus::Read ? jdn : 0);
 }
 
 }  // namespace

@@ -56,73 +56,73 @@ TEST(WorldDateText, ShapesTheReaderTakes) {
     const MonthNameIndex twoMonths = IndexMonthNames(kTwoMonths);
     struct Row {
         const char* text;
-        int16_t status;
+        ReadStatus status;
         int64_t year, month, day;
     };
     const Row rows[] = {
-        {"12-3-4", DateTextRead, 12, 3, 4},
-        {"0012-03-04", DateTextRead, 12, 3, 4},
-        {"-12-03-04", DateTextRead, -12, 3, 4},
-        {"-0-03-04", DateTextRead, 0, 3, 4},
-        {"1,234,567-01-02", DateTextRead, 1234567, 1, 2},
-        {"1.234.567-01-02", DateTextRead, 1234567, 1, 2},
-        {"1 234 567-01-02", DateTextRead, 1234567, 1, 2},
-        {"1\u00a0234-01-02", DateTextRead, 1234, 1, 2},
-        {"1\u202f234-01-02", DateTextRead, 1234, 1, 2},
-        {"1'234-01-02", DateTextRead, 1234, 1, 2},
-        {" \t12-03-04 TST\r\n", DateTextRead, 12, 3, 4},
-        {"12-03-04 tst", DateTextRead, 12, 3, 4},
-        {"12-03-99", DateTextRead, 12, 3, 99},
-        {"4 First 12", DateTextRead, 12, 1, 4},
-        {"4. Erster 12", DateTextRead, 12, 1, 4},
-        {"4 de primero de 12", DateTextRead, 12, 1, 4},
-        {"4 DE SEGUNDO DEL 12", DateTextRead, 12, 2, 4},
-        {"4 second   month 12 TST", DateTextRead, 12, 2, 4},
-        {"4 Second-Month 12", DateTextRead, 12, 2, 4},
-        {"4 premier -12", DateTextRead, -12, 1, 4},
-        {"4 One 1,234", DateTextRead, 1234, 1, 4},
-        {"2147483647-01-01", DateTextRead, 2147483647, 1, 1},
-        {"-2147483648-01-01", DateTextRead, -2147483648LL, 1, 1},
-        {"2147483648-01-01", DateTextOutOfRange, 0, 0, 0},
-        {"4 First 99999999999999999999", DateTextOutOfRange, 0, 0, 0},
-        {"1,,234-01-02", DateTextNotValid, 0, 0, 0},
-        {",1234-01-02", DateTextNotValid, 0, 0, 0},
-        {"1234,-01-02", DateTextNotValid, 0, 0, 0},
-        {"12-0,3-04", DateTextNotValid, 0, 0, 0},
-        {"12-03", DateTextNotValid, 0, 0, 0},
-        {"12-03-04-05", DateTextNotValid, 0, 0, 0},
-        {"12/03/04", DateTextNotValid, 0, 0, 0},
-        {"12--03-04", DateTextNotValid, 0, 0, 0},
-        {"--12-03-04", DateTextNotValid, 0, 0, 0},
-        {"+12-03-04", DateTextNotValid, 0, 0, 0},
-        {"12-03-04TST", DateTextNotValid, 0, 0, 0},
-        {"12-03-04 TST TST", DateTextNotValid, 0, 0, 0},
-        {"TST", DateTextNotValid, 0, 0, 0},
-        {"", DateTextNotValid, 0, 0, 0},
-        {"   ", DateTextNotValid, 0, 0, 0},
-        {"First 4 12", DateTextNotValid, 0, 0, 0},
-        {"4 First", DateTextNotValid, 0, 0, 0},
-        {"4 Third 12", DateTextNotValid, 0, 0, 0},
-        {"4 de de 12", DateTextNotValid, 0, 0, 0},
-        {"4th First 12", DateTextNotValid, 0, 0, 0},
-        {"4 First 12.", DateTextNotValid, 0, 0, 0},
-        {"4 First 1,,2", DateTextNotValid, 0, 0, 0},
+        {"12-3-4", ReadStatus::Read, 12, 3, 4},
+        {"0012-03-04", ReadStatus::Read, 12, 3, 4},
+        {"-12-03-04", ReadStatus::Read, -12, 3, 4},
+        {"-0-03-04", ReadStatus::Read, 0, 3, 4},
+        {"1,234,567-01-02", ReadStatus::Read, 1234567, 1, 2},
+        {"1.234.567-01-02", ReadStatus::Read, 1234567, 1, 2},
+        {"1 234 567-01-02", ReadStatus::Read, 1234567, 1, 2},
+        {"1\u00a0234-01-02", ReadStatus::Read, 1234, 1, 2},
+        {"1\u202f234-01-02", ReadStatus::Read, 1234, 1, 2},
+        {"1'234-01-02", ReadStatus::Read, 1234, 1, 2},
+        {" \t12-03-04 TST\r\n", ReadStatus::Read, 12, 3, 4},
+        {"12-03-04 tst", ReadStatus::Read, 12, 3, 4},
+        {"12-03-99", ReadStatus::Read, 12, 3, 99},
+        {"4 First 12", ReadStatus::Read, 12, 1, 4},
+        {"4. Erster 12", ReadStatus::Read, 12, 1, 4},
+        {"4 de primero de 12", ReadStatus::Read, 12, 1, 4},
+        {"4 DE SEGUNDO DEL 12", ReadStatus::Read, 12, 2, 4},
+        {"4 second   month 12 TST", ReadStatus::Read, 12, 2, 4},
+        {"4 Second-Month 12", ReadStatus::Read, 12, 2, 4},
+        {"4 premier -12", ReadStatus::Read, -12, 1, 4},
+        {"4 One 1,234", ReadStatus::Read, 1234, 1, 4},
+        {"2147483647-01-01", ReadStatus::Read, 2147483647, 1, 1},
+        {"-2147483648-01-01", ReadStatus::Read, -2147483648LL, 1, 1},
+        {"2147483648-01-01", ReadStatus::OutOfRange, 0, 0, 0},
+        {"4 First 99999999999999999999", ReadStatus::OutOfRange, 0, 0, 0},
+        {"1,,234-01-02", ReadStatus::NotValid, 0, 0, 0},
+        {",1234-01-02", ReadStatus::NotValid, 0, 0, 0},
+        {"1234,-01-02", ReadStatus::NotValid, 0, 0, 0},
+        {"12-0,3-04", ReadStatus::NotValid, 0, 0, 0},
+        {"12-03", ReadStatus::NotValid, 0, 0, 0},
+        {"12-03-04-05", ReadStatus::NotValid, 0, 0, 0},
+        {"12/03/04", ReadStatus::NotValid, 0, 0, 0},
+        {"12--03-04", ReadStatus::NotValid, 0, 0, 0},
+        {"--12-03-04", ReadStatus::NotValid, 0, 0, 0},
+        {"+12-03-04", ReadStatus::NotValid, 0, 0, 0},
+        {"12-03-04TST", ReadStatus::NotValid, 0, 0, 0},
+        {"12-03-04 TST TST", ReadStatus::NotValid, 0, 0, 0},
+        {"TST", ReadStatus::NotValid, 0, 0, 0},
+        {"", ReadStatus::NotValid, 0, 0, 0},
+        {"   ", ReadStatus::NotValid, 0, 0, 0},
+        {"First 4 12", ReadStatus::NotValid, 0, 0, 0},
+        {"4 First", ReadStatus::NotValid, 0, 0, 0},
+        {"4 Third 12", ReadStatus::NotValid, 0, 0, 0},
+        {"4 de de 12", ReadStatus::NotValid, 0, 0, 0},
+        {"4th First 12", ReadStatus::NotValid, 0, 0, 0},
+        {"4 First 12.", ReadStatus::NotValid, 0, 0, 0},
+        {"4 First 1,,2", ReadStatus::NotValid, 0, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         WorldDateFields f;
         ASSERT_EQ(ReadWorldDateFields(r.text, "TST", twoMonths, f), r.status);
-        if (r.status != DateTextRead) continue;
-        EXPECT_EQ(f.Year, r.year);
-        EXPECT_EQ(f.Month, r.month);
-        EXPECT_EQ(f.Day, r.day);
+        if (r.status != ReadStatus::Read) continue;
+        EXPECT_EQ(f.year, r.year);
+        EXPECT_EQ(f.month, r.month);
+        EXPECT_EQ(f.day, r.day);
     }
     // A text longer than any date is not read, however it ends.
     WorldDateFields f;
     EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength, ' ') + "12-03-04", "TST", twoMonths, f),
-              DateTextNotValid);
+              ReadStatus::NotValid);
     EXPECT_EQ(ReadWorldDateFields(std::string(MaxDateTextLength - 8, ' ') + "12-03-04", "TST", twoMonths, f),
-              DateTextRead);
+              ReadStatus::Read);
 }
 
 TEST(WorldDateText, WritingYearsAndLongDates) {
@@ -148,7 +148,7 @@ struct Table {
     std::span<const CalendarMonthName> names;
     int16_t months;
     int32_t year;  // a year with every month and day 1 of each
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
 };
 
 TEST(WorldDateText, EveryMonthTable) {
@@ -167,15 +167,15 @@ TEST(WorldDateText, EveryMonthTable) {
         bool seen[21] = {};
         int64_t names = 0;
         for (const CalendarMonthName& row : t.names) {
-            ASSERT_GE(row.Month, 1);
-            ASSERT_LE(row.Month, t.months);
-            seen[row.Month] = true;
+            ASSERT_GE(row.month, 1);
+            ASSERT_LE(row.month, t.months);
+            seen[row.month] = true;
             std::vector<std::string> all;
-            for (std::string_view w : row.Written) {
-                EXPECT_FALSE(w.empty()) << row.Month;
+            for (std::string_view w : row.written) {
+                EXPECT_FALSE(w.empty()) << row.month;
                 all.emplace_back(w);
             }
-            std::string_view rest = row.Spellings;
+            std::string_view rest = row.spellings;
             while (!rest.empty()) {
                 const size_t bar = rest.find('|');
                 all.emplace_back(rest.substr(0, bar));
@@ -186,16 +186,16 @@ TEST(WorldDateText, EveryMonthTable) {
                 const std::string key = MonthNameKey(name);
                 ASSERT_FALSE(key.empty());
                 EXPECT_EQ(key.find('?'), std::string::npos);
-                const auto [it, inserted] = monthOfKey.emplace(key, row.Month);
-                EXPECT_EQ(it->second, row.Month) << "the same name for two months";
+                const auto [it, inserted] = monthOfKey.emplace(key, row.month);
+                EXPECT_EQ(it->second, row.month) << "the same name for two months";
                 ++names;
                 if (t.parse == nullptr) continue;
                 WorldDate d;
                 const std::string text = "1 " + name + " " + std::to_string(t.year);
-                ASSERT_EQ(t.parse(text, d), DateTextRead) << text;
-                EXPECT_EQ(d.Month, row.Month) << text;
-                EXPECT_EQ(d.Day, 1);
-                EXPECT_EQ(d.Year, t.year);
+                ASSERT_EQ(t.parse(text, d), ReadStatus::Read) << text;
+                EXPECT_EQ(d.month, row.month) << text;
+                EXPECT_EQ(d.day, 1);
+                EXPECT_EQ(d.year, t.year);
             }
         }
         for (int16_t m = 1; m <= t.months; ++m) EXPECT_TRUE(seen[m]) << "no name for month " << m;
@@ -208,7 +208,7 @@ TEST(WorldDateText, EveryMonthTable) {
 // it reads names a valid date whose own text reads back as the same day.
 TEST(WorldDateText, MangledTextsAreReadSafely) {
     struct Reader {
-        int16_t (*parse)(std::string_view, WorldDate&);
+        ReadStatus (*parse)(std::string_view, WorldDate&);
         bool (*toJdn)(WorldDate&);
         std::string (*format)(const WorldDate&, int16_t);
     };
@@ -247,27 +247,29 @@ TEST(WorldDateText, MangledTextsAreReadSafely) {
         if (rng() % 50 == 0) text.assign(rng() % 300, char(rng()));
         for (const Reader& r : readers) {
             WorldDate d;
-            const int16_t status = r.parse(text, d);
-            ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+            const ReadStatus status = r.parse(text, d);
+            ASSERT_TRUE(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+                        status == ReadStatus::OutOfRange)
                 << text;
-            if (status != DateTextRead) continue;
+            if (status != ReadStatus::Read) continue;
             ++read;
-            ASSERT_TRUE(d.Jdn >= MinJdn && d.Jdn <= MaxJdn) << text;
+            ASSERT_TRUE(d.jdn >= MinJdn && d.jdn <= MaxJdn) << text;
             WorldDate again = d;
             ASSERT_TRUE(r.toJdn(again)) << text;
-            ASSERT_EQ(again.Jdn, d.Jdn) << text;
+            ASSERT_EQ(again.jdn, d.jdn) << text;
             WorldDate back;
-            ASSERT_EQ(r.parse(r.format(d, 1), back), DateTextRead) << text;
-            ASSERT_EQ(back.Jdn, d.Jdn) << text;
+            ASSERT_EQ(r.parse(r.format(d, 1), back), ReadStatus::Read) << text;
+            ASSERT_EQ(back.jdn, d.jdn) << text;
         }
         MayaLongCount m;
-        const int16_t status = ParseMayaLongCount(text, m);
-        ASSERT_TRUE(status == DateTextRead || status == DateTextNotValid || status == DateTextOutOfRange)
+        const ReadStatus status = ParseMayaLongCount(text, m);
+        ASSERT_TRUE(status == ReadStatus::Read || status == ReadStatus::NotValid ||
+                    status == ReadStatus::OutOfRange)
             << text;
-        if (status == DateTextRead) {
+        if (status == ReadStatus::Read) {
             MayaLongCount back;
-            ASSERT_EQ(ParseMayaLongCount(FormatMayaLongCount(m, 0), back), DateTextRead) << text;
-            ASSERT_EQ(back.Jdn, m.Jdn) << text;
+            ASSERT_EQ(ParseMayaLongCount(FormatMayaLongCount(m, 0), back), ReadStatus::Read) << text;
+            ASSERT_EQ(back.jdn, m.jdn) << text;
         }
     }
     EXPECT_GT(read, 10'000);  // the mangling leaves many texts readable

@@ -20,7 +20,7 @@ struct Form {
     bool (*toJdn)(WorldDate&);
     std::string (*format)(const WorldDate&, int16_t);
     std::string (*formatLong)(const WorldDate&, int16_t);
-    int16_t (*parse)(std::string_view, WorldDate&);
+    ReadStatus (*parse)(std::string_view, WorldDate&);
     const naive::Calendar* reference;
     double meanYear;
     int64_t epoch;
@@ -60,21 +60,21 @@ struct Walker {
         const int16_t language = int16_t(naive::FloorMod(j / 2, LongFormLanguageCount));
         for (const std::string& text : {f.format(d, suffix), f.formatLong(d, language)}) {
             WorldDate read;
-            const int16_t s = f.parse(text, read);
-            if (s != DateTextRead || read.Jdn != j || read.Year != d.Year || read.Month != d.Month ||
-                read.Day != d.Day)
+            const ReadStatus s = f.parse(text, read);
+            if (s != ReadStatus::Read || read.jdn != j || read.year != d.year || read.month != d.month ||
+                read.day != d.day)
                 Fail(j, f.name,
-                     "\"" + text + "\" read as status " + std::to_string(s) + " jdn " +
-                         std::to_string(read.Jdn));
+                     "\"" + text + "\" read as status " + std::to_string(int(s)) + " jdn " +
+                         std::to_string(read.jdn));
         }
     }
 
     void CheckMayaTexts(int64_t j, const MayaLongCount& m) {
         const std::string text = FormatMayaLongCount(m, int16_t(naive::FloorMod(j, 2)));
         MayaLongCount read;
-        const int16_t s = ParseMayaLongCount(text, read);
-        if (s != DateTextRead || read.Jdn != j)
-            Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(s));
+        const ReadStatus s = ParseMayaLongCount(text, read);
+        if (s != ReadStatus::Read || read.jdn != j)
+            Fail(j, "MAYA", "\"" + text + "\" read as status " + std::to_string(int(s)));
         if (FormatMayaLongDate(int32_t(j), int16_t(naive::FloorMod(j, LongFormLanguageCount))).empty())
             Fail(j, "MAYA", "no long form");
     }
@@ -88,9 +88,9 @@ struct Walker {
             for (int k = 0; k < kFormCount; ++k) {
                 const Form& f = kForms[k];
                 WorldDate d;
-                d.Jdn = int32_t(j);
+                d.jdn = int32_t(j);
                 f.fromJdn(d);
-                const naive::Ymd got{d.Year, d.Month, d.Day};
+                const naive::Ymd got{d.year, d.month, d.day};
                 const naive::Ymd expected = first ? naive::FromJdn(*f.reference, j, f.meanYear, f.epoch)
                                                   : naive::NextDay(*f.reference, previous[k]);
                 if (!(got == expected))
@@ -99,25 +99,25 @@ struct Walker {
                              Text(first ? expected : previous[k]));
                 previous[k] = got;
                 WorldDate back;
-                back.Year = d.Year;
-                back.Month = d.Month;
-                back.Day = d.Day;
-                if (!f.toJdn(back) || back.Jdn != j)
-                    Fail(j, f.name, Text(got) + " back to " + std::to_string(back.Jdn));
+                back.year = d.year;
+                back.month = d.month;
+                back.day = d.day;
+                if (!f.toJdn(back) || back.jdn != j)
+                    Fail(j, f.name, Text(got) + " back to " + std::to_string(back.jdn));
                 if (texts) CheckTexts(j, f, d);
             }
 
             MayaLongCount m;
-            m.Jdn = int32_t(j);
+            m.jdn = int32_t(j);
             JdnToMayaLongCount(m);
             const naive::LongCount lc = naive::ToLongCount(j);
-            if (m.Baktun != lc.baktun || m.Katun != lc.katun || m.Tun != lc.tun || m.Uinal != lc.uinal ||
-                m.Kin != lc.kin)
+            if (m.baktun != lc.baktun || m.katun != lc.katun || m.tun != lc.tun || m.uinal != lc.uinal ||
+                m.kin != lc.kin)
                 Fail(j, "MAYA", FormatMayaLongCount(m, 0));
             MayaLongCount back = m;
-            back.Jdn = 0;
-            if (!MayaLongCountToJdn(back) || back.Jdn != j)
-                Fail(j, "MAYA", "back to " + std::to_string(back.Jdn));
+            back.jdn = 0;
+            if (!MayaLongCountToJdn(back) || back.jdn != j)
+                Fail(j, "MAYA", "back to " + std::to_string(back.jdn));
             const MayaCalendarRound r = MayaCalendarRoundOf(int32_t(j));
             // The Tzolk'in number and name and the Haab' each run on by one.
             naive::Round expected;
@@ -129,10 +129,10 @@ struct Walker {
                 expected = {p.number % 13 + 1, p.name % 20 + 1, haab == 365 ? 0 : haab % 20,
                             haab == 365 ? 1 : haab / 20 + 1};
             }
-            if (r.TzolkinNumber != expected.number || r.TzolkinName != expected.name ||
-                r.HaabDay != expected.haabDay || r.HaabMonth != expected.haabMonth)
+            if (r.tzolkinNumber != expected.number || r.tzolkinName != expected.name ||
+                r.haabDay != expected.haabDay || r.haabMonth != expected.haabMonth)
                 Fail(j, "MAYA", "calendar round " + FormatMayaLongDate(int32_t(j), 0));
-            previousRound = {r.TzolkinNumber, r.TzolkinName, r.HaabDay, r.HaabMonth};
+            previousRound = {r.tzolkinNumber, r.tzolkinName, r.haabDay, r.haabMonth};
             if (texts) CheckMayaTexts(j, m);
 
             if (texts) ++result.textChecks;

@@ -72,9 +72,9 @@ protected:
                             int16_t language) {
         intTextLanguage = language;
         const MonthGrid g = BuildMonthGrid(year, month, julian, monday, language);
-        return MonthClipboardText(MonthTitleLine(month, std::to_string(year), julian, language), g.Text, iso,
+        return MonthClipboardText(MonthTitleLine(month, std::to_string(year), julian, language), g.text, iso,
                                   GetProgramText(13),
-                                  iso ? IsoWeekDatesText(g.FirstCellJdn, g.Rows, digit, language) : "");
+                                  iso ? IsoWeekDatesText(g.firstCellJdn, g.rows, digit, language) : "");
     }
 };
 

@@ -67,7 +67,7 @@ TEST_F(AuxiliaryWiringTest, CopyPutsTheWholePaneOrTheSelectionOnTheClipboardAndS
     EXPECT_TRUE(*seen);
     EXPECT_EQ(notice, QStringLiteral("Copied"));
     const TwipsRect main = OuterTwips(window.get());
-    EXPECT_EQ(noticeAt, QPoint(Px(window.get(), main.Left + 5000), Px(window.get(), main.Top + 6500)));
+    EXPECT_EQ(noticeAt, QPoint(Px(window.get(), main.left + 5000), Px(window.get(), main.top + 6500)));
     EXPECT_EQ(Clipboard(), pane);
 
     // A selection across the first line end: only the selection, and it is
@@ -155,8 +155,8 @@ TEST_F(AuxiliaryWiringTest, EnlargeShowsACopyOfThePaneTitledByTheButton) {
     // Beside the main window: 100 twips inside its left and right edges.
     const TwipsRect main = OuterTwips(window.get());
     const TwipsRect shown = OuterTwips(large);
-    EXPECT_NEAR(shown.Left, main.Left + 100, 15);
-    EXPECT_NEAR(shown.Left + shown.Width, main.Left + main.Width - 100, 15);
+    EXPECT_NEAR(shown.left, main.left + 100, 15);
+    EXPECT_NEAR(shown.left + shown.width, main.left + main.width - 100, 15);
 
     // A copy: later output does not follow.
     Compute("2024-05-17", "", "");
@@ -215,8 +215,8 @@ TEST_F(AuxiliaryWiringTest, DisplayMonthOpensBesideTheMainWindowAndItsCloseRetur
     ASSERT_NE(month, nullptr);
     const TwipsRect main = OuterTwips(window.get());
     const TwipsRect shown = OuterTwips(month);
-    EXPECT_NEAR(shown.Left, main.Left + 4000, 15);
-    EXPECT_NEAR(shown.Top, main.Top + 1710, 15);
+    EXPECT_NEAR(shown.left, main.left + 4000, 15);
+    EXPECT_NEAR(shown.top, main.top + 1710, 15);
     // Sunday first by default: 1 November 2005 was a Tuesday.
     EXPECT_TRUE(
         Child<QPlainTextEdit>(month, "txbMonth")->toPlainText().startsWith(QStringLiteral(" Sun  Mon")));
@@ -282,9 +282,9 @@ TEST_F(AuxiliaryWiringTest, HelpOpensBesideTheMainWindowInTheInterfaceLanguage) 
         // twips above the main window's bottom.
         const TwipsRect main = OuterTwips(window.get());
         const TwipsRect shown = OuterTwips(help);
-        EXPECT_NEAR(shown.Left, main.Left, 15);
-        EXPECT_NEAR(shown.Width, main.Width, 15);
-        EXPECT_NEAR(shown.Top + shown.Height, main.Top + main.Height - 125, 15);
+        EXPECT_NEAR(shown.left, main.left, 15);
+        EXPECT_NEAR(shown.width, main.width, 15);
+        EXPECT_NEAR(shown.top + shown.height, main.top + main.height - 125, 15);
         // Unloaded by its title bar, so the next Help builds it anew.
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -861,6 +861,46 @@ TEST_F(DaysOffTest, TheRegionAndRollCaptionsInThreeLanguages) {
     }
 }
 
+// The message of a count asked for during the read names what is read:
+// the region's holidays alone, or the holiday file and them.
+TEST_F(DaysOffTest, StillBeingReadNamesTheRegionAndTheFile) {
+    const std::string file = WriteFile("slow holidays.txt", kHolidays);
+    const struct {
+        std::string daysOff;
+        const char* text;
+        const char* summary;  // of the dialog opened during the read
+    } rows[] = {
+        {"weekend=sat,sun\nholidays=\nregion=DE-BY\n",
+         "The region's holidays are still being read. Compute again once they have been read.",
+         "Reading the region's holidays..."},
+        {"weekend=sat,sun\nholidays=" + file + "\nregion=DE-BY\n",
+         "The holiday file and the region's holidays are still being read. Compute again once they have been read.",
+         "Reading the holiday file and the region's holidays..."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.daysOff);
+        messages.clear();
+        WriteDaysOff(row.daysOff);
+        SlowReads slow(true);
+        ASSERT_TRUE(StartWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+        Type("txbFirstDate", QStringLiteral("2024-05-17"));
+        Type("txbDateDiff", QStringLiteral("10"));
+        Click("chkIncludeWeekends");
+        Click("cmdCompute");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Compute");
+        EXPECT_EQ(messages[0].text, row.text);
+        EXPECT_TRUE(WithDialog([&row](frmDaysOff* d) {
+            EXPECT_EQ(Summary(d), row.summary);
+        })) << "left open, then cancelled";
+        slow.Open();
+        ASSERT_TRUE(WaitForDaysOff());
+        Click("cmdCompute");
+        EXPECT_EQ(messages.size(), 1u) << "no more waiting";
+    }
+}
+
 // With weekend days counted, a roll rule uses the holidays too: while they
 // are read, a date plus days waits for them; a conversion does not.
 TEST_F(DaysOffTest, ARollWaitsForTheHolidaysBeingRead) {

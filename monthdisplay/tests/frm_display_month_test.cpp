@@ -182,7 +182,7 @@ TEST_F(MonthDisplayTest, OpensOnTheMonthOfTheFirstDateOrOfToday) {
         EXPECT_TRUE(Child<QRadioButton>(w, "optSunday")->isChecked());
         EXPECT_TRUE(Child<QRadioButton>(w, "optCommonEra")->isChecked());
         EXPECT_EQ(Month(w),
-                  BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).Text);
+                  BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), false, false, 0).text);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -218,7 +218,7 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
     QTest::mouseClick(w->cmdDisplayNextMonth[0], Qt::LeftButton);
     EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2006"));
     EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 0);
-    EXPECT_EQ(Month(w), BuildMonthGrid(2006, 1, false, false, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2006, 1, false, false, 0).text);
     QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
     QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
     EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2005"));
@@ -235,7 +235,7 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
         }
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
         EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QString::number(year));
-        EXPECT_EQ(Month(w), BuildMonthGrid(year, month, false, false, 0).Text);
+        EXPECT_EQ(Month(w), BuildMonthGrid(year, month, false, false, 0).text);
     }
 
     Child<QLineEdit>(w, "txbYear")->setText(QStringLiteral("  0 "));
@@ -256,7 +256,7 @@ TEST_F(MonthDisplayTest, SteppingRollsTheYearOver) {
         QTest::mouseClick(w->cmdDisplayNextMonth[1], Qt::LeftButton);
         EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("2024"));
         EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), row.toIndex);
-        EXPECT_EQ(Month(w), BuildMonthGrid(2024, int16_t(row.toIndex + 1), false, false, 0).Text);
+        EXPECT_EQ(Month(w), BuildMonthGrid(2024, int16_t(row.toIndex + 1), false, false, 0).text);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -313,7 +313,7 @@ TEST_F(MonthDisplayTest, MonthsAtTheEndsOfTheDayCount) {
     frmDisplayMonth* w = Open("5744800-01-15");
     EXPECT_EQ(Child<QLineEdit>(w, "txbYear")->text(), QStringLiteral("5744800"));
     EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 0);
-    EXPECT_EQ(Month(w), BuildMonthGrid(5744800, 1, false, false, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(5744800, 1, false, false, 0).text);
     EXPECT_TRUE(messages.empty());
 
     struct Row {
@@ -346,7 +346,7 @@ TEST_F(MonthDisplayTest, MonthsAtTheEndsOfTheDayCount) {
         if (row.shown) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(Month(w),
-                      BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), row.julian, false, 0).Text);
+                      BuildMonthGrid(std::stoi(row.year), int16_t(row.index + 1), row.julian, false, 0).text);
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].title, QStringLiteral("Invalid input"));
@@ -373,7 +373,7 @@ TEST_F(MonthDisplayTest, MonthsAtTheEndsOfTheDayCount) {
     EXPECT_TRUE(messages.empty());
     w->cmdDisplayNextMonth_Click(1);
     EXPECT_EQ(w->cboMonths->currentIndex(), 6);
-    EXPECT_EQ(Month(w), BuildMonthGrid(5744892, 7, false, true, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(5744892, 7, false, true, 0).text);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -396,12 +396,12 @@ TEST_F(MonthDisplayTest, EnterInTheYearFieldAndAChoiceOfMonthDisplay) {
     QTest::keyClicks(Child<QLineEdit>(w, "txbYear"), QStringLiteral("2009"));
     EXPECT_EQ(Month(w), kNovember2005);  // typing alone shows nothing new
     QTest::keyClick(Child<QLineEdit>(w, "txbYear"), Qt::Key_Return);
-    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 11, false, true, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 11, false, true, 0).text);
 
     Child<QComboBox>(w, "cboMonths")->setFocus();
     QTest::keyClick(Child<QComboBox>(w, "cboMonths"), Qt::Key_Down);
     EXPECT_EQ(Child<QComboBox>(w, "cboMonths")->currentIndex(), 11);
-    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 12, false, true, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2009, 12, false, true, 0).text);
 }
 
 TEST_F(MonthDisplayTest, IsoPanelShowsAndHidesWithTheWindowHeight) {
@@ -581,7 +581,7 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Child<QRadioButton>(w, "optJulian")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(w, "optMonday")->isChecked());
-    const std::string julianPage = BuildMonthGrid(2005, 11, true, true, 0).Text;
+    const std::string julianPage = BuildMonthGrid(2005, 11, true, true, 0).text;
     EXPECT_EQ(Month(w), julianPage);
 
     // Then on a hidden window: the option follows, no page is drawn.
@@ -598,11 +598,11 @@ TEST_F(MonthDisplayTest, SavedOptionsSelectTheWindowsOptions) {
     EXPECT_FALSE(MonthDisplayMondayFirst());
     Child<QRadioButton>(w, "optJulian")->click();
     EXPECT_TRUE(MonthDisplayJulian());
-    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, false, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, false, 0).text);
 
     // On a visible window a setting redraws the page.
     SetMonthDisplayMondayFirst(true);
-    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, true, 0).Text);
+    EXPECT_EQ(Month(w), BuildMonthGrid(2005, 11, true, true, 0).text);
 }
 
 TEST_F(MonthDisplayTest, CaptionsInGerman) {

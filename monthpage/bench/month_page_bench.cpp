@@ -10,7 +10,7 @@ static void BM_MonthPageWithIsoWeeks(benchmark::State& state) {
     int16_t month = 1;
     for (auto _ : state) {
         const MonthGrid grid = BuildMonthGrid(2005, month, false, true, 0);
-        benchmark::DoNotOptimize(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, true, 0));
+        benchmark::DoNotOptimize(IsoWeekDatesText(grid.firstCellJdn, grid.rows, true, 0));
         month = month == 12 ? 1 : int16_t(month + 1);
     }
 }

@@ -119,12 +119,12 @@ TEST_F(MonthDaysOffTest, EveryCellOfManyGridsAgainstItsDay) {
                                          std::to_string(y) + "-" + std::to_string(month) +
                                          (julian ? " J" : " G") + (monday ? " Mon" : " Sun"));
                             const MonthGrid grid = BuildMonthGrid(y, month, julian, monday, 0);
-                            const std::vector<std::string> lines = Lines(grid.Text);
+                            const std::vector<std::string> lines = Lines(grid.text);
                             const std::vector<GridDayOff> found = GridDaysOff(grid, w, off);
                             size_t next = 0;
-                            for (int16_t r = 0; r < grid.Rows; ++r) {
+                            for (int16_t r = 0; r < grid.rows; ++r) {
                                 for (int16_t c = 0; c < 7; ++c) {
-                                    const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * r + c;
+                                    const int64_t jdn = int64_t(grid.firstCellJdn) + 7 * r + c;
                                     if (jdn < MinJdn || jdn > MaxJdn) {
                                         ++blanks;
                                         continue;

@@ -51,9 +51,9 @@ const char* const kNovember2005 =
 
 TEST_F(MonthPageTest, November2005MondayFirstIsTheDocumentedPage) {
     const MonthGrid grid = BuildMonthGrid(2005, 11, false, true, 0);
-    EXPECT_EQ(grid.Text, kNovember2005);
-    EXPECT_EQ(grid.Rows, 5);
-    EXPECT_EQ(grid.FirstCellJdn, Jdn(2005, 10, 31));
+    EXPECT_EQ(grid.text, kNovember2005);
+    EXPECT_EQ(grid.rows, 5);
+    EXPECT_EQ(grid.firstCellJdn, Jdn(2005, 10, 31));
 }
 
 struct GridRow {
@@ -100,9 +100,9 @@ TEST_F(MonthPageTest, GridsOfATableOfMonths) {
     for (const GridRow& row : kGrids) {
         SCOPED_TRACE(row.name);
         const MonthGrid grid = BuildMonthGrid(row.year, row.month, row.julian, row.mondayFirst, 0);
-        const std::vector<std::string> lines = Lines(grid.Text);
+        const std::vector<std::string> lines = Lines(grid.text);
         ASSERT_EQ(lines.size(), size_t(row.rows) + 1);
-        EXPECT_EQ(grid.Rows, row.rows);
+        EXPECT_EQ(grid.rows, row.rows);
         EXPECT_EQ(lines[0], MonthHeadingLine(row.mondayFirst, 0));
         EXPECT_EQ(lines[1], row.firstRow);
         EXPECT_EQ(lines.back(), row.lastRow);
@@ -135,19 +135,19 @@ TEST_F(MonthPageTest, EveryMonthOfManyYearsAgainstADayWalk) {
                         const int32_t first = Jdn(base, month, 1, julian);
                         const int32_t next =
                             month == 12 ? Jdn(base + 1, 1, 1, julian) : Jdn(base, month + 1, 1, julian);
-                        const int32_t offset = first - grid.FirstCellJdn;
+                        const int32_t offset = first - grid.firstCellJdn;
                         ASSERT_GE(offset, 0);
                         ASSERT_LE(offset, 6);
-                        ASSERT_EQ(DayOfWeek(grid.FirstCellJdn), monday ? 1 : 0);
-                        ASSERT_EQ(grid.Rows, (offset + (next - first) + 6) / 7);
-                        const std::vector<std::string> lines = Lines(grid.Text);
-                        ASSERT_EQ(lines.size(), size_t(grid.Rows) + 1);
-                        for (int16_t r = 0; r < grid.Rows; ++r) {
+                        ASSERT_EQ(DayOfWeek(grid.firstCellJdn), monday ? 1 : 0);
+                        ASSERT_EQ(grid.rows, (offset + (next - first) + 6) / 7);
+                        const std::vector<std::string> lines = Lines(grid.text);
+                        ASSERT_EQ(lines.size(), size_t(grid.rows) + 1);
+                        for (int16_t r = 0; r < grid.rows; ++r) {
                             const std::string& line = lines[r + 1];
                             ASSERT_EQ(line.size(), 36u);
                             for (int c = 0; c < 7; ++c) {
                                 EuroDate cell;
-                                cell.Jdn = grid.FirstCellJdn + 7 * r + c;
+                                cell.Jdn = grid.firstCellJdn + 7 * r + c;
                                 cell.Calendar = julian ? LetterJulian : LetterGregorian;
                                 JdnToEuroDate(cell);
                                 ASSERT_EQ(std::stoi(line.substr(1 + 5 * c, 5)), cell.Day);
@@ -164,13 +164,13 @@ TEST_F(MonthPageTest, EveryMonthOfManyYearsAgainstADayWalk) {
 
 TEST_F(MonthPageTest, IsoWeekDatesOfNovember2005) {
     const MonthGrid grid = BuildMonthGrid(2005, 11, false, true, 0);
-    const std::vector<std::string> with = Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, true, 0));
+    const std::vector<std::string> with = Lines(IsoWeekDatesText(grid.firstCellJdn, grid.rows, true, 0));
     ASSERT_EQ(with.size(), 6u);
     EXPECT_EQ(with[0], "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday");
     EXPECT_EQ(with[1], "5-W44-1  5-W44-2  5-W44-3  5-W44-4  5-W44-5  5-W44-6  5-W44-7");
     EXPECT_EQ(with[5], "5-W48-1  5-W48-2  5-W48-3  5-W48-4  5-W48-5  5-W48-6  5-W48-7");
 
-    const std::vector<std::string> without = Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, false, 0));
+    const std::vector<std::string> without = Lines(IsoWeekDatesText(grid.firstCellJdn, grid.rows, false, 0));
     ASSERT_EQ(without.size(), 6u);
     EXPECT_EQ(without[0], " Mon    Tue    Wed    Thu    Fri    Sat    Sun   ");
     EXPECT_EQ(without[1], "W44-1  W44-2  W44-3  W44-4  W44-5  W44-6  W44-7");
@@ -209,8 +209,8 @@ TEST_F(MonthPageTest, IsoWeekDatesAcrossIsoYears) {
         SCOPED_TRACE(row.name);
         const MonthGrid grid = BuildMonthGrid(row.year, row.month, false, true, row.language);
         const std::vector<std::string> lines =
-            Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, true, row.language));
-        ASSERT_EQ(lines.size(), size_t(grid.Rows) + 1);
+            Lines(IsoWeekDatesText(grid.firstCellJdn, grid.rows, true, row.language));
+        ASSERT_EQ(lines.size(), size_t(grid.rows) + 1);
         EXPECT_EQ(lines[0], row.heading);
         EXPECT_EQ(lines[1], row.firstRow);
         EXPECT_EQ(lines.back(), row.lastRow);
@@ -346,15 +346,15 @@ TEST_F(MonthPageTest, GridsAtTheEndsLeaveTheCellsBeyondTheLimitsBlank) {
                         SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(month) +
                                      (julian ? " J" : " G") + (monday ? " Mon" : " Sun"));
                         const MonthGrid grid = BuildMonthGrid(y, month, julian, monday, 0);
-                        const std::vector<std::string> lines = Lines(grid.Text);
-                        ASSERT_EQ(lines.size(), size_t(grid.Rows) + 1);
-                        ASSERT_EQ(DayOfWeek(grid.FirstCellJdn), monday ? 1 : 0);
+                        const std::vector<std::string> lines = Lines(grid.text);
+                        ASSERT_EQ(lines.size(), size_t(grid.rows) + 1);
+                        ASSERT_EQ(DayOfWeek(grid.firstCellJdn), monday ? 1 : 0);
                         int shown = 0;
-                        for (int16_t r = 0; r < grid.Rows; ++r) {
+                        for (int16_t r = 0; r < grid.rows; ++r) {
                             const std::string& line = lines[r + 1];
                             ASSERT_EQ(line.size(), 36u);
                             for (int c = 0; c < 7; ++c) {
-                                const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * r + c;
+                                const int64_t jdn = int64_t(grid.firstCellJdn) + 7 * r + c;
                                 const std::string cell = line.substr(1 + 5 * c, 5);
                                 if (jdn < MinJdn || jdn > MaxJdn) {
                                     ASSERT_EQ(cell, "     ");
@@ -372,12 +372,12 @@ TEST_F(MonthPageTest, GridsAtTheEndsLeaveTheCellsBeyondTheLimitsBlank) {
                         ASSERT_GT(shown, 0);
                         if (monday && !julian) {
                             const std::vector<std::string> iso =
-                                Lines(IsoWeekDatesText(grid.FirstCellJdn, grid.Rows, false, 0));
-                            ASSERT_EQ(iso.size(), size_t(grid.Rows) + 1);
-                            for (int16_t r = 0; r < grid.Rows; ++r) {
+                                Lines(IsoWeekDatesText(grid.firstCellJdn, grid.rows, false, 0));
+                            ASSERT_EQ(iso.size(), size_t(grid.rows) + 1);
+                            for (int16_t r = 0; r < grid.rows; ++r) {
                                 std::string expected;
                                 for (int c = 0; c < 7; ++c) {
-                                    const int64_t jdn = int64_t(grid.FirstCellJdn) + 7 * r + c;
+                                    const int64_t jdn = int64_t(grid.firstCellJdn) + 7 * r + c;
                                     if (jdn < MinJdn || jdn > MaxJdn) {
                                         expected += "       ";
                                         continue;
@@ -406,14 +406,14 @@ TEST_F(MonthPageTest, GridsAtTheEndsLeaveTheCellsBeyondTheLimitsBlank) {
 
 TEST_F(MonthPageTest, TheLastAndFirstCommonEraMonthsInFull) {
     const MonthGrid last = BuildMonthGrid(5744892, 8, false, true, 0);
-    EXPECT_EQ(last.Text,
+    EXPECT_EQ(last.text,
               " Mon  Tue  Wed  Thu  Fri  Sat  Sun \r\n"
               "  28   29   30   31    1    2    3  \r\n"
               "   4    5    6    7    8    9   10  \r\n"
               "  11                                \r\n"
               "                                    \r\n"
               "                                    ");
-    EXPECT_EQ(IsoWeekDatesText(last.FirstCellJdn, last.Rows, true, 0),
+    EXPECT_EQ(IsoWeekDatesText(last.firstCellJdn, last.rows, true, 0),
               "Monday   Tuesday  Wednesda Thursday Friday   Saturday Sunday\r\n"
               "2-W31-1  2-W31-2  2-W31-3  2-W31-4  2-W31-5  2-W31-6  2-W31-7\r\n"
               "2-W32-1  2-W32-2  2-W32-3  2-W32-4  2-W32-5  2-W32-6  2-W32-7\r\n"
@@ -421,7 +421,7 @@ TEST_F(MonthPageTest, TheLastAndFirstCommonEraMonthsInFull) {
               "\r\n");
 
     const MonthGrid first = BuildMonthGrid(-5754317, 3, false, false, 0);
-    EXPECT_EQ(first.Text,
+    EXPECT_EQ(first.text,
               " Sun  Mon  Tue  Wed  Thu  Fri  Sat \r\n"
               "                                    \r\n"
               "        8    9   10   11   12   13  \r\n"
@@ -430,7 +430,7 @@ TEST_F(MonthPageTest, TheLastAndFirstCommonEraMonthsInFull) {
               "  28   29   30   31    1    2    3  ");
     const MonthGrid firstMonday = BuildMonthGrid(-5754317, 3, false, true, 0);
     const std::vector<std::string> iso =
-        Lines(IsoWeekDatesText(firstMonday.FirstCellJdn, firstMonday.Rows, true, 0));
+        Lines(IsoWeekDatesText(firstMonday.firstCellJdn, firstMonday.rows, true, 0));
     ASSERT_EQ(iso.size(), 6u);
     EXPECT_EQ(iso[1], "");
     EXPECT_EQ(iso[2], "7-W10-1  7-W10-2  7-W10-3  7-W10-4  7-W10-5  7-W10-6  7-W10-7");
@@ -512,17 +512,17 @@ TEST_F(MonthPageTest, MonthToOpenFromTheFirstDate) {
     for (const OpenRow& row : rows) {
         SCOPED_TRACE(row.name);
         const MonthToShow m = MonthToOpen(row.text, row.kind, YMD, "-", today);
-        EXPECT_EQ(m.Year, row.year);
-        EXPECT_EQ(m.Month, row.month);
+        EXPECT_EQ(m.year, row.year);
+        EXPECT_EQ(m.month, row.month);
     }
     // The Julian 1 November is the Common Era 14 November: same month either way,
     // but the Julian 20 December 2005 is the Common Era 2 January 2006.
     const MonthToShow julian = MonthToOpen("2005-12-20", JC, YMD, "-", today);
-    EXPECT_EQ(julian.Year, 2005);
-    EXPECT_EQ(julian.Month, 12);
+    EXPECT_EQ(julian.year, 2005);
+    EXPECT_EQ(julian.month, 12);
     const MonthToShow dmy = MonthToOpen("17.11.2005", CE, DMY, ".", today);
-    EXPECT_EQ(dmy.Year, 2005);
-    EXPECT_EQ(dmy.Month, 11);
+    EXPECT_EQ(dmy.year, 2005);
+    EXPECT_EQ(dmy.month, 11);
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ TEST(PlaceTwips, PlacesInTwipsAndNeverMakesANegativeSize) {
               QRect(Px(control, 150), Px(control, 300), Px(control, 1440), Px(control, 720)));
     const TwipsRect back = ControlTwips(control);
     // One pixel is at most 15 twips at 96 DPI or more.
-    EXPECT_NEAR(back.Left, 150, 15);
-    EXPECT_NEAR(back.Top, 300, 15);
-    EXPECT_NEAR(back.Width, 1440, 15);
-    EXPECT_NEAR(back.Height, 720, 15);
+    EXPECT_NEAR(back.left, 150, 15);
+    EXPECT_NEAR(back.top, 300, 15);
+    EXPECT_NEAR(back.width, 1440, 15);
+    EXPECT_NEAR(back.height, 720, 15);
 
     PlaceTwips(control, 0, 0, -1440, kInt32Min);
     EXPECT_EQ(control->width(), 0);
@@ -84,8 +84,8 @@ TEST_F(ShownWindow, OuterSizeCountsTheFrame) {
     EXPECT_EQ(window.frameGeometry().size(), QSize(Px(&window, 7200), Px(&window, 4320)));
     EXPECT_EQ(window.size(), QSize(Px(&window, 7200), Px(&window, 4320)) - extra);
     const TwipsRect outer = OuterTwips(&window);
-    EXPECT_NEAR(outer.Width, 7200, 15);
-    EXPECT_NEAR(outer.Height, 4320, 15);
+    EXPECT_NEAR(outer.width, 7200, 15);
+    EXPECT_NEAR(outer.height, 4320, 15);
 }
 
 TEST_F(ShownWindow, AnOuterSizeSmallerThanTheFrameLeavesOnePixel) {
@@ -97,8 +97,8 @@ TEST_F(ShownWindow, MovePlacesTheFramesCornerAndKeepsFarPositionsInRange) {
     MoveOuterTwips(&window, 1500, 3000);
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(Px(&window, 1500), Px(&window, 3000)));
     const TwipsRect outer = OuterTwips(&window);
-    EXPECT_NEAR(outer.Left, 1500, 15);
-    EXPECT_NEAR(outer.Top, 3000, 15);
+    EXPECT_NEAR(outer.left, 1500, 15);
+    EXPECT_NEAR(outer.top, 3000, 15);
 
     // X11 takes 16-bit coordinates: far-off positions stop short of
     // wrapping round to the other side.

@@ -289,10 +289,10 @@ TEST_F(HelpTextTest, EveryLanguageHasTextAndUnknownOnesNone) {
 
 TEST(WindowLayout, LargeDisplayPlacementFollowsTheMainWindow) {
     const TwipsRect r = LargeDisplayPlacement({1500, 900, 12000, 9000});
-    EXPECT_EQ(r.Top, 1280);
-    EXPECT_EQ(r.Left, 1600);
-    EXPECT_EQ(r.Top + r.Height, 900 + 9000 - 100);
-    EXPECT_EQ(r.Left + r.Width, 1500 + 12000 - 100);
+    EXPECT_EQ(r.top, 1280);
+    EXPECT_EQ(r.left, 1600);
+    EXPECT_EQ(r.top + r.height, 900 + 9000 - 100);
+    EXPECT_EQ(r.left + r.width, 1500 + 12000 - 100);
 }
 
 TEST(WindowLayout, LargeDisplayResize) {
@@ -314,15 +314,15 @@ TEST(WindowLayout, LargeDisplayResize) {
         SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + ", copy " +
                      std::to_string(row.copy));
         const LargeDisplayLayout l = LayOutLargeDisplay(row.w, row.h, 1605, 330, row.copy);
-        EXPECT_EQ(l.Width, row.width);
-        EXPECT_EQ(l.Height, row.height);
-        EXPECT_EQ(l.Pane.Left, 105);
-        EXPECT_EQ(l.Pane.Top, 105);
-        EXPECT_EQ(l.Pane.Width, row.width - 300);
-        EXPECT_EQ(l.Pane.Height, row.height - 330 - 1000);
-        EXPECT_EQ(l.ButtonTop, row.height - 330 - 700);
-        EXPECT_EQ(l.CloseLeft, row.width - 1605 - 330);
-        EXPECT_GE(l.CloseLeft, 105 + row.copy + 105);
+        EXPECT_EQ(l.width, row.width);
+        EXPECT_EQ(l.height, row.height);
+        EXPECT_EQ(l.pane.left, 105);
+        EXPECT_EQ(l.pane.top, 105);
+        EXPECT_EQ(l.pane.width, row.width - 300);
+        EXPECT_EQ(l.pane.height, row.height - 330 - 1000);
+        EXPECT_EQ(l.buttonTop, row.height - 330 - 700);
+        EXPECT_EQ(l.closeLeft, row.width - 1605 - 330);
+        EXPECT_GE(l.closeLeft, 105 + row.copy + 105);
     }
     EXPECT_EQ(LargeDisplaySmallestWidth(3500, 1605), 6000);
     EXPECT_EQ(LargeDisplaySmallestWidth(4000, 1605), 6145);
@@ -344,27 +344,27 @@ TEST(WindowLayout, LargeCopyButton) {
 TEST(WindowLayout, HelpPlacementAndSizes) {
     const TwipsRect main{1500, 900, 12000, 9000};
     const TwipsRect r = HelpPlacement(main, 900 + 3000);
-    EXPECT_EQ(r.Left, 1500);
-    EXPECT_EQ(r.Width, 12000);
-    EXPECT_EQ(r.Top, 3900 - 425);
-    EXPECT_EQ(r.Top + r.Height, 900 + 9000 - 125);
+    EXPECT_EQ(r.left, 1500);
+    EXPECT_EQ(r.width, 12000);
+    EXPECT_EQ(r.top, 3900 - 425);
+    EXPECT_EQ(r.top + r.height, 900 + 9000 - 125);
 
     const HelpLayout activated = LayOutHelp(9000, 6000, 1425, false);
-    EXPECT_EQ(activated.Text.Left, 200);
-    EXPECT_EQ(activated.Text.Top, 100);
-    EXPECT_EQ(activated.Text.Width, 9000 - 450);
-    EXPECT_EQ(activated.Text.Height, 6000 - 1200);
-    EXPECT_EQ(activated.CloseTop, 100 + 4800 + 100);
-    EXPECT_EQ(activated.CloseLeft, (8550 - 1425) / 2 + 200);
+    EXPECT_EQ(activated.text.left, 200);
+    EXPECT_EQ(activated.text.top, 100);
+    EXPECT_EQ(activated.text.width, 9000 - 450);
+    EXPECT_EQ(activated.text.height, 6000 - 1200);
+    EXPECT_EQ(activated.closeTop, 100 + 4800 + 100);
+    EXPECT_EQ(activated.closeLeft, (8550 - 1425) / 2 + 200);
 
     const HelpLayout resized = LayOutHelp(9000, 6000, 1425, true);
-    EXPECT_EQ(resized.Text.Height, activated.Text.Height + 100);
+    EXPECT_EQ(resized.text.height, activated.text.height + 100);
 
     const HelpLayout small = LayOutHelp(3000, 3999, 1425, true);
-    EXPECT_EQ(small.Width, 4000);
-    EXPECT_EQ(small.Height, 4000);
+    EXPECT_EQ(small.width, 4000);
+    EXPECT_EQ(small.height, 4000);
     // The activation takes the size as it is.
-    EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).Width, 3000);
+    EXPECT_EQ(LayOutHelp(3000, 3000, 1425, false).width, 3000);
 }
 
 TEST(Twips, PixelsAtTheLogicalDpi) {
@@ -400,14 +400,14 @@ TEST(ScreenFit, WindowsAreKeptOnTheAvailableArea) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ScreenRect kept = KeepOnScreen(row.window, area);
-        EXPECT_EQ(kept.Left, row.kept.Left);
-        EXPECT_EQ(kept.Top, row.kept.Top);
-        EXPECT_EQ(kept.Width, row.kept.Width);
-        EXPECT_EQ(kept.Height, row.kept.Height);
+        EXPECT_EQ(kept.left, row.kept.left);
+        EXPECT_EQ(kept.top, row.kept.top);
+        EXPECT_EQ(kept.width, row.kept.width);
+        EXPECT_EQ(kept.height, row.kept.height);
     }
     // A second screen to the left of the first: its coordinates are negative.
     const ScreenRect left = KeepOnScreen({-100, 10, 300, 200}, {-1280, 0, 1280, 1024});
-    EXPECT_EQ(left.Left, -300);
+    EXPECT_EQ(left.left, -300);
 }
 
 TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
@@ -431,10 +431,10 @@ TEST(ScreenFit, AScrollingWindowTakesTheRoomItNeedsAndNoMore) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ScrolledSize s = SizeWithinRoom(row.content[0], row.content[1], row.room[0], row.room[1], 16, 15);
-        EXPECT_EQ(s.Width, row.size.Width);
-        EXPECT_EQ(s.Height, row.size.Height);
-        EXPECT_EQ(s.HorizontalBar, row.size.HorizontalBar);
-        EXPECT_EQ(s.VerticalBar, row.size.VerticalBar);
+        EXPECT_EQ(s.width, row.size.width);
+        EXPECT_EQ(s.height, row.size.height);
+        EXPECT_EQ(s.horizontalBar, row.size.horizontalBar);
+        EXPECT_EQ(s.verticalBar, row.size.verticalBar);
     }
 }
 

@@ -54,7 +54,7 @@ void Read(benchmark::State& state, const std::string& text) {
         days = off.holidays.days.size();
         for (const CycleHoliday& rule : off.holidays.rules) days += rule.days.size();
         messages = r.messages.size();
-        if (!r.messages.empty()) last = FormatEnglishHolidayMessage(r.messages.back());
+        if (!r.messages.empty()) last = EnglishHolidayMessage(r.messages.back().kind);
     }
     state.SetLabel(last);
     state.counters["bytes"] = double(text.size());

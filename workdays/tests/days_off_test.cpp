@@ -127,13 +127,7 @@ TEST(DaysOff, LayoutPlanAndItsBounds) {
 }
 
 TEST(DaysOff, DefaultAndUsableWeekends) {
-    EXPECT_TRUE(IsDefaultDaysOff(DaysOff{}));
-    DaysOff off;
-    off.weekend = WeekdayBit(5) | WeekdayBit(6);
-    EXPECT_FALSE(IsDefaultDaysOff(off));
-    off = DaysOff{};
-    off.holidays.yearly.push_back({1, 1, ""});
-    EXPECT_FALSE(IsDefaultDaysOff(off));
+    EXPECT_EQ(DaysOff{}.weekend, WeekdayBit(6) | WeekdayBit(0));
     EXPECT_TRUE(IsUsableWeekend(0));
     EXPECT_TRUE(IsUsableWeekend(AllWeekdayBits & ~WeekdayBit(3)));
     EXPECT_FALSE(IsUsableWeekend(AllWeekdayBits));

@@ -155,11 +155,10 @@ TEST(HolidayText, Bounds) {
 }
 
 TEST(HolidayText, MessagesInEnglish) {
-    EXPECT_EQ(FormatEnglishHolidayMessage({12, K::NotADate}),
-              "Line 12: Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then "
-              "the name.");
-    EXPECT_EQ(FormatEnglishHolidayMessage({0, K::FileMissing}),
-              "The holiday file was not found; no holidays are used.");
+    EXPECT_STREQ(EnglishHolidayMessage(K::NotADate),
+                 "Not a date: write YYYY-MM-DD for one day or --MM-DD for every year, then the name.");
+    EXPECT_STREQ(EnglishHolidayMessage(K::FileMissing),
+                 "The holiday file was not found; no holidays are used.");
     for (int k = 0; k <= int(K::CalendarCutOff); ++k)
         EXPECT_NE(std::string(EnglishHolidayMessage(HolidayMessageKind(k))), "") << k;
 }

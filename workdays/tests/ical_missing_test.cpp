@@ -78,8 +78,8 @@ TEST(IcalMissing, ACalendarGivesNoHolidaysAndSaysWhy) {
     EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::CalendarLibraryMissing}}));
     EXPECT_TRUE(r.holidays.days.empty());
     EXPECT_TRUE(HolidayFileNotUsed(K::CalendarLibraryMissing));
-    EXPECT_EQ(FormatEnglishHolidayMessage(r.messages[0]),
-              "The iCalendar library cannot be loaded; no holidays are used.");
+    EXPECT_STREQ(EnglishHolidayMessage(r.messages[0].kind),
+                 "The iCalendar library cannot be loaded; no holidays are used.");
     // What the scan finds wrong needs no library, and is said as before.
     const HolidayReadResult cut = ReadHolidayCalendar("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
     EXPECT_FALSE(cut.messages.empty());

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     HolidayReadResult read = ReadHolidayFile(argv[1]);
     for (const HolidayMessage& m : read.messages)
-        std::fprintf(stderr, "%s\n", FormatEnglishHolidayMessage(m).c_str());
+        std::fprintf(stderr, "line %d: %s\n", int(m.line), EnglishHolidayMessage(m.kind));
     DaysOff off;
     off.weekend = 0;
     off.holidays = std::move(read.holidays);
