@@ -51,7 +51,9 @@ bool WriteAll(int fd, std::string_view text) {
 void ConfigureWindow(MemoryWindow& w, const QvxOptions& o) {
     w.options = o.compute;
     // The lines for scripts are written from Compute's record.
-    w.LendRecord(o.output != OutputFormat::Text);
+    w.LendRecord(o.output != OutputFormat::Text, false);
+    // Nobody sees qvx's fields: they keep the texts of the line.
+    w.ShowFieldTexts(false);
     w.daysSelected = !o.months;
     w.clearAnswer = o.clear;
     w.movesFocus = false;
@@ -170,6 +172,8 @@ public:
         state_.scratchText.reserve(TextRoom);
         state_.strFirstDateWithCal.reserve(TextRoom);
         state_.strSecondDateWithCal.reserve(TextRoom);
+        // Compute writes the window's pane (the block's output) in place.
+        state_.pane = &window_.output;
     }
 
     // The lines of block: one line of out for each, messages to err. Returns

@@ -4,6 +4,11 @@
 #include <cstring>
 #include <iterator>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "calendar/digit_pairs.h"
 #include "cli/visible_text.h"
 #include "text/translation.h"
 #include "workdays/days_off.h"
@@ -29,37 +34,52 @@ void AppendNumber(TextBuffer& out, int64_t n) {
     out.Keep(size_t(std::to_chars(at, at + 24, n).ptr - at));
 }
 
-// Whether text holds only what both formats write as it stands:
-// printable ASCII but the backslash and the double quote (every date and
-// number). Eight bytes at a time, the last word overlapping the one before;
-// each test tells whether some byte of a word is such a byte.
-bool IsPlain(std::string_view text) {
-    const size_t n = text.size();
-    if (n < 8) {
-        for (const char ch : text) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if (c < 0x20 || c >= 0x7f || c == '\\' || c == '"') return false;
-        }
-        return true;
-    }
+// Whether a word of eight bytes holds a byte that both formats write
+// otherwise: below 0x20, 0x7f or above, the backslash or the double quote.
+// Each test tells whether some byte of the word is such a byte.
+inline uint64_t SpecialBytes(uint64_t w) {
     constexpr uint64_t Ones = 0x0101010101010101u;
     constexpr uint64_t Highs = 0x8080808080808080u;
-    const auto special = [](uint64_t w) {
-        const uint64_t below = (w - 0x20 * Ones) & ~w;  // a byte below 0x20
-        const uint64_t above = (w + 0x01 * Ones) | w;   // a byte of 0x7f or more
-        const uint64_t b = w ^ ('\\' * Ones), q = w ^ ('"' * Ones);
-        const uint64_t equal = ((b - Ones) & ~b) | ((q - Ones) & ~q);  // a backslash or a quote
-        return (below | above | equal) & Highs;
-    };
-    uint64_t flags = 0;
-    uint64_t w;
-    for (size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&w, text.data() + i, 8);
-        flags |= special(w);
-    }
-    std::memcpy(&w, text.data() + n - 8, 8);
-    return (flags | special(w)) == 0;
+    const uint64_t below = (w - 0x20 * Ones) & ~w;  // a byte below 0x20
+    const uint64_t above = (w + 0x01 * Ones) | w;   // a byte of 0x7f or more
+    const uint64_t b = w ^ ('\\' * Ones), q = w ^ ('"' * Ones);
+    const uint64_t equal = ((b - Ones) & ~b) | ((q - Ones) & ~q);  // a backslash or a quote
+    return (below | above | equal) & Highs;
 }
+
+// The special bytes of text, as SpecialBytes gives them for its words:
+// eight bytes at a time, the last word overlapping the one before; a text
+// of four to seven bytes as two words of four that overlap; a shorter one
+// in a word of blanks.
+inline uint64_t SpecialBytes(std::string_view text) {
+    const size_t n = text.size();
+    const char* const p = text.data();
+    uint64_t w = 0;
+    if (n < 8) {
+        if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            return SpecialBytes(uint64_t(a) | uint64_t(b) << 32);
+        }
+        if (n == 0) return 0;
+        w = 0x2020202020202020u;
+        for (size_t i = 0; i < n; ++i) w = w << 8 | static_cast<unsigned char>(p[i]);
+        return SpecialBytes(w);
+    }
+    uint64_t flags = 0;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, p + i, 8);
+        flags |= SpecialBytes(w);
+    }
+    std::memcpy(&w, p + n - 8, 8);
+    return flags | SpecialBytes(w);
+}
+
+// Whether text holds only what both formats write as it stands:
+// printable ASCII but the backslash and the double quote (every date and
+// number).
+bool IsPlain(std::string_view text) { return SpecialBytes(text) == 0; }
 
 bool IsLineEnd(std::string_view text, size_t i) {
     return text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
@@ -178,6 +198,135 @@ struct JsonWriter {
     }
 };
 
+// Whether the n bytes at p hold a byte that both formats write otherwise
+// (SpecialBytes); reads up to 15 bytes past them, which must be there.
+inline bool HasSpecialByte(const char* p, size_t n) {
+#ifdef __SSE2__
+    for (size_t i = 0; i < n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Signed: the bytes of 0x80 and above are below 0x20 too.
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(b, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(b, _mm_set1_epi8(0x7f))),
+                         _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(b, _mm_set1_epi8('"'))));
+        uint32_t mask = uint32_t(_mm_movemask_epi8(special));
+        if (n - i < 16) mask &= (1u << (n - i)) - 1;
+        if (mask != 0) return true;
+    }
+    return false;
+#else
+    return SpecialBytes(std::string_view(p, n)) != 0;
+#endif
+}
+
+// Room for a record's line beyond its three texts: the longest kind,
+// weekday and weekend names, two numbers, the JSON keys and the
+// punctuation (about 210 bytes), and the 15 bytes HasSpecialByte reads
+// past the last text.
+constexpr size_t PlainLineRoom = 320;
+
+// Either format's line of a record whose texts are plain, written into
+// room reserved for all of it: no escape and no test of room per field.
+template <bool Json>
+struct PlainWriter {
+    char* const start;
+    char* p = start;
+    bool first = true;
+    // The texts from outside the program's own words, as written.
+    const char* texts[3] = {};
+    size_t lengths[3] = {};
+    size_t count = 0;
+
+    // Whether every text written is plain: tested where it was written,
+    // with room to read past it.
+    bool Plain() const {
+        if (count > 3) return false;
+        for (size_t i = 0; i < count; ++i)
+            if (HasSpecialByte(texts[i], lengths[i])) return false;
+        return true;
+    }
+    void Remember(std::string_view text) {
+        if (count < 3) {
+            texts[count] = p;
+            lengths[count] = text.size();
+        }
+        ++count;  // a fourth makes the line not plain (see Plain)
+    }
+
+    void Put(std::string_view text) {
+        TextBuffer::Copy(p, text.data(), text.size());
+        p += text.size();
+    }
+    void Key(std::string_view name) {
+        if constexpr (Json) {
+            Put(first ? "{\"" : ",\"");
+            Put(name);
+            Put("\":");
+        } else if (!first) {
+            *p++ = '\t';
+        }
+        first = false;
+    }
+    void Quoted(std::string_view text) {
+        if constexpr (Json) *p++ = '"';
+        Put(text);
+        if constexpr (Json) *p++ = '"';
+    }
+    void Text(std::string_view name, std::string_view text) {
+        Key(name);
+        if constexpr (Json) *p++ = '"';
+        Remember(text);
+        Put(text);
+        if constexpr (Json) *p++ = '"';
+    }
+    void Name(std::string_view name, std::string_view word) {
+        Key(name);
+        Quoted(word);
+    }
+    void Date(std::string_view name, std::string_view date) {
+        if (Json && date.empty()) {
+            Key(name);
+            Put("null");
+        } else {
+            Text(name, date);
+        }
+    }
+    void Number(std::string_view name, int64_t n) {
+        Key(name);
+        if (n <= -100'000 || n >= 100'000) {
+            p = std::to_chars(p, p + 24, n).ptr;
+            return;
+        }
+        // Up to five digits, the number of days of nearly every count.
+        if (n < 0) *p++ = '-';
+        uint32_t m = uint32_t(n < 0 ? -n : n);
+        if (m >= 10'000) {
+            *p++ = char('0' + m / 10'000);
+            m %= 10'000;
+            p = digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
+        } else if (m >= 1'000) {
+            p = digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
+        } else if (m >= 100) {
+            *p++ = char('0' + m / 100);
+            p = digit_pairs::Put(p, m % 100);
+        } else if (m >= 10) {
+            p = digit_pairs::Put(p, m);
+        } else {
+            *p++ = char('0' + m);
+        }
+    }
+    void Flag(std::string_view name, bool on) {
+        Key(name);
+        if constexpr (Json)
+            Put(on ? "true" : "false");
+        else
+            *p++ = on ? '1' : '0';
+    }
+    size_t End(std::string_view end) {
+        Put(end);
+        return size_t(p - start);
+    }
+};
+
 }  // namespace
 
 void AppendTsvField(TextBuffer& out, std::string_view text) {
@@ -266,6 +415,19 @@ void AppendJsonString(TextBuffer& out, std::string_view text) {
 }
 
 void AppendRecordLine(TextBuffer& out, OutputFormat format, const ComputeRecord& record) {
+    // Written as plain texts first (every record Compute fills: its texts
+    // are dates it wrote), kept unless a text needs escaping after all.
+    const size_t texts = record.first.size() + record.second.size() + record.result.size();
+    char* const start = out.Room(texts + PlainLineRoom);
+    if (format == OutputFormat::Json) {
+        PlainWriter<true> w{start};
+        WriteFields(w, record);
+        if (w.Plain()) return out.Keep(w.End("}\n"));
+    } else {
+        PlainWriter<false> w{start};
+        WriteFields(w, record);
+        if (w.Plain()) return out.Keep(w.End("\n"));
+    }
     if (format == OutputFormat::Json) {
         JsonWriter w{out};
         WriteFields(w, record);

@@ -177,8 +177,10 @@ bool StepRolled(ComputeState& s, bool roll, int32_t start, int32_t& result, Step
 void ReportResultOutOfRange(ComputeWindow& w, int16_t language) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         *r = ComputeRecord{};  // no result
-    w.WriteOutput(ReportWordText(language, ReportWord::OutOfRange));
-    w.WriteOutput("\r\n");
+    // Through the window: this line is rare, and written where no state
+    // is at hand (a pane the state holds is the window's own).
+    w.AppendOutput(ReportWordText(language, ReportWord::OutOfRange));
+    w.AppendOutput("\r\n");
     w.SetOutputInsertionPoint(w.OutputLength());
     ShowValidationMessage(w, 9, language);
 }

@@ -40,7 +40,62 @@ struct ComputeState {
     // is reused.
     TextBuffer fieldTexts[3];
     std::string scratchText;
+
+    // The last CE or JC text each date field read (first, second) and what
+    // reading it gave, so that lines that repeat a date (days counted from
+    // one date) read it once: a text of 1 to 16 bytes as two words
+    // (TextWords in evaluation.cpp), and its canonical text with the form the
+    // same way. The key
+    // holds the form and every option the reading and its canonical text
+    // depend on. After a run of other texts only every 16th line looks
+    // and keeps its text, so that lines without a repeated date pay for a
+    // count.
+    struct DateRead {
+        uint64_t key = 0;
+        uint64_t text[2] = {};
+        uint8_t textLength = 0;  // 0: none
+        uint8_t withCalLength = 0;
+        uint8_t fieldLength = 0;  // of the canonical text without the form
+        uint8_t misses = 0;  // texts read since the last one remembered was read again, up to 8
+        uint8_t sample = 0;
+        uint64_t withCal[2] = {};
+        EuroDate record;
+        uint64_t pending[2] = {};  // the text being read, noted before its field is set
+        uint8_t pendingLength = 0;
+    } lastRead[2];
+    // The same for the last difference read: its text, its value and its
+    // canonical text for the thousands separator it was written with (no
+    // canonical text when the window showed the record alone).
+    struct DiffRead {
+        uint64_t text[2] = {};
+        uint8_t textLength = 0;  // 0: none
+        uint8_t canonicalLength = 0;
+        uint8_t misses = 0;
+        uint8_t sample = 0;
+        char thousands = 0;
+        int32_t value = 0;
+        uint64_t canonical[2] = {};
+    } lastDiff;
+    // Whether this computation looks for and keeps those: a count or a
+    // move, which takes two fields, one of them often the same from line
+    // to line; a lone date to convert is read as it comes.
+    bool rememberReads = false;
+
+    // The output pane written in place: the pane of a window held in
+    // memory, set by the code that holds both that window and this state
+    // (qvx's batch), so that a piece like " = " is a move or two. Null:
+    // Compute appends through the window's AppendOutput.
+    TextBuffer* pane = nullptr;
 };
+
+// Appends text to the window's output pane, in place where the state
+// holds it.
+inline void WriteOutput(ComputeWindow& w, const ComputeState& s, std::string_view text) {
+    if (s.pane != nullptr)
+        s.pane->append(text);
+    else
+        w.AppendOutput(text);
+}
 
 // The click of cmdCompute (and Enter in an input field).
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s);
@@ -78,7 +133,10 @@ void DisplaySecondDate(ComputeWindow& w, ComputeState& s);
 // "day"/"days", "month"/"months" in language (German not lower-cased).
 const std::string& DayOrDays(int32_t lngNumDays, int16_t language);
 const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language);
-void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language);
+// The same with the blank before it, as a line writes it.
+const std::string& SpacedDayOrDays(int32_t lngNumDays, int16_t language);
+const std::string& SpacedMonthOrMonths(int32_t lngNumMonths, int16_t language);
+void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d);
 // The notes of a count from the first date (days between, first date
 // plus days), or from start, the date the computation began with (the
 // second date for a first date computed back from it). With days off in

@@ -31,29 +31,37 @@ std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField 
     return trimmed.view();
 }
 
+// The date a line starts from, where the window shows the line.
+void WriteStart(ComputeWindow& w, const ComputeState& s, std::string_view date) {
+    if (w.ShowsLine()) WriteOutput(w, s, date);
+}
+
 // " plus 10 days": a difference written with a leading "-" takes the other
 // word and loses its sign, so a second date minus -10 reads plus 10. value
-// is the difference that diff writes, in months or days.
-void AppendDifferencePhrase(ComputeWindow& w, int16_t language, bool plus, std::string_view diff,
+// is the difference that diff writes, in months or days; unitWord comes
+// with its blank (" days").
+void AppendDifferencePhrase(ComputeWindow& w, const ComputeState& s, bool plus, std::string_view diff,
                             std::string_view unitWord, bool months, int32_t value) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordDifference(*r, plus, months, value);
+    if (!w.ShowsLine()) return;
     if (!diff.empty() && diff.front() == '-') {
         plus = !plus;
         diff.remove_prefix(1);
     }
-    w.WriteOutput(" ");
-    w.WriteOutput(ReportWordText(language, plus ? ReportWord::Plus : ReportWord::Minus));
-    w.WriteOutput(" ");
-    w.WriteOutput(diff);
-    w.WriteOutput(" ");
-    w.WriteOutput(unitWord);
+    WriteOutput(w, s,
+                ReportPhraseText(s.options.language, plus ? ReportPhrase::SpacedPlus : ReportPhrase::SpacedMinus));
+    WriteOutput(w, s, diff);
+    WriteOutput(w, s, unitWord);
 }
 
-// CR LF, and the caret on the last line so that it comes into view.
-void EndLine(ComputeWindow& w) {
-    w.WriteOutput("\r\n");
-    const int64_t length = w.OutputLength();
+// CR LF, and the caret on the last line so that it comes into view; a
+// window that shows no line has none to end.
+void EndLine(ComputeWindow& w, const ComputeState& s) {
+    if (!w.ShowsLine()) return;
+    WriteOutput(w, s, "\r\n");
+    // (The pane the state holds is the window's.)
+    const int64_t length = s.pane != nullptr ? int64_t(s.pane->size()) : w.OutputLength();
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
 
@@ -128,6 +136,7 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
+    s.rememberReads = !onlyFirst && !onlySecond;
     if (w.DaysSelected() || onlyFirst || onlySecond)
         ComputeInDays(w, s, first, diff, second);
     else
@@ -149,7 +158,7 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
                 if (!EvaluateFirstDate(w, s, first)) return;
                 if (DaysBetweenDates(w, s)) DisplayDateDiff(w, s);
             } else if (FirstDateFromSecond(w, s)) {
-                w.WriteOutput(s.strSecondDateWithCal);
+                WriteStart(w, s, s.strSecondDateWithCal);
                 DisplayFirstDate(w, s);
             }
         } else {
@@ -158,33 +167,33 @@ void ComputeInDays(ComputeWindow& w, ComputeState& s, std::string_view first, st
             // has one field cleared first; the second date and the
             // difference decide.
             if (FirstDateFromSecond(w, s, true)) {
-                w.WriteOutput(s.strSecondDateWithCal);
-                AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
-                                       DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
+                WriteStart(w, s, s.strSecondDateWithCal);
+                AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
+                                       SpacedDayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
                 DisplayFirstDate(w, s);
             }
         }
-        EndLine(w);
+        EndLine(w, s);
         return;
     }
     if (diff.empty()) {
         s.lngDateDiff = 0;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s)) {
-            w.WriteOutput(s.strFirstDateWithCal);
+            WriteStart(w, s, s.strFirstDateWithCal);
             DisplaySecondDate(w, s);
         }
     } else {
         if (!EvaluateDateDiff(w, s, diff)) return;
         if (!EvaluateFirstDate(w, s, first)) return;
         if (SecondDateFromFirst(w, s, true)) {
-            w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
-                                   DayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
+            WriteStart(w, s, s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
+                                   SpacedDayOrDays(s.lngDateDiff, s.options.language), false, s.lngDateDiff);
             DisplaySecondDate(w, s);
         }
     }
-    EndLine(w);
+    EndLine(w, s);
 }
 
 void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, std::string_view diff,
@@ -209,28 +218,30 @@ void ComputeInMonths(ComputeWindow& w, ComputeState& s, std::string_view first, 
         ShowValidationMessage(w, status == ReadStatus::NotValid ? 4 : 5, s.options.language);
         return;
     }
-    TextBuffer& canonical = s.fieldTexts[1];
-    canonical.clear();
-    AppendGroupedNumber(canonical, months);
-    w.SetFieldText(InputField::DateDiff, canonical);
+    if (w.ShowsLine()) {
+        TextBuffer& canonical = s.fieldTexts[1];
+        canonical.clear();
+        AppendGroupedNumber(canonical, months);
+        if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, canonical);
+    }
     const bool lpm = w.FirstDateIsLpmSelected();
 
     if (first.empty()) {
         if (!EvaluateSecondDate(w, s, second)) return;
         if (AddMonths(w, s.recSecondDate, -months, s.recFirstDate, lpm)) {
-            w.WriteOutput(s.strSecondDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, false, s.fieldTexts[1],
-                                   MonthOrMonths(months, s.options.language), true, months);
+            WriteStart(w, s, s.strSecondDateWithCal);
+            AppendDifferencePhrase(w, s, false, s.fieldTexts[1],
+                                   SpacedMonthOrMonths(months, s.options.language), true, months);
             DisplayFirstDate(w, s);
         }
     } else {
         if (!EvaluateFirstDate(w, s, first)) return;
         if (AddMonths(w, s.recFirstDate, months, s.recSecondDate, lpm)) {
-            w.WriteOutput(s.strFirstDateWithCal);
-            AppendDifferencePhrase(w, s.options.language, true, s.fieldTexts[1],
-                                   MonthOrMonths(months, s.options.language), true, months);
+            WriteStart(w, s, s.strFirstDateWithCal);
+            AppendDifferencePhrase(w, s, true, s.fieldTexts[1],
+                                   SpacedMonthOrMonths(months, s.options.language), true, months);
             DisplaySecondDate(w, s);
         }
     }
-    EndLine(w);
+    EndLine(w, s);
 }

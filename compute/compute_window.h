@@ -10,7 +10,6 @@
 #include "calendar/date_record.h"
 #include "compute/compute_options.h"
 #include "compute/compute_record.h"
-#include "compute/text_buffer.h"
 
 enum class InputField : int16_t { FirstDate, DateDiff, SecondDate };
 
@@ -42,20 +41,20 @@ public:
 
     // txbOutput: append at the end, its length in characters, the caret.
     virtual void AppendOutput(std::string_view text) = 0;
-    // How Compute appends to the output pane: straight into the pane's
-    // buffer where the window keeps it in memory (a fixed piece like " = "
-    // is then a move or two), else through AppendOutput.
-    void WriteOutput(std::string_view text) {
-        if (outputBuffer_ != nullptr)
-            outputBuffer_->append(text);
-        else
-            AppendOutput(text);
-    }
     virtual int64_t OutputLength() const = 0;
     // Where Compute leaves the values of its result as fields, for a
     // window that shows them so (qvx --output tsv or json); null for a
     // window that shows the line only.
     ComputeRecord* Record() const { return record_; }
+    // Whether the window shows what Compute writes beside a lent record:
+    // the result line and the canonical texts it writes back into the
+    // fields. A window that shows the record alone is spared both; its
+    // fields keep the texts it gave.
+    bool ShowsLine() const { return showsLine_; }
+    // Whether the window shows the canonical texts Compute writes back into
+    // the fields; one that does not (qvx, whose fields no one sees) keeps
+    // the texts it gave. A window that shows the record alone shows none.
+    bool ShowsFieldTexts() const { return showsLine_ && showsFieldTexts_; }
     virtual void SetOutputInsertionPoint(int64_t position) = 0;
 
     // A modal message box; returns when the user has answered.
@@ -73,15 +72,14 @@ public:
 
 protected:
     ComputeWindow() = default;
-    // A copy of a window has a pane of its own: the pointer is not copied.
+    // A copy of a window has a record of its own: the pointer is not
+    // copied.
     ComputeWindow(const ComputeWindow&) {}
     ComputeWindow& operator=(const ComputeWindow&) { return *this; }
 
-    // The output pane of a window held in memory, which AppendOutput
-    // appends to; it lives as long as the window. Null for a window whose
-    // pane is a widget.
-    TextBuffer* outputBuffer_ = nullptr;
     // The record lent to Compute; it lives as long as the window. A copy
-    // of a window lends none.
+    // of a window lends none and shows the line.
     ComputeRecord* record_ = nullptr;
+    bool showsLine_ = true;
+    bool showsFieldTexts_ = true;
 };

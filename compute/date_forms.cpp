@@ -2,6 +2,8 @@
 // number through its row of the table of date forms.
 #include "compute/date_forms.h"
 
+#include <type_traits>
+
 #include "calendar/date_format.h"
 #include "calendar/digit_pairs.h"
 
@@ -24,6 +26,32 @@ void AppendGroupedNumber(Text& out, int32_t value) {
     // leading digits and the sign.
     const char separator = strThousSep.empty() ? '\0' : strThousSep[0];
     uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
+    if constexpr (std::is_same_v<Text, TextBuffer>) {
+        if (magnitude < 1'000'000) {
+            // Nearly every count: up to six digits and one separator,
+            // written in place left to right.
+            char* const start = out.Room(8);
+            char* p = start;
+            if (value < 0) *p++ = '-';
+            const uint32_t high = magnitude / 1000, low = magnitude % 1000;
+            const uint32_t lead = high != 0 ? high : low;
+            if (lead >= 100) {
+                *p++ = char('0' + lead / 100);
+                p = digit_pairs::Put(p, lead % 100);
+            } else if (lead >= 10) {
+                p = digit_pairs::Put(p, lead);
+            } else {
+                *p++ = char('0' + lead);
+            }
+            if (high != 0) {
+                if (separator != '\0') *p++ = separator;
+                *p++ = char('0' + low / 100);
+                p = digit_pairs::Put(p, low % 100);
+            }
+            out.Keep(size_t(p - start));
+            return;
+        }
+    }
     char text[16];  // ten digits, three separators and the sign
     char* const end = text + sizeof text;
     char* p = end;

@@ -99,6 +99,16 @@ int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int3
     return n;
 }
 
+int64_t MakeUpDaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int32_t other,
+                                bool includeFirstDate) {
+    const WorkingDays& w = daysOff.prepared;
+    const int32_t lo = start < other ? start : other;
+    const int32_t hi = start < other ? other : start;
+    int64_t n = MakeUpDaysOnWeekendDays(w, lo, hi);
+    if (includeFirstDate && start == lo) n += MakeUpDaysOnWeekendDays(w, int32_t(int64_t{start} - 1), start);
+    return n;
+}
+
 namespace {
 
 // What the note looks like, but for the number of holidays.
@@ -179,6 +189,15 @@ void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, 
         AppendCount(out, holidays);
         out.append(last.after);
     }
+}
+
+void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
+                               int64_t makeUps, int16_t language) {
+    AppendDaysOffCountingNote(out, daysOff, holidays, language);
+    if (makeUps == 0) return;
+    out.append(", ");
+    out.append(Counted(makeUps, "but counting 1 working weekend day", "but counting %1 working weekend days",
+                       language));
 }
 
 std::string HolidayMessageText(const HolidayMessage& message, int16_t language) {

@@ -20,15 +20,25 @@
 int64_t HolidaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int32_t other,
                               bool includeFirstDate);
 
+// The make-up days (working days on weekend days) that counting without
+// weekend days counted between start and other, over the days that
+// HolidaysInCountedSpan looks at.
+int64_t MakeUpDaysInCountedSpan(const DaysOffInForce& daysOff, int32_t start, int32_t other,
+                                bool includeFirstDate);
+
 // What counting without weekend days left out, for ", " in the result
 // line: "not counting weekend days (Fri, Sat) and 3 holidays" (the weekend
 // days abbreviated, Monday first), "not counting weekend days (Fri, Sat)"
 // without holidays, "not counting 1 holiday" without a weekend, "no days
 // off" with neither. Holidays are named whenever a holiday file is in
 // force, with their number in the span (0 included), so that the line shows
-// they were looked at. It is appended to out.
+// they were looked at. It is appended to out. Make-up days in the span,
+// which are weekend days that were counted, are said after it: "..., but
+// counting 1 working weekend day"; without any the note is the one above.
 void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
                                int16_t language);
+void AppendDaysOffCountingNote(std::string& out, const DaysOffInForce& daysOff, int64_t holidays,
+                               int64_t makeUps, int16_t language);
 
 // "Line 12: Not a date: ..." (or the text alone for line 0), translated.
 std::string HolidayMessageText(const HolidayMessage& message, int16_t language);

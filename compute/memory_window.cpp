@@ -6,13 +6,6 @@ size_t Index(InputField f) { return static_cast<size_t>(f); }
 
 }  // namespace
 
-void MemoryWindow::ResetResults() {
-    output.clear();
-    insertionPoint = 0;
-    ClearMessages();
-    clearQuestions = 0;
-}
-
 void MemoryWindow::ReserveRoom(size_t count, size_t textLength) {
     for (TextBuffer& f : field) f.reserve(textLength);
     messages.reserve(count);

@@ -23,10 +23,6 @@ struct ShownMessage {
 
 class MemoryWindow final : public ComputeWindow {
 public:
-    // Compute writes the output pane in place (a copy of the window
-    // appends through AppendOutput, to its own pane).
-    MemoryWindow() { outputBuffer_ = &output; }
-
     // Fields and options, set directly by the caller.
     TextBuffer field[3];  // indexed by InputField (see LendFields)
     ComputeOptions options;
@@ -45,16 +41,21 @@ public:
     bool movesFocus = true;
 
     // The values of the last computation as fields, filled only while
-    // lent to Compute (LendRecord).
+    // lent to Compute (LendRecord); with showsLine false the window shows
+    // the record alone: Compute writes no result line and leaves the
+    // fields as they were given.
     ComputeRecord record;
-    void LendRecord(bool lend) { record_ = lend ? &record : nullptr; }
+    void LendRecord(bool lend, bool showsLine = true) {
+        record_ = lend ? &record : nullptr;
+        showsLine_ = !lend || showsLine;
+    }
+    // Whether Compute writes the canonical texts back into the fields (as
+    // a window shows them) or leaves them as given.
+    void ShowFieldTexts(bool shows) { showsFieldTexts_ = shows; }
 
     // Called for every message box as it is shown (qvx prints it at once).
     std::function<void(const ShownMessage&)> onMessage;
 
-    // Empties the output, the messages and the counters; fields and options
-    // stay.
-    void ResetResults();
     // Makes room beforehand for count messages of up to textLength bytes,
     // and for the fields' texts, so that a batch on several threads
     // allocates nothing once started, whichever thread computes a line.

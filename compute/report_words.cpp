@@ -58,9 +58,43 @@ constexpr bool RowsInWordOrder() {
 }
 static_assert(RowsInWordOrder());
 
+struct PhraseRow {
+    ReportPhrase phrase;
+    const char* before;
+    ReportWord word;
+    const char* after;
+};
+
+constexpr PhraseRow kPhrases[] = {
+    {ReportPhrase::SpacedTo, " ", ReportWord::To, " "},
+    {ReportPhrase::SpacedDay, " ", ReportWord::Day, ""},
+    {ReportPhrase::SpacedDays, " ", ReportWord::Days, ""},
+    {ReportPhrase::SpacedMonth, " ", ReportWord::Month, ""},
+    {ReportPhrase::SpacedMonths, " ", ReportWord::Months, ""},
+    {ReportPhrase::SpacedWeek, " ", ReportWord::Week, ""},
+    {ReportPhrase::SpacedWeeks, " ", ReportWord::Weeks, ""},
+    {ReportPhrase::SpacedYear, " ", ReportWord::Year, ""},
+    {ReportPhrase::SpacedYears, " ", ReportWord::Years, ""},
+    {ReportPhrase::SpacedPlus, " ", ReportWord::Plus, " "},
+    {ReportPhrase::SpacedMinus, " ", ReportWord::Minus, " "},
+    {ReportPhrase::CommaIncludingFirstDate, ", ", ReportWord::IncludingFirstDate, ""},
+    {ReportPhrase::CommaExcludingFirstDate, ", ", ReportWord::ExcludingFirstDate, ""},
+    {ReportPhrase::CommaNotCountingWeekendDays, ", ", ReportWord::NotCountingWeekendDays, ""},
+};
+static_assert(std::size(kPhrases) == ReportPhraseCount);
+
+constexpr bool PhrasesInOrder() {
+    for (int i = 0; i < ReportPhraseCount; ++i)
+        if (int(kPhrases[i].phrase) != i) return false;
+    return true;
+}
+static_assert(PhrasesInOrder());
+
 }  // namespace
 
 std::array<std::array<std::string, ReportWordCount>, LanguageCount> report_words::words;
+std::array<std::array<std::string, ReportPhraseCount>, LanguageCount> report_words::phrases;
+std::array<std::array<std::string, 8>, LanguageCount> report_words::commaWeekdays;
 const std::string report_words::none;
 
 void BuildReportWords() {
@@ -73,5 +107,10 @@ void BuildReportWords() {
                 InSentenceCase(text, language);
             report_words::words[size_t(language)][size_t(row.word)] = std::move(text);
         }
+        for (const PhraseRow& row : kPhrases)
+            report_words::phrases[size_t(language)][size_t(row.phrase)] =
+                row.before + report_words::words[size_t(language)][size_t(row.word)] + row.after;
+        for (int16_t day = 0; day < 8; ++day)
+            report_words::commaWeekdays[size_t(language)][size_t(day)] = ", " + DayNames(language, day);
     }
 }

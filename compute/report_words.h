@@ -42,6 +42,26 @@ enum class ReportWord : uint8_t {
 };
 inline constexpr int ReportWordCount = int(ReportWord::CountedFromNextForMonth) + 1;
 
+// The words with the blanks or the comma a line writes around them, made
+// from the words above: each one piece of a line instead of two or three.
+enum class ReportPhrase : uint8_t {
+    SpacedTo,  // " to "
+    SpacedDay,  // " day"
+    SpacedDays,
+    SpacedMonth,
+    SpacedMonths,
+    SpacedWeek,
+    SpacedWeeks,
+    SpacedYear,
+    SpacedYears,
+    SpacedPlus,  // " plus "
+    SpacedMinus,
+    CommaIncludingFirstDate,  // ", including 1st date"
+    CommaExcludingFirstDate,
+    CommaNotCountingWeekendDays,
+};
+inline constexpr int ReportPhraseCount = int(ReportPhrase::CommaNotCountingWeekendDays) + 1;
+
 // Fills the words of every language from the translation table, which must
 // be filled first (LoadProgramTextsAndTables does both in this order).
 // Calling it again gives the same words.
@@ -51,6 +71,8 @@ namespace report_words {
 // [language][word], filled by BuildReportWords; an empty text for a
 // language outside the table.
 extern std::array<std::array<std::string, ReportWordCount>, LanguageCount> words;
+extern std::array<std::array<std::string, ReportPhraseCount>, LanguageCount> phrases;
+extern std::array<std::array<std::string, 8>, LanguageCount> commaWeekdays;
 extern const std::string none;
 }  // namespace report_words
 
@@ -60,4 +82,17 @@ extern const std::string none;
 inline const std::string& ReportWordText(int16_t language, ReportWord word) {
     if (!IsLanguage(language)) return report_words::none;
     return report_words::words[size_t(language)][size_t(word)];
+}
+
+// The phrase in language; "" as for ReportWordText.
+inline const std::string& ReportPhraseText(int16_t language, ReportPhrase phrase) {
+    if (!IsLanguage(language)) return report_words::none;
+    return report_words::phrases[size_t(language)][size_t(phrase)];
+}
+
+// ", " and the weekday's name (DayNames: 0 Sunday .. 6 Saturday) in
+// language, as a line writes it after a date; "" outside the table.
+inline const std::string& CommaWeekdayText(int16_t language, int16_t day) {
+    if (!IsLanguage(language) || day < 0 || day > 7) return report_words::none;
+    return report_words::commaWeekdays[size_t(language)][size_t(day)];
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calendar/day_count.h"
+#include "calendar/digit_pairs.h"
 #include "calendar/iso_ordinal.h"
 #include "compute/compute.h"
 #include "compute/date_forms.h"
@@ -19,14 +20,23 @@ const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int
     return ReportWordText(language, count == 1 || count == -1 ? one : many);
 }
 
-void AppendPart(ComputeWindow& w, int16_t language, int64_t number, ReportWord one, ReportWord many,
+// ", 3 months": a part of a breakdown, its unit with its blank (one and
+// many).
+void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportPhrase one, ReportPhrase many,
                 bool comma) {
-    if (comma) w.WriteOutput(", ");
+    if (comma) WriteOutput(w, s, ", ");
     char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    w.WriteOutput(std::string_view(digits, static_cast<size_t>(end - digits)));
-    w.WriteOutput(" ");
-    w.WriteOutput(CountWord(number, one, many, language));
+    size_t length = 0;
+    if (number >= 0 && number < 100) {  // nearly every part of a breakdown
+        if (number < 10)
+            digits[length++] = char('0' + number);
+        else
+            length = size_t(digit_pairs::Put(digits, uint32_t(number)) - digits);
+    } else {
+        length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+    }
+    WriteOutput(w, s, std::string_view(digits, length));
+    WriteOutput(w, s, ReportPhraseText(s.options.language, number == 1 || number == -1 ? one : many));
 }
 
 void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
@@ -60,23 +70,25 @@ void AppendBreakdown(ComputeWindow& w, ComputeState& s) {
     if (s.options.intIncludeFirstDate == 1) ++shownDays;
     if (status != DaysCounted || (years <= 0 && months <= 0 && weeks <= 0)) return;
 
-    const int16_t language = s.options.language;
-    w.WriteOutput(" (");
-    if (years > 0) AppendPart(w, language, years, ReportWord::Year, ReportWord::Years, false);
+    WriteOutput(w, s, " (");
+    if (years > 0) AppendPart(w, s, years, ReportPhrase::SpacedYear, ReportPhrase::SpacedYears, false);
     if (months > 0)
-        AppendPart(w, language, months, ReportWord::Month, ReportWord::Months, years > 0);
+        AppendPart(w, s, months, ReportPhrase::SpacedMonth, ReportPhrase::SpacedMonths, years > 0);
     else if (weeks > 0)
-        AppendPart(w, language, weeks, ReportWord::Week, ReportWord::Weeks, years > 0);
+        AppendPart(w, s, weeks, ReportPhrase::SpacedWeek, ReportPhrase::SpacedWeeks, years > 0);
     if (shownDays > 0)
-        AppendPart(w, language, shownDays, ReportWord::Day, ReportWord::Days,
+        AppendPart(w, s, shownDays, ReportPhrase::SpacedDay, ReportPhrase::SpacedDays,
                    years > 0 || months > 0 || weeks > 0);
-    w.WriteOutput(")");
+    WriteOutput(w, s, ")");
 }
 
+// A window that shows the record alone gets no line and no field text:
+// the record is filled all the same.
 void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     EuroDate& record = first ? s.recFirstDate : s.recSecondDate;
+    const bool line = w.ShowsLine();
     if (s.blnNoDateDiffandSameCal) {
-        AppendWeekday(w, record, s.options.language);
+        if (line) AppendWeekday(w, s, record);
         if (ComputeRecord* r = w.Record()) [[unlikely]]
             RecordComputedDate(*r, s, first, first ? s.strSecondDateWithCal : s.strFirstDateWithCal,
                                record.Jdn);
@@ -84,7 +96,7 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         return;
     }
     const CalendarKind kind = first ? s.options.intFirstCal : s.options.intSecondCal;
-    w.WriteOutput(" = ");
+    if (line) WriteOutput(w, s, " = ");
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
     // A day its form has no date for (an ordinal date outside years 1 to
@@ -93,33 +105,48 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
         ReportResultOutOfRange(w, s.options.language);
         return;
     }
-    w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
+    if (w.ShowsFieldTexts()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
     AppendAbbreviation(withCal, kind);
-    w.WriteOutput(withCal);
-    const FormLongWriter longForm = FormOf(kind).longForm;
-    if (longForm != nullptr && s.options.intVerbose == 1) {
-        w.WriteOutput(" (");
-        w.WriteOutput(longForm(record.Jdn, s.options.language));
-        w.WriteOutput(")");
-    }
-    AppendWeekday(w, record, s.options.language);
-    if (s.rollNote.move != RollMove::Stayed) {
-        std::string& note = s.scratchText;
-        note.clear();
-        AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind, s.options.dateFormat,
-                       s.options.intHyphen, s.options.language);
-        w.WriteOutput(note);
-    }
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
-    if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected()) AppendCountingNotes(w, s, start);
+    if (line) {
+        // The rest of the line: the date with its form, its long form,
+        // weekday, roll note and counting notes.
+        WriteOutput(w, s, withCal);
+        const FormLongWriter longForm = FormOf(kind).longForm;
+        if (longForm != nullptr && s.options.intVerbose == 1) {
+            WriteOutput(w, s, " (");
+            WriteOutput(w, s, longForm(record.Jdn, s.options.language));
+            WriteOutput(w, s, ")");
+        }
+        AppendWeekday(w, s, record);
+        if (s.rollNote.move != RollMove::Stayed) {
+            std::string& note = s.scratchText;
+            note.clear();
+            AppendRollNote(note, s.rollNote.move, s.rollNote.start, s.rollNote.dayOff, kind,
+                           s.options.dateFormat, s.options.intHyphen, s.options.language);
+            WriteOutput(w, s, note);
+        }
+        if (s.lngDateDiff != 0 && s.options.intVerbose == 1 && w.DaysSelected())
+            AppendCountingNotes(w, s, start);
+    }
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordComputedDate(*r, s, first, withCal, start);
     w.SetTheFocus();
 }
 
 }  // namespace
+
+const std::string& SpacedDayOrDays(int32_t lngNumDays, int16_t language) {
+    const bool one = lngNumDays == 1 || lngNumDays == -1;
+    return ReportPhraseText(language, one ? ReportPhrase::SpacedDay : ReportPhrase::SpacedDays);
+}
+
+const std::string& SpacedMonthOrMonths(int32_t lngNumMonths, int16_t language) {
+    const bool one = lngNumMonths == 1 || lngNumMonths == -1;
+    return ReportPhraseText(language, one ? ReportPhrase::SpacedMonth : ReportPhrase::SpacedMonths);
+}
 
 const std::string& DayOrDays(int32_t lngNumDays, int16_t language) {
     return CountWord(lngNumDays, ReportWord::Day, ReportWord::Days, language);
@@ -129,9 +156,8 @@ const std::string& MonthOrMonths(int32_t lngNumMonths, int16_t language) {
     return CountWord(lngNumMonths, ReportWord::Month, ReportWord::Months, language);
 }
 
-void AppendWeekday(ComputeWindow& w, const EuroDate& d, int16_t language) {
-    w.WriteOutput(", ");
-    w.WriteOutput(DayNames(language, DayOfWeek(d.Jdn)));
+void AppendWeekday(ComputeWindow& w, const ComputeState& s, const EuroDate& d) {
+    WriteOutput(w, s, CommaWeekdayText(s.options.language, DayOfWeek(d.Jdn)));
 }
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
@@ -140,14 +166,12 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s) {
 
 void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start) {
     const int16_t language = s.options.language;
-    w.WriteOutput(", ");
-    w.WriteOutput(ReportWordText(language, s.options.intIncludeFirstDate == 1
-                                               ? ReportWord::IncludingFirstDate
-                                               : ReportWord::ExcludingFirstDate));
+    WriteOutput(w, s, ReportPhraseText(language, s.options.intIncludeFirstDate == 1
+                                                     ? ReportPhrase::CommaIncludingFirstDate
+                                                     : ReportPhrase::CommaExcludingFirstDate));
     if (s.options.intIncludeWeekends == 0) {
-        w.WriteOutput(", ");
         if (s.options.daysOff == nullptr) {
-            w.WriteOutput(ReportWordText(language, ReportWord::NotCountingWeekendDays));
+            WriteOutput(w, s, ReportPhraseText(language, ReportPhrase::CommaNotCountingWeekendDays));
         } else {
             const DaysOffInForce& off = *s.options.daysOff;
             const int32_t other = start == s.recFirstDate.Jdn ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
@@ -155,31 +179,32 @@ void AppendCountingNotes(ComputeWindow& w, const ComputeState& s, int32_t start)
                 HolidaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1);
             // One buffer a thread, kept from line to line.
             thread_local std::string note;
-            note.clear();
-            AppendDaysOffCountingNote(note, off, holidays, language);
-            w.WriteOutput(note);
+            note.assign(", ");
+            AppendDaysOffCountingNote(
+                note, off, holidays,
+                MakeUpDaysInCountedSpan(off, start, other, s.options.intIncludeFirstDate == 1), language);
+            WriteOutput(w, s, note);
         }
     }
 }
 
 void DisplayDateDiff(ComputeWindow& w, ComputeState& s) {
-    w.WriteOutput(s.strFirstDateWithCal);
-    w.WriteOutput(" ");
-    w.WriteOutput(ReportWordText(s.options.language, ReportWord::To));
-    w.WriteOutput(" ");
-    w.WriteOutput(s.strSecondDateWithCal);
-    w.WriteOutput(" = ");
-
-    // The count is the difference field's canonical text.
-    TextBuffer& count = s.fieldTexts[1];
-    count.clear();
-    AppendGroupedNumber(count, s.lngDateDiff);
-    w.SetFieldText(InputField::DateDiff, count);
-    w.WriteOutput(count);
-    w.WriteOutput(" ");
-    w.WriteOutput(DayOrDays(s.lngDateDiff, s.options.language));
-    if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
-    AppendBreakdown(w, s);
+    if (w.ShowsLine()) {
+        // The count is the difference field's canonical text.
+        TextBuffer& count = s.fieldTexts[1];
+        count.clear();
+        AppendGroupedNumber(count, s.lngDateDiff);
+        if (w.ShowsFieldTexts()) w.SetFieldText(InputField::DateDiff, count);
+        const int16_t language = s.options.language;
+        WriteOutput(w, s, s.strFirstDateWithCal);
+        WriteOutput(w, s, ReportPhraseText(language, ReportPhrase::SpacedTo));
+        WriteOutput(w, s, s.strSecondDateWithCal);
+        WriteOutput(w, s, " = ");
+        WriteOutput(w, s, count);
+        WriteOutput(w, s, SpacedDayOrDays(s.lngDateDiff, language));
+        if (s.options.intVerbose == 1) AppendCountingNotes(w, s);
+        AppendBreakdown(w, s);
+    }
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         RecordDaysBetween(*r, s);
 }

@@ -97,6 +97,15 @@ public:
         std::swap(capacity_, other.capacity_);
     }
 
+    // Copies n bytes to a place of its own (the room of some buffer), the
+    // short ones in a few moves.
+    static void Copy(char* to, const char* from, size_t n) {
+        if (n > 32) [[unlikely]]
+            std::memcpy(to, from, n);
+        else
+            CopyShort(to, from, n);
+    }
+
     friend bool operator==(const TextBuffer& a, std::string_view b) { return a.view() == b; }
     friend std::ostream& operator<<(std::ostream& os, const TextBuffer& text);
 

@@ -7,6 +7,7 @@
 // region and roll rule included.
 #include "fuzz/fuzz_check.h"
 #include "settings/days_off_file.h"
+#include "workdays/regions.h"
 #include "settings/settings_file_format.h"
 #include "settings/user_settings.h"
 
@@ -17,7 +18,7 @@ namespace {
 void CheckDaysOffFile(std::string_view text) {
     const DaysOffSettings read = ParseDaysOffSettings(text);
     FUZZ_CHECK(IsUsableWeekend(read.weekend));
-    FUZZ_CHECK(read.region.empty() || IsDaysOffRegionCode(read.region));
+    FUZZ_CHECK(read.region.empty() || IsRegionCode(read.region));
     const std::string written = FormatDaysOffSettings(read);
     FUZZ_CHECK(ParseDaysOffSettings(written) == read);
     // A name without a line end is written as it always was.

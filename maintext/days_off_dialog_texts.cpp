@@ -19,6 +19,17 @@ std::string HolidayMessageLine(const HolidayMessage& message, int16_t language) 
     return HolidayMessageText(message, language);
 }
 
+std::string DaysOffStillBeingReadText(bool holidayFile, bool region, int16_t language) {
+    if (region && holidayFile)
+        return DaysOffCaption(
+            "The holiday file and the region's holidays are still being read. Compute again once they have been read.",
+            language);
+    if (region)
+        return DaysOffCaption("The region's holidays are still being read. Compute again once they have been read.",
+                              language);
+    return DaysOffCaption("The holiday file is still being read. Compute again once it has been read.", language);
+}
+
 std::string RegionChoiceText(const Region& region) {
     std::string text = region.code + " - ";
     if (region.local.find(region.english) != std::string::npos) return text + region.local;

@@ -25,6 +25,11 @@ std::string DaysOffSummaryLine(const DaysOffLoad& load, bool haveFile, int16_t l
 // file, the text alone for the file as a whole.
 std::string HolidayMessageLine(const HolidayMessage& message, int16_t language);
 
+// The message of a computation that needs the holidays while they are
+// still being read: it names what is being read, the holiday file, the
+// region's holidays or both.
+std::string DaysOffStillBeingReadText(bool holidayFile, bool region, int16_t language);
+
 // A region as the chooser lists it, its code first so that typing the code
 // finds it: "DE - Germany (Deutschland)"; the local name alone when it
 // holds the English one ("ZA - South Africa / Suid-Afrika / ...") or is it.

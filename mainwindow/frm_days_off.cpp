@@ -404,8 +404,10 @@ void frmDaysOff::UpdateStatus() {
     QString summary;
     QStringList lines;
     if ((Reading() || awaitingInForce_) && !source.empty() && source == reading_) {
-        summary = Q(DaysOffCaption(file.empty() ? "Reading the region's holidays..." : "Reading the holiday file...",
-                                   language_));
+        const char* reading = file.empty()           ? "Reading the region's holidays..."
+                              : source.region.empty() ? "Reading the holiday file..."
+                                                      : "Reading the holiday file and the region's holidays...";
+        summary = Q(DaysOffCaption(reading, language_));
     } else if (source == shown_) {
         summary = Q(DaysOffSummaryLine(shownLoad_, !file.empty(), language_, format_));
         if (RegionHolidaysUnusable(shownLoad_))

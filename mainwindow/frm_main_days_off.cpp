@@ -66,13 +66,17 @@ void frmMain::OnDaysOffRead(const DaysOffLoad& load) {
 
 bool frmMain::DaysOffStillBeingRead() {
     // Only a count of working days uses them, and a roll rule where a
-    // difference of days is given.
+    // difference of days is given; a date alone is converted as it is.
     if (!DaysOffBeingRead() || !DaysSelected()) return false;
+    const int filled = !FieldView(InputField::FirstDate).empty() + !FieldView(InputField::SecondDate).empty() +
+                       !FieldView(InputField::DateDiff).empty();
+    if (filled < 2) return false;
     const bool rolls = daysOffSettings_.roll != RollRule::None && !FieldView(InputField::DateDiff).empty();
     if (IncludeWeekendsValue() != 0 && !rolls) return false;
+    // The reader reads what the settings in force name.
     ShowMessage(ComputeCaption(),
-                DaysOffCaption("The holiday file is still being read. Compute again once it has been read.",
-                               intLanguage),
+                DaysOffStillBeingReadText(!daysOffSettings_.holidayFile.empty(), !daysOffSettings_.region.empty(),
+                                          intLanguage),
                 MessageButtons::Ok, MessageIcon::Information);
     return true;
 }

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 
 #include "calendar/date_record.h"
+#include "calendar/text_utils.h"
 #include "compute/start_up_tables.h"
 #include "mainwindow/calendar_options.h"
 #include "mainwindow/click_label.h"
@@ -35,8 +35,7 @@ bool frmMain::StartUp() {
 
     // 2. The program texts; without them the program cannot run.
     std::string tag = Tag;
-    std::transform(tag.begin(), tag.end(), tag.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(tag.begin(), tag.end(), tag.begin(), LowerAscii);
     strProgramTextFile = tag + ".dat";
     const int32_t loaded = LoadProgramTextsAndTables(strProgramTextFile, programTextFolder);
     if (loaded <= 0) {

@@ -7,13 +7,7 @@
 #include <utility>
 
 #include "calendar/text_utils.h"
-
-bool IsDaysOffRegionCode(std::string_view text) {
-    if (text.empty() || text.size() > 16) return false;
-    for (const char c : text)
-        if (!((c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-')) return false;
-    return true;
-}
+#include "workdays/regions.h"
 
 std::string DaysOffFilePath(const std::string& userSettingsFile) {
     const size_t slash = userSettingsFile.rfind('/');
@@ -88,7 +82,7 @@ DaysOffSettings ParseDaysOffSettings(std::string_view text) {
             std::string name;
             if (Unescape(value, name)) settings.holidayFile = std::move(name);
         } else if (key == "region") {
-            settings.region = IsDaysOffRegionCode(value) ? std::string(value) : std::string();
+            settings.region = IsRegionCode(value) ? std::string(value) : std::string();
         } else if (key == "roll") {
             settings.roll = RollRuleNamed(value).value_or(RollRule::None);
         }

@@ -24,7 +24,7 @@
 // roll); of the two holiday keys the later line holds. A weekend that
 // cannot be read, or one of all seven days, reads as Saturday and Sunday;
 // an escaped name that cannot be read is left out; a roll rule of another
-// name reads as none, a region that is no code (IsDaysOffRegionCode) as none.
+// name reads as none, a region that is no code (IsRegionCode) as none.
 #pragma once
 
 #include <cstdint>
@@ -45,10 +45,6 @@ struct DaysOffSettings {
     RollRule roll = RollRule::None;
     bool operator==(const DaysOffSettings&) const = default;
 };
-
-// A region's code as the file keeps it: capital letters, digits and "-",
-// at most 16 (a code of the region list, such as DE-BY).
-bool IsDaysOffRegionCode(std::string_view text);
 
 // The days-off file in the folder of the settings file userSettingsFile.
 std::string DaysOffFilePath(const std::string& userSettingsFile);

@@ -7,15 +7,14 @@
 
 #include "calendar/text_utils.h"
 
-namespace {
-
-// Letters, digits and '-' only: a code that is safe as a file name.
-bool IsCode(std::string_view code) {
+bool IsRegionCode(std::string_view code) {
     if (code.empty() || code.size() > 16) return false;
     for (char c : code)
         if (!((c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-')) return false;
     return true;
 }
+
+namespace {
 
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -56,7 +55,7 @@ RegionIndex ParseRegionIndex(std::string_view text) {
             if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
         }
-        if (f.size() != 5 || !IsCode(f[0]) || f[1].empty() || (f[4] != "-" && f[4] != f[0] + ".txt")) continue;
+        if (f.size() != 5 || !IsRegionCode(f[0]) || f[1].empty() || (f[4] != "-" && f[4] != f[0] + ".txt")) continue;
         if (FindRegion(index, f[0]) != nullptr) continue;
         index.regions.push_back({f[0], f[1], f[2], f[3], f[4]});
     }

@@ -14,6 +14,10 @@ struct Region {
     bool HasFile() const { return file != "-"; }
 };
 
+// A region's code: capital letters, digits and "-", at most 16 (DE-BY).
+// Only such a code names a file, so it is safe as a file name.
+bool IsRegionCode(std::string_view code);
+
 // The index is read with the bounds of a holiday file; a line that is not
 // five fields, or names a file that is not CODE.txt, is left out.
 inline constexpr size_t MaxRegionIndexBytes = size_t{1} << 20;

@@ -8,6 +8,7 @@
 #include "calendar/engine_core.h"
 #include "workdays/easter.h"
 #include "workdays/rule_layer.h"
+#include "workdays/walk_zones.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -181,13 +182,67 @@ RuleCounts BlockSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     RuleCounts sums;
     const int64_t first = cache.firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk +
                           int64_t{block} * WalkCache::kYearsPerBlock;
-    for (int64_t y = first; y < first + WalkCache::kYearsPerBlock; ++y) {
-        if (y < layer.walkFirstYear || y > layer.walkLastYear) continue;
-        const RuleCounts c = YearSums(w, layer, int32_t(y));
-        sums.working += c.working;
-        sums.makeUps += c.makeUps;
+    if (!layer.zones || !ZoneYearSums(*layer.zones, w, first, first + WalkCache::kYearsPerBlock, sums)) {
+        sums = {};
+        for (int64_t y = first; y < first + WalkCache::kYearsPerBlock; ++y) {
+            if (y < layer.walkFirstYear || y > layer.walkLastYear) continue;
+            const RuleCounts c = YearSums(w, layer, int32_t(y));
+            sums.working += c.working;
+            sums.makeUps += c.makeUps;
+        }
     }
     slot.store(Pack(sums.working, sums.makeUps), std::memory_order_release);
+    return sums;
+}
+
+// A chunk's runs of this many years within a zone, whose blocks are not
+// known yet, are summed at once rather than block by block.
+constexpr int64_t kLongRun = 256;
+
+bool BlockKnown(const RuleLayer& layer, int64_t year) {
+    const WalkCache& cache = *layer.cache;
+    const int64_t k = year - cache.firstYear;
+    constexpr int64_t C = WalkCache::kYearsPerChunk;
+    const WalkCache::Chunk* chunk = cache.chunks[size_t(k / C)].load(std::memory_order_acquire);
+    return chunk != nullptr &&
+           chunk->blocks[(k % C) / WalkCache::kYearsPerBlock].load(std::memory_order_relaxed) != WalkCache::kUnknownBlock;
+}
+
+void Add(RuleCounts& to, RuleCounts c) {
+    to.working += c.working;
+    to.makeUps += c.makeUps;
+}
+
+// The sums of the whole blocks from year y to end (both where blocks
+// begin), block by block (each kept); with atOnce (for a chunk's sums,
+// which are kept) the long stretches within a zone whose blocks are not
+// known yet at once.
+RuleCounts BlockRun(const WorkingDays& w, const RuleLayer& layer, int64_t y, int64_t end, bool atOnce) {
+    const WalkCache& cache = *layer.cache;
+    constexpr int64_t Y = WalkCache::kYearsPerBlock, C = WalkCache::kYearsPerChunk;
+    RuleCounts sums;
+    auto walk = [&](int64_t to) {
+        for (; y < to; y += Y) {
+            const int64_t k = y - cache.firstYear;
+            Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
+        }
+    };
+    if (layer.zones && atOnce) {
+        for (const ZoneYears& z : YearsOfZones(*layer.zones)) {
+            if (z.last < y) continue;
+            if (z.first >= end) break;
+            // The zone's whole blocks within the run.
+            const int64_t from = std::max(y, z.first + FloorMod(cache.firstYear - z.first, Y));
+            const int64_t to = std::min(end, z.last + 1 - FloorMod(z.last + 1 - cache.firstYear, Y));
+            if (to - from < kLongRun || BlockKnown(layer, from)) continue;
+            RuleCounts inside;
+            if (!ZoneYearSums(*layer.zones, w, from, to, inside)) continue;
+            walk(from);
+            Add(sums, inside);
+            y = to;
+        }
+    }
+    walk(end);
     return sums;
 }
 
@@ -195,20 +250,11 @@ RuleCounts ChunkSums(const WorkingDays& w, const RuleLayer& layer, size_t chunkI
     WalkCache::Chunk* chunk = ChunkOf(*layer.cache, chunkIndex);
     const int64_t known = chunk->sums.load(std::memory_order_acquire);
     if (known != WalkCache::kUnknownChunk) return {known >> 32, int64_t(int32_t(uint32_t(known)))};
-    RuleCounts sums;
-    for (int32_t b = 0; b < WalkCache::kBlocksPerChunk; ++b) {
-        const RuleCounts c = BlockSums(w, layer, chunkIndex, b);
-        sums.working += c.working;
-        sums.makeUps += c.makeUps;
-    }
+    const int64_t first = layer.cache->firstYear + int64_t(chunkIndex) * WalkCache::kYearsPerChunk;
+    const RuleCounts sums = BlockRun(w, layer, first, first + WalkCache::kYearsPerChunk, true);
     chunk->sums.store(int64_t(uint64_t(sums.working) << 32 | uint32_t(int32_t(sums.makeUps))),
                       std::memory_order_release);
     return sums;
-}
-
-void Add(RuleCounts& to, RuleCounts c) {
-    to.working += c.working;
-    to.makeUps += c.makeUps;
 }
 
 // The walked rules' sums over the CE years a..b-1.
@@ -223,15 +269,14 @@ RuleCounts WalkedYears(const WorkingDays& w, const RuleLayer& layer, int64_t a, 
     // Single years up to a block's start, then blocks up to a chunk's
     // start, then chunks, and back down at the end.
     for (; y < b && FloorMod(y - cache.firstYear, Y) != 0; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
-    for (; y + Y <= b && FloorMod(y - cache.firstYear, C) != 0; y += Y) {
-        const int64_t k = y - cache.firstYear;
-        Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
-    }
+    auto blocks = [&](int64_t end) {  // blocks from y up to end
+        if (end <= y) return;
+        Add(sums, BlockRun(w, layer, y, end, false));
+        y = end;
+    };
+    blocks(std::min(b - FloorMod(b - cache.firstYear, Y), y + FloorMod(cache.firstYear - y, C)));
     for (; y + C <= b; y += C) Add(sums, ChunkSums(w, layer, size_t((y - cache.firstYear) / C)));
-    for (; y + Y <= b; y += Y) {
-        const int64_t k = y - cache.firstYear;
-        Add(sums, BlockSums(w, layer, size_t(k / C), int32_t((k % C) / Y)));
-    }
+    blocks(b - FloorMod(b - cache.firstYear, Y));
     for (; y < b; ++y) Add(sums, YearSums(w, layer, int32_t(y)));
     return sums;
 }

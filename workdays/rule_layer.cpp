@@ -11,6 +11,7 @@
 #include "calendar/engine_core.h"
 #include "workdays/cycle.h"
 #include "workdays/easter.h"
+#include "workdays/walk_zones.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -703,6 +704,7 @@ void LayOutRuleLines(const DaysOff& daysOff, WorkingDays& w) {
         cache->chunks = std::make_unique<std::atomic<WalkCache::Chunk*>[]>(cache->chunkCount);
         for (size_t i = 0; i < cache->chunkCount; ++i) cache->chunks[i].store(nullptr, std::memory_order_relaxed);
         layer->cache = std::move(cache);
+        layer->zones = MakeWalkZones(w, *layer);
     }
     layer->layoutHasWorkingDays = w.hasWorkingDays;
     w.ruled = layer;

@@ -21,7 +21,11 @@
 //   any date over the millennia), or whose substitutes may be moved by
 //   them, and the make-up working days of rules: their years are expanded
 //   one at a time, and the sums of blocks of years are kept once worked out
-//   (in memory that the range bounds), shared by every thread.
+//   (in memory that the range bounds), shared by every thread. Over long
+//   stretches of years away from those in which they begin or end, the
+//   sums come from the places of the Easter Sundays in the 400-year cycle
+//   instead (walk_zones.h), so that a first count over millions of years
+//   walks none of them.
 // - Special years: a one-off day that may meet a substitute or a counted
 //   rule makes its year a year whose differences are worked out, once,
 //   when the layout is made.
@@ -40,6 +44,7 @@
 #include "workdays/holiday_rules.h"
 
 struct WorkingDays;
+struct WalkZones;  // walk_zones.h
 
 // How much the layout may take: Easter and other rules of their own
 // weekday, rules expanded year by year, years in which the laid rules
@@ -108,6 +113,7 @@ struct RuleLayer {
     bool makeUps = false;                          // any make-up working day
     bool layoutHasWorkingDays = false;
     std::unique_ptr<WalkCache> cache;
+    std::shared_ptr<WalkZones> zones;  // long stretches of the walked years, summed without walking
 };
 
 // Which rule lines are left out to keep the layout within its bounds: their

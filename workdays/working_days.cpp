@@ -449,6 +449,11 @@ int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t u
     return (WeekBefore(w, y2) - WeekBefore(w, y1)) - (Before(w, y2) - Before(w, y1));
 }
 
+int64_t MakeUpDaysOnWeekendDays(const WorkingDays& w, int32_t after, int32_t upTo) {
+    if (upTo <= after || !w.ruled || !w.ruled->makeUps) return 0;
+    return RuledCountRange(w, int64_t{after} + 1, int64_t{upTo} + 1).makeUps;
+}
+
 namespace {
 
 // With the rule lines: the working day with t working days from `origin`

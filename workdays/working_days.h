@@ -136,6 +136,10 @@ int64_t WorkingDaysBetween(const WorkingDays& w, int32_t j1, int32_t j2, bool in
 // weekend day already); 0 when upTo <= after. Constant time, as counting.
 int64_t HolidaysOnWorkingWeekdays(const WorkingDays& w, int32_t after, int32_t upTo);
 
+// The make-up days of the rule lines (working days on weekend days) among
+// the days after `after` up to and including `upTo`; 0 when upTo <= after.
+int64_t MakeUpDaysOnWeekendDays(const WorkingDays& w, int32_t after, int32_t upTo);
+
 // j1 plus n working days (rules above); n = 0 gives j1.
 WorkdayStatus WorkingDateAfter(const WorkingDays& w, int32_t j1, int32_t n, bool includeFirstDate,
                                int32_t& j2);

@@ -7,7 +7,8 @@
 # a new file and each writing to /dev/null (the sentence lines are about
 # eleven times as many bytes as ddiff's numbers, and writing them is part
 # of the first figure), and checks that both tools give the same days and
-# dates. The goal is the count of days at 1.2 x ddiff or faster.
+# dates. The goals: the count of days at 1.2 x ddiff or faster, and at
+# 2 x ddiff with --output tsv (its line for scripts, written to a file too).
 #
 #   bash cli/bench/days_between.sh        builds qvx (Release) into build-qvx-bench/
 #   QVX=/path/to/qvx bash cli/bench/days_between.sh
@@ -75,9 +76,10 @@ untimed() {  # the command with its output thrown away; prints its seconds
   t0=$(now); "$@" > /dev/null; t1=$(now)
   seconds "$t0" "$t1"
 }
-between=; ddiff=; plus=; dadd=; between0=; ddiff0=
+between=; ddiff=; plus=; dadd=; between0=; ddiff0=; tsv=
 for _ in $(seq "$rounds"); do
   between=$(smaller "$between" "$(timed "$work/between.out" "$QVX" --batch --jobs 1 < "$work/between.txt")")
+  tsv=$(smaller "$tsv" "$(timed "$work/tsv.out" "$QVX" --batch --jobs 1 --output tsv < "$work/between.txt")")
   ddiff=$(smaller "$ddiff" "$(timed "$work/ddiff.out" dateutils.ddiff -f '%d' 2000-01-01 < "$work/dates.txt")")
   plus=$(smaller "$plus" "$(timed "$work/plus.out" "$QVX" --batch --jobs 1 < "$work/plus.txt")")
   dadd=$(smaller "$dadd" "$(timed "$work/dadd.out" dateutils.dadd -f '%F' +1000d < "$work/dates.txt")")
@@ -88,10 +90,13 @@ done
 # The same answers: qvx's count ("= 23,507 days") and its date after "= ".
 days_same=$(cmp -s <(sed -E 's/.* = (-?[0-9,]+) days?.*/\1/; s/,//g' "$work/between.out") "$work/ddiff.out" \
   && echo identical || echo DIFFERENT)
+# The TSV line's count is its fourth field.
+tsv_same=$(cmp -s <(cut -f4 "$work/tsv.out") "$work/ddiff.out" && echo identical || echo DIFFERENT)
 dates_same=$(cmp -s <(sed -E 's/.* = ([0-9-]+) CE.*/\1/' "$work/plus.out") "$work/dadd.out" \
   && echo identical || echo DIFFERENT)
 
 awk -v n="$lines" -v b="$between" -v d="$ddiff" -v p="$plus" -v a="$dadd" -v ds="$days_same" \
+    -v t="$tsv" -v ts="$tsv_same" -v tb="$(wc -c < "$work/tsv.out")" \
     -v as="$dates_same" -v b0="$between0" -v d0="$ddiff0" -v sample="$(sed -n 2p "$work/between.out")" \
     -v qb="$(wc -c < "$work/between.out")" -v db="$(wc -c < "$work/ddiff.out")" 'BEGIN {
   printf "input: %d lines of random CE dates 1900..2100, --jobs 1; a line of days between: %s\n", n, sample
@@ -99,8 +104,10 @@ awk -v n="$lines" -v b="$between" -v d="$ddiff" -v p="$plus" -v a="$dadd" -v ds=
   printf "dateutils.ddiff -f %%d 2000-01-01:           %8.3f s  %10.0f lines/s  (%d bytes written)\n", d, n / d, db
   printf "ratio qvx/ddiff (lines/s):                   %8.2f  (goal >= 1.2)  days %s\n", d / b, ds
   printf "  the same, output to /dev/null:       %8.3f s against %.3f s, ratio %.2f  (goal >= 1.2)\n", b0, d0, d0 / b0
+  printf "qvx --batch --output tsv, days between:     %8.3f s  %10.0f lines/s  (%d bytes written)\n", t, n / t, tb
+  printf "ratio qvx tsv/ddiff (lines/s):               %8.2f  (goal >= 2)  days %s\n", d / t, ts
   printf "qvx --batch, date plus 1000 days:           %8.3f s  %10.0f lines/s\n", p, n / p
   printf "dateutils.dadd -f %%F +1000d:                %8.3f s  %10.0f lines/s\n", a, n / a
   printf "ratio qvx/dadd (lines/s):                    %8.2f  dates %s\n", a / p, as
 }'
-[ "$days_same" = identical ] && [ "$dates_same" = identical ]
+[ "$days_same" = identical ] && [ "$tsv_same" = identical ] && [ "$dates_same" = identical ]

@@ -173,6 +173,60 @@ TEST_F(ScriptOutputLines, EveryKind) {
     }
 }
 
+// The line of a record is written plain where its texts allow, escaped
+// where one does not: a text of every length around the 16 bytes tested at
+// once, with a byte to escape at its first, middle and last place or
+// none, in each of the three texts; and the counts of every length of
+// digits, by both writers.
+TEST_F(ScriptOutputLines, PlainAndEscapedTextsAndEveryCount) {
+    const char specials[] = {'\t', '"', '\\', '\x7f', '\x01', '\xff'};
+    for (size_t length : {1, 2, 7, 8, 15, 16, 17, 31, 32, 33, 40}) {
+        for (const char special : specials) {
+            for (size_t at : {size_t(0), length / 2, length - 1, length}) {  // length: none
+                for (int field = 0; field < 3; ++field) {
+                    std::string text(length, 'x');
+                    if (at < length) text[at] = special;
+                    ComputeRecord r;
+                    r.kind = RecordKind::PlusDays;
+                    r.first = field == 0 ? std::string_view(text) : "2024-05-17 CE";
+                    r.second = field == 1 ? std::string_view(text) : "";
+                    r.result = field == 2 ? std::string_view(text) : "2024-05-27 CE";
+                    r.count = 10;
+                    r.weekday = 1;
+                    SCOPED_TRACE(std::to_string(length) + " " + std::to_string(at) + " " + std::to_string(field));
+                    TextBuffer tsv, json;
+                    AppendRecordLine(tsv, OutputFormat::Tsv, r);
+                    AppendRecordLine(json, OutputFormat::Json, r);
+                    EXPECT_EQ(tsv, "plus_days\t" + Tsv(r.first) + "\t" + Tsv(r.second) + "\t10\t" + Tsv(r.result) +
+                                       "\tMonday\t0\tnone\t0\n");
+                    const std::string second = r.second.empty() ? "null" : Json(r.second);
+                    EXPECT_EQ(json, "{\"kind\":\"plus_days\",\"first\":" + Json(r.first) + ",\"second\":" + second +
+                                        ",\"days\":10,\"result\":" + Json(r.result) +
+                                        ",\"weekday\":\"Monday\",\"include_first\":false,\"weekend\":\"none\","
+                                        "\"holidays\":0}\n");
+                }
+            }
+        }
+    }
+    const int64_t counts[] = {0,      1,       9,        10,        99,        100,        999,
+                              1'000,  9'999,   10'000,   99'999,    100'000,   999'999,    -1,
+                              -9,     -10,     -99'999,  -100'000,  2'147'483'647, -2'147'483'648,
+                              12'345, -54'321, 4'294'967'296};
+    for (const int64_t count : counts) {
+        SCOPED_TRACE(count);
+        ComputeRecord r;
+        r.kind = RecordKind::DaysBetween;
+        r.first = "2000-01-01 CE";
+        r.second = "2024-05-17 CE";
+        r.count = count;
+        r.holidaysLeftOut = count < 0 ? -count : count;
+        TextBuffer tsv;
+        AppendRecordLine(tsv, OutputFormat::Tsv, r);
+        EXPECT_EQ(tsv, "days_between\t2000-01-01 CE\t2024-05-17 CE\t" + std::to_string(count) + "\t0\tnone\t" +
+                           std::to_string(r.holidaysLeftOut) + "\n");
+    }
+}
+
 TEST_F(ScriptOutputLines, ErrorLineIsOneLine) {
     TextBuffer tsv, json;
     AppendErrorLine(tsv, OutputFormat::Tsv, "Months take one date.\r\nDays\tare selected.");

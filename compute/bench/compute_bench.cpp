@@ -39,12 +39,14 @@ void BM_ComputeConversion(benchmark::State& state) {
     MemoryWindow w;
     w.options.intSecondCal = static_cast<CalendarKind>(state.range(0));
     ComputeState s;
+    s.pane = &w.output;  // written in place, as qvx's batch does
     size_t i = 0;
     for (auto _ : state) {
         w.field[0].assign(Dates[i++ & 7]);
         w.field[1].clear();
         w.field[2].clear();
-        w.ResetResults();
+        w.output.clear();
+        w.ClearMessages();
         cmdCompute_Click(w, s);
         benchmark::DoNotOptimize(w.output.data());
     }
@@ -57,13 +59,15 @@ void BM_ComputeDaysBetween(benchmark::State& state) {
     MemoryWindow w;
     w.options.intIncludeWeekends = static_cast<int16_t>(state.range(0));
     ComputeState s;
+    s.pane = &w.output;  // written in place, as qvx's batch does
     size_t i = 0;
     for (auto _ : state) {
         w.field[0].assign(Dates[i & 7]);
         w.field[1].clear();
         w.field[2].assign(Dates[(i + 3) & 7]);
         ++i;
-        w.ResetResults();
+        w.output.clear();
+        w.ClearMessages();
         cmdCompute_Click(w, s);
         benchmark::DoNotOptimize(w.output.data());
     }
@@ -97,6 +101,7 @@ void ComputeWithoutWeekends(benchmark::State& state, const DaysOffInForce* daysO
     w.options.intIncludeWeekends = 0;
     w.options.daysOff = daysOff;
     ComputeState s;
+    s.pane = &w.output;  // written in place, as qvx's batch does
     size_t i = 0;
     for (auto _ : state) {
         w.field[0].assign(Dates[i & 7]);
@@ -109,7 +114,8 @@ void ComputeWithoutWeekends(benchmark::State& state, const DaysOffInForce* daysO
         }
         ++i;
         w.options.intIncludeFirstDate = int16_t((i >> 3) & 1);
-        w.ResetResults();
+        w.output.clear();
+        w.ClearMessages();
         cmdCompute_Click(w, s);
         benchmark::DoNotOptimize(w.output.data());
     }

@@ -9,6 +9,7 @@
 #include "compute/date_forms.h"
 #include "compute/days_off_in_force.h"
 #include "compute/days_off_texts.h"
+#include "compute/report_words.h"
 #include "compute_test_support.h"
 #include "workdays/holiday_file.h"
 
@@ -285,9 +286,11 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
     std::uniform_int_distribution<int> bit(0, 1);
     int kindsSeen[size_t(RecordKind::MinusMonths) + 1] = {};
     for (int i = 0; i < 4000; ++i) {
-        MemoryWindow plain, lent;
+        MemoryWindow plain, lent, alone, unseen;
         lent.LendRecord(true);
-        ComputeState states[2];  // the record's texts live in the state
+        alone.LendRecord(true, false);  // the record without the line
+        unseen.ShowFieldTexts(false);   // the line, the fields as given
+        ComputeState states[4];         // the record's texts live in the state
         const char* first = dates[date(random)];
         const char* second = bit(random) ? "" : dates[date(random)];
         const char* d = second[0] != '\0' && first[0] != '\0' ? "" : diffs[diff(random)];
@@ -300,8 +303,9 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
         o.daysOff = bit(random) ? daysOff.get() : nullptr;
         const bool months = bit(random) && bit(random);
         o.language = int16_t(i % 3);
-        for (int k = 0; k < 2; ++k) {
-            MemoryWindow* w = k == 0 ? &plain : &lent;
+        for (int k = 0; k < 4; ++k) {
+            MemoryWindow* const windows[] = {&plain, &lent, &alone, &unseen};
+            MemoryWindow* w = windows[k];
             // The dates are written in CE; in another form they are texts it
             // refuses or reads otherwise, which is as good a case.
             w->field[0] = first;
@@ -313,7 +317,33 @@ TEST_F(ComputeRecordTest, TellsWhatTheLineTells) {
         }
         SCOPED_TRACE(std::string(first) + " | " + d + " | " + second + " -> " + std::string(plain.output));
         ASSERT_EQ(plain.output, lent.output);
+        ASSERT_EQ(plain.output, unseen.output);
+        // The record alone: the same record and messages, the fields as
+        // given (three empty ones take today's date first), and no line but
+        // the out-of-range one.
         const ComputeRecord& r = lent.record;
+        const ComputeRecord& a = alone.record;
+        EXPECT_TRUE(alone.output.empty() ||
+                    alone.output == ReportWordText(o.language, ReportWord::OutOfRange) + "\r\n")
+            << alone.output;
+        EXPECT_EQ(a.kind, r.kind);
+        EXPECT_EQ(a.first, r.first);
+        EXPECT_EQ(a.second, r.second);
+        EXPECT_EQ(a.result, r.result);
+        EXPECT_EQ(a.weekday, r.weekday);
+        EXPECT_EQ(a.count, r.count);
+        EXPECT_EQ(a.includeFirst, r.includeFirst);
+        EXPECT_EQ(a.weekendLeftOut, r.weekendLeftOut);
+        EXPECT_EQ(a.holidaysLeftOut, r.holidaysLeftOut);
+        const char* const given[] = {first, d, second};
+        const bool today = given[0][0] == '\0' && given[1][0] == '\0' && given[2][0] == '\0';
+        for (size_t f = today ? 1 : 0; f < 3; ++f) {
+            EXPECT_EQ(alone.field[f].view(), given[f]) << f;
+            EXPECT_EQ(unseen.field[f].view(), given[f]) << f;
+        }
+        ASSERT_EQ(unseen.messages.size(), lent.messages.size());
+        ASSERT_EQ(alone.messages.size(), lent.messages.size());
+        for (size_t m = 0; m < lent.messages.size(); ++m) EXPECT_EQ(alone.messages[m].text, lent.messages[m].text);
         ++kindsSeen[size_t(r.kind)];
         if (r.kind == RecordKind::None) continue;
         const std::string line(lent.output.view());

@@ -256,6 +256,10 @@ TEST_F(ComputeTest, SaturdayAndSundayWithoutAHolidayFileAreNotInForce) {
 // 2024-12-20 is a Friday; the holidays of the rows are 24 to 26 December
 // and 1 January every year.
 constexpr const char* kChristmas = "2024-12-24 Eve\n2024-12-25 Christmas\n2024-12-26\n--01-01 New Year\n";
+// 2024-02-03 and 2024-02-10 are Saturdays made working days, 2024-02-05 a
+// Monday off.
+constexpr const char* kMakeUps =
+    "2024-02-03;kind=working Working Saturday\n2024-02-05 Holiday\n2024-02-10;kind=working Working Saturday\n";
 
 struct LineRow {
     const char* name;
@@ -344,6 +348,38 @@ const LineRow kLineRows[] = {
      "2024-12-23 CE plus 3 days = 2024-12-31 CE, Tuesday\r\n", 0, 0},
     {"a difference of 0: no notes", Fri | Sat, kChristmas, "2024-12-25", "0", "", 0, 0,
      "2024-12-25 CE plus 0 days = 2024-12-25 CE, Wednesday\r\n"},
+    // Make-up days: Saturdays that are working days were counted, and the
+    // note says so; a span without one keeps its note.
+    {"a make-up Saturday counted", Sat | Sun, kMakeUps, "2024-02-01", "", "2024-02-08", 0, 0,
+     "2024-02-01 CE to 2024-02-08 CE = 5 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 "
+     "holiday, but counting 1 working weekend day\r\n"},
+    {"two make-up Saturdays, backwards", Sat | Sun, kMakeUps, "2024-02-10", "", "2024-02-01", 0, 0,
+     "2024-02-10 CE to 2024-02-01 CE = -7 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 "
+     "holiday, but counting 2 working weekend days\r\n"},
+    {"a make-up Saturday as the first date, included", Sat | Sun, kMakeUps, "2024-02-03", "", "2024-02-05", 0, 1,
+     "2024-02-03 CE to 2024-02-05 CE = 1 day, including 1st date, not counting weekend days (Sat, Sun) and 1 "
+     "holiday, but counting 1 working weekend day\r\n"},
+    {"a make-up Saturday as the first date, excluded", Sat | Sun, kMakeUps, "2024-02-03", "", "2024-02-05", 0, 0,
+     "2024-02-03 CE to 2024-02-05 CE = 0 days, excluding 1st date, not counting weekend days (Sat, Sun) and 1 "
+     "holiday\r\n"},
+    {"no make-up day in the span", Sat | Sun, kMakeUps, "2024-02-05", "", "2024-02-09", 0, 0,
+     "2024-02-05 CE to 2024-02-09 CE = 4 days, excluding 1st date, not counting weekend days (Sat, Sun) and 0 "
+     "holidays\r\n"},
+    {"make-up days, German", Sat | Sun, kMakeUps, "2024-02-01", "5", "", 1, 0,
+     "2024-02-01 CE plus 5 Tage = 2024-02-08 CE, Donnerstag, ausschliesslich 1. Datum, die Wochenendtage (Sa, So) "
+     "und 1 Feiertag nicht gezaehlt, aber 1 Arbeitstag am Wochenende gezaehlt\r\n"},
+    {"make-up days, Spanish", Sat | Sun, kMakeUps, "2024-02-03", "", "2024-02-10", 2, 1,
+     "2024-02-03 CE hasta 2024-02-10 CE = 6 días, incluida la primera fecha, sin contar los fines de semana (sáb, "
+     "dom) ni 1 festivo, pero contando 2 días laborables en fin de semana\r\n"},
+    {"make-up days, minus", Sat | Sun, kMakeUps, "", "7", "2024-02-12", 0, 0,
+     "2024-02-12 CE minus 7 days = 2024-02-02 CE, Friday, excluding 1st date, not counting weekend days (Sat, "
+     "Sun) and 1 holiday, but counting 2 working weekend days\r\n"},
+    {"a make-up Saturday of a Friday and Saturday weekend", Fri | Sat, kMakeUps, "2024-02-08", "", "2024-02-10", 0,
+     0,
+     "2024-02-08 CE to 2024-02-10 CE = 1 day, excluding 1st date, not counting weekend days (Fri, Sat) and 0 "
+     "holidays, but counting 1 working weekend day\r\n"},
+    {"a make-up day on a working weekday changes nothing", 0, kMakeUps, "2024-02-01", "", "2024-02-04", 0, 0,
+     "2024-02-01 CE to 2024-02-04 CE = 3 days, excluding 1st date, not counting 0 holidays\r\n"},
 };
 
 TEST_F(ComputeTest, CountingNotesWithDaysOff) {

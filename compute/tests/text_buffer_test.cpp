@@ -1,12 +1,13 @@
 // The pane and field buffer against std::string: the short copies of every
 // length around their cases, the long ones, appends of its own bytes, and
-// text written in place; and the pane a copied memory window writes.
+// text written in place; and the pane Compute writes in place.
 #include "compute/text_buffer.h"
 
 #include "compute_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -59,20 +60,33 @@ TEST(TextBuffer, TextWrittenInPlaceIsKeptAsFarAsAsked) {
 
 }  // namespace
 
-// Compute writes a memory window's pane in place; a copy of the window has
-// a pane of its own and gets the same lines through AppendOutput.
-TEST_F(ComputeTest, ACopiedWindowWritesItsOwnPane) {
-    MemoryWindow original;
-    original.field[0] = "2024-05-17";
-    ComputeState s;
-    cmdCompute_Click(original, s);
-    ASSERT_EQ(original.output.view(), "2024-05-17 CE, Friday\r\n");
+// Compute writes the same lines into a memory window's pane in place (the
+// state holding the pane, as qvx's batch does) as through AppendOutput,
+// and a copy of the window has a pane of its own.
+TEST_F(ComputeTest, ThePaneWrittenInPlaceGetsTheSameLines) {
+    const char* const rows[][3] = {{"2024-05-17", "", ""},
+                                   {"2024-05-17", "", "2025-06-30"},
+                                   {"2024-05-17", "-10", ""},
+                                   {"", "400", "2024-05-17"}};
+    MemoryWindow through, inPlace;
+    ComputeState s, t;
+    t.pane = &inPlace.output;
+    for (const auto& row : rows) {
+        for (MemoryWindow* w : {&through, &inPlace})
+            for (size_t i = 0; i < 3; ++i) w->field[i] = row[i];
+        cmdCompute_Click(through, s);
+        cmdCompute_Click(inPlace, t);
+    }
+    EXPECT_EQ(inPlace.output.view(), through.output.view());
+    EXPECT_EQ(inPlace.insertionPoint, through.insertionPoint);
+    EXPECT_EQ(std::count(through.output.view().begin(), through.output.view().end(), '\n'), 4);
 
-    MemoryWindow copy = original;
+    MemoryWindow copy = through;
     copy.field[0] = "2024-05-18";
-    ComputeState t;
-    cmdCompute_Click(copy, t);
-    EXPECT_EQ(copy.output.view(), "2024-05-17 CE, Friday\r\n2024-05-18 CE, Saturday\r\n");
-    EXPECT_EQ(original.output.view(), "2024-05-17 CE, Friday\r\n");
+    copy.field[1] = "";
+    copy.field[2] = "";
+    ComputeState u;
+    cmdCompute_Click(copy, u);
+    EXPECT_EQ(copy.output.view(), std::string(through.output.view()) + "2024-05-18 CE, Saturday\r\n");
     EXPECT_EQ(copy.insertionPoint, int64_t(copy.output.size()) - 1);
 }

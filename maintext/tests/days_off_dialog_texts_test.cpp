@@ -78,6 +78,36 @@ TEST_F(DaysOffTextsTest, MessagesNameTheirLines) {
               "Line 3: " + std::string(EnglishHolidayMessage(HolidayMessageKind::TimedEvent)));
 }
 
+TEST_F(DaysOffTextsTest, StillBeingReadNamesWhatIsRead) {
+    const struct {
+        bool file, region;
+        int16_t language;
+        const char* text;
+    } rows[] = {
+        {true, false, 0, "The holiday file is still being read. Compute again once it has been read."},
+        {false, true, 0, "The region's holidays are still being read. Compute again once they have been read."},
+        {true, true, 0,
+         "The holiday file and the region's holidays are still being read. Compute again once they have been read."},
+        {true, false, 1, "Die Feiertagsdatei wird noch gelesen. Berechnen Sie erneut, sobald sie gelesen ist."},
+        {false, true, 1, "Die Feiertage der Region werden noch gelesen. Berechnen Sie erneut, sobald sie gelesen sind."},
+        {true, true, 1,
+         "Die Feiertagsdatei und die Feiertage der Region werden noch gelesen. Berechnen Sie erneut, sobald sie "
+         "gelesen sind."},
+        {true, false, 2, "El archivo de festivos todavía se está leyendo. Vuelva a calcular cuando se haya leído."},
+        {false, true, 2,
+         "Los festivos de la región todavía se están leyendo. Vuelva a calcular cuando se hayan leído."},
+        {true, true, 2,
+         "El archivo de festivos y los festivos de la región todavía se están leyendo. Vuelva a calcular cuando se "
+         "hayan leído."},
+        // A language without texts of its own reads English.
+        {false, true, 7, "The region's holidays are still being read. Compute again once they have been read."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.file << row.region << " language " << row.language);
+        EXPECT_EQ(DaysOffStillBeingReadText(row.file, row.region, row.language), row.text);
+    }
+}
+
 TEST_F(DaysOffTextsTest, CaptionsFallBackToEnglishAndToTheirKey) {
     EXPECT_EQ(DaysOffCaption("Close", 1), "Schliessen");
     EXPECT_EQ(DaysOffCaption("Close", 7), "Close");

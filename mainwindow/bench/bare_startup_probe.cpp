@@ -1,7 +1,8 @@
 // The reference of the launch benchmark: a bare Qt Widgets program with a
 // few widgets (a label, two fields, a button, a text pane), shown at once,
 // that ends as soon as its first frame has been painted, exactly as
-// quorvex_startup_probe does.
+// quorvex_startup_probe does, with the same marks: main, built (the window
+// constructed, before it is shown), paint, frame.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "mainwindow/bench/exit_at_first_frame.h"
 
 int main(int argc, char** argv) {
+    ProbeMarks::Set("main");
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     layout->addWidget(new QLineEdit);
     layout->addWidget(new QPushButton(QStringLiteral("Compute")));
     layout->addWidget(new QPlainTextEdit);
+    ProbeMarks::Set("built");
     ExitAtFirstFrame::Install(window);
     window.show();
     return app.exec();

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The focused row's caret would otherwise blink at the moment of the
+    // picture; a steady caret makes every picture the same.
+    QApplication::setCursorFlashTime(0);
     RegisterApplicationFonts();
     SetLocalDateSource([] { return std::string("2024-05-17"); });
     QTemporaryDir config;

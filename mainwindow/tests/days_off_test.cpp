@@ -537,6 +537,12 @@ TEST_F(DaysOffTest, StartUpShowsTheWindowAndAnswersWhileTheHolidayFileIsRead) {
     EXPECT_EQ(messages[0].title, "Compute");
     EXPECT_EQ(messages[0].text, "The holiday file is still being read. Compute again once it has been read.");
     EXPECT_EQ(Output(), before);
+    // A date alone is converted: no day is counted.
+    window->SetFieldText(InputField::DateDiff, "");
+    Click("cmdCompute");
+    EXPECT_EQ(messages.size(), 1u) << "a conversion does not wait";
+    EXPECT_GT(Output().size(), before.size()) << Output();
+    window->SetFieldText(InputField::DateDiff, "10");
 
     // The dialog says that the file is being read, and shows what it holds
     // once it has been.
@@ -858,6 +864,46 @@ TEST_F(DaysOffTest, TheRegionAndRollCaptionsInThreeLanguages) {
             EXPECT_FALSE(d->cboState->accessibleName().isEmpty());
             QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
         });
+    }
+}
+
+// The message of a count asked for during the read names what is read:
+// the region's holidays alone, or the holiday file and them.
+TEST_F(DaysOffTest, StillBeingReadNamesTheRegionAndTheFile) {
+    const std::string file = WriteFile("slow holidays.txt", kHolidays);
+    const struct {
+        std::string daysOff;
+        const char* text;
+        const char* summary;  // of the dialog opened during the read
+    } rows[] = {
+        {"weekend=sat,sun\nholidays=\nregion=DE-BY\n",
+         "The region's holidays are still being read. Compute again once they have been read.",
+         "Reading the region's holidays..."},
+        {"weekend=sat,sun\nholidays=" + file + "\nregion=DE-BY\n",
+         "The holiday file and the region's holidays are still being read. Compute again once they have been read.",
+         "Reading the holiday file and the region's holidays..."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.daysOff);
+        messages.clear();
+        WriteDaysOff(row.daysOff);
+        SlowReads slow(true);
+        ASSERT_TRUE(StartWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.Waiting() == 1; }, kPatience));
+        Type("txbFirstDate", QStringLiteral("2024-05-17"));
+        Type("txbDateDiff", QStringLiteral("10"));
+        Click("chkIncludeWeekends");
+        Click("cmdCompute");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Compute");
+        EXPECT_EQ(messages[0].text, row.text);
+        EXPECT_TRUE(WithDialog([&row](frmDaysOff* d) {
+            EXPECT_EQ(Summary(d), row.summary);
+        })) << "left open, then cancelled";
+        slow.Open();
+        ASSERT_TRUE(WaitForDaysOff());
+        Click("cmdCompute");
+        EXPECT_EQ(messages.size(), 1u) << "no more waiting";
     }
 }
 

@@ -22,9 +22,9 @@ struct SlowReads::State {
     int waiting = 0;
 };
 
-SlowReads::SlowReads() : state_(std::make_shared<State>()) {
-    SetDaysOffLoader([state = state_](uint8_t weekend, const std::string& file, const std::string& region) {
-        if (file.find("slow") != std::string::npos) {
+SlowReads::SlowReads(bool regionsToo) : state_(std::make_shared<State>()) {
+    SetDaysOffLoader([state = state_, regionsToo](uint8_t weekend, const std::string& file, const std::string& region) {
+        if (file.find("slow") != std::string::npos || (regionsToo && !region.empty())) {
             std::unique_lock<std::mutex> lock(state->mutex);
             ++state->waiting;
             state->opened.wait(lock, [&state] { return state->open; });

@@ -24,7 +24,9 @@
 // that takes as long as the test wants, with no clock involved.
 class SlowReads {
 public:
-    SlowReads();
+    // Reads of files whose name holds "slow" wait at a gate; with
+    // regionsToo, every read of a region's holidays waits as well.
+    explicit SlowReads(bool regionsToo = false);
     ~SlowReads();  // opens the gate
     SlowReads(const SlowReads&) = delete;
     SlowReads& operator=(const SlowReads&) = delete;

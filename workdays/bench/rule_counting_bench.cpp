@@ -2,12 +2,14 @@
 // (Easter rules counted from the number of Easters, Ascension Day walked
 // against 1 May), England and Wales (substitutes laid out, one-off days),
 // the United States (every rule laid out), Greece (orthodox Easter walked),
-// South Africa (substitutes walked with Easter). Random dates of the 20th
+// South Africa (substitutes walked with Easter), Bulgaria (substitutes
+// walked with orthodox Easter). Random dates of the 20th
 // and 21st centuries (_Near); spans of up to 10,000 years, which should
 // answer within tens of microseconds once the walked years' sums are kept
 // (_TenThousandYears); spans across the whole range (_Whole); what the first
 // whole-range count after loading costs, when the walked years' sums are
-// worked out (_FirstWhole; the others run after it); and the loading itself
+// worked out (_FirstWhole; the others run after it), and of the first one
+// over 10,000 years (_FirstTenThousandYears); and the loading itself
 // (_Prepare).
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,7 @@ DaysOff Region(const char* code) {
     return off;
 }
 
-const char* const kCodes[] = {"DE-BY", "GB-ENG", "US", "GR", "ZA"};
+const char* const kCodes[] = {"DE-BY", "GB-ENG", "US", "GR", "ZA", "BG"};
 
 const WorkingDays& Prepared(int which) {
     static const std::vector<WorkingDays> all = [] {
@@ -127,6 +129,19 @@ void FirstWhole(benchmark::State& state, int which) {
     }
 }
 
+void FirstTenThousandYears(benchmark::State& state, int which) {
+    const DaysOff off = Region(kCodes[which]);
+    const std::vector<Input>& in = Inputs(kTenThousand);
+    size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const WorkingDays w = PrepareWorkingDays(off);
+        const Input& x = in[i++ & (kInputs - 1)];
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(WorkingDaysBetween(w, x.j1, x.j2, false));
+    }
+}
+
 void Prepare(benchmark::State& state, int which) {
     const DaysOff off = Region(kCodes[which]);
     for (auto _ : state) benchmark::DoNotOptimize(PrepareWorkingDays(off));
@@ -142,6 +157,7 @@ void Prepare(benchmark::State& state, int which) {
     void BM_Add##Name##_Whole(benchmark::State& s) { Add(s, index, kWhole); }                            \
     void BM_Prepare##Name(benchmark::State& s) { Prepare(s, index); }                                    \
     void BM_FirstWhole##Name(benchmark::State& s) { FirstWhole(s, index); }                              \
+    void BM_FirstTenThousandYears##Name(benchmark::State& s) { FirstTenThousandYears(s, index); }        \
     BENCHMARK(BM_Count##Name##_Near);                                                                    \
     BENCHMARK(BM_Add##Name##_Near);                                                                      \
     BENCHMARK(BM_Subtract##Name##_Near);                                                                 \
@@ -150,12 +166,14 @@ void Prepare(benchmark::State& state, int which) {
     BENCHMARK(BM_Count##Name##_Whole);                                                                   \
     BENCHMARK(BM_Add##Name##_Whole);                                                                     \
     BENCHMARK(BM_Prepare##Name)->Unit(benchmark::kMillisecond);                                          \
-    BENCHMARK(BM_FirstWhole##Name)->Unit(benchmark::kMillisecond)->Iterations(2);
+    BENCHMARK(BM_FirstWhole##Name)->Unit(benchmark::kMillisecond)->Iterations(4);                        \
+    BENCHMARK(BM_FirstTenThousandYears##Name)->Unit(benchmark::kMicrosecond)->Iterations(64);
 
 QUORVEX_REGION_BENCHES(Bavaria, 0)
 QUORVEX_REGION_BENCHES(England, 1)
 QUORVEX_REGION_BENCHES(UnitedStates, 2)
 QUORVEX_REGION_BENCHES(Greece, 3)
 QUORVEX_REGION_BENCHES(SouthAfrica, 4)
+QUORVEX_REGION_BENCHES(Bulgaria, 5)
 
 }  // namespace

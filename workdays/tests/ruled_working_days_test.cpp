@@ -241,6 +241,93 @@ TEST(RuledWorkingDays, LongSpans) {
     }
 }
 
+// Working days in first..last, a year at a time: the weekdays that are no
+// weekend days, less the rule days off among them, and the make-up days on
+// weekend days (the regions have no lists besides their rules).
+int64_t WalkedWorkingDays(const DaysOff& off, int64_t first, int64_t last) {
+    int64_t n = 0;
+    RuleYearScratch scratch;
+    std::vector<RuleDay> days;
+    auto weekendDay = [&](int64_t j) { return (off.weekend & WeekdayBit(DayOfWeek(int32_t(j)))) != 0; };
+    for (int32_t y = YearOf(first); y <= YearOf(last); ++y) {
+        const int64_t a = std::max<int64_t>(first, Jdn(y, 1, 1)), b = std::min<int64_t>(last, Jdn(y, 12, 31));
+        for (int64_t j = a; j <= b && j < a + 7; ++j)
+            if (!weekendDay(j)) n += (b - j) / 7 + 1;
+        HolidayRuleDaysOfYear(off.holidays.ruleLines, y, scratch, days);
+        for (const RuleDay& d : days) {
+            if (d.jdn < a || d.jdn > b) continue;
+            if (d.working && weekendDay(d.jdn)) ++n;
+            if (!d.working && !weekendDay(d.jdn)) --n;
+        }
+    }
+    return n;
+}
+
+// Every region, counted from a fresh layout (nothing worked out before)
+// over random spans anywhere in the range, from a few hundred to 15,000
+// years, against the year-by-year walk; and the whole range once, which
+// must be the sum of its two parts counted from another fresh layout.
+TEST(RuledWorkingDays, RegionsLongSpansMatchWalkingYearByYear) {
+    std::mt19937 random(2027);
+    constexpr int64_t kYear = 365;
+    for (const std::string& code : RegionCodes()) {
+        const uint8_t weekend = code.size() % 2 ? uint8_t(Fri | Sat) : uint8_t(Sat | Sun);
+        const DaysOff off = FromText(Region(code), weekend);
+        struct Span {
+            int64_t first, days;
+        };
+        std::vector<Span> spans = {{MinJdn + 3, 9'000 * kYear},                // the bottom of the range
+                                   {MaxJdn - 15'000 * kYear, 15'000 * kYear - 2},  // the top
+                                   {Jdn(-2'000, 3, 5), 14'000 * kYear}};          // across the years of the rules
+        for (int64_t years : {300, 3'000, 9'000, 15'000}) {
+            std::uniform_int_distribution<int64_t> at(MinJdn, MaxJdn - years * kYear - 400);
+            std::uniform_int_distribution<int64_t> more(0, 400);
+            spans.push_back({at(random), years * kYear + more(random)});
+        }
+        for (const Span& s : spans) {
+            SCOPED_TRACE(testing::Message() << code << " from JDN " << s.first << ", " << s.days << " days");
+            const WorkingDays w = PrepareWorkingDays(off);
+            const int64_t last = s.first + s.days;
+            ASSERT_EQ(WorkingDaysBetween(w, int32_t(s.first), int32_t(last), false),
+                      WalkedWorkingDays(off, s.first + 1, last));
+            // Again, now that part is known, from one end of the span and from the middle.
+            const int64_t middle = s.first + s.days / 2;
+            ASSERT_EQ(WorkingDaysBetween(w, int32_t(s.first), int32_t(middle), false),
+                      WalkedWorkingDays(off, s.first + 1, middle));
+            ASSERT_EQ(WorkingDaysBetween(w, int32_t(middle), int32_t(last), false),
+                      WalkedWorkingDays(off, middle + 1, last));
+        }
+        SCOPED_TRACE(code);
+        std::uniform_int_distribution<int32_t> anywhere(MinJdn, MaxJdn);
+        const int32_t cut = anywhere(random);
+        const WorkingDays whole = PrepareWorkingDays(off), parts = PrepareWorkingDays(off);
+        EXPECT_EQ(WorkingDaysBetween(whole, MinJdn, MaxJdn, false),
+                  WorkingDaysBetween(parts, MinJdn, cut, false) + WorkingDaysBetween(parts, cut, MaxJdn, false));
+    }
+}
+
+// Random rule files (substitutes, make-up days, if=, every=, both
+// computuses, rules beginning and ending around year 2000) over long spans
+// far below, far above and across the years of the rules, each from a
+// fresh layout, against the year-by-year walk.
+TEST(RuledWorkingDays, RandomRulesOverLongSpans) {
+    const uint8_t weekends[] = {Sat | Sun, Fri | Sat, Sun, Sun | Mon};
+    for (int k = 0; k < 40; ++k) {
+        std::mt19937 random(uint32_t(k * 104'729 + 11));
+        const std::string text = RandomRules(random, 2000, 3 + k % 12);
+        SCOPED_TRACE(testing::Message() << "file " << k << "\n" << text);
+        const DaysOff off = FromText(text, weekends[k % 4]);
+        std::uniform_int_distribution<int64_t> years(300, 12'000);
+        const int64_t below = Jdn(-1'000'000 - 37 * k, 2, 10), above = Jdn(2'500'000 + 101 * k, 7, 1);
+        for (const int64_t first : {below, above, int64_t{Jdn(2000 - 6'000 + 13 * k, 1, 1)}}) {
+            const int64_t last = first + years(random) * 365;
+            const WorkingDays w = PrepareWorkingDays(off);
+            ASSERT_EQ(WorkingDaysBetween(w, int32_t(first), int32_t(last), false), WalkedWorkingDays(off, first + 1, last))
+                << first;
+        }
+    }
+}
+
 TEST(RuledWorkingDays, NamedCases) {
     const DaysOff us = FromText(Region("US"), Sat | Sun);
     const DaysOff de = FromText(Region("DE-BY"), Sat | Sun);
