@@ -14,12 +14,11 @@ namespace {
 
 std::string_view TrimAndWriteBack(ComputeWindow& w, ComputeState& s, InputField field, std::string_view text);
 
-// A field's text trimmed of spaces, written back when it differs (then
-// written is set).
-[[gnu::always_inline]] inline std::string_view TrimmedField(ComputeWindow& w, ComputeState& s, InputField field,
-                                                            std::string_view text, bool& written) {
+// A field's text trimmed of spaces, written back when it differs.
+[[gnu::always_inline]] inline std::string_view ReadTrimmedField(ComputeWindow& w, ComputeState& s,
+                                                                InputField field) {
+    const std::string_view text = w.FieldView(field);
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return text;
-    written = true;
     return TrimAndWriteBack(w, s, field, text);
 }
 
@@ -107,12 +106,9 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
         *r = ComputeRecord{};
-    ComputeInputs in;
-    w.ReadInputs(in);
-    bool written = false;  // a field was written back: the controls are asked again after it
-    std::string_view first = TrimmedField(w, s, InputField::FirstDate, in.field[0], written);
-    std::string_view diff = TrimmedField(w, s, InputField::DateDiff, in.field[1], written);
-    std::string_view second = TrimmedField(w, s, InputField::SecondDate, in.field[2], written);
+    std::string_view first = ReadTrimmedField(w, s, InputField::FirstDate);
+    std::string_view diff = ReadTrimmedField(w, s, InputField::DateDiff);
+    std::string_view second = ReadTrimmedField(w, s, InputField::SecondDate);
 
     bool reread = false;  // whether a field may have changed since it was read
     if (first.empty() && diff.empty() && second.empty()) {
@@ -129,23 +125,19 @@ void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
         reread = true;
     }
     if (reread) {
-        w.ReadInputs(in);
-        first = in.field[0];
-        diff = in.field[1];
-        second = in.field[2];
-    } else if (written) {
-        in.options = w.Options();
-        in.daysSelected = w.DaysSelected();
+        first = w.FieldView(InputField::FirstDate);
+        diff = w.FieldView(InputField::DateDiff);
+        second = w.FieldView(InputField::SecondDate);
     }
 
     // The fields hold the trimmed texts now.
-    s.options = in.options;
+    CaptureOptions(w, s);
     SetNoDateDiffFlag(s, !first.empty(), !diff.empty(), !second.empty());
 
     const bool onlyFirst = !first.empty() && diff.empty() && second.empty();
     const bool onlySecond = first.empty() && diff.empty() && !second.empty();
     s.rememberReads = !onlyFirst && !onlySecond;
-    if (in.daysSelected || onlyFirst || onlySecond)
+    if (w.DaysSelected() || onlyFirst || onlySecond)
         ComputeInDays(w, s, first, diff, second);
     else
         ComputeInMonths(w, s, first, diff, second);

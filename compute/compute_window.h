@@ -20,15 +20,6 @@ enum class MessageAnswer : int16_t { Ok, Yes, No };
 // The answer of the dialog that asks which field to clear.
 enum class ClearChoice : int16_t { FirstDate, DateDiff, SecondDate, Cancel };
 
-// What a computation starts from, as one record: the views of the three
-// fields (each valid until that field is set or viewed again), the options
-// and the unit of the difference.
-struct ComputeInputs {
-    std::string_view field[3];  // indexed by InputField
-    ComputeOptions options;
-    bool daysSelected = true;
-};
-
 class ComputeWindow {
 public:
     virtual ~ComputeWindow() = default;
@@ -45,16 +36,6 @@ public:
     virtual ComputeOptions Options() const = 0;
 
     virtual bool DaysSelected() const = 0;            // optDays (else optMonths)
-    // FieldView of each field, Options and DaysSelected in one call, as
-    // Compute reads them at the start: a window held in memory gives them
-    // without a call for each. By default each is asked in turn.
-    virtual void ReadInputs(ComputeInputs& in) const {
-        in.field[0] = FieldView(InputField::FirstDate);
-        in.field[1] = FieldView(InputField::DateDiff);
-        in.field[2] = FieldView(InputField::SecondDate);
-        in.options = Options();
-        in.daysSelected = DaysSelected();
-    }
     virtual bool FirstDateIsLpmSelected() const = 0;  // optFirstDateIsLPM
     virtual void SelectDays() = 0;                    // selects optDays, as a click would
 

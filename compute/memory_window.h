@@ -80,12 +80,6 @@ public:
         return isLent_[i] ? lent_[i] : field[i].view();
     }
 
-    void ReadInputs(ComputeInputs& in) const override {
-        for (size_t i = 0; i < 3; ++i) in.field[i] = isLent_[i] ? lent_[i] : field[i].view();
-        in.options = options;
-        in.daysSelected = daysSelected;
-    }
-
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
     ComputeOptions Options() const override;
