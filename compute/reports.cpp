@@ -2,6 +2,7 @@
 // weekday, the counting notes, and the count of days with its breakdown.
 // Words come from the report words of the options' language.
 #include <charconv>
+#include <cstring>
 
 #include "calendar/day_count.h"
 #include "calendar/digit_pairs.h"
@@ -25,17 +26,19 @@ const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int
 void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportPhrase one, ReportPhrase many,
                 bool comma) {
     if (comma) WriteOutput(w, s, ", ");
-    char digits[24];
-    size_t length = 0;
-    if (number >= 0 && number < 100) {  // nearly every part of a breakdown
-        if (number < 10)
-            digits[length++] = char('0' + number);
-        else
-            length = size_t(digit_pairs::Put(digits, uint32_t(number)) - digits);
+    if (number >= 0 && number < 100 && s.pane != nullptr) {
+        // Nearly every part of a breakdown: its one or two digits moved as
+        // two, without a branch on which (the parts of random spans would
+        // mispredict it).
+        const uint32_t v = uint32_t(number);
+        const size_t one = v < 10;
+        std::memcpy(s.pane->Room(2), digit_pairs::kPairs + 2 * v + one, 2);
+        s.pane->Keep(2 - one);
     } else {
-        length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+        char digits[24];
+        const size_t length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+        WriteOutput(w, s, std::string_view(digits, length));
     }
-    WriteOutput(w, s, std::string_view(digits, length));
     WriteOutput(w, s, ReportPhraseText(s.options.language, number == 1 || number == -1 ? one : many));
 }
 
