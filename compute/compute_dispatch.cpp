@@ -96,7 +96,7 @@ bool AskWhichFieldToClear(ComputeWindow& w) {
     return false;
 }
 
-void CaptureOptions(const ComputeWindow& w, ComputeState& s) { s.options = w.Options(); }
+void CaptureOptions(const ComputeWindow& w, ComputeState& s) { w.CopyOptions(s.options); }
 
 void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
     const bool single = (first && !diff && !second) || (!first && !diff && second);
