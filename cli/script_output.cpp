@@ -344,15 +344,15 @@ size_t PutPlainTsvLine(char* const start, const ComputeRecord& r) {
         *p++ = '\n';
         return size_t(p - start);
     }
+    // The texts are tested where they come from, eight bytes at a time
+    // (testing them where they were just written would wait for those
+    // writes).
+    if (!IsPlain(r.first) || !IsPlain(r.second) || !IsPlain(r.result)) return 0;
     *p++ = '\t';
-    char* const first = p;
     p = PutText(p, r.first);
     *p++ = '\t';
-    char* const second = p;
     p = PutText(p, r.second);
     *p++ = '\t';
-    // The texts are tested where they were written, with room to read past them.
-    if (HasSpecialByte(first, r.first.size()) || HasSpecialByte(second, r.second.size())) return 0;
     const bool days = r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
                       r.kind == RecordKind::MinusDays;
     if (r.kind != RecordKind::Conversion) {
@@ -360,9 +360,7 @@ size_t PutPlainTsvLine(char* const start, const ComputeRecord& r) {
         *p++ = '\t';
     }
     if (r.kind != RecordKind::DaysBetween) {
-        char* const result = p;
         p = PutText(p, r.result);
-        if (HasSpecialByte(result, r.result.size())) return 0;
         *p++ = '\t';
         p = PutText(p, WeekdayName(r.weekday));
         *p++ = '\t';
