@@ -102,21 +102,26 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     if (line) WriteOutput(w, s, " = ");
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
+    // When only the pane the state holds shows the date (no field shows it
+    // and no record is lent), it is written there directly; copying a text
+    // just written would make the processor wait for those writes.
+    const bool paneOnly = line && s.pane != nullptr && !w.ShowsFieldTexts() && w.Record() == nullptr;
+    TextBuffer& text = paneOnly ? *s.pane : withCal;
     // A day its form has no date for (an ordinal date outside years 1 to
     // 9999) is not written.
-    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
+    if (!AppendJdnInKind(text, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
         ReportResultOutOfRange(w, s.options.language);
         return;
     }
     if (w.ShowsFieldTexts()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
-    AppendAbbreviation(withCal, kind);
+    AppendAbbreviation(text, kind);
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
     if (line) {
         // The rest of the line: the date with its form, its long form,
         // weekday, roll note and counting notes.
-        WriteOutput(w, s, withCal);
+        if (!paneOnly) WriteOutput(w, s, withCal);
         const FormLongWriter longForm = FormOf(kind).longForm;
         if (longForm != nullptr && s.options.intVerbose == 1) {
             WriteOutput(w, s, " (");
