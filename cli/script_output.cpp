@@ -1,5 +1,6 @@
 #include "cli/script_output.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -227,6 +228,27 @@ constexpr size_t PlainLineRoom = 320;
 // Writes n at p, which has room for 24 bytes; returns the end.
 inline char* PutNumber(char* p, int64_t n) {
     if (n <= -100'000 || n >= 100'000) return std::to_chars(p, p + 24, n).ptr;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Up to five digits, the number of days of nearly every count,
+        // without a branch on their count or the sign (the counts of
+        // random spans would mispredict them): the five digits with their
+        // leading zeros in a word, shifted past those zeros and stored at
+        // once.
+        *p = '-';
+        p += n < 0;
+        const uint32_t m = uint32_t(n < 0 ? -n : n);
+        const uint32_t rest = m % 10'000;
+        const auto pair = [](uint32_t v) {  // two digits, the first in the lower byte
+            uint16_t two;
+            std::memcpy(&two, digit_pairs::kPairs + 2 * v, 2);
+            return uint64_t(two);
+        };
+        const uint64_t digits = uint64_t('0' + m / 10'000) | pair(rest / 100) << 8 | pair(rest % 100) << 24;
+        const unsigned count = 1 + (m >= 10) + (m >= 100) + (m >= 1'000) + (m >= 10'000);
+        const uint64_t word = digits >> (8 * (5 - count));
+        std::memcpy(p, &word, 8);
+        return p + count;
+    }
     // Up to five digits, the number of days of nearly every count.
     if (n < 0) *p++ = '-';
     uint32_t m = uint32_t(n < 0 ? -n : n);
