@@ -119,15 +119,12 @@ inline bool HasByteBelow14(const char* text, size_t n) {
         };
         const size_t last = n - 16;
         __m128i least = _mm_min_epu8(load(0), load(last));
-        // A fixed number of loads for every result line, those past the end
-        // moved back to the last sixteen bytes, so that no loop's count
-        // follows the line's length (which varies from line to line, and a
-        // loop's end would be mispredicted): three for a short line (a date
-        // with its weekday), eight for a longer one.
-        const auto at = [last](size_t i) { return i < last ? i : last; };
-        if (n <= 48) {
-            least = _mm_min_epu8(least, load(at(16)));
-        } else if (n <= 128) {
+        if (n <= 128) {
+            // Every result line: a fixed eight loads, those past the end
+            // moved back to the last sixteen bytes, so that no loop's count
+            // follows the line's length (which varies from line to line, and
+            // a loop's end would be mispredicted).
+            const auto at = [last](size_t i) { return i < last ? i : last; };
             least = _mm_min_epu8(least, _mm_min_epu8(load(at(16)), load(at(32))));
             least = _mm_min_epu8(least, _mm_min_epu8(load(at(48)), load(at(64))));
             least = _mm_min_epu8(least, _mm_min_epu8(load(at(80)), load(at(96))));
