@@ -113,14 +113,24 @@ inline bool AllDecimalDigits(const char* text, size_t n) {
 inline bool HasByteBelow14(const char* text, size_t n) {
 #ifdef __SSE2__
     if (n >= 16) {
-        // The smallest byte of each lane, from loads that may overlap: up
-        // to 48 bytes without a loop.
+        // The smallest byte of each lane, from loads that may overlap.
         const auto load = [text](size_t i) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         };
-        __m128i least = _mm_min_epu8(load(0), load(n - 16));
-        least = _mm_min_epu8(least, load(n < 32 ? n - 16 : 16));
-        for (size_t i = 32; i + 16 < n; i += 16) least = _mm_min_epu8(least, load(i));
+        const size_t last = n - 16;
+        __m128i least = _mm_min_epu8(load(0), load(last));
+        if (n <= 128) {
+            // Every result line: a fixed eight loads, those past the end
+            // moved back to the last sixteen bytes, so that no loop's count
+            // follows the line's length (which varies from line to line, and
+            // a loop's end would be mispredicted).
+            const auto at = [last](size_t i) { return i < last ? i : last; };
+            least = _mm_min_epu8(least, _mm_min_epu8(load(at(16)), load(at(32))));
+            least = _mm_min_epu8(least, _mm_min_epu8(load(at(48)), load(at(64))));
+            least = _mm_min_epu8(least, _mm_min_epu8(load(at(80)), load(at(96))));
+        } else {
+            for (size_t i = 16; i < last; i += 16) least = _mm_min_epu8(least, load(i));
+        }
         const __m128i below = _mm_cmpeq_epi8(_mm_min_epu8(least, _mm_set1_epi8(13)), least);
         return _mm_movemask_epi8(below) != 0;
     }

@@ -1,5 +1,6 @@
 #include "cli/script_output.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -224,6 +225,48 @@ inline bool HasSpecialByte(const char* p, size_t n) {
 // past the last text.
 constexpr size_t PlainLineRoom = 320;
 
+// Writes n at p, which has room for 24 bytes; returns the end.
+inline char* PutNumber(char* p, int64_t n) {
+    if (n <= -100'000 || n >= 100'000) return std::to_chars(p, p + 24, n).ptr;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Up to five digits, the number of days of nearly every count,
+        // without a branch on their count or the sign (the counts of
+        // random spans would mispredict them): the five digits with their
+        // leading zeros in a word, shifted past those zeros and stored at
+        // once.
+        *p = '-';
+        p += n < 0;
+        const uint32_t m = uint32_t(n < 0 ? -n : n);
+        const uint32_t rest = m % 10'000;
+        const auto pair = [](uint32_t v) {  // two digits, the first in the lower byte
+            uint16_t two;
+            std::memcpy(&two, digit_pairs::kPairs + 2 * v, 2);
+            return uint64_t(two);
+        };
+        const uint64_t digits = uint64_t('0' + m / 10'000) | pair(rest / 100) << 8 | pair(rest % 100) << 24;
+        const unsigned count = 1 + (m >= 10) + (m >= 100) + (m >= 1'000) + (m >= 10'000);
+        const uint64_t word = digits >> (8 * (5 - count));
+        std::memcpy(p, &word, 8);
+        return p + count;
+    }
+    // Up to five digits, the number of days of nearly every count.
+    if (n < 0) *p++ = '-';
+    uint32_t m = uint32_t(n < 0 ? -n : n);
+    if (m >= 10'000) {
+        *p++ = char('0' + m / 10'000);
+        m %= 10'000;
+        return digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
+    }
+    if (m >= 1'000) return digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
+    if (m >= 100) {
+        *p++ = char('0' + m / 100);
+        return digit_pairs::Put(p, m % 100);
+    }
+    if (m >= 10) return digit_pairs::Put(p, m);
+    *p++ = char('0' + m);
+    return p;
+}
+
 // Either format's line of a record whose texts are plain, written into
 // room reserved for all of it: no escape and no test of room per field.
 template <bool Json>
@@ -292,27 +335,7 @@ struct PlainWriter {
     }
     void Number(std::string_view name, int64_t n) {
         Key(name);
-        if (n <= -100'000 || n >= 100'000) {
-            p = std::to_chars(p, p + 24, n).ptr;
-            return;
-        }
-        // Up to five digits, the number of days of nearly every count.
-        if (n < 0) *p++ = '-';
-        uint32_t m = uint32_t(n < 0 ? -n : n);
-        if (m >= 10'000) {
-            *p++ = char('0' + m / 10'000);
-            m %= 10'000;
-            p = digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
-        } else if (m >= 1'000) {
-            p = digit_pairs::Put(digit_pairs::Put(p, m / 100), m % 100);
-        } else if (m >= 100) {
-            *p++ = char('0' + m / 100);
-            p = digit_pairs::Put(p, m % 100);
-        } else if (m >= 10) {
-            p = digit_pairs::Put(p, m);
-        } else {
-            *p++ = char('0' + m);
-        }
+        p = PutNumber(p, n);
     }
     void Flag(std::string_view name, bool on) {
         Key(name);
@@ -326,6 +349,55 @@ struct PlainWriter {
         return size_t(p - start);
     }
 };
+
+// Copies text to p and returns the end.
+inline char* PutText(char* p, std::string_view text) {
+    TextBuffer::Copy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+// The TSV line of a record, LF included, written straight into room
+// reserved for all of it (PlainLineRoom beyond its texts): the columns of
+// its kind in one pass, without the field-by-field writer. Returns its
+// length, or 0 when a text needs escaping (then the slow writer writes it).
+size_t PutPlainTsvLine(char* const start, const ComputeRecord& r) {
+    char* p = PutText(start, kKindNames[size_t(r.kind)]);
+    if (r.kind == RecordKind::None) {
+        *p++ = '\n';
+        return size_t(p - start);
+    }
+    // The texts are tested where they come from, eight bytes at a time
+    // (testing them where they were just written would wait for those
+    // writes).
+    if (!IsPlain(r.first) || !IsPlain(r.second) || !IsPlain(r.result)) return 0;
+    *p++ = '\t';
+    p = PutText(p, r.first);
+    *p++ = '\t';
+    p = PutText(p, r.second);
+    *p++ = '\t';
+    const bool days = r.kind == RecordKind::DaysBetween || r.kind == RecordKind::PlusDays ||
+                      r.kind == RecordKind::MinusDays;
+    if (r.kind != RecordKind::Conversion) {
+        p = PutNumber(p, r.count);
+        *p++ = '\t';
+    }
+    if (r.kind != RecordKind::DaysBetween) {
+        p = PutText(p, r.result);
+        *p++ = '\t';
+        p = PutText(p, WeekdayName(r.weekday));
+        *p++ = '\t';
+    }
+    if (days) {
+        *p++ = r.includeFirst ? '1' : '0';
+        *p++ = '\t';
+        p = PutText(p, WeekendText(r.weekendLeftOut));
+        *p++ = '\t';
+        p = PutNumber(p, r.holidaysLeftOut);
+        *p++ = '\t';
+    }
+    p[-1] = '\n';  // the TAB after the last column
+    return size_t(p - start);
+}
 
 }  // namespace
 
@@ -423,10 +495,8 @@ void AppendRecordLine(TextBuffer& out, OutputFormat format, const ComputeRecord&
         PlainWriter<true> w{start};
         WriteFields(w, record);
         if (w.Plain()) return out.Keep(w.End("}\n"));
-    } else {
-        PlainWriter<false> w{start};
-        WriteFields(w, record);
-        if (w.Plain()) return out.Keep(w.End("\n"));
+    } else if (const size_t n = PutPlainTsvLine(start, record)) {
+        return out.Keep(n);
     }
     if (format == OutputFormat::Json) {
         JsonWriter w{out};

@@ -65,6 +65,21 @@ void EndLine(ComputeWindow& w, const ComputeState& s) {
     if (length > 0) w.SetOutputInsertionPoint(length - 1);
 }
 
+// Empties a record as ComputeRecord{} would, member by member: a copy of
+// the whole record compiles to a string store whose start-up costs more
+// than the line's other work on it.
+void ClearRecord(ComputeRecord& r) {
+    r.kind = RecordKind::None;
+    r.first = {};
+    r.second = {};
+    r.result = {};
+    r.weekday = -1;
+    r.count = 0;
+    r.includeFirst = false;
+    r.weekendLeftOut = 0;
+    r.holidaysLeftOut = 0;
+}
+
 void ShowProgramTexts(ComputeWindow& w, ComputeState& s, std::initializer_list<int16_t> numbers) {
     std::string& text = s.scratchText;
     text.clear();
@@ -96,7 +111,7 @@ bool AskWhichFieldToClear(ComputeWindow& w) {
     return false;
 }
 
-void CaptureOptions(const ComputeWindow& w, ComputeState& s) { s.options = w.Options(); }
+void CaptureOptions(const ComputeWindow& w, ComputeState& s) { w.CopyOptions(s.options); }
 
 void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
     const bool single = (first && !diff && !second) || (!first && !diff && second);
@@ -105,7 +120,7 @@ void SetNoDateDiffFlag(ComputeState& s, bool first, bool diff, bool second) {
 
 void cmdCompute_Click(ComputeWindow& w, ComputeState& s) {
     if (ComputeRecord* r = w.Record()) [[unlikely]]
-        *r = ComputeRecord{};
+        ClearRecord(*r);
     std::string_view first = ReadTrimmedField(w, s, InputField::FirstDate);
     std::string_view diff = ReadTrimmedField(w, s, InputField::DateDiff);
     std::string_view second = ReadTrimmedField(w, s, InputField::SecondDate);

@@ -34,6 +34,11 @@ public:
 
     // The options as the controls show them now.
     virtual ComputeOptions Options() const = 0;
+    // The same written into options, as Compute takes them at the start of
+    // every computation. A window that holds them as a record copies it
+    // across: a record returned by value and copied once more makes the
+    // processor wait for the first copy before the second can read it.
+    virtual void CopyOptions(ComputeOptions& options) const { options = Options(); }
 
     virtual bool DaysSelected() const = 0;            // optDays (else optMonths)
     virtual bool FirstDateIsLpmSelected() const = 0;  // optFirstDateIsLPM

@@ -2,6 +2,7 @@
 // number through its row of the table of date forms.
 #include "compute/date_forms.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include "calendar/date_format.h"
@@ -28,27 +29,28 @@ void AppendGroupedNumber(Text& out, int32_t value) {
     uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
     if constexpr (std::is_same_v<Text, TextBuffer>) {
         if (magnitude < 1'000'000) {
-            // Nearly every count: up to six digits and one separator,
-            // written in place left to right.
-            char* const start = out.Room(8);
-            char* p = start;
-            if (value < 0) *p++ = '-';
+            // Nearly every count: up to six digits and one separator. The
+            // count of leading digits and the sign are not branched on
+            // (counts of random dates would mispredict them): the digits
+            // go to fixed places of a word, the start is worked out, and the
+            // word is moved at once.
             const uint32_t high = magnitude / 1000, low = magnitude % 1000;
-            const uint32_t lead = high != 0 ? high : low;
-            if (lead >= 100) {
-                *p++ = char('0' + lead / 100);
-                p = digit_pairs::Put(p, lead % 100);
-            } else if (lead >= 10) {
-                p = digit_pairs::Put(p, lead);
-            } else {
-                *p++ = char('0' + lead);
+            const bool grouped = high != 0;
+            const uint32_t lead = grouped ? high : low;
+            char text[16] = {};
+            text[5] = char('0' + lead / 100);  // the leading group at 5 to 7, zeros included
+            digit_pairs::Put(text + 6, lead % 100);
+            char* end = text + 8;
+            if (grouped) {
+                if (separator != '\0') *end++ = separator;
+                *end++ = char('0' + low / 100);
+                end = digit_pairs::Put(end, low % 100);
             }
-            if (high != 0) {
-                if (separator != '\0') *p++ = separator;
-                *p++ = char('0' + low / 100);
-                p = digit_pairs::Put(p, low % 100);
-            }
-            out.Keep(size_t(p - start));
+            char* start = text + 7 - (lead >= 10) - (lead >= 100);
+            start[-1] = '-';
+            start -= value < 0;
+            std::memcpy(out.Room(8), start, 8);  // the sign, three digits, a separator and three: 8 at most
+            out.Keep(size_t(end - start));
             return;
         }
     }

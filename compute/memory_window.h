@@ -83,6 +83,7 @@ public:
     std::string FieldText(InputField f) const override;
     void SetFieldText(InputField f, std::string_view text) override;
     ComputeOptions Options() const override;
+    void CopyOptions(ComputeOptions& o) const override { o = options; }
     bool DaysSelected() const override;
     bool FirstDateIsLpmSelected() const override;
     void SelectDays() override;

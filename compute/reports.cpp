@@ -2,6 +2,7 @@
 // weekday, the counting notes, and the count of days with its breakdown.
 // Words come from the report words of the options' language.
 #include <charconv>
+#include <cstring>
 
 #include "calendar/day_count.h"
 #include "calendar/digit_pairs.h"
@@ -25,17 +26,19 @@ const std::string& CountWord(int64_t count, ReportWord one, ReportWord many, int
 void AppendPart(ComputeWindow& w, const ComputeState& s, int64_t number, ReportPhrase one, ReportPhrase many,
                 bool comma) {
     if (comma) WriteOutput(w, s, ", ");
-    char digits[24];
-    size_t length = 0;
-    if (number >= 0 && number < 100) {  // nearly every part of a breakdown
-        if (number < 10)
-            digits[length++] = char('0' + number);
-        else
-            length = size_t(digit_pairs::Put(digits, uint32_t(number)) - digits);
+    if (number >= 0 && number < 100 && s.pane != nullptr) {
+        // Nearly every part of a breakdown: its one or two digits moved as
+        // two, without a branch on which (the parts of random spans would
+        // mispredict it).
+        const uint32_t v = uint32_t(number);
+        const size_t one = v < 10;
+        std::memcpy(s.pane->Room(2), digit_pairs::kPairs + 2 * v + one, 2);
+        s.pane->Keep(2 - one);
     } else {
-        length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+        char digits[24];
+        const size_t length = size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+        WriteOutput(w, s, std::string_view(digits, length));
     }
-    WriteOutput(w, s, std::string_view(digits, length));
     WriteOutput(w, s, ReportPhraseText(s.options.language, number == 1 || number == -1 ? one : many));
 }
 
@@ -99,21 +102,26 @@ void DisplayComputedDate(ComputeWindow& w, ComputeState& s, bool first) {
     if (line) WriteOutput(w, s, " = ");
     TextBuffer& withCal = first ? s.strFirstDateWithCal : s.strSecondDateWithCal;
     withCal.clear();
+    // When only the pane the state holds shows the date (no field shows it
+    // and no record is lent), it is written there directly; copying a text
+    // just written would make the processor wait for those writes.
+    const bool paneOnly = line && s.pane != nullptr && !w.ShowsFieldTexts() && w.Record() == nullptr;
+    TextBuffer& text = paneOnly ? *s.pane : withCal;
     // A day its form has no date for (an ordinal date outside years 1 to
     // 9999) is not written.
-    if (!AppendJdnInKind(withCal, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
+    if (!AppendJdnInKind(text, record, kind, s.options.dateFormat, s.options.intHyphen, false)) {
         ReportResultOutOfRange(w, s.options.language);
         return;
     }
     if (w.ShowsFieldTexts()) w.SetFieldText(first ? InputField::FirstDate : InputField::SecondDate, withCal);
-    AppendAbbreviation(withCal, kind);
+    AppendAbbreviation(text, kind);
     // A first date computed back from the second (or forward, for a
     // negative difference) is counted from where the computation began.
     const int32_t start = first && s.lngDateDiff < 0 ? s.recSecondDate.Jdn : s.recFirstDate.Jdn;
     if (line) {
         // The rest of the line: the date with its form, its long form,
         // weekday, roll note and counting notes.
-        WriteOutput(w, s, withCal);
+        if (!paneOnly) WriteOutput(w, s, withCal);
         const FormLongWriter longForm = FormOf(kind).longForm;
         if (longForm != nullptr && s.options.intVerbose == 1) {
             WriteOutput(w, s, " (");

@@ -113,6 +113,8 @@ TEST(QvxByteScan, AllDecimalDigitsAtEveryLengthAndPlace) {
     EXPECT_TRUE(AllDecimalDigits("0123456789012345678", 19));
 }
 
+// Lengths up to 200: the fixed loads of a line of up to 128 bytes and the
+// loop of a longer one.
 TEST(QvxByteScan, HasByteBelow14AtEveryPlace) {
     const struct {
         char byte;
@@ -121,7 +123,7 @@ TEST(QvxByteScan, HasByteBelow14AtEveryPlace) {
                 {char(14), false},   {' ', false},        {char(0x7f), false}, {char(0x80), false},
                 {char(0x8a), false}, {char(0x8d), false}, {char(0xff), false}};
     for (const auto& row : rows) {
-        for (size_t n = 1; n <= 100; ++n) {
+        for (size_t n = 1; n <= 200; ++n) {
             for (size_t at = 0; at < n; ++at) {
                 std::string text(n, 'x');
                 text[at] = row.byte;
@@ -130,7 +132,7 @@ TEST(QvxByteScan, HasByteBelow14AtEveryPlace) {
             }
         }
     }
-    for (size_t n = 0; n <= 100; ++n) EXPECT_FALSE(HasByteBelow14(std::string(n, '~').data(), n)) << n;
+    for (size_t n = 0; n <= 200; ++n) EXPECT_FALSE(HasByteBelow14(std::string(n, '~').data(), n)) << n;
 }
 
 }  // namespace
