@@ -123,6 +123,11 @@ inline ReadStatus ReadAndAppendDate(Text& out, std::string_view text, CalendarKi
     using date_forms_detail::AppendFormText;
     return WithForm(kind, [&](auto row) {
         constexpr const DateForm& form = kDateForms[decltype(row)::value];
+        if (form.readCanonical(text, options, record)) {
+            if (!form.Holds(record.Jdn)) return ReadStatus::OutOfRange;
+            out.append(text);  // the same bytes rewrite writes
+            return ReadStatus::Read;
+        }
         const ReadStatus status = form.read(text, options, record);
         if (status != ReadStatus::Read) return status;
         if (!form.Holds(record.Jdn)) return ReadStatus::OutOfRange;
