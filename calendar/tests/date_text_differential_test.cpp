@@ -463,6 +463,29 @@ TEST(FormerDateText, FormatEuroDateGivesTheFormerTexts) {
     }
 }
 
+// The inline writer's shapes: years of one to four digits, month and day
+// of one and two digits (and 0 and 99), every order and separator, with
+// and without the calendar.
+TEST(FormerDateText, FormatEuroDateOfYearsUpTo9999GivesTheFormerTexts) {
+    int calls = 0;
+    for (int32_t year = 0; year <= 9999; year += (year < 1100 || year > 9900) ? 1 : 7)
+        for (const int32_t month : {0, 1, 9, 10, 12, 99})
+            for (const int32_t day : {0, 1, 9, 10, 28, 31, 99})
+                for (const char* sep : {"-", "/", ".", ","})
+                    for (const int16_t format : {MDY, DMY, YMD, int16_t(3)})
+                        for (const int32_t letter : {LetterGregorian, LetterJulian}) {
+                            const EuroDate d{year, month, day, letter, 0, 0};
+                            const int16_t suffix = int16_t((year + day) % 2);
+                            ++calls;
+                            char text[EuroDateTextCapacity];
+                            const std::string want = former::FormatEuroDate(d, format, sep, ",", suffix);
+                            const size_t n = FormatEuroDate(d, format, sep, ",", suffix, text, sizeof text);
+                            ASSERT_EQ(std::string_view(text, n), want)
+                                << year << " " << month << " " << day << " " << sep << " " << format;
+                        }
+    EXPECT_GT(calls, 1'000'000);
+}
+
 TEST(FormerDateText, SeparateThousandsGivesTheFormerTexts) {
     Rng rng(2460448);
     const std::string separators[] = {"", ",", ".", std::string(1, '\0'), "ab", " ", "\xff"};
