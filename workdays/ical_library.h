@@ -12,7 +12,9 @@ struct IcalLibrary {
     X(icalparser_add_line) X(icalcomponent_new) X(icalcomponent_free) X(icalcomponent_add_property)      \
     X(icalcomponent_remove_property) X(icalcomponent_get_first_property)                                 \
     X(icalcomponent_get_next_property) X(icalcomponent_get_status) X(icalcomponent_get_summary)          \
-    X(icalproperty_isa) X(icalproperty_new_clone) X(icalproperty_get_dtstart) X(icalproperty_get_dtend)  \
+    X(icalproperty_isa) X(icalproperty_new) X(icalproperty_get_value) X(icalproperty_set_value)          \
+    X(icalvalue_new_clone) X(icalproperty_get_first_parameter) X(icalparameter_get_xlicerrortype)       \
+    X(icalproperty_get_dtstart) X(icalproperty_get_dtend)                                                \
     X(icalproperty_get_duration) X(icalproperty_get_exdate) X(icalproperty_get_rdate)                    \
     X(icalproperty_get_rrule) X(icaltime_null_time) X(icaltime_is_null_time)                             \
     X(icalrecurrencetype_month_is_leap) X(icalrecurrencetype_month_month)                                \

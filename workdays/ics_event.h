@@ -7,6 +7,15 @@
 // (it keeps IcalKeptValues), TooManyValues. Nothing of libical's reaches
 // standard error: it is given no BEGIN or END but ours, and its errors are
 // not fatal.
+//
+// The memory it takes is one line's: the event keeps only the properties
+// the reader looks at (DTSTART, DTEND, DURATION, RRULE, RDATE, EXDATE,
+// SUMMARY, STATUS), those of a list as their values alone; the others go
+// with their line. A list whose name and parameters libical would copy
+// for each value to more than 1 MiB in all is handed to it in two parts
+// when their form is plain (IsPlainHead): the part before the first colon
+// alone, for its complaints, then the name, the short parameters and the
+// values, whose reading depends on no other parameter.
 #pragma once
 
 #include "workdays/ical_library.h"

@@ -66,7 +66,6 @@ struct Open {
     bool event = false;     // a VEVENT directly inside such a calendar
     // An event's own lines so far.
     size_t firstLine = 0;
-    size_t textBegin = 0;
     size_t weight = 0;
     bool tooLarge = false;
 };
@@ -77,8 +76,13 @@ public:
 
 private:
     // false: a bound of the whole file is crossed; the scan ends.
-    bool Line(std::string_view line, int32_t number);
-    bool EventLine(Open& event, std::string_view line, int32_t number);
+    // Where a line is in the text, line ends and blanks of folding included.
+    struct RawLine {
+        size_t begin = 0;
+        size_t size = 0;
+    };
+    bool Line(std::string_view line, int32_t number, RawLine raw);
+    bool EventLine(Open& event, std::string_view line, int32_t number, RawLine raw);
     void Close(Open& open, int32_t endLine);
     void Say(int32_t line, K kind);
     IcsScan Refuse(K kind) {
@@ -115,19 +119,26 @@ void Scanner::Say(int32_t line, K kind) {
 IcsScan Scanner::Run(std::string_view text) {
     // The file reader's bound, which also keeps line numbers in range.
     if (text.size() > MaxHolidayFileBytes) return Refuse(K::FileTooLarge);
+    scan_.text = text;
     PhysicalLines physical(text);
-    std::string content;
+    std::string content;  // a folded line, unfolded while it is looked at
     std::string_view part;
     while (physical.Next(part)) {
         const int32_t number = physical.Number();
-        content.assign(part);
-        while (physical.Continues()) {
-            physical.Next(part);
-            content.append(part.substr(1));
+        const char* begin = part.data();
+        std::string_view line = part;
+        if (physical.Continues()) {
+            content.assign(part);
+            while (physical.Continues()) {
+                physical.Next(part);
+                content.append(part.substr(1));
+            }
+            line = content;
         }
-        const std::string_view line = TrimEnd(content);
+        line = TrimEnd(line);
         if (line.empty()) continue;
-        if (!Line(line, number)) return Refuse(refusal_);
+        const RawLine raw{size_t(begin - text.data()), size_t(part.data() + part.size() - begin)};
+        if (!Line(line, number, raw)) return Refuse(refusal_);
     }
     // A calendar still open: the text ends inside it.
     if (!open_.empty() && open_.front().calendar) {
@@ -140,7 +151,7 @@ IcsScan Scanner::Run(std::string_view text) {
     return std::move(scan_);
 }
 
-bool Scanner::Line(std::string_view line, int32_t number) {
+bool Scanner::Line(std::string_view line, int32_t number, RawLine raw) {
     std::string_view name;
     switch (Classify(line, name)) {
         case LineKind::Begin: {
@@ -158,7 +169,6 @@ bool Scanner::Line(std::string_view line, int32_t number) {
             o.calendar = open_.empty() && EqualsIgnoringCase(name, "VCALENDAR");
             o.event = open_.size() == 1 && open_.front().calendar && EqualsIgnoringCase(name, "VEVENT");
             o.firstLine = scan_.lines.size();
-            o.textBegin = scan_.text.size();
             if (o.calendar) calendarEvents_ = scan_.events.size();
             open_.push_back(std::move(o));
             return true;
@@ -180,13 +190,13 @@ bool Scanner::Line(std::string_view line, int32_t number) {
             return true;
         }
         case LineKind::Property:
-            if (!open_.empty() && open_.back().event) return EventLine(open_.back(), line, number);
+            if (!open_.empty() && open_.back().event) return EventLine(open_.back(), line, number, raw);
             return true;
     }
     return true;
 }
 
-bool Scanner::EventLine(Open& event, std::string_view line, int32_t number) {
+bool Scanner::EventLine(Open& event, std::string_view line, int32_t number, RawLine raw) {
     if (event.tooLarge) return true;
     const size_t semicolons = CountUnescaped(line, ';');
     if (semicolons > MaxLineSemicolons) {
@@ -195,12 +205,19 @@ bool Scanner::EventLine(Open& event, std::string_view line, int32_t number) {
     }
     const size_t values = 1 + CountUnescaped(line, ',');
     const size_t weight = std::min(values, IcalKeptValues) * (1 + semicolons);
-    if (event.weight + weight > MaxEventProperties) {
+    const size_t head = std::min(line.find(':'), line.size());
+    const bool plainHead = head < line.size() && IsPlainHead(line.substr(0, head));
+    // The copies of the name and parameters that libical would make (at
+    // most 500 x 16 MiB): they end at the line's last colon at the latest
+    // (libical reads a TZID up to it).
+    const size_t copied = std::min(line.rfind(':'), line.size());
+    const bool copiesTooLong =
+        !plainHead && values > 1 && std::min(values, IcalKeptValues) * copied > MaxCopiedParameterBytes;
+    if (event.weight + weight > MaxEventProperties || copiesTooLong) {
         // Its lines so far go; the rest of it is not kept.
         event.tooLarge = true;
         weight_ -= event.weight;
         scan_.lines.resize(event.firstLine);
-        scan_.text.resize(event.textBegin);
         return true;
     }
     event.weight += weight;
@@ -209,8 +226,8 @@ bool Scanner::EventLine(Open& event, std::string_view line, int32_t number) {
         refusal_ = K::TooManyProperties;
         return false;
     }
-    scan_.lines.push_back({number, scan_.text.size(), line.size(), values});
-    scan_.text.append(line);
+    scan_.lines.push_back({number, uint32_t(raw.begin), uint32_t(raw.size), uint32_t(line.size()),
+                           uint32_t(values), uint32_t(head), plainHead});
     return true;
 }
 
@@ -228,3 +245,38 @@ void Scanner::Close(Open& open, int32_t endLine) {
 }  // namespace
 
 IcsScan ScanCalendar(std::string_view text) { return Scanner().Run(text); }
+
+void UnfoldIcsLine(const IcsScan& scan, const IcsLine& line, std::string& out) {
+    std::string_view rest = scan.text.substr(line.begin, line.rawSize);
+    out.assign(TakeLine(rest, LineEnds::LfCrLfOrCr));
+    while (!rest.empty() && out.size() < line.size) out.append(TakeLine(rest, LineEnds::LfCrLfOrCr).substr(1));
+    out.resize(line.size);
+}
+
+bool IsPlainHead(std::string_view head) {
+    // libical looks for separators outside quotes and not after a
+    // backslash, and never at the first character it looks at.
+    if (head.empty() || head.front() == ';' || head.find_first_of("\"\\") != std::string_view::npos) return false;
+    // A name and parameters so short that handing them to libical again
+    // costs nothing; a longer parameter is left out of the second part,
+    // which must then not change how the values are read. (libical copies
+    // the name of each value's property too.)
+    constexpr size_t kShort = 64;
+    size_t at = head.find(';');
+    if (std::min(at, head.size()) > kShort) return false;
+    while (at != std::string_view::npos) {
+        const size_t next = head.find(';', at + 1);
+        const std::string_view token = head.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
+        // A parameter without "=" ends libical's reading of parameters
+        // there; blanks around a token it trims away.
+        if (token.empty() || TrimView(token.substr(0, 1), TrimOf::WhiteSpace).empty() || token.front() == '=')
+            return false;
+        const size_t equals = token.find('=');
+        if (equals == std::string_view::npos) return false;
+        const std::string_view name = TrimEnd(token.substr(0, equals));
+        if (EqualsIgnoringCase(name, "TZID")) return false;
+        if (token.size() > kShort && EqualsIgnoringCase(name, "VALUE")) return false;
+        at = next;
+    }
+    return true;
+}

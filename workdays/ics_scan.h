@@ -40,7 +40,19 @@
 // drops the rest, which the reader reports), each with a copy of the
 // line's parameters: values x (1 + semicolons), counting the commas and
 // semicolons that no backslash escapes. Each costs libical up to about a
-// microsecond and a few KB while its event is read.
+// microsecond and a few hundred bytes while its line is read.
+//
+// Those copies are also as long as the name and parameters: 500 values
+// after 1 MiB of parameters would cost libical 1 GB. The reader hands such
+// a line to libical in two parts when the part before its first colon has
+// a plain form (IsPlainHead), which gives the same values and complaints
+// without the copies (ics_event.h). A line of several values without that
+// form makes its event too large when its values times the bytes before
+// its last colon (where its parameters end at the latest) come to more
+// than MaxCopiedParameterBytes.
+//
+// The scan keeps no copy of the text: a line is where it is in the text,
+// unfolded when libical is handed it.
 #pragma once
 
 #include <cstddef>
@@ -56,15 +68,22 @@ inline constexpr size_t MaxCalendarComponents = 100'000;
 inline constexpr size_t MaxCalendarProperties = 1'000'000;
 inline constexpr size_t MaxEventProperties = 10'000;
 inline constexpr size_t MaxLineSemicolons = 32;
+inline constexpr size_t MaxCopiedParameterBytes = size_t{32} << 20;
 // The values of one line that libical keeps (the rest it drops unasked).
 inline constexpr size_t IcalKeptValues = 500;
 
-// A line of an event, unfolded: IcsScan::text.substr(begin, size).
+// A line of an event (UnfoldIcsLine).
+// Offsets and counts within the text fit in 32 bits (a million lines take
+// 28 MB).
+static_assert(MaxHolidayFileBytes < (size_t{1} << 31));
 struct IcsLine {
     int32_t number = 0;  // the line of the text where it begins (from 1)
-    size_t begin = 0;
-    size_t size = 0;
-    size_t values = 1;  // 1 + the commas not escaped with a backslash
+    uint32_t begin = 0;    // in IcsScan::text
+    uint32_t rawSize = 0;  // there, folding included
+    uint32_t size = 0;     // unfolded, without blanks at its end
+    uint32_t values = 1;   // 1 + the commas not escaped with a backslash
+    uint32_t head = 0;     // the bytes before its first colon (all when it has none)
+    bool plainHead = false;
 };
 
 struct IcsEvent {
@@ -79,7 +98,7 @@ struct IcsScan {
     bool usable = false;
     std::vector<IcsEvent> events;  // in the order of the text
     std::vector<IcsLine> lines;
-    std::string text;  // the events' lines, one after another
+    std::string_view text;  // the text scanned: the caller's, which must outlive the scan
     // What the pass found wrong, ordered by line: the first
     // MaxHolidayMessages + 1 at most, as no more are shown.
     std::vector<HolidayMessage> messages;
@@ -88,3 +107,14 @@ struct IcsScan {
 // The text as it is (no byte order mark; it ends where the caller's text
 // ends).
 IcsScan ScanCalendar(std::string_view text);
+
+// The line unfolded, into out.
+void UnfoldIcsLine(const IcsScan& scan, const IcsLine& line, std::string& out);
+
+// Whether libical reads the part of a line before its first colon plainly:
+// a short name, then parameters NAME=VALUE apart at semicolons, the values
+// after that colon; then the line can be handed to it in two parts
+// (ics_event.h). Quotes, backslashes, a parameter without "=", a TZID
+// (libical reads it up to the line's last colon) and a long VALUE are not
+// plain.
+bool IsPlainHead(std::string_view head);

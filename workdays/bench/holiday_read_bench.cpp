@@ -65,6 +65,12 @@ void Read(benchmark::State& state, const std::string& text) {
 
 const std::string kDaily = "RRULE:FREQ=DAILY\r\n";
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 void BM_DailyOn100YearEvent(benchmark::State& s) {
     Read(s, Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nDTEND;VALUE=DATE:21240101\r\n" + kDaily)));
 }
@@ -129,6 +135,44 @@ void BM_MillionDays(benchmark::State& s) {
     Read(s, Calendar(Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=999999\r\n")));
 }
 
+// The files that cost libical most memory within the bounds (ics_scan.h):
+// 500 dates after almost 16 MiB of parameters, which libical copies for
+// each value;
+void BM_ListAfterLongParameters(benchmark::State& s) {
+    std::string dates;
+    for (int i = 0; i < 500; ++i) dates += std::string(i ? "," : "") + std::to_string(20300101 + 10000 * (i % 50) + i / 50);
+    Read(s, Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\nEXDATE;VALUE=DATE;X-PAD=" +
+                           std::string(MaxHolidayFileBytes - 8000, 'p') + ":" + dates + "\r\n")));
+}
+// one value of almost 16 MiB, on one line or folded;
+void BM_LongValue(benchmark::State& s) {
+    Read(s, Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nDESCRIPTION:" +
+                           std::string(MaxHolidayFileBytes - 400, 'd') + "\r\n")));
+}
+void BM_LongFoldedValue(benchmark::State& s) {
+    std::string folded;
+    while (folded.size() + 400 < MaxHolidayFileBytes) folded += std::string(74, 'f') + "\r\n ";
+    Read(s, Calendar(Event("DTSTART;VALUE=DATE:20240101\r\nSUMMARY:" + folded + "\r\n")));
+}
+// 99,998 small events (the bound of BEGIN lines), weighing 10 each;
+void BM_ManySmallEvents(benchmark::State& s) {
+    std::string events;
+    for (int i = 0; i < 99'998; ++i)
+        events += "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:" + std::to_string(20000101 + 10000 * (i % 80) + i % 28) +
+                  "\r\nSUMMARY:holiday " + std::to_string(i % 1000) + "\r\nX-A:1\r\nX-B:2\r\nX-C:3\r\nX-D:4\r\n"
+                  "X-E:5\r\nX-F:6\r\nX-G:7\r\nEND:VEVENT\r\n";
+    Read(s, Calendar(events));
+}
+// 99 events near the bound of one event's weight, 9,502 values each.
+void BM_EventsOfMostValues(benchmark::State& s) {
+    std::string events;
+    const std::string list = "CATEGORIES:" + std::string(999, 'c') + Repeat(",c", 499) + "\r\n";
+    for (int i = 0; i < 99; ++i)
+        events += "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:" + std::to_string(20240101 + i % 28) + "\r\n" +
+                  Repeat(list, 19) + "END:VEVENT\r\n";
+    Read(s, Calendar(events));
+}
+
 }  // namespace
 
 BENCHMARK(BM_DailyOn100YearEvent)->Unit(benchmark::kMillisecond);
@@ -144,3 +188,8 @@ BENCHMARK(BM_FullFileOfYearlyRules)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_LongestPeriods)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LongNameOnManyDays)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MillionDays)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListAfterLongParameters)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongValue)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongFoldedValue)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ManySmallEvents)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EventsOfMostValues)->Unit(benchmark::kMillisecond)->Iterations(1);

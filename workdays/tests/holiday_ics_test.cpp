@@ -7,13 +7,16 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "calendar/date_record.h"
 #include "workdays/cycle.h"
 #include "workdays/holiday_file.h"
 #include "workdays/holiday_ics.h"
+#include "workdays/ics_scan.h"
 #include "workdays/working_days.h"
 
 namespace {
@@ -554,6 +557,148 @@ TEST(HolidayCalendar, TheBoundsOfTheShape) {
     r = ReadHolidayCalendar(Calendar(heavy + EventOfWeight(first + 100, 4)));
     EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{0, K::TooManyProperties}}));
     EXPECT_EQ(r.holidays, HolidayList{});
+}
+
+// Dates from 2030-01-01 on, n of them, apart with commas; `bad` replaces
+// the one at that place.
+std::string DateList(int32_t n, int32_t badAt = -1, const std::string& bad = "") {
+    std::string out;
+    for (int32_t i = 0; i < n; ++i) {
+        EuroDate e{0, 0, 0, LetterGregorian, Jdn(2030, 1, 1) + 3 * i, 0};
+        JdnToEuroDate(e);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", e.Year, e.Month, e.Day);
+        out += (i ? "," : "") + (i == badAt ? bad : std::string(buf));
+    }
+    return out;
+}
+
+TEST(HolidayCalendar, LongParametersChangeNothing) {
+    // libical copies a line's parameters for each of its values; a line
+    // with long ones is read apart from them. Whatever its parameters,
+    // values and complaints, a long parameter more gives the same days and
+    // messages as the line without it.
+    const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
+    const struct {
+        const char* name;
+        std::string head, values;  // the line's parts before and after its first colon
+    } cases[] = {
+        {"exceptions", "EXDATE;VALUE=DATE", DateList(400)},
+        {"exceptions of dates and times", "EXDATE", DateList(300) + ",20310101T120000"},
+        {"a bad value ends the list", "EXDATE;VALUE=DATE", DateList(300, 150, "2031-01-01")},
+        {"an empty value ends the list", "EXDATE;VALUE=DATE", DateList(300, 100, "")},
+        {"a VALUE that does not fit", "EXDATE;VALUE=TEXT", DateList(300)},
+        {"a VALUE unknown", "EXDATE;VALUE=BOGUS", DateList(300)},
+        {"the last VALUE holds", "EXDATE;VALUE=TEXT;VALUE=DATE", DateList(300)},
+        {"a bad VALUE resets", "EXDATE;VALUE=DATE;VALUE=BOGUS", DateList(300)},
+        {"a parameter value not known", "EXDATE;RSVP=maybe;ROLE=BOGUS;VALUE=DATE", DateList(300)},
+        {"an unknown parameter", "EXDATE;FOO=bar;value=date", DateList(300)},
+        {"added days", "RDATE;VALUE=DATE", DateList(450)},
+        {"added periods", "RDATE;VALUE=PERIOD", "20300101T000000Z/P1D," + DateList(200)},
+        {"more than 500", "RDATE;VALUE=DATE", DateList(501)},
+        {"a list not used", "CATEGORIES;LANGUAGE=de", Repeat("a,", 600) + "a"},
+        {"an X list", "X-FOO;VALUE=DATE", DateList(300, 7, "bad")},
+        {"no such property", "FOO;VALUE=DATE", DateList(300)},
+    };
+    const std::string pad = ";X-PAD=" + std::string(8000, 'p');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t name = std::min(c.head.find(';'), c.head.size());
+        const std::string line = c.head + ":" + c.values + "\r\n";
+        const std::string padded = c.head.substr(0, name) + pad + c.head.substr(name) + ":" + c.values + "\r\n";
+        const HolidayReadResult plain = ReadHolidayCalendar(Calendar(Event(start + line)));
+        const HolidayReadResult read = ReadHolidayCalendar(Calendar(Event(start + padded)));
+        EXPECT_EQ(read.holidays, plain.holidays);
+        EXPECT_EQ(read.messages, plain.messages);
+        EXPECT_FALSE(plain.holidays.days.empty());
+    }
+
+    // Parameters that are not plain (quotes, backslashes, a TZID) are read
+    // with the values: their copies may come to 32 MiB; beyond, the event
+    // is too large.
+    for (const size_t bytes : {size_t{60'000}, size_t{70'000}}) {
+        SCOPED_TRACE(bytes);
+        const std::string line = "EXDATE;X-PAD=\"" + std::string(bytes, 'p') + "\";VALUE=DATE:" + DateList(500) + "\r\n";
+        const HolidayReadResult r = ReadHolidayCalendar(Calendar(Event(start + line)));
+        if (bytes * 500 <= MaxCopiedParameterBytes) {
+            EXPECT_EQ(r.messages, std::vector<HolidayMessage>{});
+            EXPECT_EQ(r.holidays.days.size(), 5000u - 500u);
+        } else {
+            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::EventTooLarge}, {0, K::NoHolidays}}));
+        }
+    }
+}
+
+// The address space the process has mapped, in bytes.
+size_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * size_t(::sysconf(_SC_PAGESIZE));
+}
+
+TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps far more than the process uses";
+#else
+    // Each file within the bounds that costs libical most: a list of 500
+    // values after 16 MiB of parameters (copied for each value: 8 GB once),
+    // the same where the parameters are quoted, a TZID or the name is that
+    // long, 16 MiB in one value or one parameter, folded or not. Each is read in a child process that may
+    // map 128 MB more than it has (the text included already); beyond, an
+    // allocation fails and the child ends without its answer.
+    const std::string start = "DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;COUNT=5000\r\n";
+    const size_t big = MaxHolidayFileBytes - 8000;
+    std::string folded;
+    while (folded.size() + 80 < big) folded += std::string(74, 'f') + "\r\n ";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t days;
+        std::vector<HolidayMessage> messages;
+    } cases[] = {
+        {"a list after long parameters",
+         Calendar(Event(start + "EXDATE;VALUE=DATE;X-PAD=" + std::string(big, 'p') + ":" + DateList(500) + "\r\n")),
+         4500, {}},
+        {"the same not used",
+         Calendar(Event(start + "CATEGORIES;X-PAD=" + std::string(big, 'p') + ":" + Repeat("a,", 499) + "a\r\n")),
+         5000, {}},
+        {"quoted parameters",
+         Calendar(Event(start + "EXDATE;X-PAD=\"" + std::string(big, 'p') + "\":" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a TZID up to the last colon",
+         Calendar(Event(start + "EXDATE;TZID=x:" + std::string(big, 't') + ":" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a long property name",
+         Calendar(Event(start + "X-" + std::string(big, 'n') + ";VALUE=DATE:" + DateList(500) + "\r\n")),
+         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+        {"a long name", Calendar(Event(start + "SUMMARY:" + std::string(big, 's') + "\r\n")), 5000, {}},
+        {"a long name folded", Calendar(Event(start + "SUMMARY:" + folded + "\r\n")), 5000, {}},
+        {"a long parameter", Calendar(Event(start + "SUMMARY;X-PAD=" + std::string(big, 'p') + ":s\r\n")), 5000, {}},
+    };
+    // libical is loaded before the bound is set.
+    ASSERT_FALSE(ReadHolidayCalendar(Calendar(Event(start))).holidays.days.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.text.size(), MaxHolidayFileBytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{MappedBytes() + (size_t{128} << 20), RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(10);
+            try {
+                const HolidayReadResult r = ReadHolidayCalendar(c.text);
+                ::_exit(r.holidays.days.size() == c.days && r.messages == c.messages ? 0 : 11);
+            } catch (...) {
+                ::_exit(12);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "11: another answer, 12: out of memory";
+    }
+#endif
 }
 
 TEST(HolidayCalendar, NothingReachesStandardError) {
