@@ -67,45 +67,33 @@ template <bool canonical>
     const uint64_t sep = uint8_t(dateSep[0]);
     const bool yearFirst = format == YMD;
     const char* const p = text.data();
-    // The first eight characters in one word (the first character in the
-    // low byte: the machine is little-endian), the last two in another.
-    static_assert(std::endian::native == std::endian::little);
-    uint64_t head;
-    uint16_t tail;
-    std::memcpy(&head, p, 8);
-    std::memcpy(&tail, p + 8, 2);
-    // The separators stand at 4 and 7 ("2024-05-17") or at 2 and 5
-    // ("17.05.2024"); there the word holds sep, and for the digit test "0".
-    const uint64_t sepBytes = yearFirst ? 0xFF0000FF00000000u : 0x0000FF0000FF0000u;
-    constexpr uint64_t kOnes = 0x0101010101010101u, kZeros = 0x3030303030303030u;
-    if ((head & sepBytes) != (sep * kOnes & sepBytes)) return false;
-    const uint64_t digits = (head & ~sepBytes) | (kZeros & sepBytes);
-    // Each byte "0".."9": 0x3_, and still 0x3_ with 6 added (a byte whose
-    // low half is above 9 carries into its high half, never further).
-    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kSix = 0x0606060606060606u;
-    if (((digits & kHigh) ^ kZeros) | (((digits + kSix) & kHigh) ^ kZeros)) return false;
-    if (((tail & 0xF0F0u) ^ 0x3030u) | (((tail + 0x0606u) & 0xF0F0u) ^ 0x3030u)) return false;
+    // The separators at 4 and 7 ("2024-05-17") or at 2 and 5 ("17.05.2024").
+    if (p[yearFirst ? 4 : 2] != char(sep) || p[yearFirst ? 7 : 5] != char(sep)) return false;
     if constexpr (canonical) {
         // A year below 1000 is written without its leading zeros.
         if (p[yearFirst ? 0 : 6] == '0') return false;
     }
-    // Byte i of pairs is the number of the two digits at i and i + 1
-    // (each byte at most 9 * 10 + 9: nothing carries between bytes).
+    // The eight digits in one word, in text order (the first in the low
+    // byte: the machine is little-endian), the year's four first.
+    static_assert(std::endian::native == std::endian::little);
+    uint32_t yearDigits;
+    uint16_t b, c;
+    std::memcpy(&yearDigits, p + (yearFirst ? 0 : 6), 4);
+    std::memcpy(&b, p + (yearFirst ? 5 : 0), 2);
+    std::memcpy(&c, p + (yearFirst ? 8 : 3), 2);
+    const uint64_t digits = uint64_t(yearDigits) | uint64_t(b) << 32 | uint64_t(c) << 48;
+    // Each byte "0".."9": 0x3_, and still 0x3_ with 6 added (a byte whose
+    // low half is above 9 carries into its high half, never further).
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+    if ((digits & kHigh) != kZeros || ((digits + 0x0606060606060606u) & kHigh) != kZeros) return false;
+    // The numbers of the pairs of digits in bytes 0, 2, 4 and 6.
     const uint64_t values = digits - kZeros;
-    const uint64_t pairs = values * 10 + (values >> 8);
-    const uint32_t last = uint32_t(tail - 0x3030u);
-    const uint32_t lastPair = (last & 0xFF) * 10 + (last >> 8);
-    const auto pairAt = [pairs](int i) { return uint32_t(pairs >> (8 * i)) & 0xFF; };
-    uint32_t year, month, day;
-    if (yearFirst) {
-        year = pairAt(0) * 100 + pairAt(2);
-        month = pairAt(5);
-        day = lastPair;
-    } else {
-        year = pairAt(6) * 100 + lastPair;
-        month = format == DMY ? pairAt(3) : pairAt(0);
-        day = format == DMY ? pairAt(0) : pairAt(3);
-    }
+    const uint64_t pairs = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FFu;
+    const uint32_t year = uint32_t(pairs & 0xFF) * 100 + uint32_t(pairs >> 16 & 0xFF);
+    const uint32_t first = uint32_t(pairs >> 32 & 0xFF), second = uint32_t(pairs >> 48);
+    // Any format but YMD and DMY reads as MDY, as ParseDate reads it.
+    const uint32_t month = format == DMY ? second : first;
+    const uint32_t day = format == DMY ? first : second;
     if (month - 1 > 11u || day - 1 > 30u) return false;
     if (day > 28 && day > uint32_t(engine_core::MonthLength(year, int32_t(month), julian))) return false;
     d.Year = int32_t(year);
