@@ -337,6 +337,11 @@ constexpr Item kItems[] = {
     {"The event holds more than 10,000 values and parameters and was left out.",
      "Der Termin enthaelt mehr als 10.000 Werte und Parameter und wurde ausgelassen.",
      "El evento contiene más de 10.000 valores y parámetros y se omitió."},
+    {"The event has a line whose values and parameters together are too long to read; the event was left out.",
+     "Der Termin hat eine Zeile, deren Werte und Parameter zusammen zu lang zum Lesen sind; der Termin wurde "
+     "ausgelassen.",
+     "El evento tiene una línea cuyos valores y parámetros juntos son demasiado largos para leerse; el evento se "
+     "omitió."},
     {"The line has more than 32 semicolons (parameters) and was left out.",
      "Die Zeile hat mehr als 32 Semikolons (Parameter) und wurde ausgelassen.",
      "La línea tiene más de 32 puntos y coma (parámetros) y se omitió."},

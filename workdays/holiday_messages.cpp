@@ -40,6 +40,8 @@ constexpr HolidayMessageRow kRows[] = {
     {K::TooManyProperties, true,
      "The events of the file hold more than 1,000,000 values and parameters; no holidays are used."},
     {K::EventTooLarge, false, "The event holds more than 10,000 values and parameters and was left out."},
+    {K::ParametersTooLong, false,
+     "The event has a line whose values and parameters together are too long to read; the event was left out."},
     {K::TooManySemicolons, false, "The line has more than 32 semicolons (parameters) and was left out."},
     {K::TooManyValues, false, "The line lists more than 500 values; only the first 500 are used."},
     {K::StrayEnd, false, "This END line has no BEGIN before it and was left out."},

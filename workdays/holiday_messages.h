@@ -46,6 +46,7 @@ enum class HolidayMessageKind : int16_t {
     TooManyProperties,
     // an event (its BEGIN line), a line, a component (its BEGIN line).
     EventTooLarge,
+    ParametersTooLong,  // a line's values would each copy too long parameters
     TooManySemicolons,
     TooManyValues,
     StrayEnd,

@@ -68,6 +68,7 @@ struct Open {
     size_t firstLine = 0;
     size_t weight = 0;
     bool tooLarge = false;
+    HolidayMessageKind tooLargeBy = HolidayMessageKind::EventTooLarge;
 };
 
 class Scanner {
@@ -216,6 +217,7 @@ bool Scanner::EventLine(Open& event, std::string_view line, int32_t number, RawL
     if (event.weight + weight > MaxEventProperties || copiesTooLong) {
         // Its lines so far go; the rest of it is not kept.
         event.tooLarge = true;
+        if (!(event.weight + weight > MaxEventProperties)) event.tooLargeBy = K::ParametersTooLong;
         weight_ -= event.weight;
         scan_.lines.resize(event.firstLine);
         return true;
@@ -234,7 +236,7 @@ bool Scanner::EventLine(Open& event, std::string_view line, int32_t number, RawL
 void Scanner::Close(Open& open, int32_t endLine) {
     if (open.event) {
         if (open.tooLarge) {
-            Say(open.line, K::EventTooLarge);
+            Say(open.line, open.tooLargeBy);
         } else {
             scan_.events.push_back({open.line, endLine, open.firstLine, scan_.lines.size() - open.firstLine});
         }

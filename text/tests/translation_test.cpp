@@ -84,7 +84,7 @@ bool IsUtf8(const std::string& text) {
 
 TEST_F(TranslationTest, EveryItemHasATextInEachLanguage) {
     const std::vector<std::string>& items = TranslationItems();
-    EXPECT_EQ(items.size(), 189u);
+    EXPECT_EQ(items.size(), 190u);
     EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size())
         << "each item is known by its own English text";
     for (const std::string& english : items) {
@@ -187,7 +187,7 @@ TEST_F(TranslationTest, DayAbbreviations) {
 
 TEST_F(TranslationTest, FillingTwiceChangesNothing) {
     FillTranslationTable();
-    EXPECT_EQ(TranslationItems().size(), 189u);
+    EXPECT_EQ(TranslationItems().size(), 190u);
     EXPECT_EQ(Translate("Help", 1), "Hilfe");
     EXPECT_EQ(Translate("Help", 2), "Ayuda");
 }

@@ -624,7 +624,7 @@ TEST(HolidayCalendar, LongParametersChangeNothing) {
             EXPECT_EQ(r.messages, std::vector<HolidayMessage>{});
             EXPECT_EQ(r.holidays.days.size(), 5000u - 500u);
         } else {
-            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::EventTooLarge}, {0, K::NoHolidays}}));
+            EXPECT_EQ(r.messages, (std::vector<HolidayMessage>{{4, K::ParametersTooLong}, {0, K::NoHolidays}}));
         }
     }
 }
@@ -665,13 +665,13 @@ TEST(HolidayCalendar, TheWorstFilesTakeLittleMemory) {
          5000, {}},
         {"quoted parameters",
          Calendar(Event(start + "EXDATE;X-PAD=\"" + std::string(big, 'p') + "\":" + DateList(500) + "\r\n")),
-         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+         0, {{4, K::ParametersTooLong}, {0, K::NoHolidays}}},
         {"a TZID up to the last colon",
          Calendar(Event(start + "EXDATE;TZID=x:" + std::string(big, 't') + ":" + DateList(500) + "\r\n")),
-         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+         0, {{4, K::ParametersTooLong}, {0, K::NoHolidays}}},
         {"a long property name",
          Calendar(Event(start + "X-" + std::string(big, 'n') + ";VALUE=DATE:" + DateList(500) + "\r\n")),
-         0, {{4, K::EventTooLarge}, {0, K::NoHolidays}}},
+         0, {{4, K::ParametersTooLong}, {0, K::NoHolidays}}},
         {"a long name", Calendar(Event(start + "SUMMARY:" + std::string(big, 's') + "\r\n")), 5000, {}},
         {"a long name folded", Calendar(Event(start + "SUMMARY:" + folded + "\r\n")), 5000, {}},
         {"a long parameter", Calendar(Event(start + "SUMMARY;X-PAD=" + std::string(big, 'p') + ":s\r\n")), 5000, {}},
