@@ -1,6 +1,5 @@
 #include "calendar/date_parse.h"
 
-#include <bit>
 #include <cstring>
 #include <string>
 
@@ -141,43 +140,6 @@ struct DateRuns {
     return true;
 }
 
-// The text of nearly every date, "2024-05-17" as the program writes it
-// (or "17.05.2024", "05/17/2024"): a year of four digits and two digits
-// each for month and day, at fixed places. Its digits are checked and read
-// without a loop; the runs are those the loop below reads from it. False
-// for any other ten characters.
-[[gnu::always_inline]] inline bool ReadTenCharacters(const char* p, char sep, bool yearFirst,
-                                                     DateRuns& runs) {
-    // Separators at 4 and 7 (year first) or at 2 and 5.
-    if (p[yearFirst ? 4 : 2] != sep || p[yearFirst ? 7 : 5] != sep) return false;
-    // The eight digits in one word, in text order: the year's four, then
-    // the other two numbers' two each.
-    uint32_t yearDigits, otherDigits;
-    std::memcpy(&yearDigits, p + (yearFirst ? 0 : 6), 4);
-    uint16_t b, c;
-    std::memcpy(&b, p + (yearFirst ? 5 : 0), 2);
-    std::memcpy(&c, p + (yearFirst ? 8 : 3), 2);
-    otherDigits = uint32_t(b) | uint32_t(c) << 16;
-    const uint64_t text = uint64_t(yearDigits) | uint64_t(otherDigits) << 32;
-    // Each byte '0'..'9': 0x3_, and still 0x3_ with 6 added (a byte that
-    // carries into the next fails the first test already).
-    if ((text & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
-        ((text + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
-        return false;
-    const uint64_t value = text - 0x3030303030303030u;
-    // Pairs of digits, then the year's two pairs (the first byte is the
-    // first digit: the machine is little-endian).
-    static_assert(std::endian::native == std::endian::little);
-    const uint64_t pairs = ((value * 10) + (value >> 8)) & 0x00FF00FF00FF00FFu;
-    const uint64_t year = (pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF);
-    const uint64_t first = (pairs >> 32) & 0xFF, second = (pairs >> 48) & 0xFF;
-    runs.value[0] = yearFirst ? year : first;
-    runs.value[1] = yearFirst ? first : second;
-    runs.value[2] = yearFirst ? second : year;
-    runs.negative = false;
-    return true;
-}
-
 // The usual text, as typed and as the program writes it: three runs of
 // digits joined by the separator, the year's run with an optional "-" in
 // front, and nothing else. Read in a tight pass; false for any other text,
@@ -185,7 +147,6 @@ struct DateRuns {
 bool ReadPlainRuns(std::string_view text, char sep, bool yearFirst, DateRuns& runs) {
     // A text with a form or other letters after it fails at its end: at once.
     if (text.empty() || !IsDigit(text.back())) return false;
-    if (text.size() == 10 && ReadTenCharacters(text.data(), sep, yearFirst, runs)) return true;
     const char* p = text.data();
     const char* const end = p + text.size();
     runs.negative = yearFirst && Skip(p, end, '-');
@@ -294,7 +255,10 @@ Runs ReadAnyRuns(std::string_view text, const CharClasses& classes, char sep, in
 ReadStatus ParseDate(std::string_view text, std::string_view dateSep, int16_t kind, int16_t format,
                      EuroDate& d) {
     if (kind == JDN) return ParseJdnKind(text, dateSep, d);
-    if (kind == CE || kind == JC) return ParseEuroKind(text, dateSep, kind, format, d);
+    if (kind == CE || kind == JC) {
+        if (ReadUsualEuroText(text, dateSep, format, kind == JC, d)) return ReadStatus::Read;
+        return ParseEuroKind(text, dateSep, kind, format, d);
+    }
     return ReadStatus::NotValid;
 }
 

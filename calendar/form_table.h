@@ -83,6 +83,10 @@ struct DateForm {
     int32_t firstJdn = std::numeric_limits<int32_t>::min();
     int32_t lastJdn = std::numeric_limits<int32_t>::max();
     FormReader read = nullptr;
+    // Reads a text that is already what rewrite writes for its date, so
+    // that the text stands as it is (FormCanonicalReader); the usual text
+    // of a field costs no writing then.
+    FormCanonicalReader readCanonical = ReadsNoCanonicalText;
     FormWriter write = nullptr;  // from record.Jdn
     // Writes a record as the reader left it: for CE and JC without a
     // conversion from its day number, for a form whose reader leaves only
@@ -109,11 +113,11 @@ inline constexpr DateForm kDateForms[] = {
     {.kind = CE, .suffix = " CE", .button = 0, .name = "Common Era date", .letter = LetterGregorian,
      .articleInToday = true, .months = MonthArithmetic::CalendarMonths,
      .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true,
-     .read = ReadCeForm, .write = WriteCeForm, .rewrite = RewriteEuroForm},
+     .read = ReadCeForm, .readCanonical = ReadCanonicalCeText, .write = WriteCeForm, .rewrite = RewriteEuroForm},
     {.kind = JC, .suffix = " JC", .button = 2, .name = "Julian Calendar date", .letter = LetterJulian,
      .articleInToday = true, .months = MonthArithmetic::CalendarMonths,
      .breakdown = DayCountBreakdown::YearsMonthsDays, .opensMonthPage = true,
-     .read = ReadJcForm, .write = WriteJcForm, .rewrite = RewriteEuroForm},
+     .read = ReadJcForm, .readCanonical = ReadCanonicalJcText, .write = WriteJcForm, .rewrite = RewriteEuroForm},
     {.kind = JDN, .suffix = " JDN", .button = 6, .name = "Julian day number",
      .keepsTextOnHyphen = true, .opensMonthPage = true,
      .read = ReadJdnForm, .write = WriteJdnForm, .rewrite = WriteJdnForm},

@@ -34,6 +34,14 @@ struct FormTextOptions {
 // Reads text; on ReadStatus::Read record.Jdn is the day number, and a form
 // whose date is a year, month and day may leave those in the record too.
 using FormReader = ReadStatus (*)(std::string_view text, const FormTextOptions& options, EuroDate& record);
+// Reads text only where it is already the text the form's rewrite writes
+// for the date it reads (the usual case of a field as typed or pasted from
+// a result line), so that the caller keeps text as the canonical text:
+// then it gives true, with record as the form's reader leaves it. False,
+// with record untouched, for every other text, which the reader reads.
+using FormCanonicalReader = bool (*)(std::string_view text, const FormTextOptions& options, EuroDate& record);
+// The canonical reader of a form without one.
+inline bool ReadsNoCanonicalText(std::string_view, const FormTextOptions&, EuroDate&) { return false; }
 // Writes the text of record.Jdn (no suffix) into out and returns its length;
 // when that is more than capacity, what out holds is not the text. A form
 // that is a year, month and day of a calendar leaves that date in record.

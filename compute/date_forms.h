@@ -121,8 +121,14 @@ template <class Text>
 inline ReadStatus ReadAndAppendDate(Text& out, std::string_view text, CalendarKind kind,
                                     const FormTextOptions& options, EuroDate& record) {
     using date_forms_detail::AppendFormText;
-    return WithForm(kind, [&](auto row) {
+    // Each row inline in the caller, the CE/JC reader of the usual text with it.
+    return WithForm(kind, [&](auto row) __attribute__((always_inline)) {
         constexpr const DateForm& form = kDateForms[decltype(row)::value];
+        if (form.readCanonical(text, options, record)) {
+            if (!form.Holds(record.Jdn)) return ReadStatus::OutOfRange;
+            out.append(text);  // the same bytes rewrite writes
+            return ReadStatus::Read;
+        }
         const ReadStatus status = form.read(text, options, record);
         if (status != ReadStatus::Read) return status;
         if (!form.Holds(record.Jdn)) return ReadStatus::OutOfRange;

@@ -33,6 +33,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ReadStatus status = ParseDate(text, sep, kind, format, d);
     FUZZ_CHECK(status == ReadStatus::Read || status == ReadStatus::NotValid ||
                status == ReadStatus::OutOfRange);
+    if (kind != JDN) {
+        // The inline readers of the usual text read what ParseDate reads,
+        // the canonical one only a text written back unchanged, and both
+        // leave the record alone where they decline.
+        const bool julian = kind == JC;
+        EuroDate usual{7, 7, 7, 7, 7, 7}, canonical{7, 7, 7, 7, 7, 7};
+        const EuroDate untouched = usual;
+        const auto same = [](const EuroDate& a, const EuroDate& b) {
+            return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Calendar == b.Calendar &&
+                   a.Jdn == b.Jdn && a.Reserved == b.Reserved;
+        };
+        if (ReadUsualEuroText(text, sep, format, julian, usual)) {
+            FUZZ_CHECK(status == ReadStatus::Read &&
+                       same(usual, EuroDate{d.Year, d.Month, d.Day, d.Calendar, d.Jdn, untouched.Reserved}));
+        } else {
+            FUZZ_CHECK(same(usual, untouched));
+        }
+        if (ReadUsualEuroText<true>(text, sep, format, julian, canonical)) {
+            FUZZ_CHECK(same(canonical, usual));
+            FUZZ_CHECK(FormatEuroDate(canonical, format, sep, ",", 0) == text);
+        } else {
+            FUZZ_CHECK(same(canonical, untouched));
+        }
+    }
     if (status != ReadStatus::Read) return 0;
     if (kind == JDN) {
         FUZZ_CHECK(d.Jdn >= MinJdn && d.Jdn <= MaxJdn);

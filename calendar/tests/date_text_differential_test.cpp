@@ -5,6 +5,7 @@
 // overlong numbers, years beyond the limits, odd formats and separators).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -294,6 +295,82 @@ TEST(FormerDateText, TenCharacterTextsGiveTheFormerResults) {
     EXPECT_GT(read, 50'000);
 }
 
+// The inline reader of the usual ten characters and its canonical variant
+// against the former full reader: where either reads a text, the former
+// reader reads it to the same record (and the canonical one only a text
+// that the writer writes back unchanged); where it declines, the record is
+// untouched. Texts from every generator, random ten-byte texts of digits
+// and separators, and every usual text of a few years; every separator,
+// odd ones included, and every date format, odd numbers included.
+TEST(UsualDateText, InlineReadersAgreeWithTheFormerReader) {
+    Rng rng(20270103);
+    const std::string seps[] = {"-", "/", ".", ",", " ", "", "--", "0", std::string(1, '\0'), "\xff"};
+    const int16_t formats[] = {MDY, DMY, YMD, 3, -1, 200};
+    int64_t calls = 0, usual = 0, canonical = 0;
+    const auto check = [&](const std::string& text, const std::string& sep, int16_t format, bool julian) {
+        const int16_t kind = julian ? JC : CE;
+        EuroDate want = Sentinel();
+        const int16_t status = former::ParseDate(text, sep, kind, format, want);
+        EuroDate a = Sentinel(), b = Sentinel();
+        const bool read = ReadUsualEuroText(text, sep, format, julian, a);
+        const bool asWritten = ReadUsualEuroText<true>(text, sep, format, julian, b);
+        ++calls;
+        usual += read;
+        canonical += asWritten;
+        const bool writtenBack =
+            status == int16_t(ReadStatus::Read) && FormatEuroDate(want, format, sep, ",", 0) == text;
+        // The canonical reader takes every text of eight digits and two
+        // separators that the writer writes back unchanged, for the
+        // separators ParseDate takes.
+        const bool mustTake =
+            writtenBack && text.size() == 10 &&
+            std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) == 8 &&
+            (sep == "-" || sep == "/" || sep == ".");
+        const bool ok = (read ? status == int16_t(ReadStatus::Read) && Same(a, want) : Same(a, Sentinel())) &&
+                        (asWritten ? read && writtenBack && Same(b, want) : Same(b, Sentinel())) &&
+                        (asWritten || !mustTake);
+        if (!ok)
+            ADD_FAILURE() << "\"" << Show(text) << "\", \"" << Show(sep) << "\", format " << format
+                          << (julian ? " JC" : " CE") << ": usual " << read << ", canonical " << asWritten
+                          << ", former status " << status;
+        return ok;
+    };
+    const auto everyWay = [&](const std::string& text) {
+        for (const std::string& sep : seps)
+            for (const int16_t format : formats)
+                for (const bool julian : {false, true})
+                    if (!check(text, sep, format, julian)) return false;
+        return true;
+    };
+    for (int n = 0; n < 100'000; ++n) {
+        if (!everyWay(SomeText(rng))) return;
+        // Ten bytes, mostly digits and separators, now and then anything.
+        std::string ten(10, '0');
+        for (char& c : ten)
+            c = Chance(rng, 3)    ? char(Uniform(rng, 0, 255))
+                : Chance(rng, 75) ? char('0' + Uniform(rng, 0, 9))
+                                  : Pick(rng, "-/.,+ ");
+        if (!everyWay(ten)) return;
+    }
+    for (int year = 0; year <= 9999; year += year < 1100 ? 1 : 37)
+        for (int month = 1; month <= 12; ++month)
+            for (const int day : {1, 28, 29, 30, 31})
+                for (const char* sep : {"-", "/", "."}) {
+                    char text[3][16];
+                    std::snprintf(text[0], sizeof text[0], "%04d%s%02d%s%02d", year, sep, month, sep, day);
+                    std::snprintf(text[1], sizeof text[1], "%02d%s%02d%s%04d", day, sep, month, sep, year);
+                    std::snprintf(text[2], sizeof text[2], "%02d%s%02d%s%04d", month, sep, day, sep, year);
+                    for (const char* t : text)
+                        for (const int16_t format : {MDY, DMY, YMD})
+                            for (const bool julian : {false, true})
+                                if (!check(t, sep, format, julian)) return;
+                }
+    EXPECT_GT(calls, 10'000'000);
+    EXPECT_GT(usual, 200'000);
+    EXPECT_GT(canonical, 150'000);
+    EXPECT_GT(usual, canonical);  // years below 1000 read, but not as written
+}
+
 TEST(FormerDateText, StrToDateGivesTheFormerResults) {
     Rng rng(5800000);
     const int32_t letters[] = {LetterGregorian, LetterJulian, LetterUnset, LetterIsoWeek, -1};
@@ -384,6 +461,29 @@ TEST(FormerDateText, FormatEuroDateGivesTheFormerTexts) {
             return;
         }
     }
+}
+
+// The inline writer's shapes: years of one to four digits, month and day
+// of one and two digits (and 0 and 99), every order and separator, with
+// and without the calendar.
+TEST(FormerDateText, FormatEuroDateOfYearsUpTo9999GivesTheFormerTexts) {
+    int calls = 0;
+    for (int32_t year = 0; year <= 9999; year += (year < 1100 || year > 9900) ? 1 : 7)
+        for (const int32_t month : {0, 1, 9, 10, 12, 99})
+            for (const int32_t day : {0, 1, 9, 10, 28, 31, 99})
+                for (const char* sep : {"-", "/", ".", ","})
+                    for (const int16_t format : {MDY, DMY, YMD, int16_t(3)})
+                        for (const int32_t letter : {LetterGregorian, LetterJulian}) {
+                            const EuroDate d{year, month, day, letter, 0, 0};
+                            const int16_t suffix = int16_t((year + day) % 2);
+                            ++calls;
+                            char text[EuroDateTextCapacity];
+                            const std::string want = former::FormatEuroDate(d, format, sep, ",", suffix);
+                            const size_t n = FormatEuroDate(d, format, sep, ",", suffix, text, sizeof text);
+                            ASSERT_EQ(std::string_view(text, n), want)
+                                << year << " " << month << " " << day << " " << sep << " " << format;
+                        }
+    EXPECT_GT(calls, 1'000'000);
 }
 
 TEST(FormerDateText, SeparateThousandsGivesTheFormerTexts) {
