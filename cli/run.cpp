@@ -99,21 +99,58 @@ bool IsCrLf(const char* p) {
 }
 
 // Ends the pane's text, from start on, as one output line: its CRs and LFs
-// left out, an LF after it. The usual pane text is one line ending in CR LF
-// and holding no other control character: that CR LF becomes the LF.
-void EndPaneLine(TextBuffer& out, size_t start) {
+// left out, an LF after it.
+void EndPaneLineSlowly(TextBuffer& out, size_t start) {
     const size_t n = out.size();
-    const size_t length = n - start;
-    if (length >= 2 && IsCrLf(out.data() + n - 2) && !HasByteBelow14(out.data() + start, length - 2)) {
-        out.erase(n - 1);  // first: after the store of a char the size would be read again
-        out[n - 2] = '\n';
-        return;
-    }
     size_t kept = start;
     for (size_t i = start; i < n; ++i)
         if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
     out.erase(kept);
     out.push_back('\n');
+}
+
+// EndPaneLineSlowly where the pane's text, as it nearly always is, ends in
+// CR LF: that CR LF becomes the LF at once and the line is true. The bytes
+// before it are checked later, for a whole block of lines (CheckPaneLines):
+// reading a line just written, in loads wider than the stores that wrote
+// it, would make the processor wait for those stores.
+bool EndPaneLine(TextBuffer& out, size_t start) {
+    const size_t n = out.size();
+    if (n - start >= 2 && IsCrLf(out.data() + n - 2)) {
+        out.erase(n - 1);  // first: after the store of a char the size would be read again
+        out[n - 2] = '\n';
+        return true;
+    }
+    EndPaneLineSlowly(out, start);
+    return false;
+}
+
+// A line EndPaneLine ended at once: where it starts and where it ends,
+// past its LF.
+struct QuickLine {
+    size_t begin, end;
+};
+
+// The output lines from base on, lines of them, each ending in an LF: the
+// lines EndPaneLine ended at once (quick, in order) may still hold CRs or
+// LFs before that LF, which they lose as EndPaneLineSlowly would have left
+// them out. The usual block holds no control character but the LFs of its
+// lines, which one count shows.
+void CheckPaneLines(TextBuffer& out, size_t base, size_t lines, const std::vector<QuickLine>& quick) {
+    if (quick.empty() || CountBytesBelow14(out.data() + base, out.size() - base) == lines) return;
+    // Bytes are only left out, so the lines move down in place.
+    const size_t n = out.size();
+    size_t kept = quick.front().begin;
+    size_t i = kept;
+    for (const QuickLine& q : quick) {
+        for (; i < q.begin; ++i) out[kept++] = out[i];  // the lines between, as they are
+        for (; i + 1 < q.end; ++i)
+            if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
+        out[kept++] = '\n';
+        i = q.end;
+    }
+    for (; i < n; ++i) out[kept++] = out[i];
+    out.erase(kept);
 }
 
 // Appends text with a space for each of its line ends (CR LF, CR or LF);
@@ -174,6 +211,7 @@ public:
         state_.strSecondDateWithCal.reserve(TextRoom);
         // Compute writes the window's pane (the block's output) in place.
         state_.pane = &window_.output;
+        quick_.reserve(MaxBlockLines);
     }
 
     // The lines of block: one line of out for each, messages to err. Returns
@@ -185,15 +223,19 @@ public:
         window_.output.swap(out);
         err_ = &err;
         failures_ = 0;
+        quick_.clear();
+        const size_t base = window_.output.size();
+        size_t count = 0;
         BlockLines lines(block);
         std::string_view line;
         LineTabs tabs;
-        for (LineRead r; (r = lines.Next(line, tabs)) != LineRead::End;) {
+        for (LineRead r; (r = lines.Next(line, tabs)) != LineRead::End; ++count) {
             if (r == LineRead::Line)
                 Line(line, tabs);
             else
                 LineError(tooLong_);
         }
+        CheckPaneLines(window_.output, base, count, quick_);
         window_.output.swap(out);
         err_ = nullptr;
         return failures_;
@@ -244,7 +286,7 @@ private:
             return;
         }
         if (out.size() > begin) {
-            EndPaneLine(out, begin);
+            if (EndPaneLine(out, begin)) quick_.push_back({begin, out.size()});
             return;
         }
         if (!window_.messages.empty()) {
@@ -287,6 +329,7 @@ private:
     const std::string_view tooManyFields_;
     MemoryWindow window_;
     ComputeState state_;
+    std::vector<QuickLine> quick_;    // the lines of the block EndPaneLine ended at once
     std::string* err_ = nullptr;
     int64_t failures_ = 0;
 };
