@@ -3,13 +3,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 namespace {
 
-static_assert(BlockCapacity >= MaxBatchLine + 1 + BlockReadSize,
+static_assert(BlockCapacity >= MaxBatchLine + 1 + SingleThreadReadSize && SingleThreadReadSize >= BlockReadSize,
               "a line of the bound, one more byte and a whole read must fit");
 
 // Whether a read of fd would wait: nothing to read and no end or error to
@@ -25,8 +26,8 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
-BlockReader::BlockReader(int fd, std::function<bool()> beforeWait)
-    : fd_(fd), beforeWait_(std::move(beforeWait)) {}
+BlockReader::BlockReader(int fd, std::function<bool()> beforeWait, size_t readSize)
+    : fd_(fd), beforeWait_(std::move(beforeWait)), readSize_(std::min(readSize, SingleThreadReadSize)) {}
 
 bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
     lastReadFull_ = false;
@@ -103,7 +104,7 @@ bool BlockReader::Next(LineBlock& block) {
             return true;
         }
         size_t got = 0;
-        if (!Read(buffer, held, BlockReadSize, got)) {
+        if (!Read(buffer, held, readSize_, got)) {
             block.size = held;  // a last line without LF, if any
             return held > 0;
         }

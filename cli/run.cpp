@@ -380,7 +380,7 @@ public:
           errFd_(errFd),
           jobs_(jobs),
           capacity_(RingChunks(jobs)),
-          reader_(inFd, [this] { return AllWritten(); }),
+          reader_(inFd, [this] { return AllWritten(); }, jobs > 1 ? BlockReadSize : SingleThreadReadSize),
           inputSize_(BytesToRead(inFd)),
           chunks_(capacity_),
           inUse_(capacity_, false),
