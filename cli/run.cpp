@@ -25,6 +25,7 @@
 #include "cli/byte_scan.h"
 #include "cli/field_check.h"
 #include "cli/line_reader.h"
+#include "cli/pane_lines.h"
 #include "cli/script_output.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
@@ -88,69 +89,6 @@ void ClearState(ComputeState& s) {
     s.strFirstDateWithCal.clear();
     s.strSecondDateWithCal.clear();
     s.blnNoDateDiffandSameCal = false;
-}
-
-// Whether the two bytes at p are CR LF, compared at once.
-bool IsCrLf(const char* p) {
-    uint16_t two, crLf;
-    std::memcpy(&two, p, 2);
-    std::memcpy(&crLf, "\r\n", 2);
-    return two == crLf;
-}
-
-// Ends the pane's text, from start on, as one output line: its CRs and LFs
-// left out, an LF after it.
-void EndPaneLineSlowly(TextBuffer& out, size_t start) {
-    const size_t n = out.size();
-    size_t kept = start;
-    for (size_t i = start; i < n; ++i)
-        if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
-    out.erase(kept);
-    out.push_back('\n');
-}
-
-// EndPaneLineSlowly where the pane's text, as it nearly always is, ends in
-// CR LF: that CR LF becomes the LF at once and the line is true. The bytes
-// before it are checked later, for a whole block of lines (CheckPaneLines):
-// reading a line just written, in loads wider than the stores that wrote
-// it, would make the processor wait for those stores.
-bool EndPaneLine(TextBuffer& out, size_t start) {
-    const size_t n = out.size();
-    if (n - start >= 2 && IsCrLf(out.data() + n - 2)) {
-        out.erase(n - 1);  // first: after the store of a char the size would be read again
-        out[n - 2] = '\n';
-        return true;
-    }
-    EndPaneLineSlowly(out, start);
-    return false;
-}
-
-// A line EndPaneLine ended at once: where it starts and where it ends,
-// past its LF.
-struct QuickLine {
-    size_t begin, end;
-};
-
-// The output lines from base on, lines of them, each ending in an LF: the
-// lines EndPaneLine ended at once (quick, in order) may still hold CRs or
-// LFs before that LF, which they lose as EndPaneLineSlowly would have left
-// them out. The usual block holds no control character but the LFs of its
-// lines, which one count shows.
-void CheckPaneLines(TextBuffer& out, size_t base, size_t lines, const std::vector<QuickLine>& quick) {
-    if (quick.empty() || CountBytesBelow14(out.data() + base, out.size() - base) == lines) return;
-    // Bytes are only left out, so the lines move down in place.
-    const size_t n = out.size();
-    size_t kept = quick.front().begin;
-    size_t i = kept;
-    for (const QuickLine& q : quick) {
-        for (; i < q.begin; ++i) out[kept++] = out[i];  // the lines between, as they are
-        for (; i + 1 < q.end; ++i)
-            if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
-        out[kept++] = '\n';
-        i = q.end;
-    }
-    for (; i < n; ++i) out[kept++] = out[i];
-    out.erase(kept);
 }
 
 // Appends text with a space for each of its line ends (CR LF, CR or LF);
