@@ -3,14 +3,13 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 namespace {
 
-static_assert(BlockCapacity >= MaxBatchLine + 1 + SingleThreadReadSize && SingleThreadReadSize >= BlockReadSize,
+static_assert(BlockCapacity >= MaxBatchLine + 1 + BlockReadSize,
               "a line of the bound, one more byte and a whole read must fit");
 
 // Whether a read of fd would wait: nothing to read and no end or error to
@@ -26,8 +25,8 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
-BlockReader::BlockReader(int fd, std::function<bool()> beforeWait, size_t readSize)
-    : fd_(fd), beforeWait_(std::move(beforeWait)), readSize_(std::min(readSize, SingleThreadReadSize)) {}
+BlockReader::BlockReader(int fd, std::function<bool()> beforeWait)
+    : fd_(fd), beforeWait_(std::move(beforeWait)) {}
 
 bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
     lastReadFull_ = false;
@@ -104,7 +103,7 @@ bool BlockReader::Next(LineBlock& block) {
             return true;
         }
         size_t got = 0;
-        if (!Read(buffer, held, readSize_, got)) {
+        if (!Read(buffer, held, BlockReadSize, got)) {
             block.size = held;  // a last line without LF, if any
             return held > 0;
         }

@@ -20,10 +20,7 @@ inline constexpr size_t MaxBatchLine = size_t{1} << 16;  // 64 KiB, LF not count
 // unfinished line before it), at most BlockLines of them, so that blocks
 // stay small for the threads and so does what their lines write.
 inline constexpr size_t BlockReadSize = size_t{1} << 15;  // 32 KiB
-// One thread alone takes reads twice as large: no other thread waits for
-// its blocks, and it makes half the reads and writes.
-inline constexpr size_t SingleThreadReadSize = 2 * BlockReadSize;
-inline constexpr size_t BlockCapacity = MaxBatchLine + 1 + SingleThreadReadSize;
+inline constexpr size_t BlockCapacity = MaxBatchLine + 1 + BlockReadSize;
 inline constexpr size_t MaxBlockLines = 4096;
 
 enum class LineRead {
@@ -145,8 +142,7 @@ public:
     // computed there, so that a line written into a pipe gets its answer
     // at once. When it returns false no more is read: the input ends there
     // (the batch's output cannot be written any more).
-    // readSize is the most one read asks for (at most SingleThreadReadSize).
-    explicit BlockReader(int fd, std::function<bool()> beforeWait = {}, size_t readSize = BlockReadSize);
+    explicit BlockReader(int fd, std::function<bool()> beforeWait = {});
 
     // Fills block with the next lines (at least one and at most
     // MaxBlockLines, or a too-long line); false at the end of input. The
@@ -179,7 +175,6 @@ private:
 
     int fd_;
     std::function<bool()> beforeWait_;
-    size_t readSize_;
     const char* tail_ = nullptr;  // the bytes after the last block's lines, in its buffer
     size_t tailSize_ = 0;
     bool tailHasLines_ = false;  // the rest holds an LF

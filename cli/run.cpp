@@ -318,7 +318,7 @@ public:
           errFd_(errFd),
           jobs_(jobs),
           capacity_(RingChunks(jobs)),
-          reader_(inFd, [this] { return AllWritten(); }, jobs > 1 ? BlockReadSize : SingleThreadReadSize),
+          reader_(inFd, [this] { return AllWritten(); }),
           inputSize_(BytesToRead(inFd)),
           chunks_(capacity_),
           inUse_(capacity_, false),
