@@ -45,6 +45,9 @@ inline LfTabMask LfTabMaskShort(const char* p, size_t n) {
 
 // The number of LFs in the n bytes at p.
 size_t CountLfs(const char* p, size_t n);
+// The number of bytes below 14 (the control characters up to CR) in the
+// n bytes at p.
+size_t CountBytesBelow14(const char* p, size_t n);
 
 // Whether the n bytes at text hold an ASCII letter: a batch line without
 // one holds no date that qvx refuses for its letters.

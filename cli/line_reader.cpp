@@ -1,6 +1,7 @@
 #include "cli/line_reader.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,15 +24,22 @@ bool ReadWouldWait(int fd) {
     }
 }
 
+// Whether fd is a regular file, whose reads never wait (a poll would
+// always find it readable, one call a block for nothing).
+bool IsRegularFile(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 BlockReader::BlockReader(int fd, std::function<bool()> beforeWait)
-    : fd_(fd), beforeWait_(std::move(beforeWait)) {}
+    : fd_(fd), beforeWait_(std::move(beforeWait)), neverWaits_(IsRegularFile(fd)) {}
 
 bool BlockReader::Read(char* buffer, size_t held, size_t room, size_t& got) {
     lastReadFull_ = false;
     if (atEnd_) return false;
-    if (beforeWait_ && ReadWouldWait(fd_) && !beforeWait_()) {
+    if (beforeWait_ && !neverWaits_ && ReadWouldWait(fd_) && !beforeWait_()) {
         atEnd_ = true;
         return false;
     }

@@ -175,6 +175,7 @@ private:
 
     int fd_;
     std::function<bool()> beforeWait_;
+    bool neverWaits_;  // a regular file: no read waits, none is polled for
     const char* tail_ = nullptr;  // the bytes after the last block's lines, in its buffer
     size_t tailSize_ = 0;
     bool tailHasLines_ = false;  // the rest holds an LF

@@ -25,6 +25,7 @@
 #include "cli/byte_scan.h"
 #include "cli/field_check.h"
 #include "cli/line_reader.h"
+#include "cli/pane_lines.h"
 #include "cli/script_output.h"
 #include "cli/visible_text.h"
 #include "compute/compute.h"
@@ -90,32 +91,6 @@ void ClearState(ComputeState& s) {
     s.blnNoDateDiffandSameCal = false;
 }
 
-// Whether the two bytes at p are CR LF, compared at once.
-bool IsCrLf(const char* p) {
-    uint16_t two, crLf;
-    std::memcpy(&two, p, 2);
-    std::memcpy(&crLf, "\r\n", 2);
-    return two == crLf;
-}
-
-// Ends the pane's text, from start on, as one output line: its CRs and LFs
-// left out, an LF after it. The usual pane text is one line ending in CR LF
-// and holding no other control character: that CR LF becomes the LF.
-void EndPaneLine(TextBuffer& out, size_t start) {
-    const size_t n = out.size();
-    const size_t length = n - start;
-    if (length >= 2 && IsCrLf(out.data() + n - 2) && !HasByteBelow14(out.data() + start, length - 2)) {
-        out.erase(n - 1);  // first: after the store of a char the size would be read again
-        out[n - 2] = '\n';
-        return;
-    }
-    size_t kept = start;
-    for (size_t i = start; i < n; ++i)
-        if (out[i] != '\r' && out[i] != '\n') out[kept++] = out[i];
-    out.erase(kept);
-    out.push_back('\n');
-}
-
 // Appends text with a space for each of its line ends (CR LF, CR or LF);
 // a message is one line as a rule, copied at once.
 void AppendOnOneLine(TextBuffer& out, std::string_view text) {
@@ -174,6 +149,7 @@ public:
         state_.strSecondDateWithCal.reserve(TextRoom);
         // Compute writes the window's pane (the block's output) in place.
         state_.pane = &window_.output;
+        quick_.reserve(MaxBlockLines);
     }
 
     // The lines of block: one line of out for each, messages to err. Returns
@@ -185,15 +161,19 @@ public:
         window_.output.swap(out);
         err_ = &err;
         failures_ = 0;
+        quick_.clear();
+        const size_t base = window_.output.size();
+        size_t count = 0;
         BlockLines lines(block);
         std::string_view line;
         LineTabs tabs;
-        for (LineRead r; (r = lines.Next(line, tabs)) != LineRead::End;) {
+        for (LineRead r; (r = lines.Next(line, tabs)) != LineRead::End; ++count) {
             if (r == LineRead::Line)
                 Line(line, tabs);
             else
                 LineError(tooLong_);
         }
+        CheckPaneLines(window_.output, base, count, quick_);
         window_.output.swap(out);
         err_ = nullptr;
         return failures_;
@@ -244,7 +224,7 @@ private:
             return;
         }
         if (out.size() > begin) {
-            EndPaneLine(out, begin);
+            if (EndPaneLine(out, begin)) quick_.push_back({begin, out.size()});
             return;
         }
         if (!window_.messages.empty()) {
@@ -287,6 +267,7 @@ private:
     const std::string_view tooManyFields_;
     MemoryWindow window_;
     ComputeState state_;
+    std::vector<QuickLine> quick_;    // the lines of the block EndPaneLine ended at once
     std::string* err_ = nullptr;
     int64_t failures_ = 0;
 };

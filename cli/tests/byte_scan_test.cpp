@@ -68,6 +68,21 @@ TEST(QvxByteScan, CountLfsAgreesWithAPlainCount) {
     }
 }
 
+TEST(QvxByteScan, CountBytesBelow14AgreesWithAPlainCount) {
+    std::mt19937 random(7);
+    // Every byte value, the controls up to CR as many as those just above
+    // them and the bytes with the sign bit set (which are not below 14).
+    std::string bytes(2000, 'x');
+    for (char& c : bytes) c = char(random() % 2 ? random() % 28 : random() % 256);
+    for (size_t start : {size_t(0), size_t(3)}) {
+        for (size_t n = 0; n + start <= bytes.size(); n += (n < 520 ? 1 : 37)) {
+            size_t plain = 0;
+            for (size_t i = 0; i < n; ++i) plain += static_cast<unsigned char>(bytes[start + i]) < 14;
+            ASSERT_EQ(CountBytesBelow14(bytes.data() + start, n), plain) << "start " << start << ", " << n << " bytes";
+        }
+    }
+}
+
 TEST(QvxByteScan, HasAsciiLetterAtEveryLengthAndPlace) {
     // Every byte in every place of every length up to 40, among bytes that
     // are none: the letters at the edges of their ranges, the bytes beside
