@@ -401,59 +401,28 @@ size_t PutPlainTsvLine(char* const start, const ComputeRecord& r) {
 
 }  // namespace
 
-void AppendTsvField(TextBuffer& out, std::string_view text) {
-    if (IsPlain(text)) {
-        out.append(text);
-        return;
-    }
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const size_t n = Utf8SequenceLength(text, i);
-            if (n == 0) {
-                AppendHex(out, "\\x", c);
-                ++i;
-            } else if (c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
-                AppendHex(out, "\\u00", static_cast<unsigned char>(text[i + 1]));  // a C1 control
-                i += 2;
-            } else {
-                out.append(text.substr(i, n));
-                i += n;
-            }
-            continue;
-        }
-        if (IsLineEnd(text, i)) {
-            out.append("\\n");
-            i += c == '\r' ? 2 : 1;
-            continue;
-        }
-        if (c == '\\')
-            out.append("\\\\");
-        else if (c == '\t')
-            out.append("\\t");
-        else if (c == '\r')
-            out.append("\\r");
-        else if (c < 0x20 || c == 0x7f)
-            AppendHex(out, "\\x", c);
-        else
-            out.push_back(static_cast<char>(c));
-        ++i;
-    }
-}
+namespace {
 
-void AppendJsonString(TextBuffer& out, std::string_view text) {
-    out.push_back('"');
-    if (IsPlain(text)) {
-        out.append(text);
-        out.push_back('"');
-        return;
-    }
+// What the two line formats write where a text needs an escape.
+struct Escapes {
+    const char* badByte;  // a byte outside a valid UTF-8 sequence: its hex, or this text alone
+    bool badByteHex;
+    const char* control;  // the prefix of another control's hex
+    bool quote;           // '"' escaped
+};
+constexpr Escapes kTsvEscapes{"\\x", true, "\\x", false};
+constexpr Escapes kJsonEscapes{"\\ufffd", false, "\\u00", true};
+
+void AppendEscaped(TextBuffer& out, std::string_view text, const Escapes& e) {
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const size_t n = Utf8SequenceLength(text, i);
             if (n == 0) {
-                out.append("\\ufffd");  // no character: the replacement character stands for it
+                if (e.badByteHex)
+                    AppendHex(out, e.badByte, c);
+                else
+                    out.append(e.badByte);  // no character: the replacement character stands for it
                 ++i;
             } else if (c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
                 AppendHex(out, "\\u00", static_cast<unsigned char>(text[i + 1]));  // a C1 control
@@ -469,7 +438,7 @@ void AppendJsonString(TextBuffer& out, std::string_view text) {
             i += c == '\r' ? 2 : 1;
             continue;
         }
-        if (c == '"')
+        if (c == '"' && e.quote)
             out.append("\\\"");
         else if (c == '\\')
             out.append("\\\\");
@@ -478,11 +447,29 @@ void AppendJsonString(TextBuffer& out, std::string_view text) {
         else if (c == '\r')
             out.append("\\r");
         else if (c < 0x20 || c == 0x7f)
-            AppendHex(out, "\\u00", c);
+            AppendHex(out, e.control, c);
         else
             out.push_back(static_cast<char>(c));
         ++i;
     }
+}
+
+}  // namespace
+
+void AppendTsvField(TextBuffer& out, std::string_view text) {
+    if (IsPlain(text)) {
+        out.append(text);
+        return;
+    }
+    AppendEscaped(out, text, kTsvEscapes);
+}
+
+void AppendJsonString(TextBuffer& out, std::string_view text) {
+    out.push_back('"');
+    if (IsPlain(text))
+        out.append(text);
+    else
+        AppendEscaped(out, text, kJsonEscapes);
     out.push_back('"');
 }
 
